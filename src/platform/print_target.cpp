@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -269,8 +270,12 @@ public:
             printer_.setDuplex(cur.duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
             orientation_ = cur.orientation;
         } else {
-            // The PDF is drawn into a temporary file and copied over the target atomically.
-            temp_.setFileTemplate(QDir::tempPath() + QStringLiteral("/kelvora-print-XXXXXX.pdf"));
+            // The PDF is drawn into a temporary file beside the target and copied over it
+            // atomically. It is named and locked as the atomic writer's own, so one that a killed
+            // run leaves behind is swept by the next write into that folder.
+            const QFileInfo target(resolvePath(pdfPath));
+            lock_ = std::make_unique<FolderLock>(target.absolutePath());
+            temp_.setFileTemplate(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".~kvXXXXXX"));
             if (temp_.open()) {
                 temp_.close();
                 printer_.setOutputFormat(QPrinter::PdfFormat);
@@ -475,6 +480,7 @@ private:
     double dx(double x) const { return toTwips(x + originX_) * scale(); }
     double dy(double y) const { return toTwips(y + originY_) * scale(); }
 
+    std::unique_ptr<FolderLock> lock_; // released after the temporary file is gone
     QPrinter printer_;
     QPainter painter_;
     QString pdfPath_;

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace syndicate {
 
 namespace {
@@ -91,10 +94,12 @@ std::optional<qint64> winningsShareCents(qint64 winningsCents, int tipRows, qint
 {
     if (tipRows <= 0)
         return std::nullopt;
-    // winnings / rows x share + half a cent, cut to the cent, without a binary fraction on the way
-    const qint64 num = 2 * winningsCents * hundredths + 100LL * tipRows;
-    const qint64 den = 200LL * tipRows;
-    return num >= 0 ? num / den : -((-num + den - 1) / den);
+    // winnings / rows x share + half a cent, cut to the cent, without a binary fraction on the way;
+    // the product of the largest winnings and shares the tables hold needs more than 64 bits
+    const __int128 num = __int128(2) * winningsCents * hundredths + __int128(100) * tipRows;
+    const __int128 den = __int128(200) * tipRows;
+    const __int128 share = num >= 0 ? num / den : -((-num + den - 1) / den);
+    return qint64(std::clamp<__int128>(share, -kMaxCents - 1, kMaxCents + 1));
 }
 
 QString weekHeaderRewrites(QString text)
@@ -200,12 +205,27 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
     const QString weekText = QStringLiteral("%1").arg(week.week, 2, 10, QLatin1Char('0'));
     const bool current = week.week == context.currentWeek;
 
+    // Every change of the balance is counted in range or the week is left.
+    auto book = [&](Money change) {
+        Money after = 0;
+        if (__builtin_add_overflow(member.balance, change, &after) || after > fromCents(kMaxCents) || after < -fromCents(kMaxCents))
+            return false;
+        member.balance = after;
+        return true;
+    };
+    auto tooLarge = [&] {
+        result.tooLarge = true;
+        return result;
+    };
+
     add(Kind::PreviousBalance, member.code + QStringLiteral("  "), member.name + QStringLiteral(" - Kontostand Vorwoche"),
         QString());
 
     if (member.firstWeek && !member.openingLine.isEmpty()) {
         const QStringList f = splitLine(member.openingLine);
-        member.balance += fromCents(parseCents(f.value(3)).value_or(0));
+        const qint64 opening = parseCents(f.value(3)).value_or(0);
+        if (std::abs(opening) > kMaxCents || !book(fromCents(opening)))
+            return tooLarge();
         add(Kind::Opening, paymentDate(f.value(0)), QString(), f.value(2).trimmed());
         member.openingLine.clear();
     }
@@ -224,9 +244,13 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
             if (text == QStringLiteral("KRB"))
                 text = QStringLiteral("Überweisung KRB");
             text.replace(QStringLiteral("  "), QStringLiteral(" "));
-            const Money amount = fromCents(parseCents(f[3]).value_or(0));
-            const Money fees = fromCents(parseCents(f[4]).value_or(0));
-            member.balance += amount - fees;
+            const qint64 amountCents = parseCents(f[3]).value_or(0), feeCents = parseCents(f[4]).value_or(0);
+            if (std::abs(amountCents) > kMaxCents / 2 || std::abs(feeCents) > kMaxCents / 2)
+                return tooLarge();
+            const Money amount = fromCents(amountCents);
+            const Money fees = fromCents(feeCents);
+            if (!book(amount - fees))
+                return tooLarge();
             StatementEntry& e = add(Kind::Payment, date, text, text);
             if (amount >= 0) {
                 e.credit = amount;
@@ -289,7 +313,8 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
         const Slot& slot = *share;
         const WeekTip& tip = week.tips[k];
         const Money stake = stakeOfRows(slot.rows);
-        member.balance -= stake;
+        if (!book(-stake))
+            return tooLarge();
         const QString rows = rightIn(shareText(slot.rows), 3);
         StatementEntry& e = add(Kind::Stake, week.contribution,
                                 tip.label + QLatin1Char('-') + rows + QStringLiteral(" Tippreihen") + slot.mark + slot.tag,
@@ -370,7 +395,8 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
             } else {
                 text += QStringLiteral(" = keine Treffer");
             }
-            member.balance += fromCents(cents);
+            if (std::abs(cents) > kMaxCents || !book(fromCents(cents)))
+                return tooLarge();
             StatementEntry& e = add(Kind::Winnings, week.credit, text, text);
             e.credit = fromCents(cents);
             e.net = fromCents(cents);

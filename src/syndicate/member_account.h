@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace syndicate {
 using Money = qint64;
 constexpr qint64 kUnitsPerCent = 1200;
 constexpr Money fromCents(qint64 cents) { return cents * kUnitsPerCent; }
+// The largest amount in cents that the statement money can hold.
+constexpr qint64 kMaxCents = std::numeric_limits<qint64>::max() / kUnitsPerCent;
 qint64 roundedCents(Money amount); // halves away from zero
 QString amountText(Money amount);  // "#,##0.00": -1.234,56
 // Right-aligned in `width`; a longer text is kept whole (it widens the field).
@@ -27,7 +30,7 @@ QString leftIn(const QString& text, int width);
 constexpr Money stakeOfRows(qint64 hundredths) { return hundredths * 635; }
 // The share of `hundredths` rows of the `tipRows` rows of a tip that won `winningsCents`, rounded
 // half a cent up in whole numbers (1.518,90 / 720 x 12 = 25,315 gives 25,32). Nothing for a tip
-// without rows.
+// without rows; a share beyond kMaxCents comes back as at least kMaxCents + 1.
 std::optional<qint64> winningsShareCents(qint64 winningsCents, int tipRows, qint64 hundredths);
 
 constexpr int kMaxTips = 30;
@@ -103,6 +106,7 @@ struct WeekChange {
 
 struct WeekResult {
     bool stopped = false; // the share check was answered No
+    bool tooLarge = false; // an amount or the balance went beyond kMaxCents: the week was left
     std::vector<StatementEntry> entries;
     std::vector<WeekChange> changes;
 };

@@ -3,6 +3,8 @@
 #include "platform/path_resolver.h"
 #include "syndicate/syndicate_state.h"
 
+#include <algorithm>
+
 namespace syndicate {
 
 QString safeFolderName(const QString& name)
@@ -28,6 +30,26 @@ QString safeFolderName(const QString& name)
 QString memberFolderName(const QString& surname, const QString& firstName)
 {
     return safeFolderName(surname) + QLatin1Char('_') + safeFolderName(firstName);
+}
+
+QStringList distinctNames(const QStringList& names, const QStringList& codes)
+{
+    auto countOf = [](const QStringList& list, const QString& name) {
+        return std::count_if(list.begin(), list.end(), [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    QStringList out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        out << (countOf(names, names[i]) > 1 ? names[i] + QLatin1Char('_') + safeFolderName(codes.value(i)) : names[i]);
+    // Two entries alike in name and code: the later ones are numbered.
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (countOf(out.mid(0, i), out[i]) == 0)
+            continue;
+        QString numbered;
+        for (int n = 2; numbered.isEmpty() || countOf(out, numbered) > 0; ++n)
+            numbered = out[i] + QLatin1Char('_') + QString::number(n);
+        out[i] = numbered;
+    }
+    return out;
 }
 
 bool createMemberFolders(const QString& surname, const QString& firstName)

@@ -2,6 +2,7 @@
 // Every member's folder in the syndicate tree: <root>/<Familienname>_<Vorname> with the
 // documents folder Dokumente_<Familienname>_<Vorname> inside. Names are made safe first.
 #include <QString>
+#include <QStringList>
 
 namespace syndicate {
 // A name usable as one folder-name component: separators and characters that Windows and
@@ -9,6 +10,10 @@ namespace syndicate {
 QString safeFolderName(const QString& name);
 // The member folder's name for a surname and first name ("_" for two empty names).
 QString memberFolderName(const QString& surname, const QString& firstName);
+// Names of their own for files and folders of several members: names[i] where no other entry
+// equals it (letter case aside, as on the shared drives), else names[i], "_" and the safe
+// form of codes[i], with a number added where even that repeats.
+QStringList distinctNames(const QStringList& names, const QStringList& codes);
 // Creates the two folders when missing (never moves or deletes); false when they do not exist
 // afterwards.
 bool createMemberFolders(const QString& surname, const QString& firstName);

@@ -61,6 +61,7 @@ bool writeLines(const QString& path, const QStringList& lines)
 
 struct Member {
     QString code, name, surname, firstName;
+    QString fileName, folderName; // of this member alone
     bool statement = false;
 };
 
@@ -114,7 +115,7 @@ void StatementPages::pageTitle()
     lineCount_ = 3;
 }
 
-void endDocumentPage(QStringList& lines, VB2PDF* pdf, int& lineCount, int width, const QString& footText, int page,
+bool endDocumentPage(QStringList& lines, VB2PDF* pdf, int& lineCount, int width, const QString& footText, int page,
                      bool last)
 {
     auto put = [&](const QString& text) {
@@ -128,18 +129,20 @@ void endDocumentPage(QStringList& lines, VB2PDF* pdf, int& lineCount, int width,
     put(leftIn(footText, width - 11) + QString(page < 10 ? 3 : 2, QLatin1Char(' ')) + QStringLiteral("Seite: ")
         + QString::number(page));
     lines << QStringLiteral("\f");
+    bool ended = true;
     if (pdf) {
         if (last)
-            pdf->EndPDF();
+            ended = pdf->EndPDF();
         else
             pdf->NewPage();
     }
     lineCount = 0;
+    return ended;
 }
 
-void StatementPages::endPage()
+bool StatementPages::endPage()
 {
-    endDocumentPage(lines, pdf_, lineCount_, kPageWidth, kFoot, page_, lastPage_);
+    return endDocumentPage(lines, pdf_, lineCount_, kPageWidth, kFoot, page_, lastPage_);
 }
 
 void StatementPages::weekHeader()
@@ -277,10 +280,10 @@ bool StatementPages::writeWeek(const WeekData& week, int year, bool currentWeek,
     return headerWritten_;
 }
 
-void StatementPages::finish()
+bool StatementPages::finish()
 {
     lastPage_ = true;
-    endPage();
+    return endPage();
 }
 
 // ---- text files ----
@@ -292,10 +295,10 @@ QString statementRow(const StatementEntry& e)
            + rightIn(amountText(e.balance), 10);
 }
 
-QString weekStatementPath(int year, int week, const QString& name)
+QString weekStatementPath(int year, int week, const QString& fileName)
 {
     return weekFolder(year, week, QStringLiteral("Einzelabrechnungen")) + QString::number(year) + QLatin1Char('-')
-           + twoDigits(week) + QLatin1Char('-') + safeFolderName(name) + QStringLiteral(".txt");
+           + twoDigits(week) + QLatin1Char('-') + fileName + QStringLiteral(".txt");
 }
 
 QString weekChangesPath(int year, int week)
@@ -353,20 +356,34 @@ StatementRun runStatements(const QString& member, bool distribute)
     }
     last = std::clamp(last, first, end);
 
-    std::vector<Member> selected;
-    const QString wanted = member.trimmed();
-    const bool everyone = wanted.isEmpty() || wanted == QStringLiteral("_Alle");
+    // Namesakes must not share a statement: names are made distinct over the whole table, so
+    // that a run of one member writes the files an all-members run writes for it.
+    std::vector<Member> everybody;
+    QStringList codes, fileNames, folderNames;
     for (const QString& line : tables.memberLines) {
         const QStringList f = splitLine(line);
-        if (!everyone && f.value(0).trimmed() != wanted)
-            continue;
         Member m;
         m.code = f.value(0).trimmed();
         m.surname = f.value(2).trimmed();
         m.firstName = f.value(3).trimmed();
         m.name = m.surname + QLatin1Char('_') + m.firstName;
         m.statement = f.value(5).trimmed() == QStringLiteral("1");
-        selected.push_back(m);
+        everybody.push_back(m);
+        codes << m.code;
+        fileNames << safeFolderName(m.name);
+        folderNames << memberFolderName(m.surname, m.firstName);
+    }
+    fileNames = distinctNames(fileNames, codes);
+    folderNames = distinctNames(folderNames, codes);
+    std::vector<Member> selected;
+    const QString wanted = member.trimmed();
+    const bool everyone = wanted.isEmpty() || wanted == QStringLiteral("_Alle");
+    for (size_t i = 0; i < everybody.size(); ++i) {
+        if (!everyone && everybody[i].code != wanted)
+            continue;
+        everybody[i].fileName = fileNames[qsizetype(i)];
+        everybody[i].folderName = folderNames[qsizetype(i)];
+        selected.push_back(everybody[i]);
     }
     const bool allMembers = selected.size() > 1;
     run.members = int(selected.size());
@@ -378,6 +395,11 @@ StatementRun runStatements(const QString& member, bool distribute)
 
     for (int w = first; w <= last; ++w)
         platform::removeFile(weekChangesPath(year, w));
+    QStringList unwritten; // shown paths of the files that could not be written
+    auto write = [&](const QString& path, const QStringList& lines) {
+        if (!writeLines(path, lines))
+            unwritten << platform::displayPath(path);
+    };
 
     QStringList problems;
     const std::vector<WeekData> weeks = buildWeeks(tables, year, first, last, problems);
@@ -404,7 +426,6 @@ StatementRun runStatements(const QString& member, bool distribute)
         account.name = m.name;
         if (const auto it = openingOf.find(m.code); it != openingOf.end())
             account.openingLine = it->second;
-        const QString safeName = safeFolderName(m.name);
         VB2PDF pdf;
         pdf.PaperSize = 2;
         pdf.LandScape = false;
@@ -417,13 +438,21 @@ StatementRun runStatements(const QString& member, bool distribute)
         pdf.Producer = g_TG_sLeiterName;
         pdf.Author = g_TG_sLeiterName;
         pdf.CreationDate = g_TG_dJetzt;
-        pdf.FileName = pdfFolder + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName + QStringLiteral(".pdf");
+        pdf.FileName = pdfFolder + tag + QStringLiteral("-KV3-TG-Abrechnung-") + m.fileName + QStringLiteral(".pdf");
         const bool pdfOpen = pdf.StartPDF();
         StatementPages pages(pdfOpen ? &pdf : nullptr, tag, m.code, m.name, stand, context.quarterSplit);
+        bool tooLarge = false;
         for (const WeekData& week : weeks) {
             WeekResult r = memberWeek(week, tables, context, account, problems);
             if (r.stopped) {
                 run.stopped = true;
+                break;
+            }
+            if (r.tooLarge) {
+                problems << QStringLiteral("Die Abrechnung von %1 wurde nicht erstellt: die Beträge der Woche %2 sind zu groß")
+                                .arg(m.name)
+                                .arg(week.week);
+                tooLarge = true;
                 break;
             }
             QStringList rows;
@@ -433,9 +462,9 @@ StatementRun runStatements(const QString& member, bool distribute)
                     rows << statementRow(e);
             const bool current = week.week == context.currentWeek;
             account.previousWeekHadPage = pages.writeWeek(week, year, current, week.openSoFar, r.entries);
-            const QString textPath = weekStatementPath(year, week.week, m.name);
+            const QString textPath = weekStatementPath(year, week.week, m.fileName);
             if (account.previousWeekHadPage)
-                writeLines(textPath, rows);
+                write(textPath, rows);
             else
                 platform::removeFile(textPath);
             if (allMembers)
@@ -447,11 +476,13 @@ StatementRun runStatements(const QString& member, bool distribute)
                 balanceLines << m.code + QStringLiteral("  ;") + leftIn(m.name, 20) + QLatin1Char(';')
                                     + rightIn(amountText(account.balance), 10);
         }
-        // a stopped run still finishes the document it began, so no half file is left behind
-        pages.finish();
-        const bool pdfWritten = pdf.written();
+        // A member whose amounts cannot be counted gets no statement (the PDF begun is dropped);
+        // a stopped run still finishes the document it began, so no half file is left behind.
+        if (tooLarge)
+            continue;
+        const bool pdfWritten = pages.finish() && pdfOpen;
         if (!pdfWritten)
-            problems << QStringLiteral("Die PDF-Datei %1 konnte nicht geschrieben werden").arg(pdf.FileName);
+            unwritten << platform::displayPath(pdf.FileName);
         if (run.stopped)
             break;
         if (pdfWritten)
@@ -461,16 +492,18 @@ StatementRun runStatements(const QString& member, bool distribute)
                           + rightIn(centsPlain(roundedCents(account.balance)), 10) + QStringLiteral(";        0.00");
         closingLines << closing.replace(QLatin1Char(','), QLatin1Char('.'));
         if (distribute && pdfWritten) {
-            const QString folder = memberFolderName(m.surname, m.firstName);
-            const QString target = platform::resolveInside(g_TG_sTGOrdner, folder);
+            const QString target = platform::resolveInside(g_TG_sTGOrdner, m.folderName);
             if (!target.isEmpty() && platform::folderExists(target)) {
-                const QString copy = target + QLatin1Char('/') + tag + QStringLiteral("-KV3-TG-Abrechnung-") + safeName
+                const QString copy = target + QLatin1Char('/') + tag + QStringLiteral("-KV3-TG-Abrechnung-") + m.fileName
                                      + QStringLiteral(".pdf");
                 const auto bytes = platform::readWholeFile(pdf.FileName);
-                if (bytes && platform::writeFileAtomically(copy, *bytes))
+                if (bytes && platform::writeFileAtomically(copy, *bytes, platform::Durability::Flushed))
                     run.pdfPath = copy;
+                else
+                    unwritten << platform::displayPath(copy);
             } else {
-                problems << QStringLiteral("Der Ordner von %1 fehlt, die Abrechnung wurde nicht verteilt").arg(m.name);
+                problems << QStringLiteral("Der Ordner %1 von %2 fehlt, die Abrechnung wurde nicht verteilt")
+                                .arg(platform::displayPath(g_TG_sTGOrdner + m.folderName), m.name);
             }
         } else if (!allMembers && pdfWritten) {
             run.pdfPath = pdf.FileName;
@@ -479,11 +512,17 @@ StatementRun runStatements(const QString& member, bool distribute)
 
     if (allMembers) {
         for (const auto& [week, lines] : changeLists)
-            writeLines(weekChangesPath(year, week), lines);
-        writeLines(g_TG_sDateiMitspielerSaldo, balanceLines);
+            write(weekChangesPath(year, week), lines);
+        write(g_TG_sDateiMitspielerSaldo, balanceLines);
         if (!run.stopped)
-            writeLines(quarterFile(tag, QStringLiteral("Endsaldo.txt")), closingLines);
+            write(quarterFile(tag, QStringLiteral("Endsaldo.txt")), closingLines);
     }
+    if (!unwritten.isEmpty())
+        yvMsgBoxText(QStringLiteral("Diese Dateien der Abrechnung konnten nicht geschrieben werden:\r\n")
+                         + unwritten.join(QStringLiteral("\r\n"))
+                         + QStringLiteral("\r\n\r\nBitte prüfen Sie, ob auf dem Datenträger Platz frei ist und ob der Ordner "
+                                          "schreibgeschützt ist."),
+                     vbOKOnly | vbCritical, QStringLiteral("Abrechnung"));
     if (!problems.isEmpty()) {
         problems.removeDuplicates();
         yvMsgBoxText(QStringLiteral("Folgende Zeilen wurden übergangen:\r\n") + problems.join(QStringLiteral("\r\n")),

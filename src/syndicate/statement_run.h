@@ -21,8 +21,8 @@ public:
     // One week's entries; true when the week wrote any page content.
     bool writeWeek(const WeekData& week, int year, bool currentWeek, bool openFlag,
                    const std::vector<StatementEntry>& entries);
-    // Ends the last page, which finishes the document.
-    void finish();
+    // Ends the last page, which finishes the document; false when the file could not be written.
+    bool finish();
 
     QStringList lines;
     int pageNumber() const { return page_; }
@@ -32,7 +32,7 @@ private:
     void entryLine(QString text);
     void weekHeader();
     void pageTitle();
-    void endPage();
+    bool endPage();
     QString balanceLine(const StatementEntry& e) const;
 
     VB2PDF* pdf_;
@@ -46,16 +46,17 @@ private:
 };
 
 // Ends a page of a syndicate document: empty lines up to line 67, the rule and the foot text
-// cut to leave room for "Seite: " and the page number; the last page finishes the document.
-void endDocumentPage(QStringList& lines, VB2PDF* pdf, int& lineCount, int width, const QString& footText, int page,
+// cut to leave room for "Seite: " and the page number; the last page finishes the document
+// (false when its file could not be written).
+bool endDocumentPage(QStringList& lines, VB2PDF* pdf, int& lineCount, int width, const QString& footText, int page,
                      bool last);
 
 // The text statement's row of an entry (PreviousBalance, Payment, Stake, Winnings).
 QString statementRow(const StatementEntry& e);
 // "Müller_Hans" shown as "Hans Müller"; a surname over 14 characters shortens the first name.
 QString displayName(const QString& name);
-// The week's paths: the text statement of a member and the change list.
-QString weekStatementPath(int year, int week, const QString& name);
+// The week's paths: the text statement of a member (by the member's file name) and the change list.
+QString weekStatementPath(int year, int week, const QString& fileName);
 QString weekChangesPath(int year, int week);
 
 struct StatementRun {

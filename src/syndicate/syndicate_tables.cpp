@@ -46,6 +46,25 @@ QString withoutEuro(QString s)
     return s.trimmed();
 }
 
+// What the writer could not keep of a line: a left-aligned field longer than its width is cut
+// on the next save, and a number with more digits than its field holds is no value of the table.
+// Fields are measured as the loaders keep them.
+QString overWide(Table table, const QString& line)
+{
+    const QStringList f = trimmedFields(table == Table::Bookings ? line.trimmed() : trimmedRight(line), false);
+    const auto& layout = fields(table);
+    for (size_t i = 0; i < layout.size() && i < size_t(f.size()); ++i) {
+        const QString kept = table == Table::TipData ? f[int(i)].trimmed() : f[int(i)];
+        const Field& field = layout[i];
+        if (!field.right && kept.size() > field.width)
+            return QStringLiteral("Feld \"%1\" ist länger als %2 Zeichen (\"%3\")").arg(field.key.text()).arg(field.width).arg(kept);
+        const auto digits = std::count_if(kept.begin(), kept.end(), [](QChar c) { return c.isDigit(); });
+        if (field.right && digits > field.width)
+            return QStringLiteral("Feld \"%1\" hat mehr als %2 Ziffern (\"%3\")").arg(field.key.text()).arg(field.width).arg(kept.trimmed());
+    }
+    return QString();
+}
+
 QString damaged(const QString& path, int lineNo, const QString& why)
 {
     return QStringLiteral("Die Tabelle %1 ist in Zeile %2 beschädigt: %3.\r\nSie wird nicht verarbeitet und nicht "
@@ -156,6 +175,8 @@ TableFile readTable(const QString& path, Table table)
         QString why;
         if (f.size() != expected)
             why = QStringLiteral("%1 statt %2 Felder").arg(f.size()).arg(expected);
+        else if (const QString wide = overWide(table, line); !wide.isEmpty())
+            why = wide;
         else if (table == Table::Payments) {
             if (!QDate::fromString(f[0].trimmed(), QStringLiteral("yyyy.MM.dd")).isValid())
                 why = QStringLiteral("kein Datum \"%1\"").arg(f[0]);

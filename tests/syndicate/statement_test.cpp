@@ -5,6 +5,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/qstring_printer.h"
 #include "support/ui_helpers.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/shell.h"
 #include "syndicate/frm3tgbuchungen.h"
@@ -23,8 +24,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 
@@ -272,6 +275,29 @@ TEST(StatementWeek, WeeksWithoutADrawLineKeepTheirOwnPayments)
         EXPECT_EQ(paid, (QStringList{QStringLiteral("2 12.01.2021 50,00"), QStringLiteral("3 19.01.2021 20,00")})) << c.name;
         EXPECT_EQ(amountText(m.balance), QStringLiteral("70,00")) << c.name;
     }
+}
+
+// The largest values the tables hold: a tip of one row hit 999 times in every rank at the
+// largest odds, and a share of 9999 rows in it, is more money than a statement can count.
+TEST(StatementWeek, AmountsBeyondWhatTheStatementCountsLeaveTheWeek)
+{
+    StatementTables t;
+    t.tipList = {QStringLiteral("Q25A")};
+    t.drawLines << formatLine(Table::DrawData, {QStringLiteral("2021"), QStringLiteral("05"), QStringLiteral("06.02.2021"),
+                                                QStringLiteral("07.02.2021"), QStringLiteral("05.02.2021"), QStringLiteral("09.02.2021"),
+                                                QString(), QStringLiteral("999999999,99"), QStringLiteral("99999999,99"),
+                                                QStringLiteral("9999999,99"), QStringLiteral("99999,99")});
+    t.tipLines << tipLine(5, QStringLiteral("Q25A"), 1, false, {999, 999, 999, 999});
+    t.bookingLines << bookingLine(5, QStringLiteral("11111-AA"), QStringLiteral("Q25A"), QStringLiteral("9999"), QStringLiteral("S"));
+    QStringList problems;
+    const WeekData week = buildWeeks(t, 2021, 5, 5, problems).front();
+    MemberAccount member;
+    member.code = QStringLiteral("11111-AA");
+    member.name = QStringLiteral("Muster_Max");
+    const WeekResult r = memberWeek(week, t, {2021, 5, 13, false}, member, problems);
+    EXPECT_TRUE(r.tooLarge);
+    EXPECT_FALSE(std::any_of(r.entries.begin(), r.entries.end(), [](const StatementEntry& e) { return e.kind == Kind::Winnings; }));
+    EXPECT_GE(winningsShareCents(std::numeric_limits<qint64>::max() / 4, 1, 999900), kMaxCents + 1);
 }
 
 TEST(StatementPagesLayout, EmptyMemberGetsOneBlankPage)
@@ -659,6 +685,111 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
     kvtest::click(w, QStringLiteral("cmdPDFErstellen"));
     EXPECT_EQ(opened, QStringList{folder.path() + QStringLiteral("/" TG_ROOT "/KV3-TG/Muster3_Max/2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")});
     delete w;
+}
+
+TEST_F(StatementQuarter, FilesThatCannotBeWrittenAreNamedAndNoOldPdfIsHandedBack)
+{
+    QString path;
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(3), 0, path);
+    ASSERT_FALSE(path.isEmpty());
+    const auto before = tree();
+    // a full disk: every write below the syndicate folder fails
+    platform::setFileFaultForTest([](platform::FileStep step, const QString& local) {
+        return step == platform::FileStep::Write && local.contains(QStringLiteral(TG_ROOT)) ? ENOSPC : 0;
+    });
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("nicht geschrieben werden"));
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(3), 0, path);
+    platform::setFileFaultForTest({});
+    EXPECT_TRUE(path.isEmpty()) << path.toStdString(); // not the statement of the run before
+    EXPECT_EQ(tree(), before);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().title, QStringLiteral("  Abrechnung"));
+    const QString shown = boxes.last().text;
+    EXPECT_TRUE(shown.contains(platform::displayPath(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf"))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(platform::displayPath(folder.file(QStringLiteral(
+        TG_ROOT "/KV3-TG/_Marvento/2021-09-KV3-TG/2021-09-KV3-TG-Einzelabrechnungen/2021-09-Muster3_Max.txt")))))
+        << shown.toStdString();
+}
+
+TEST_F(StatementQuarter, NamesakesGetStatementsOfTheirOwn)
+{
+    QStringList members = folder.readText(table(QStringLiteral("Mitspieler.txt")).mid(folder.path().size() + 1))
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList bookings = folder.readText(table(QStringLiteral("Buchungen.txt")).mid(folder.path().size() + 1))
+                               .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const struct {
+        int number;
+        const char *surname, *firstName;
+    } added[] = {{21, "Muster3", "Max"}, {22, ".", ".."}, {23, "..", "."}};
+    for (const auto& a : added) {
+        members << formatLine(Table::Members, {kennung(a.number), QStringLiteral("Herrn"), QString::fromUtf8(a.surname),
+                                               QString::fromUtf8(a.firstName), QString(), QStringLiteral("1"), QStringLiteral("1"),
+                                               QString(), QString(), QString(), QString(), QString()});
+        bookings << bookingLine(9, kennung(a.number), QStringLiteral("Q25A"), QString::number(a.number), QString());
+    }
+    writeTable(table(QStringLiteral("Mitspieler.txt")), members);
+    writeTable(table(QStringLiteral("Buchungen.txt")), bookings);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbOK);
+    runStatements(QString(), false);
+
+    // each one's PDF and text statement shows that member alone; a name of its own stays as it was
+    const QString week9 = QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/2021-09-KV3-TG/2021-09-KV3-TG-Einzelabrechnungen/2021-09-");
+    const struct {
+        int number;
+        const char* fileName;
+    } own[] = {{3, "Muster3_Max_10003-AA"}, {21, "Muster3_Max_10021-AA"}, {22, "__10022-AA"}, {23, "__10023-AA"}, {4, "Muster4_Max"}};
+    for (const auto& o : own) {
+        SCOPED_TRACE(o.fileName);
+        const QString text = folder.readText(week9 + QString::fromUtf8(o.fileName) + QStringLiteral(".txt"));
+        EXPECT_TRUE(text.startsWith(kennung(o.number))) << text.toStdString();
+        const QString pdf = pdfText(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-") + QString::fromUtf8(o.fileName) + QStringLiteral(".pdf"));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("Mitglied ") + kennung(o.number))) << pdf.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")));
+    EXPECT_FALSE(folder.exists(week9 + QStringLiteral("_.txt")));
+
+    // the distributed copy goes into a folder of the member's own, never the namesake's
+    QString path = QStringLiteral("vorher");
+    boxes.clear();
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(21), -1, path);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_TRUE(boxes.saw(platform::displayPath(g_TG_sTGOrdner + QStringLiteral("Muster3_Max_10021-AA"))));
+    EXPECT_TRUE(QDir(folder.file(QStringLiteral(TG_ROOT "/KV3-TG/Muster3_Max"))).isEmpty());
+    QDir().mkpath(g_TG_sTGOrdner + QStringLiteral("Muster3_Max_10021-AA"));
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(21), -1, path);
+    EXPECT_EQ(path, g_TG_sTGOrdner + QStringLiteral("Muster3_Max_10021-AA/2021-Q1-KV3-TG-Abrechnung-Muster3_Max_10021-AA.pdf"));
+    EXPECT_TRUE(QDir(folder.file(QStringLiteral(TG_ROOT "/KV3-TG/Muster3_Max"))).isEmpty());
+}
+
+TEST_F(StatementQuarter, TheTemporaryPdfLiesBesideItsTargetAndIsSweptAfterAKill)
+{
+    // what a killed run leaves is what exists while the PDF is drawn: seen as a text statement is written
+    QTemporaryDir systemTemp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", systemTemp.path().toLocal8Bit());
+    QStringList inSystemTemp, besideTarget;
+    platform::setFileFaultForTest([&](platform::FileStep step, const QString& local) {
+        if (step == platform::FileStep::Rename && local.contains(QStringLiteral("-Muster3_Max.txt"))) {
+            inSystemTemp = QDir(systemTemp.path()).entryList(QDir::Files | QDir::Hidden);
+            besideTarget = QDir(pdfFolder()).entryList({QStringLiteral(".*~kv*")}, QDir::Files | QDir::Hidden);
+        }
+        return 0;
+    });
+    QString path;
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(3), 0, path);
+    platform::setFileFaultForTest({});
+    qputenv("TMPDIR", oldTmp);
+    EXPECT_FALSE(path.isEmpty());
+    EXPECT_TRUE(inSystemTemp.isEmpty()) << inSystemTemp.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(besideTarget.size(), 1) << besideTarget.join(QLatin1Char(' ')).toStdString();
+    // the next statement written into the folder sweeps what a killed run left there
+    for (const QString& left : besideTarget)
+        QFile(pdfFolder() + left).open(QIODevice::WriteOnly);
+    TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(4), 0, path);
+    EXPECT_TRUE(QDir(pdfFolder()).entryList({QStringLiteral(".*~kv*")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(StatementWeeks, TheQuarterTagDecidesTheFirstWeek)

@@ -160,6 +160,54 @@ TEST(SyndicateTables, DamagedLineIsRefusedNamingFileAndLine)
     EXPECT_TRUE(f.error.contains(QStringLiteral("Zeile 3"))) << f.error.toStdString();
 }
 
+// Lines the writer would cut, or numbers beyond their field, are refused on reading: a saved
+// table would lose characters, a statement would overrun its sums.
+TEST(SyndicateTables, FieldsBeyondTheirWidthAreRefused)
+{
+    kvtest::TempProgramFolder folder(false);
+    const QString draw = formatLine(Table::DrawData, {QStringLiteral("2021"), QStringLiteral("08"), QStringLiteral("27.02.2021"),
+                                                      QStringLiteral("28.02.2021"), QStringLiteral("26.02.2021"), QStringLiteral("02.03.2021"),
+                                                      QString(), QStringLiteral("12.345,60"), QStringLiteral("1.001,00"),
+                                                      QStringLiteral("33,30"), QStringLiteral("1.234,50")});
+    const QString member = formatLine(Table::Members, {QStringLiteral("10001-AA"), QStringLiteral("Herrn"), QStringLiteral("Muster"),
+                                                       QStringLiteral("Max"), QString(), QStringLiteral("1"), QStringLiteral("1"),
+                                                       QString(), QString(), QString(), QString(), QStringLiteral("12.50")});
+    const QString payment = formatLine(Table::Payments, {QStringLiteral("2021.01.06"), QStringLiteral("10001-AA"),
+                                                         QStringLiteral("Einzahlung"), QStringLiteral("12.345.678,90"), QStringLiteral("0.35")});
+    const QString tipData = formatLine(Table::TipData, tip(QStringLiteral("Q25A"), QStringLiteral("13DW"), QString(), QStringLiteral("720")));
+    const QString booked = formatLine(Table::Bookings, booking(QStringLiteral("10001-AA"), QStringLiteral("Q25A"), QStringLiteral("12")));
+    auto replaced = [](QString line, int field, const QString& text) {
+        QStringList f = splitLine(line);
+        f[field] = text;
+        return f.join(QLatin1Char(';'));
+    };
+    const struct {
+        Table table;
+        QString good, hostile;
+        const char* why;
+    } cases[] = {
+        {Table::DrawData, draw, QLatin1Char(' ') + draw, "Feld \"VA-Jahr\" ist länger als 4 Zeichen (\" 2021\")"},
+        {Table::Members, member, QLatin1Char(' ') + member, "Feld \"Kennung\" ist länger als 8 Zeichen (\" 10001-AA\")"},
+        {Table::Members, member, replaced(member, 2, QString(300, QLatin1Char('M'))), "Feld \"Familienname\" ist länger als 20 Zeichen"},
+        {Table::Payments, payment, replaced(payment, 3, QStringLiteral("999999999999999,99")),
+         "Feld \"Betrag\" hat mehr als 12 Ziffern (\"999999999999999,99\")"},
+        {Table::DrawData, draw, replaced(draw, 10, QStringLiteral("99.999.999.999,99")),
+         "Feld \"4.Rang\" hat mehr als 7 Ziffern (\"99.999.999.999,99\")"},
+        {Table::TipData, tipData, replaced(tipData, 9, QStringLiteral("9999999")), "Feld \"TrfRang4\" ist länger als 3 Zeichen"},
+        {Table::Bookings, booked, replaced(booked, 5, QStringLiteral("999999999999999")), "Feld \"AnzTipps\" hat mehr als 4 Ziffern"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hostile.toStdString());
+        folder.writeText(QStringLiteral("t.txt"), c.good + QStringLiteral("\r\n") + c.good + QStringLiteral("\r\n"));
+        EXPECT_TRUE(readTable(folder.file(QStringLiteral("t.txt")), c.table).ok); // what the writer writes reads
+        folder.writeText(QStringLiteral("t.txt"), c.good + QStringLiteral("\r\n") + c.hostile + QStringLiteral("\r\n"));
+        const TableFile f = readTable(folder.file(QStringLiteral("t.txt")), c.table);
+        EXPECT_FALSE(f.ok);
+        EXPECT_TRUE(f.lines.isEmpty());
+        EXPECT_TRUE(f.error.contains(QStringLiteral("t.txt ist in Zeile 2 beschädigt: ") + QString::fromUtf8(c.why))) << f.error.toStdString();
+    }
+}
+
 TEST(SyndicateTables, NewDrawRowFollowsTheLastHandInDate)
 {
     EXPECT_EQ(drawRowAfter(QStringLiteral("02.10.2020")).value(),
