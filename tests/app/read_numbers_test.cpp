@@ -2,9 +2,8 @@
 // conversions (core::FixOrZero, core::CLngOrZero, core::CLngChecked) or a reader that refuses.
 // A cast of a read double overflows on "1e10"; a conversion that raises and is not caught ends
 // the program on "#WERT!". Each finding names the file and the line.
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
+#include "support/source_files.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -125,17 +124,12 @@ struct Finding {
     QString text;
 };
 
-std::vector<Finding> findingsIn(const QString& srcRoot)
+std::vector<Finding> findingsIn()
 {
     std::vector<Finding> out;
-    QDirIterator it(srcRoot, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(srcRoot).relativeFilePath(path);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(f.readAll());
+    for (const kvtest::SourceFile& file : kvtest::sourceFiles()) {
+        const QString& rel = file.rel;
+        const QString& text = file.text;
         const QString code = codeOnly(text);
         const std::vector<bool> tryAt = insideTry(code);
         const auto lineOf = [&](qsizetype pos) { return int(code.left(pos).count(u'\n')) + 1; };
@@ -189,7 +183,7 @@ TEST(ReadNumbers, TheGuardSeesEachKindOfFinding)
 
 TEST(ReadNumbers, NoReadNumberIsCastOrConvertedUncaught)
 {
-    const std::vector<readnumbers::Finding> findings = readnumbers::findingsIn(QStringLiteral(KV_SOURCE_DIR "/src"));
+    const std::vector<readnumbers::Finding> findings = readnumbers::findingsIn();
     QSet<QString> used;
     for (const readnumbers::Finding& f : findings) {
         const QString key = f.file + QStringLiteral(": ") + f.what;
