@@ -33,7 +33,8 @@ int dfGames() { return tipplan::gridGames(); }
 bool shortFormOf(int b) { return g_DF_logSchnellmodus == 1 || g_BLOCKFILTER_iNegierung[kKindDF][b] == 1; }
 QString plain(int n) { return core::Format(n, u"#,##0"); }
 QString thousands(int n) { return core::Format(n, u"#,###"); }
-int numberOf(QString text) { return text.trimmed().isEmpty() ? 0 : core::CInt(text.remove(QLatin1Char('.'))); }
+// Row counts reach millions: 32 bits; a cell that holds no number counts 0.
+int numberOf(QString text) { return core::CLngChecked(core::parseInForce(text.remove(QLatin1Char('.'))).value_or(0)).value_or(0); }
 
 } // namespace
 

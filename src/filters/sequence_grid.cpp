@@ -217,7 +217,7 @@ void SequenceGrid::SQ_Sequenzauswahl_Übernehmen(int nZeile, int nSpalte)
     int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
     SQ_Blocknummer_Prüfen(b);
     const int l = lengthOf(b);
-    const int k = core::CInt(gridSequenzen->cellText(nZeile, filters::columns::kSEQNR));
+    const int k = core::CIntChecked(core::parseInForce(gridSequenzen->cellText(nZeile, filters::columns::kSEQNR)).value_or(0)).value_or(0);
     if (l == 0 || k < 1 || k > powerOf3(l))
         return;
     g_SQ_nGridTopRow = gridSequenzen->rowAt(0) + 1;

@@ -225,6 +225,21 @@ std::optional<QByteArray> readWholeFile(const QString& path)
     return readLocalFile(resolvePath(path));
 }
 
+bool syncFolder(const QString& localFolder)
+{
+    if (!stepAllowed(FileStep::SyncFolder, localFolder))
+        return false;
+    const int fd = ::open(native(localFolder.isEmpty() ? QStringLiteral("/") : localFolder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
 thread_local int latestWriteErrno = 0;
 
 int lastWriteError() { return latestWriteErrno; }
@@ -288,15 +303,8 @@ bool writeFileAtomicallyImpl(const QString& path, const QByteArray& bytes, Durab
         errno = error;
         return false;
     }
-    if (durability == Durability::Flushed && stepAllowed(FileStep::SyncFolder, localFolder)) {
-        // The rename is done and visible; a failed sync of the folder cannot take it back.
-        const int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            ::fsync(dfd);
-            ::close(dfd);
-        }
-    }
-    return true;
+    // The rename is done and visible, but not durable until the folder is synced.
+    return durability == Durability::Plain || syncFolder(localFolder);
 }
 
 } // namespace
@@ -415,19 +423,14 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
         }
         return discard();
     }
-    for (const Staged& s : staged) {
+    bool synced = true;
+    for (const Staged& s : staged)
         if (!s.backup.isEmpty())
             ::unlink(s.backup.constData());
-        if (durability == Durability::Flushed) {
-            const qsizetype slash = s.target.lastIndexOf('/');
-            const int dfd = ::open(slash <= 0 ? "/" : s.target.left(slash).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dfd >= 0) {
-                ::fsync(dfd);
-                ::close(dfd);
-            }
-        }
-    }
-    return true;
+    if (durability == Durability::Flushed)
+        for (const QByteArray& folder : lockedFolders)
+            synced = syncFolder(QFile::decodeName(folder)) && synced;
+    return synced;
 }
 
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)
@@ -483,7 +486,7 @@ bool StreamedFileWriter::commit(bool sync)
         return ok_ = false;
     impl_->temp.setAutoRemove(false);
     ok_ = false; // committed once
-    return true;
+    return !sync || syncFolder(target.absolutePath());
 }
 
 } // namespace platform

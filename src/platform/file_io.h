@@ -45,6 +45,11 @@ struct StreamedContent {
 };
 bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability = Durability::Plain);
 
+// Makes the names in a local folder (a rename, a new or removed file) reach the disk. False
+// when that fails: a write whose rename is not on the disk may be lost with the next power cut,
+// so it is a failed write. errno tells why.
+bool syncFolder(const QString& localFolder);
+
 // The errno of the latest failed writeFileAtomically of this thread, so that a message can
 // tell a full disk from a write-protected file.
 int lastWriteError();

@@ -48,6 +48,23 @@ bool sameUpperCased(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0 || a.toUpper() == b.toUpper();
 }
 
+// A name kept in a Windows-1252 file has '?' for each character that code page lacks ("ŉ",
+// "ǅ"); no typed name holds a '?' of its own. The one entry that is stored so leads back;
+// two such entries give none rather than a guess.
+QString entryOfStoredName(const QStringList& names, const QString& stored)
+{
+    const QString want = fromCp1252(toCp1252(toUpperCp1252(stored)));
+    QString found;
+    for (const QString& candidate : names) {
+        if (fromCp1252(toCp1252(toUpperCp1252(candidate))).compare(want, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = candidate;
+    }
+    return found;
+}
+
 // The entry of `dir` whose name equals `name` without regard to case (first by case
 // folding, then upper-cased); empty when none.
 QString caseInsensitiveEntry(const QString& dir, const QString& name)
@@ -75,6 +92,8 @@ QString caseInsensitiveEntry(const QString& dir, const QString& name)
             }
         }
     }
+    if (found.isEmpty() && name.contains(QLatin1Char('?')))
+        found = entryOfStoredName(names, name);
     if (found.isEmpty())
         return {};
     if (cache.size() > 4096)

@@ -107,7 +107,7 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
         const QString d = shape.draw.isEmpty() ? QStringLiteral("0") : shape.draw;
         order.replace(u'0', d).replace(u'X', d);
         fixtures::RankedGame& r = w.games[std::size_t(g)];
-        r.rank = g <= shape.mainGames ? int(core::Val(p->vvRangfolge[table][g])) : 0;
+        r.rank = g <= shape.mainGames ? core::FixOrZero(core::Val(p->vvRangfolge[table][g])) : 0;
         r.likelySign = order.mid(0, 1);
         r.result = results[std::size_t(g)];
         // The third sign is looked at first, as the hit mark of the display.

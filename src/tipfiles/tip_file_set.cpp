@@ -25,17 +25,6 @@ const QString kGar = QStringLiteral(".GAR");
 
 QByteArray local(const QString& path) { return QFile::encodeName(platform::resolvePath(path)); }
 
-bool syncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(platform::resolvePath(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool renameOver(const QString& from, const QString& to)
 {
     // The target keeps the name the program gives it, the source is found as it is stored.
@@ -124,7 +113,7 @@ bool settlePendingSave(const QString& sPfad)
     if (!renameOver(rows, stem + kTipp))
         return false;
     platform::profileClearCache();
-    return syncFolderOf(sPfad);
+    return platform::syncFolder(setFolder(sPfad));
 }
 
 bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,

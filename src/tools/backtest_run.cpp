@@ -1,14 +1,17 @@
 #include "tools/backtest_run.h"
 
+#include "bettypes/master_file.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/recent_tips.h"
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "predictions/plan_transfer.h"
@@ -18,6 +21,8 @@
 #include "tools/result_files.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace tools {
@@ -48,11 +53,28 @@ bool backtestDigits(const QString& s)
     return true;
 }
 
-// Tells what the run left out: lists without an odds level, lists it could not rate, and a
-// run that rated no week at all. Nothing is told when every list of the span was rated.
-void backtestTellLeftOut(int inSpan, int withoutLevel, const QStringList& unrated, int written)
+// What the run left out and why; told once at its end.
+struct BacktestLeftOut {
+    int inSpan = 0, withoutLevel = 0;
+    QStringList unrated;       // "year/week" of lists without all results or quotes
+    QStringList damaged;       // "year/week: reason" of lists skipped unread
+    QString firstBeyondLimit;  // "year/week" of the first week no line was left for
+    int lineLimit = kBacktestLineLimit;
+};
+
+QString backtestFirstFive(const QStringList& weeks)
 {
-    if (withoutLevel == 0 && unrated.isEmpty() && written > 0)
+    return QStringList(weeks.mid(0, 5)).join(QStringLiteral(", ")) + (weeks.size() > 5 ? QStringLiteral(", ...") : QString());
+}
+
+// Tells what the run left out: lists without an odds level, damaged lists, lists it could not
+// rate, weeks beyond the line limit, and a run that rated no week at all. Nothing is told when
+// every list of the span was rated.
+void backtestTellLeftOut(const BacktestLeftOut& l, int written)
+{
+    const int inSpan = l.inSpan, withoutLevel = l.withoutLevel;
+    const QStringList& unrated = l.unrated;
+    if (withoutLevel == 0 && unrated.isEmpty() && l.damaged.isEmpty() && l.firstBeyondLimit.isEmpty() && written > 0)
         return;
     QStringList z;
     if (inSpan == 0)
@@ -67,10 +89,21 @@ void backtestTellLeftOut(int inSpan, int withoutLevel, const QStringList& unrate
     if (!unrated.isEmpty()) {
         z << QString() << QStringLiteral("%1 Spielpläne ohne alle Ergebnisse oder ohne Gewinnquoten konnten nicht bewertet")
                               .arg(unrated.size())
-          << QStringLiteral("werden: ") + QStringList(unrated.mid(0, 5)).join(QStringLiteral(", ")) +
-                 (unrated.size() > 5 ? QStringLiteral(", ...") : QString());
+          << QStringLiteral("werden: ") + backtestFirstFive(unrated);
         z << QStringLiteral("Tragen Sie Ergebnisse und Gewinnquoten im Spielplan-Fenster nach.");
     }
+    if (!l.damaged.isEmpty()) {
+        z << QString() << QStringLiteral("%1 Spielpläne sind beschädigt und wurden übersprungen:").arg(l.damaged.size());
+        z << l.damaged.mid(0, 10);
+        if (l.damaged.size() > 10)
+            z << QStringLiteral("...");
+    }
+    if (!l.firstBeyondLimit.isEmpty())
+        z << QString()
+          << QStringLiteral("Die Simulation endet nach %1 Wochen: mehr Ergebniszeilen fasst der Tipp nicht.")
+                 .arg(core::Format(l.lineLimit, u"#,##0"))
+          << QStringLiteral("Nicht mehr ausgewertet ab ") + l.firstBeyondLimit +
+                 QStringLiteral(". Wählen Sie einen kürzeren Zeitraum.");
     yvMsgBoxText(z.join(QStringLiteral("\r\n")), vbInformation, QStringLiteral("Simulation"));
 }
 
@@ -117,6 +150,43 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     if (withoutLevel)
         *withoutLevel = levelMissing;
     return out;
+}
+
+QString backtestWeekDamage(const QString& sDatei)
+{
+    if (!platform::readWholeFile(sDatei))
+        return QStringLiteral("nicht lesbar");
+    const auto key = [&](const QString& k) { return INI_FUNC_sGetString(bettypes::kSpielplan, k, QString(), sDatei); };
+    if (key(QStringLiteral("VA Kennung")).trimmed().isEmpty())
+        return QStringLiteral("ohne Veranstaltungskennung");
+    const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15), R = std::clamp(g_WETTART_iAnzRaenge, 0, 7);
+    const QString results = key(QStringLiteral("Toto-Kennziffer"));
+    if (!results.isEmpty()) {
+        const QStringList f = results.split(u';');
+        if (f.size() <= n)
+            return QStringLiteral("Ergebniszeile abgeschnitten");
+        for (int g = 1; g <= n; ++g) {
+            const QString sign = f[g].trimmed();
+            if (!sign.isEmpty() && sign != g_WETTART_sTippzeichen[0] && sign != g_WETTART_sTippzeichen[1]
+                && sign != g_WETTART_sTippzeichen[2])
+                return QStringLiteral("Ergebnis von Spiel %1 ist \"%2\"").arg(g).arg(sign.left(12));
+        }
+    }
+    for (const QString& k : {QStringLiteral("Gewinnquoten"), QStringLiteral("Anzahl Gewinner")}) {
+        const QString line = key(k);
+        if (line.isEmpty())
+            continue;
+        const QStringList f = line.split(u';');
+        if (f.size() <= R)
+            return QStringLiteral("Zeile \"%1\" abgeschnitten").arg(k);
+        for (int r = 1; r <= R; ++r) {
+            const QString v = f[r].trimmed();
+            const std::optional<double> x = core::parseInForce(v);
+            if (!v.isEmpty() && (!x || !std::isfinite(*x) || *x < 0))
+                return QStringLiteral("%1 Rang %2 ist keine Zahl: \"%3\"").arg(k).arg(r).arg(v.left(12));
+        }
+    }
+    return QString();
 }
 
 bool backtestWeekRateable(const BacktestEvaluation& e)
@@ -191,7 +261,7 @@ void backtestWriteResultFiles(const BacktestEvaluation& e)
     TESTDATEI_Ligazeile_Schreiben(in);
 }
 
-int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
+int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
 {
     BacktestSilentOff silentOff;
     coreState.g_YV_logKeineMeldungen = false;
@@ -204,9 +274,10 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     clearResultLines(ini);
     const BacktestParameters p = readRunParameters(ini);
     g_SPIELPLAN_iQuotenkorrektur = hooks.oddsCorrectionChecked && hooks.oddsCorrectionChecked() ? 1 : 0;
-    int inSpan = 0, withoutLevel = 0;
-    const std::vector<BacktestWeek> weeks = backtestWeeks(p, &inSpan, &withoutLevel);
-    QStringList unrated;
+    BacktestLeftOut leftOut;
+    leftOut.lineLimit = std::min(lineLimit, kBacktestLineLimit);
+    const std::vector<BacktestWeek> weeks = backtestWeeks(p, &leftOut.inSpan, &leftOut.withoutLevel);
+    QStringList& unrated = leftOut.unrated;
     bool planEmpty = false;   // no rows to replay: the lists are not the reason
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
@@ -216,6 +287,15 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
+        if (written >= leftOut.lineLimit) {
+            leftOut.firstBeyondLimit = w.year + u'/' + w.week;
+            break;
+        }
+        const QString damage = backtestWeekDamage(g_WETTART_sSpielplanOrdner + w.file);
+        if (!damage.isEmpty()) {
+            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + damage;
+            continue;
+        }
         backtestLoadWeek(w.file);
         if (!backtestCreateTip()) {
             planEmpty = true;
@@ -262,7 +342,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks)
                      vbExclamation, QStringLiteral("Simulation"));
     batch.reset();
     if (!planEmpty)
-        backtestTellLeftOut(inSpan, withoutLevel, unrated, written);
+        backtestTellLeftOut(leftOut, written);
     if (hooks.showSimulationWindow)
         hooks.showSimulationWindow();
     return written;

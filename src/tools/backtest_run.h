@@ -40,6 +40,14 @@ struct BacktestEvaluation {
     evaluation::HitBalance balance; // the hit balance the week's figures come from
 };
 
+// Why an archived list cannot be replayed (empty when it can): unreadable, without its event
+// key, a result that is no sign of the bet type, a prize figure that is no number, or its
+// results or prize lines cut short. Read as it is, such a list would stand as a week without hits.
+QString backtestWeekDamage(const QString& sDatei);
+
+// The most week lines [SIMULATION] holds ("#0001" .. "#9999").
+inline constexpr int kBacktestLineLimit = 9999;
+
 // A week the win evaluation can rate: every result known and a prize quote for some rank.
 bool backtestWeekRateable(const BacktestEvaluation& e);
 
@@ -68,7 +76,7 @@ struct BacktestHooks {
 
 // The back-test run. Gives the number of week lines written, or -1 when the simulation
 // window was closed without a start. The silent mode is off when it returns, whatever ended
-// the run.
-int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks);
+// the run. After `lineLimit` lines (tests shorten it) the run ends and tells so.
+int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit = kBacktestLineLimit);
 
 } // namespace tools

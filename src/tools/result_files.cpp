@@ -62,7 +62,7 @@ QString resultFileText(const QString& file)
 
 double resultFileHits(const TipResultInput& in, int row)
 {
-    return row >= 1 && row <= int(in.balance.rows.size()) ? YV_FUNC_dZahl_Aus_Text(in.balance.rows[std::size_t(row - 1)].hitsText)
+    return row >= 1 && row <= int(in.balance.rows.size()) ? resultFigure(in.balance.rows[std::size_t(row - 1)].hitsText)
                                                            : 0.0;
 }
 
@@ -72,6 +72,15 @@ QString resultFileHitsText(const TipResultInput& in, int row)
 }
 
 } // namespace
+
+double resultFigure(const QString& text)
+{
+    try {
+        return YV_FUNC_dZahl_Aus_Text(text);
+    } catch (const core::ConversionError&) {
+        return 0.0;
+    }
+}
 
 QString tipResultFile(const QString& sTippMitPfad)
 {
@@ -129,7 +138,7 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
     f << platform::fileNameOf(in.tipPath).toUpper() << QString::number(in.level)
       << resultFileRight(core::Format(in.played, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
-        f << resultFileMoney(row(k) ? YV_FUNC_dZahl_Aus_Text(row(k)->quoteText) : 0.0);
+        f << resultFileMoney(row(k) ? resultFigure(row(k)->quoteText) : 0.0);
     for (int k = 1; k <= n; ++k)
         f << resultFileRight(row(k) ? row(k)->hitsText : QString(), 9);
     for (int k = 1; k <= n; ++k)
@@ -208,7 +217,7 @@ QString leagueResultLine(const LeagueResultInput& in)
         const double gewinn = r ? r->winnings : 0.0;
         sum += gewinn;
         line += QString::number(in.winners[std::size_t(k)], 'f', 0) + u';' + resultFileRight(resultFileHitsText(t, k), 7) + u';'
-                + money(r ? YV_FUNC_dZahl_Aus_Text(r->quoteText) : 0.0) + u';' + money(gewinn) + u';';
+                + money(r ? resultFigure(r->quoteText) : 0.0) + u';' + money(gewinn) + u';';
     }
     line += resultFileRight(resultFileHitsText(t, n + 1), 7) + u';' + resultFileRight(resultFileHitsText(t, n + 2), 7) + u';';
     line += money(sum) + u';' + resultFileRight(core::Format(t.played, u"#,##0"), 12) + u';';

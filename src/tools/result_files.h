@@ -21,6 +21,9 @@ struct TipResultInput {
     evaluation::HitBalance balance;
 };
 
+// A figure of a result line or of the hit balance ("1.234,50"); 0 when the text holds no number.
+double resultFigure(const QString& text);
+
 // The file of a tip: its folder and its name without the first 8 characters, ".TEST" for ".TIPP"
 // (the whole name when nothing would be left of it).
 QString tipResultFile(const QString& sTippMitPfad);

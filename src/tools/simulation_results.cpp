@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "tools/result_files.h"
 #include "tools/simulation_sections.h"
 #include "tools/grid_columns.h"
 
@@ -28,14 +29,7 @@ struct SimResultsLevel {
 QString simResultsField(const QStringList& f, int i) { return i < f.size() ? f.at(i) : QString(); }
 
 // An amount of the line; a field that holds no number counts 0.
-double simResultsAmount(const QStringList& f, int i)
-{
-    try {
-        return YV_FUNC_dZahl_Aus_Text(simResultsField(f, i).trimmed());
-    } catch (const core::ConversionError&) {
-        return 0;
-    }
-}
+double simResultsAmount(const QStringList& f, int i) { return resultFigure(simResultsField(f, i).trimmed()); }
 
 // A level or hit count of the line; nothing when it is beyond a whole number of its type
 // (a field that holds no number counts 0, as Val reads it).

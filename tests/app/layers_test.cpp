@@ -1,9 +1,9 @@
 // Folders are layers: a file of src/<folder>/ may include only its own folder and the
 // folders below it in the layer order of the build. An include that runs upward fails here,
 // naming the file, the line and the include.
+#include "support/source_files.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -24,24 +24,16 @@ struct Include {
 };
 
 // Every #include "<folder>/..." of every source file below src/.
-std::vector<Include> includesOf(const QString& srcRoot)
+std::vector<Include> includesOf()
 {
     static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([A-Za-z0-9_]+)/)"));
     std::vector<Include> out;
-    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(srcRoot).relativeFilePath(path);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        int n = 0;
-        while (!f.atEnd()) {
-            const QString line = QString::fromUtf8(f.readLine());
-            ++n;
-            const QRegularExpressionMatch m = include.match(line);
+    for (const kvtest::SourceFile& file : kvtest::sourceFiles()) {
+        const QStringList lines = file.text.split(u'\n');
+        for (int n = 1; n <= lines.size(); ++n) {
+            const QRegularExpressionMatch m = include.match(lines[n - 1]);
             if (m.hasMatch())
-                out.push_back({rel, n, line.trimmed(), rel.section(QLatin1Char('/'), 0, 0), m.captured(1)});
+                out.push_back({file.rel, n, lines[n - 1].trimmed(), file.rel.section(QLatin1Char('/'), 0, 0), m.captured(1)});
         }
     }
     return out;
@@ -61,7 +53,7 @@ TEST(Layers, EveryFolderOfTheSourcesIsALayer)
 TEST(Layers, NoIncludeRunsUpward)
 {
     const QStringList layers = layerOrder();
-    const std::vector<Include> includes = includesOf(QStringLiteral(KV_SOURCE_DIR "/src"));
+    const std::vector<Include> includes = includesOf();
     ASSERT_FALSE(includes.empty());
     for (const Include& inc : includes) {
         const qsizetype from = layers.indexOf(inc.from);

@@ -210,6 +210,14 @@ TEST_F(FilterTest, DifferenceAnalysisExplanations)
     EXPECT_TRUE(negated.startsWith("Wenn man alle 1 Tippreihen der Vergleichsdatei EINE.TXT\r\nmit allen 4 Reihen"));
     EXPECT_TRUE(negated.endsWith("allen Tippreihen aus der Differenzendatei überstehen!"));
 
+    // Row counts of a large tip pass 32,767: they are named instead of ending the program.
+    g_BLOCKFILTER_iNegierung[kKindDF][1] = 0;
+    g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorDF = 1594323;
+    view.gridDifferenzen->setCellText(2, filters::columns::kBetroffen_MIN, QStringLiteral("40.000"));
+    view.gridDifferenzen->setCellText(2, filters::columns::kEntfernbar_MIN, QStringLiteral("1.200.000"));
+    const QString large = view.DF_GridDifferenzen_Erläuterung_Anzeigen(2, 1, title);
+    EXPECT_TRUE(large.contains(QStringLiteral("dann gibt es insgesamt 40.000 Tippreihen"))) << large.toStdString();
+
     // No comparison file: no explanation.
     g_DF_sVergleichsdatei[1].clear();
     EXPECT_EQ(view.DF_GridDifferenzen_Erläuterung_Anzeigen(3, 2, title), "");

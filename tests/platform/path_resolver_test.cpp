@@ -1,3 +1,4 @@
+#include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -163,6 +164,27 @@ TEST_F(PathResolver, UpperCasedPathsLeadBackForEveryCharacter)
     EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>\\TIPPS"), QStringLiteral("*"), EntryKind::Folders).size(),
               qsizetype(std::size(names)));
     EXPECT_EQ(QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 3); // Ini, Wettart, the program's parent
+}
+
+// A path kept in a Windows-1252 settings file has '?' for each character outside that code
+// page; it still leads to its file, unless two files would fit it.
+TEST_F(PathResolver, PathsStoredInWindows1252LeadBackToTheirFile)
+{
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("TIPPS")));
+    for (const char* utf8 : {"ŉ.TIPP", "Wette ǅ.tipp", "ΐ-A.TIPP", "ΐ-B.TIPP", "x\xF0\x9F\x98\x80x.TIPP", "ǅ-B.TIPP"})
+        touch(QStringLiteral("TIPPS/") + QString::fromUtf8(utf8));
+    // The last one: one '?' for a character beyond 16 bits.
+    for (const char* file : {"ŉ.TIPP", "Wette ǅ.tipp", "ΐ-A.TIPP", "x\xF0\x9F\x98\x80x.TIPP"}) {
+        const QString actual = root + QStringLiteral("/TIPPS/") + QString::fromUtf8(file);
+        const QString kept = fromCp1252(toCp1252(toStoredPath(actual)));
+        EXPECT_TRUE(kept.contains(u'?')) << kept.toStdString();
+        EXPECT_EQ(resolvePath(kept).toStdString(), actual.toStdString()) << kept.toStdString();
+        EXPECT_TRUE(fileExists(kept)) << kept.toStdString();
+        EXPECT_EQ(toStoredPath(kept), toStoredPath(actual)) << "its real name is stored again";
+    }
+    // "?-B.TIPP" fits two files: none is taken.
+    EXPECT_FALSE(fileExists(QStringLiteral("<KV3-ORDNER>\\TIPPS\\?-B.TIPP")));
+    EXPECT_FALSE(fileExists(QStringLiteral("<KV3-ORDNER>\\TIPPS\\?.TIPPX")));
 }
 
 TEST(PathSplit, FolderAndNameKeepTheirCaseWhateverTheSeparator)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -125,6 +126,31 @@ TEST_F(WriteFaults, ASetOfFilesIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neu"));
     EXPECT_EQ(bytes(local("C.TXT")), QByteArray("c"));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B.TXT"), QStringLiteral("C.TXT")}));
+}
+
+// A rename whose folder could not be synced may be gone after a power cut: each flushed
+// writer reports it as a failed write; a plain write does not sync its folder at all.
+TEST_F(WriteFaults, AFolderThatCannotBeSyncedFailsAFlushedWrite)
+{
+    setFileFaultForTest([](FileStep step, const QString&) { return step == FileStep::SyncFolder ? EIO : 0; });
+    const std::function<bool()> writes[] = {
+        [&] { return writeFileAtomically(local(), "neu", Durability::Flushed); },
+        [&] { return writeFilesTogether({{local("A.TXT"), "a"}, {local("B.TXT"), "b"}}, Durability::Flushed); },
+        [&] {
+            StreamedFileWriter out(local("S.TXT"));
+            out.write("s", 1);
+            return out.commit(true);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(writes); ++i)
+        EXPECT_FALSE(writes[i]()) << i;
+    EXPECT_FALSE(writeFileAtomically(local(), "neu", Durability::Flushed));
+    EXPECT_EQ(lastWriteError(), EIO) << "the message can tell why";
+    EXPECT_TRUE(writeFileAtomically(local(), "neu")) << "a plain write does not sync its folder";
+    EXPECT_TRUE(writeFilesTogether({{local("A.TXT"), "a"}}));
+    StreamedFileWriter out(local("S.TXT"));
+    out.write("s", 1);
+    EXPECT_TRUE(out.commit(false));
 }
 
 TEST_F(WriteFaults, BatchesOfTheUsersWorkAreFlushedSingleSettingsAreNot)

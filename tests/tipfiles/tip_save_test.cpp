@@ -1,6 +1,8 @@
 // Saving: the played rows only as an imported tip, the save with its question.
 #include "core/bettype_values.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "tipfiles/rows_file.h"
@@ -159,4 +161,22 @@ TEST_F(TipSave, TheQuestionDecidesAndNoSavesNothing)
     TIPPDATEI_Tipp_Speichern_Mit_Abfrage(w, 3, QStringLiteral("mnuSpeichernOhneBasisMitFilter"));
     EXPECT_EQ(w.saveAsCalls, 1);
     EXPECT_EQ(g_TIPPDATEI_sSpeicherArt, QStringLiteral("mnuSpeichernOhneBasisMitFilter"));
+}
+
+// The user settings file is Windows-1252: a tip whose name holds a character outside it ("ŉ")
+// is kept there with a '?' and must stay in the recent tips after the file is read again.
+TEST_F(TipSave, ATipNamedOutsideWindows1252StaysInTheRecentTips)
+{
+    g_WETTART_sUserIni = folder.file(QStringLiteral("INI/USER-DE13.INI"));
+    const QString odd = path(QStringLiteral("ŉ-WOCHE.TIPP")), plain = path(QStringLiteral("NORMAL.TIPP"));
+    for (const QString& p : {odd, plain})
+        ASSERT_TRUE(platform::writeFileAtomically(p, "x"));
+    g_TIPP_sAktTippMitPfad = programFormOfPath(odd);
+    TIPPDATEI_Tipphistory_Aktualisieren(true);
+    platform::profileClearCache();
+    g_TIPP_sAktTippMitPfad = programFormOfPath(plain);
+    TIPPDATEI_Tipphistory_Aktualisieren(true);
+    EXPECT_EQ(g_TIPPDATEI_sTipphistory[1], programFormOfPath(plain));
+    EXPECT_EQ(g_TIPPDATEI_sTipphistory[2], programFormOfPath(odd));
+    EXPECT_TRUE(platform::fileExists(g_TIPPDATEI_sTipphistory[2]));
 }

@@ -251,6 +251,81 @@ TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
     }
 }
 
+// Damaged lists (random bytes, a line cut short, a prize figure or a result that is none) are
+// skipped and named, never counted as weeks without hits.
+TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
+{
+    startProgram();
+    std::mt19937 rnd(11);
+    const auto replaced = [](QByteArray list, const QByteArray& key, const QByteArray& line) {
+        const qsizetype at = list.indexOf("\r\n" + key + "=") + 2;
+        return list.left(at) + line + list.mid(list.indexOf("\r\n", at));
+    };
+    QByteArray noise(600, '\0');
+    for (char& c : noise)
+        c = char(rnd());
+    struct Week { int week; QByteArray bytes; const char* told; } weeks[] = {
+        {1, kvtest::archiveWeekList(2010, 1, 3, rnd), nullptr},
+        {2, "[SPIEL-PLAN]\r\nQuotenniveau=3\r\n" + noise, "ohne Veranstaltungskennung"},
+        {3, kvtest::archiveWeekList(2010, 3, 3, rnd), "Zeile \"Gewinnquoten\" abgeschnitten"},
+        {4, kvtest::archiveWeekList(2010, 4, 3, rnd), "Gewinnquoten Rang 2 ist keine Zahl: \"#WERT!\""},
+        {5, kvtest::archiveWeekList(2010, 5, 3, rnd), "Ergebnis von Spiel 2 ist \"X\""},
+        {6, kvtest::archiveWeekList(2010, 6, 3, rnd), nullptr},
+    };
+    weeks[2].bytes = weeks[2].bytes.left(weeks[2].bytes.indexOf("Gewinnquoten=") + 20);
+    weeks[3].bytes = replaced(weeks[3].bytes, "Gewinnquoten", "Gewinnquoten=;5000,00;#WERT!;12,10;1,20;;;");
+    weeks[4].bytes = replaced(weeks[4].bytes, "Toto-Kennziffer", "Toto-Kennziffer=;1;X;1;1;1;1;1;1;1;1;1;1;1;;;");
+    for (const Week& w : weeks)
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + backtestListName(2010, w.week), w.bytes));
+    platform::profileClearCache();
+    frm3TippErstellung* w = newTip(QStringLiteral("BACKTEST.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    registerStandIn(true);
+    writeSpan(2010, 1, 2010, 6, 1, 7);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 2);
+    platform::profileClearCache();
+    const QStringList lines = tools::readResultLines(tipIni());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2010;01;")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2010;06;")));
+    QString told;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.trimmed() == QLatin1String("Simulation"))
+            told += b.text;
+    EXPECT_TRUE(told.contains(QStringLiteral("4 Spielpläne sind beschädigt und wurden übersprungen:"))) << told.toStdString();
+    for (const Week& w : weeks) {
+        if (!w.told)
+            continue;
+        EXPECT_TRUE(told.contains(QStringLiteral("2010/%1 (%2): ").arg(w.week, 2, 10, QChar(u'0')).arg(backtestListName(2010, w.week))
+                                  + QString::fromUtf8(w.told)))
+            << w.told << " in " << told.toStdString();
+    }
+}
+
+// [SIMULATION] holds 9,999 lines: a longer span ends there and says from which week on nothing
+// was evaluated (the limit shortened to 4 here; the section refuses line 10,000 itself).
+TEST_F(BacktestRunTest, TellsWhenTheLinesAreFull)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(6);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(tools::writeResultLine(tools::kBacktestLineLimit + 1, QStringLiteral("x"), tipIni()));
+    registerStandIn(true);
+    writeSpan(2010, 1, 2010, 6, 1, 7);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks(), 4), 4);
+    QString told;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.trimmed() == QLatin1String("Simulation"))
+            told += b.text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Die Simulation endet nach 4 Wochen: mehr Ergebniszeilen fasst der Tipp nicht.")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Nicht mehr ausgewertet ab 2010/05."))) << told.toStdString();
+}
+
 template <class Done>
 void backtestWaitUntil(Done done)
 {
