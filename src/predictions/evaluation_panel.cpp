@@ -2,6 +2,7 @@
 
 #include "core/startup_tables.h"
 #include "predictions/prognosis_differences.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
 #include <QEvent>
@@ -51,6 +52,8 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QWidget(parent)
         auto* box = new QLineEdit(this);
         box->setObjectName(idx("txtStatistikBereich", a));
         box->setInputMask(QStringLiteral("00-00"));
+        widgets::setTag(box, a == 1 ? QStringLiteral("4, Bereich, der ausgewertet werden soll")
+                                    : QStringLiteral("4,Bereich der ausgewertet werden soll"));
         connect(box, &QLineEdit::editingFinished, this, [this, a] { areaEdited(a); });
         areaBox_.set(a, box);
         grid->addWidget(box, 1, a);
