@@ -190,8 +190,10 @@ void frm3WettartUser::buildUi()
         kopf->setAutoDefault(false);
     arten->addWidget(Command6, 0, 5, 1, 6);
     arten->addWidget(cmdGWQuotex, 0, 11, 1, 6);
+    // A limit heading stands over its three fields.
     for (int c = 0; c < koepfe.size(); ++c)
-        arten->addWidget(new QLabel(koepfe[c], frameUser), 1, c + 1);
+        if (!koepfe[c].isEmpty())
+            arten->addWidget(new QLabel(koepfe[c], frameUser), 1, c + 1, 1, c >= 4 ? 3 : 1);
     const char* grenzNamen[4] = {"txtProzentKracher", "txtProzentBombe", "txtQuotexKracher", "txtQuotexBombe"};
     const char* elemente[3] = {"1", "0", "2"};
     const char* ausgaenge[3] = {"Heimsieg", "Unentschieden", "Auswärtssieg"};
