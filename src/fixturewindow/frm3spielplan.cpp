@@ -175,6 +175,10 @@ private:
         }
     }
 
+public:
+    const std::array<QPushButton*, 3>& buttons() const { return buttons_; }
+
+private:
     widgets::DataGrid* grid_;
     std::array<QPushButton*, 3> buttons_{};
 };
@@ -552,7 +556,10 @@ void frm3SpielPlan::Form_Load()
     fp->addLayout(forecast);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::FixtureWindow, framePrognose);
     gridPrognose->showRowsWithoutScrolling(predictions::games());
-    fp->addWidget(new PrognosisHeadRow(gridPrognose, framePrognose));
+    auto* headRow = new PrognosisHeadRow(gridPrognose, framePrognose);
+    for (QPushButton* b : headRow->buttons())
+        unmarkOnFocus_ << b;
+    fp->addWidget(headRow);
     fp->addWidget(gridPrognose);
     middle->addWidget(framePrognose, 3);
     main->addLayout(middle, 1);
@@ -564,6 +571,7 @@ void frm3SpielPlan::Form_Load()
             optPrognoseArt(o)->setChecked(true);
     });
     pnlAuswertung->setAreaChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    pnlAuswertung->setAreaFocused([this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     main->addWidget(pnlAuswertung);
 
     // The command bar.

@@ -278,6 +278,7 @@ void frm3WettartUser::buildUi()
         o->setObjectName(QStringLiteral("optSPPrüfen%1").arg(i));
         hint(o, i == 0 ? "Überprüfen, ob Mannschaften im jew. Liga-Verzeichnis enthalten sind"
                        : "Keine überprüfung bei Mannschaftsnamen, ob diese im jew. Ligaverzeichnis gespeichert sind");
+        o->setProperty(widgets::kHintOnFocusProperty, false); // under the mouse only
         optSPPrüfen.set(i, o);
         lp->addWidget(o);
     }

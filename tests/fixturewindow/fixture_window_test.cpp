@@ -860,12 +860,12 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
                  {viewport("gridSpielplanSP"), "Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft", Hover, false},
                  {viewport("gridErgebnisse"), "Tor-Ergebnisse und Toto-Kennzeichen der Spiele", Hover, false},
                  {viewport("gridHandicap"), "Handicap-Vorgabe: Tore für die Heim- bzw. Gastmannschaft (z.B. 1:0)", Hover, false},
-                 {named("txtStatistikBereich_1"), " Bereich, der ausgewertet werden soll", Focus, false},
-                 {named("txtStatistikBereich_2"), "Bereich der ausgewertet werden soll", Focus, false},
-                 {named("txtStatistikBereich_3"), "Bereich der ausgewertet werden soll", Focus, false},
-                 {named("cmdGtRhfProgHead"), "Die Grundtippreihenfolge für alle Spiele auf 1-0-2 bzw. 1-X-2 zurücksetzen", Both, false},
-                 {named("cmdBombeProgHead"), "Alle Bomben löschen", Both, false},
-                 {named("cmdRangFolgeProgHead"), "Alle Rangfolgen zurücksetzen (1-x)", Both, false}};
+                 {named("txtStatistikBereich_1"), " Bereich, der ausgewertet werden soll", Focus, true},
+                 {named("txtStatistikBereich_2"), "Bereich der ausgewertet werden soll", Focus, true},
+                 {named("txtStatistikBereich_3"), "Bereich der ausgewertet werden soll", Focus, true},
+                 {named("cmdGtRhfProgHead"), "Die Grundtippreihenfolge für alle Spiele auf 1-0-2 bzw. 1-X-2 zurücksetzen", Both, true},
+                 {named("cmdBombeProgHead"), "Alle Bomben löschen", Both, true},
+                 {named("cmdRangFolgeProgHead"), "Alle Rangfolgen zurücksetzen (1-x)", Both, true}};
     QLabel* hint = main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
@@ -887,6 +887,10 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
     }
     hover(w.frameSpielPlan);
     EXPECT_EQ(main.panel(3), u"Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen");
+    // The statistics ranges show their hint with the focus only.
+    hint->clear();
+    hover(named("txtStatistikBereich_2"));
+    EXPECT_EQ(main.panel(3), QString());
     // The head buttons stand over their columns of the prognosis grid.
     const auto* grid = static_cast<widgets::DataGrid*>(named("gridPrognose"));
     const auto gridX = [grid](const widgets::ColumnKey& key) {

@@ -172,6 +172,12 @@ TEST_F(BetTypeUserWindowTest, ControlsShowTheirHintsAndTheLimitTablesTheirHeadin
         kvtest::hover(control);
         EXPECT_EQ(shown, QStringLiteral("0,") + c.hint);
     }
+    // The check of fixture inputs shows its hints under the mouse only.
+    for (const char* name : {"optSPPrüfen0", "optSPPrüfen1"}) {
+        shown.clear();
+        kvtest::focusIn(w->findChild<QWidget*>(QString::fromUtf8(name)));
+        EXPECT_EQ(shown, QString()) << name;
+    }
     widgets::setHintHandler({});
     EXPECT_EQ(w->Command6->text(), QStringLiteral("Grenzwerte Prz."));
     EXPECT_EQ(w->cmdGWQuotex->text(), QStringLiteral("Grenzwerte Quo."));
