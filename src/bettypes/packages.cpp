@@ -260,9 +260,13 @@ void showPackageMessage(const QString& sMeldung)
         yvMsgBoxText(sMeldung, vbOKOnly, QStringLiteral("Installation nicht möglich"));
 }
 
-void unpackArchive(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail)
+// A non-empty caption replaces the wait notice's own text while the archive is unpacked.
+void unpackArchive(const QString& sArchiv, const QString& sZiel, const QString& sAktion, const QString& sDetail,
+                   const QString& sHinweis = QString())
 {
     ANZEIGE_BitteWarten_Anzeigen(sAktion, sDetail);
+    if (!sHinweis.isEmpty())
+        core::setWaitNoticeCaption(sHinweis);
     const QString sMeldung = bettypes::unpackZip(sArchiv, sZiel);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     showPackageMessage(sMeldung);
@@ -301,10 +305,36 @@ bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, c
 
 namespace {
 
-// One system library of the fallback: its package when the drawn sample is missing. The
-// program ships both packages, so a fresh install unpacks them here; a package the user has
-// removed is not asked for at start: the system overview offers the installation where it
-// is needed.
+// The question when a system library has neither its archive nor its package. Yes ends the
+// program; "Nein" is the default button, so that a plain Enter goes on without the library.
+void askAboutMissingLibrary(bool logStandard)
+{
+    QStringList z{QString()};
+    if (logStandard)
+        z << QStringLiteral("Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme")
+          << QStringLiteral("Deswegen können die Standardsysteme nicht installiert werden.\r\n")
+          << QStringLiteral("Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme")
+          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
+          << QStringLiteral("Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-");
+    else
+        z << QStringLiteral("Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.")
+          << QStringLiteral("Deswegen können die Profisysteme nicht installiert werden.\r\n")
+          << QStringLiteral("Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme")
+          << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
+          << QStringLiteral("Sie KelvoraIII erneut. Es muss die Meldung kommen, dass die Systeme instal-");
+    z << QStringLiteral("liert werden. Wenn das nicht kommt, das Setup 'kv3setup.exe' ausführen.")
+      << QStringLiteral("Wenn es immer noch nicht geht, die Programmbetreuung informieren.\r\n")
+      << QStringLiteral("Beachten Sie, dass KelvoraIII ohne diese Systeme unter Umständen nicht")
+      << QStringLiteral("richtig arbeiten kann und es zu Problemen/Abstürzen kommen kann!\r\n")
+      << QStringLiteral("Soll KelvoraIII jetzt beendet werden?");
+    const QString sTitel = logStandard ? QStringLiteral("Die Standard-Systembibliothek fehlt!")
+                                       : QStringLiteral("Die Profi-Systembibliothek fehlt!");
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, sTitel) == vbYes)
+        API_Programm_Beenden();
+}
+
+// One system library of the fallback: its package when the drawn sample is missing; without
+// the package (the program ships both) the question, once per run.
 void libraryFromPackage(bool logStandard)
 {
     const QString& sOrdner = logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;
@@ -314,6 +344,8 @@ void libraryFromPackage(bool logStandard)
     const QString sPaket = sOrdner + (logStandard ? QStringLiteral("STANDARDSYSTEME.DAT") : QStringLiteral("PROFISYSTEME.dat"));
     if (platform::fileExists(sPaket))
         INSTALL_Paket_Auspacken(sPaket, sOrdner, logStandard ? QStringLiteral("Standardsysteme") : QStringLiteral("Profisysteme"));
+    else if (!g_installationNotesShown)
+        askAboutMissingLibrary(logStandard);
 }
 
 } // namespace
@@ -354,14 +386,16 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
     }
     const QString sEigenArchiv = g_SYSTEM_sEigenOrdner + QStringLiteral("EigenSysteme_01-07_Wege_4_Raenge.zip");
     if (!platform::fileExists(g_SYSTEM_sEigenOrdner + bettypes::kEigenStichprobe) && platform::fileExists(sEigenArchiv))
-        unpackArchive(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"));
+        unpackArchive(sEigenArchiv, g_SYSTEM_sEigenOrdner, kSystemeEntpacken, QStringLiteral("Eigensysteme"),
+                      QStringLiteral("Eigensysteme werden entpackt"));
 
     // The rank reduction builds a missing base file itself when it needs it: an archive is only
     // a shortcut, and its absence is nothing to report.
     if (!platform::fileExists(baseFilesFolder() + QStringLiteral("R0200003.DAT"))) {
         const QString sArchiv = baseFilesFolder() + QStringLiteral("Basen.zip");
         if (platform::fileExists(sArchiv))
-            unpackArchive(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"));
+            unpackArchive(sArchiv, baseFilesFolder(), QStringLiteral("Basisdateien entpacken"), QStringLiteral("Rangkürzungsbasen"),
+                          QStringLiteral("BASIS-Dateien für Rangkürzung werden entpackt"));
     }
     g_installationNotesShown = true;
 }

@@ -63,11 +63,36 @@ void setWidth(QPushButton* notice, int twips)
 
 } // namespace core
 
+namespace core {
+
+namespace {
+
+QPushButton* waitNotice()
+{
+    QWidget* main = widgets::mainWindow();
+    return main ? main->findChild<QPushButton*>(QStringLiteral("cmdTmpHinweis")) : nullptr;
+}
+
+} // namespace
+
+void setWaitNoticeCaption(const QString& caption)
+{
+    QPushButton* notice = waitNotice();
+    if (!notice)
+        return;
+    notice->setText(caption);
+    notice->setVisible(true);
+    notice->raise();
+    QCoreApplication::processEvents();
+}
+
+} // namespace core
+
 void ANZEIGE_BitteWarten_Anzeigen(const QString& sAktion, const QString& sDetailIn)
 {
     using namespace core;
     QWidget* main = widgets::mainWindow();
-    auto* notice = main ? main->findChild<QPushButton*>(QStringLiteral("cmdTmpHinweis")) : nullptr;
+    auto* notice = waitNotice();
     if (!notice)
         return;
     const QString sDetail = sDetailIn == QLatin1String("GE") ? QStringLiteral("DE") : sDetailIn;

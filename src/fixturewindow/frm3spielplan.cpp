@@ -136,6 +136,56 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+// The head buttons over the prognosis grid's class columns, its Bombe column and its rank
+// column, kept over their columns; in this window they only show their hints.
+class PrognosisHeadRow : public QWidget {
+public:
+    PrognosisHeadRow(widgets::DataGrid* grid, QWidget* parent) : QWidget(parent), grid_(grid)
+    {
+        const struct {
+            const char* name;
+            const char* caption;
+            const char* tag;
+        } heads[3] = {{"cmdGtRhfProgHead", "A-B-C", "0,Die Grundtippreihenfolge für alle Spiele auf 1-0-2 bzw. 1-X-2 zurücksetzen"},
+                      {"cmdBombeProgHead", "B", "0,Alle Bomben löschen"},
+                      {"cmdRangFolgeProgHead", "RF", "0,Alle Rangfolgen zurücksetzen (1-x)"}};
+        for (int i = 0; i < 3; ++i) {
+            buttons_[i] = button(this, QString::fromLatin1(heads[i].name), QString::fromLatin1(heads[i].caption));
+            widgets::setTag(buttons_[i], QString::fromUtf8(heads[i].tag));
+        }
+        setFixedHeight(buttons_[0]->sizeHint().height());
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &PrognosisHeadRow::place);
+        connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, &PrognosisHeadRow::place);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        place();
+    }
+
+private:
+    void place()
+    {
+        using namespace fixturewindow::columns;
+        const std::pair<widgets::ColumnKey, widgets::ColumnKey> spans[3] = {{kA_G, kC_Ü}, {kBombe, kBombe}, {kRF, kRF}};
+        const int offset = grid_->x() + grid_->viewport()->x() - x();
+        for (int i = 0; i < 3; ++i) {
+            const int first = grid_->columnNumber(spans[i].first) - 1, last = grid_->columnNumber(spans[i].second) - 1;
+            const int left = grid_->columnViewportPosition(first);
+            buttons_[i]->setGeometry(offset + left, 0, grid_->columnViewportPosition(last) + grid_->columnWidth(last) - left, height());
+        }
+    }
+
+public:
+    const std::array<QPushButton*, 3>& buttons() const { return buttons_; }
+
+private:
+    widgets::DataGrid* grid_;
+    std::array<QPushButton*, 3> buttons_{};
+};
+
 QLineEdit* headerBox(QWidget* parent, const QString& name)
 {
     auto* t = new QLineEdit(parent);
@@ -509,6 +559,10 @@ void frm3SpielPlan::Form_Load()
     fp->addLayout(forecast);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::FixtureWindow, framePrognose);
     gridPrognose->showRowsWithoutScrolling(predictions::games());
+    auto* headRow = new PrognosisHeadRow(gridPrognose, framePrognose);
+    for (QPushButton* b : headRow->buttons())
+        unmarkOnFocus_ << b;
+    fp->addWidget(headRow);
     fp->addWidget(gridPrognose);
     middle->addWidget(framePrognose, 3);
     // Takes the place of the prognosis while the list is transferred into tips.
@@ -524,6 +578,7 @@ void frm3SpielPlan::Form_Load()
             optPrognoseArt(o)->setChecked(true);
     });
     pnlAuswertung->setAreaChanged([this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    pnlAuswertung->setAreaFocused([this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     main->addWidget(pnlAuswertung);
 
     // The command bar.

@@ -100,6 +100,7 @@ FtpResult finish(CURL* h, CURLcode rc)
     FtpResult r;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.serverCode);
     r.ok = rc == CURLE_OK;
+    r.folderMissing = rc == CURLE_REMOTE_ACCESS_DENIED; // curl's answer to a refused CWD
     // curl's own texts name the cause, never the credentials.
     r.status = r.ok ? QStringLiteral("Ok")
                     : QString::number(r.serverCode) + u' ' + QString::fromUtf8(curl_easy_strerror(rc));

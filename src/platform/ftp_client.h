@@ -19,6 +19,7 @@ struct FtpResult {
     bool ok = false;
     long serverCode = 0;   // the server's last reply code, 0 when none came
     QString status;        // readable cause, free of credentials
+    bool folderMissing = false; // the server refused the change into the remote folder
     // Why a download stopped before its end, besides a failure of the server or the line.
     enum class Stop { None, TooLarge, TooSlow, Cancelled } stop = Stop::None;
 };

@@ -2,6 +2,7 @@
 
 #include "core/startup_tables.h"
 #include "predictions/prognosis_differences.h"
+#include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
 #include <QEvent>
@@ -51,6 +52,10 @@ EvaluationPanel::EvaluationPanel(QWidget* parent) : QWidget(parent)
         auto* box = new QLineEdit(this);
         box->setObjectName(idx("txtStatistikBereich", a));
         box->setInputMask(QStringLiteral("00-00"));
+        widgets::setTag(box, a == 1 ? QStringLiteral("4, Bereich, der ausgewertet werden soll")
+                                    : QStringLiteral("4,Bereich der ausgewertet werden soll"));
+        box->setProperty(widgets::kHintOnHoverProperty, false); // with the focus only
+        box->installEventFilter(this);
         connect(box, &QLineEdit::editingFinished, this, [this, a] { areaEdited(a); });
         areaBox_.set(a, box);
         grid->addWidget(box, 1, a);
@@ -183,6 +188,10 @@ void EvaluationPanel::showEvaluation(const Evaluation& e, int shownOption)
 
 bool EvaluationPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && areaFocused_)
+        for (const auto& [index, box] : areaBox_)
+            if (watched == box)
+                areaFocused_();
     if (event->type() == QEvent::MouseButtonRelease) {
         const QString name = watched->objectName();
         const int cut = name.lastIndexOf(u'_');

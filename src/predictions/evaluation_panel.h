@@ -26,6 +26,8 @@ public:
     void setOptionChooser(std::function<void(int option)> chooser) { chooser_ = std::move(chooser); }
     // Called after an area box stored a new range (the window runs the evaluation again).
     void setAreaChanged(std::function<void()> changed) { areaChanged_ = std::move(changed); }
+    // Called when an area box gets the focus (the window ends the mark of the match worked on).
+    void setAreaFocused(std::function<void()> focused) { areaFocused_ = std::move(focused); }
 
     // Names and ranges of the areas from the user settings, for n games.
     void loadAreas(int n);
@@ -51,6 +53,7 @@ private:
     int games_ = 0;
     std::function<void(int)> chooser_;
     std::function<void()> areaChanged_;
+    std::function<void()> areaFocused_;
 };
 
 } // namespace predictions

@@ -19,7 +19,6 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
-#include "platform/shell.h"
 #include "shell/bettype_menu.h"
 #include "shell/main_menu.h"
 #include "core/fixture_slots.h"
@@ -972,60 +971,17 @@ void frm3Main::MAIN_Release_Informationen_Anzeigen()
 
 void frm3Main::MAIN_Update_Starten()
 {
+    // The program fetches and starts no update program: the entry tells which version is
+    // installed where, and how a new one comes.
     showLogo(false);
-    const QString sProgramm = platform::programFolder() + QStringLiteral("\\update.exe");
-    if (!platform::fileExists(sProgramm))
-        executeCommand(QStringLiteral("FTP_Update_Herunterladen"), platform::programFolder());
-    const QString sTitel = QStringLiteral("KelvoraIII - Updateinfo");
-    if (!platform::fileExists(sProgramm)) {
-        QStringList z{QString(),
-                      QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"),
-                      QStringLiteral("vorhanden. Registrierte Anwender können das Programm aus"),
-                      QStringLiteral("dem Dropbox-Bereich (Order 'kv_root') holen. Gespeichert"),
-                      QStringLiteral("werden muss es im Root-Verzeichnis der KelvoraIII-Instal-"),
-                      QStringLiteral("lation, also dort, wo sich die KelvoraIII.exe befindet.")};
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbCritical, sTitel);
-        showLogo(true); // back on the main window: its logo shows again
-        return;
-    }
-    // An empty entry makes an empty line.
-    const QStringList question{
-        QStringLiteral("Der sicherste Weg, um ein Update von KelvoraIII zu installieren ist, wenn"),
-        QStringLiteral("das Update-Programm nicht von hier aus gestartet wird, sondern wie folgt:"),
-        QString(),
-        QStringLiteral("Beenden Sie KelvoraIII und rufen den Windows-Explorer auf. Suchen Sie im"),
-        QStringLiteral("Verzeichnis ") + platform::programFolder(),
-        QStringLiteral("das Programm: 'Update.exe'. Klicken Sie dieses Programm jetzt mit der"),
-        QStringLiteral("rechten Maustaste an und wählen im aufscheinenden Menü den oben steh-"),
-        QStringLiteral("enden Punkt 'Als Administrator ausführen' aus und führen das Update durch."),
-        QString(),
-        QStringLiteral("Der Hintergrund ist, dass es manchmal neue oder geänderte Komponenten"),
-        QStringLiteral("(sevTools) gibt, die ohne diese administrativen Rechte von der Firewall/"),
-        QStringLiteral("Virenscanner abgeblockt und somit nicht installiert werden. Die Folge ist,"),
-        QStringLiteral("das KV3 dann nicht mehr startet. Ist das passiert: Im Ordner \\sevTools"),
-        QStringLiteral("wird bei der Durchführung des Updates immer auch das neueste Setup"),
-        QStringLiteral("für diese sevTools mitinstalliert. Also das Spezial-Setup mit der rechten"),
-        QStringLiteral("Maustaste anklicken und als Administrator ausführen. Dann läuft KV3 wieder."),
-        QString(),
-        QStringLiteral("Sie können jetzt fortfahren und erst mal nur überprüfen, ob es überhaupt"),
-        QStringLiteral("ein Update gibt. Es gibt einen Schalter 'INFO'. Wenn Sie den anklicken "),
-        QStringLiteral("können Sie nicht nur lesen, was es Neues gibt, sondern auch, ob es evtl."),
-        QStringLiteral("neue/geänderte Komponenten oder Empfehlungen für's updaten gibt."),
-        QString(),
-        QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"),
-    };
-    if (yvMsgBoxText(question.join(QStringLiteral("\r\n")), vbYesNo + vbInformation, sTitel) != vbYes) {
-        showLogo(true);
-        return;
-    }
-    // The program only ends when the update program really started.
-    if (platform::openDocument(sProgramm)) {
-        close();
-        return;
-    }
-    QStringList z{QString(), QStringLiteral("Das Update-Programm ") + sProgramm,
-                  QStringLiteral("konnte nicht gestartet werden. Starten Sie es bitte selbst aus dem"),
-                  QStringLiteral("KelvoraIII-Ordner, nachdem Sie KelvoraIII beendet haben.")};
-    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbExclamation, sTitel);
+    QStringList z{QString(),
+                  QStringLiteral("Installiert ist KelvoraIII in der Version ") + g_MAIN_sProgrammVersion,
+                  QStringLiteral("im Ordner ") + platform::displayPath(platform::programFolder()) + QStringLiteral(".\r\n"),
+                  QStringLiteral("KelvoraIII sucht nicht selbst nach Updates: Es lädt kein Programm"),
+                  QStringLiteral("herunter und startet kein Update-Programm.\r\n"),
+                  QStringLiteral("Eine neue Version entsteht aus einer neuen Fassung der Programmquellen:"),
+                  QStringLiteral("'make run' baut sie und stellt sie in den Programmordner. Was Sie dort"),
+                  QStringLiteral("geändert haben (Einstellungen, Tipps, Spielpläne), bleibt erhalten.")};
+    yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbInformation, QStringLiteral("KelvoraIII - Updateinfo"));
     showLogo(true);
 }

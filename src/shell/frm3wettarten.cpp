@@ -72,6 +72,23 @@ T* namedWidget(T* w, const QString& name)
     return w;
 }
 
+void masterHint(QWidget* w, const char* text) { widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(text)); }
+
+// What becomes of rank k's unpaid prize under option i (1..3), as the option's hint says it.
+QString jackpotHint(int k, int i)
+{
+    const QString zugeschlagen = QStringLiteral("Wird dieser Rang nicht ausbezahlt, wird die Gewinnsumme dem %1. Rang zugeschlagen");
+    const QString folgewoche = QStringLiteral("Wird der Gewinnrang nicht ausbezahlt, fließt diese Summe in einen Jackpot für die Folgewoche");
+    if (i == 3)
+        return QStringLiteral("Wird der Gewinnrang nicht ") + (k >= 6 ? QStringLiteral("getroffen") : QStringLiteral("ausbezahlt")) +
+               QStringLiteral(", wird diese Summe bei einer späteren Veranstaltung dem 1. Rang zugeschlagen (Bsp. Spanien)");
+    if (k == 1)
+        return i == 1 ? QStringLiteral("Wird dieser Rang nicht ausbezahlt, fließt die Gewinnsumme in einen JP") : folgewoche;
+    if (i == 1)
+        return zugeschlagen.arg(k - 1);
+    return k <= 5 ? zugeschlagen.arg(k + 1) : folgewoche;
+}
+
 QString noteText()
 {
     // Lines from index 1 on; a blank line follows lines 7 and 9.
@@ -105,6 +122,7 @@ frm3Wettarten::frm3Wettarten(QWidget* owner) : QDialog(owner)
     Image1->setPixmap(core::flagIcon(flagNumber(g_WETTART_sLandKZ)).pixmap(32, 32));
     widgets::tagControlsFromCaptions(this);
     widgets::showCheckBoxHintsOnHover(this);
+    chkEinzelgewinner->setProperty(widgets::kHintOnHoverProperty, false); // its hint shows on the focus only
 }
 
 void frm3Wettarten::buildUi()
@@ -164,12 +182,16 @@ void frm3Wettarten::buildUi()
              {QStringLiteral("Jahreszahl+Woche"), QStringLiteral("Jahreszahl+Lfd.Nr (Saison-Num.)"), QStringLiteral("Nur lfd. Nummer")});
     optionen(optSpielausfall, QStringLiteral("optSpielausfall"), QStringLiteral("Spielausfall:"),
              {QStringLiteral("Auslosung amtl. Tendenz (DE/AT)"), QStringLiteral("wird als richtig getippt gewertet (SU/MB)")});
+    masterHint(optReihenfolge(1), "Die Reihenfolge, in der die Tippkennzeichen genannt werden. Meistens 1-0-2, in Österreich jedoch 1-2-X");
+    masterHint(optSpielausfall(1), "Bei Spielausfall wird das Ergebnis ausgelost");
+    masterHint(optSpielausfall(2), "Bei Spielausfall wird das Ergebnis als richtig getippt bewertet");
     auto feld = [&](widgets::TextBox* t, const QString& text) {
         la->addWidget(t, zeile, 0);
         la->addWidget(new QLabel(text, frameWettartAllgemein), zeile++, 1, 1, 3);
     };
     txtRemisSymbol = masterBox(frameWettartAllgemein, QStringLiteral("txtRemisSymbol"), 1);
     feld(txtRemisSymbol, QStringLiteral("Symbol für das Unentschieden (0=Deutschland, andere Länder: X)"));
+    masterHint(txtRemisSymbol, "Symbol für Unentschieden. In Deutschland ist es die 0 (Null), in anderen Ländern meistens das X");
     connect(txtRemisSymbol, &QLineEdit::textChanged, this, &frm3Wettarten::drawSymbolChanged);
     txtWABezeichnung = masterBox(frameWettartAllgemein, QStringLiteral("txtWABezeichnung"), 30);
     feld(txtWABezeichnung, QStringLiteral("Bezeichnung für diese Wettart"));
@@ -187,12 +209,20 @@ void frm3Wettarten::buildUi()
         pruef(QStringLiteral("chkHöhererTippReihenpreis"),
               QStringLiteral("Anderer Preis je Tippreihe ist möglich - Eingabe im Tipp möglich - z.B. bei Marathonbet)"));
     chkDatenservice = pruef(QStringLiteral("chkDatenservice"), QStringLiteral("Für diese Wettart wird ein Datenservice angeboten"));
+    masterHint(chkSuperspiel, "In Spanien wird das 15. Spiel ausgewertet, sofern es keinen Fehler in den ersten 14 Spielen gibt");
+    masterHint(chkTippscheinDruck, "Bei manchen Wettart gibt es keine Tippscheine (z.B: Marathonbet)");
+    masterHint(chkQuotenAutomatik,
+            "Können die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner/ DE: Ja)");
+    masterHint(chkHöhererTippReihenpreis, "Ist es möglich, mit höheren Tippreihenpreisen zu spielen");
+    masterHint(chkDatenservice, "Können Spielpläne gedownloaded werden?  (Bisher wird nur für DE13 und MB15 ein Datenservice angeboten)");
     txtSpieldauer = masterBox(frameWettartAllgemein, QStringLiteral("txtSpieldauer"), 5);
     txtSpieldauer->setUnitText(QStringLiteral("h"));
     feld(txtSpieldauer, QStringLiteral("Übliche Spieldauer incl. Pause, Nachspielzeit - ohne Verlängerung!  (Fußball ca. 01:55h)"));
+    masterHint(txtSpieldauer, "In der Regel dauert ein Fußballspiel zwischen 01:45 bis 01:55 Stunden");
     txtAnnahmePuffer = masterBox(frameWettartAllgemein, QStringLiteral("txtAnnahmePuffer"), 5);
     txtAnnahmePuffer->setUnitText(QStringLiteral("h"));
     feld(txtAnnahmePuffer, QStringLiteral("Übliche Dauer des Annahmeschlusses vor dem ersten Spiel (z.B. DE13: 00:30 h)"));
+    masterHint(txtAnnahmePuffer, "Wie lange vor dem Anpfiff der ersten Partie können Wetten abgegeben werden?");
     auto* spieltage = new QVBoxLayout;
     spieltage->addWidget(new QLabel(QStringLiteral("Übliche Spieltage"), frameWettartAllgemein));
     gridSpieltage = new WeekdayGrid(frameWettartAllgemein);
@@ -206,6 +236,12 @@ void frm3Wettarten::buildUi()
     auto* lr = new QVBoxLayout(frameRegelungen);
     lr->addWidget(new QLabel(QStringLiteral("Bei einer Änderung in der Ausschüttung oder beim Einsatz muss eine neue Regel angelegt werden"),
                              frameRegelungen));
+    auto* gridTitel = namedWidget(new QLabel(QStringLiteral("Gültigkeitszeitraum für die Regel"), frameRegelungen),
+                                  QStringLiteral("lblGridWettartRegelungen"));
+    QFont fett = gridTitel->font();
+    fett.setBold(true);
+    gridTitel->setFont(fett);
+    lr->addWidget(gridTitel);
     gridWettartRegelungen = namedWidget(new widgets::DataGrid(frameRegelungen), QStringLiteral("gridWettartRegelungen"));
     widgets::setTag(gridWettartRegelungen, QStringLiteral("0,Übersicht über alle bisherigen Regelungen dieser Wettart"));
     for (const auto& s : kSpalten)
@@ -239,6 +275,8 @@ void frm3Wettarten::buildUi()
     auto* lx = new QHBoxLayout(frameWechsel);
     cmdSpeichern = makeButton(frameWechsel, QStringLiteral("cmdSpeichern"), QStringLiteral("Stammdaten speichern"));
     cmdBeenden = makeButton(frameWechsel, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
+    masterHint(cmdSpeichern, "Speichern der Anwenderbezogenen Einstellungen für diese Wettart");
+    masterHint(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
     lx->addStretch(1);
     lx->addWidget(cmdSpeichern);
     lx->addWidget(cmdBeenden);
@@ -359,6 +397,7 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
                                                           QStringLiteral("später 1. Rang")};
         for (int i = 1; i <= 3; ++i) {
             auto* o = namedWidget(new widgets::OptionButton(captions[i - 1], pic), QStringLiteral("optJackpotRang%1").arg(k));
+            widgets::setTag(o, QStringLiteral("0,") + jackpotHint(k, i));
             optJackpotRang[k].set(i, o);
             lj->addWidget(o);
         }
@@ -369,12 +408,17 @@ QWidget* frm3Wettarten::ruleFields(QGroupBox* frame)
     const QStringList bezug{QStringLiteral("Spieleinsatz"), QStringLiteral("Ausschüttung")};
     for (int i = 1; i <= 2; ++i) {
         auto* o = namedWidget(new widgets::OptionButton(bezug[i - 1], picBezug), QStringLiteral("optAusschüttungsBezug"));
+        masterHint(o, i == 1 ? "Die Prozentangaben für die Ausschüttung je Rang beziehen sich auf den gesamten Spieleinsatz"
+                          : "Die Prozentangaben für die Ausschüttung beziehen sich auf den Ausschüttungsbetrag  (z.B. 35% für 1. Rang in Deutschland)");
         optAusschüttungsBezug.set(i, o);
         lb->addWidget(o);
     }
     reihe(QStringLiteral("Die Prozentangaben für die Anteile je Rang beziehen sich auf:"), {picBezug});
     chkEinzelgewinner = namedWidget(new widgets::CheckBox(QStringLiteral("1. Rang = Einzelgewinner "), frame), QStringLiteral("chkEinzelgewinner"));
     chkZusätzlichRang2 = namedWidget(new widgets::CheckBox(QStringLiteral("+ 2. Rang"), frame), QStringLiteral("chkZusätzlichRang2"));
+    masterHint(chkEinzelgewinner, "Der 1. Rang ist ");
+    masterHint(chkZusätzlichRang2, "Beim Gewinn des 1. Rangs wird der 2. Rang zusätzlich ausgeschüttet (Bsp. Spanien: Beim 14er+15er bekommt "
+                                "man beide Ränge ausbezahlt)");
     reihe(QStringLiteral("Jackpot-Regelungen:"), {chkEinzelgewinner, chkZusätzlichRang2});
     return frame;
 }
@@ -549,7 +593,7 @@ bool frm3Wettarten::WETTARTEN_FUNC_logRegelungPrüfen()
                                                  anteil, optAusschüttungsBezug(1)->isChecked());
     rankShareFactor_ = p.factor;
     if (!p.ok)
-        yvMsgBoxText(p.sMeldung, vbOKOnly, QStringLiteral("Bitte korrigieren!"));
+        yvMsgBoxText(p.sMeldung, vbFehlerHinweis, QStringLiteral("Bitte korrigieren!"));
     return p.ok;
 }
 

@@ -141,8 +141,12 @@ void frm3WettartUser::buildUi()
     hint(chkTippplanVorschlagNeuanlageWettart, "Neuer Tipp: Voreinstellung mit");
     zeile->addWidget(chkTippplanVorschlagNeuanlageWettart);
     const char* anzahlNamen[3] = {"txtBevorzugteAnzahlBänke", "txtBevorzugteAnzahlZweiwege", "txtBevorzugteAnzahlDreiwege"};
+    const char* anzahlHinweise[3] = {"Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Bänke enthalten",
+                                     "Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Zweiwege enthalten",
+                                     "Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Dreiwege enthalten"};
     for (int i = 0; i < 3; ++i) {
         txtAnzahl[i] = userBox(frameUser, QString::fromUtf8(anzahlNamen[i]), 2);
+        hint(txtAnzahl[i], anzahlHinweise[i]);
         txtAnzahl[i]->setLimits(0, 15);
         txtAnzahl[i]->installEventFilter(this);
         lblAnzahl[i] = new QLabel(frameUser);
@@ -161,6 +165,7 @@ void frm3WettartUser::buildUi()
     chkQuotenAutomatik = new widgets::CheckBox(
         QStringLiteral("Quoten-Automatik - Die Quoten werden autom. aufgr. Einsatz/Anzahl Gewinner errechnet"), frameUser);
     chkQuotenAutomatik->setObjectName(QStringLiteral("chkQuotenAutomatik"));
+    hint(chkQuotenAutomatik, "Sollen die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner)");
     lu->addWidget(chkQuotenAutomatik);
     chk12XDarstellung = new widgets::CheckBox(
         QStringLiteral("Reihenfolge 12X bei Darstellung bei Prognose- und StrukturTabellen (nur bei Österreich!)"), frameUser);
@@ -176,51 +181,86 @@ void frm3WettartUser::buildUi()
                              QStringLiteral("Prz. Kracher -1- -0- -2-"), QString(), QString(), QStringLiteral("Prz. Bombe -1- -0- -2-"),
                              QString(), QString(), QStringLiteral("Quote Kracher -1- -0- -2-"), QString(), QString(),
                              QStringLiteral("Quote Bombe -1- -0- -2-")};
+    // Row 0: the heading buttons over the percentage and the odds limits (no command).
+    Command6 = new QPushButton(QStringLiteral("Grenzwerte Prz."), frameUser);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    cmdGWQuotex = new QPushButton(QStringLiteral("Grenzwerte Quo."), frameUser);
+    cmdGWQuotex->setObjectName(QStringLiteral("cmdGWQuotex"));
+    for (QPushButton* kopf : {Command6, cmdGWQuotex})
+        kopf->setAutoDefault(false);
+    arten->addWidget(Command6, 0, 5, 1, 6);
+    arten->addWidget(cmdGWQuotex, 0, 11, 1, 6);
+    // A limit heading stands over its three fields.
     for (int c = 0; c < koepfe.size(); ++c)
-        arten->addWidget(new QLabel(koepfe[c], frameUser), 0, c + 1);
+        if (!koepfe[c].isEmpty())
+            arten->addWidget(new QLabel(koepfe[c], frameUser), 1, c + 1, 1, c >= 4 ? 3 : 1);
     const char* grenzNamen[4] = {"txtProzentKracher", "txtProzentBombe", "txtQuotexKracher", "txtQuotexBombe"};
     const char* elemente[3] = {"1", "0", "2"};
+    const char* ausgaenge[3] = {"Heimsieg", "Unentschieden", "Auswärtssieg"};
+    const char* grenzHinweise[4] = {"Bis incl. welchem Prozentsatz gilt ein %1 bei dieser Prognoseart als Kracher (=große Überraschung)",
+                                    "Bis incl. welchem Prozentsatz gilt ein %1 bei dieser Prognoseart als Bombe (=Sensation)",
+                                    "Bis incl. welcher Quote gilt ein %1 bei dieser Prognoseart als Kracher (=große Überraschung)",
+                                    "Bis incl. welcher Quote gilt ein %1 bei dieser Prognoseart als Bombe (=Sensation)"};
     auto* auslosung = new QWidget(frameUser);   // the six draw options exclude each other
     for (int i = 1; i <= 6; ++i) {
         const QString L = kArten.mid(i - 1, 1);
         auto* kopf = new QPushButton(L, frameUser);
         kopf->setObjectName(QStringLiteral("cmdPrognoseart%1").arg(i));
         kopf->setAutoDefault(false);
-        arten->addWidget(kopf, i, 0);
+        arten->addWidget(kopf, i + 1, 0);
         txtPrognoseart[i] = userBox(frameUser, QStringLiteral("txtPrognoseart") + L, 30);
         txtPrognoseart[i]->setMaximumWidth(200);
         hint(txtPrognoseart[i], "Bezeichnung/Überschrift für diese Prognose-Art");
         txtPrognoseartKurz[i] = userBox(frameUser, QStringLiteral("txtPrognoseartKurz") + L, 15);
         hint(txtPrognoseartKurz[i], "Kurzbezeichnung für diese Prognose-Art");
-        arten->addWidget(txtPrognoseart[i], i, 1);
-        arten->addWidget(txtPrognoseartKurz[i], i, 2);
+        arten->addWidget(txtPrognoseart[i], i + 1, 1);
+        arten->addWidget(txtPrognoseartKurz[i], i + 1, 2);
         auto* o = new widgets::OptionButton(QString(), auslosung);
         o->setObjectName(QStringLiteral("optAuslosung%1").arg(i));
+        hint(o, "Wird diese Prognose bei einer Auslosung herangezogen (Deutschland: Amtliche Tendenzen)");
         optAuslosung.set(i, o);
-        arten->addWidget(o, i, 3);
+        arten->addWidget(o, i + 1, 3);
         auto* ps = new widgets::CheckBox(QString(), frameUser);
         ps->setObjectName(QStringLiteral("chkPrognoseSchutz%1").arg(i));
+        hint(ps, i == 2 ? "Prognoseschutz: Angeklickt=keine Überschreibung der Prognose, sofern Spielplan schon besteht"
+                        : "Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht");
         chkPrognoseSchutz.set(i, ps);
-        arten->addWidget(ps, i, 4);
+        arten->addWidget(ps, i + 1, 4);
         for (int g = 0; g < bettypes::kAnzGrenzen; ++g) {
             const bool logQuote = g >= 6;
             auto* t = userBox(frameUser, QString::fromUtf8(grenzNamen[g / 3]) + L + QString::fromLatin1(elemente[g % 3]), logQuote ? 5 : 2);
             t->setLimits(logQuote ? 0 : 2, logQuote ? 99.99 : 32);
             if (logQuote)
                 t->setNumberFormat(QStringLiteral("0.00"));
+            widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(grenzHinweise[g / 3]).arg(QString::fromUtf8(ausgaenge[g % 3])));
             txtGrenze[i][g] = t;
-            arten->addWidget(t, i, 5 + g);
+            arten->addWidget(t, i + 1, 5 + g);
         }
     }
     auto* stat = new QHBoxLayout;
     lu->addLayout(stat);
     stat->addWidget(new QLabel(QStringLiteral("Progn.-Auswertung:"), frameUser));
+    const char* statistikHinweise[4][3] = {
+        {},
+        {"Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Alle')",
+         "Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 1 bei Alle)",
+         "Auswertung bis zu dem Spiel mit der Rangfolge Nr. xxx (z.B. 13 bei Alle)"},
+        {"Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Favor')",
+         "Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 1 bei Favoriten)",
+         "Auswertung bis zum Spiel mit der Rangfolge Nr. xxx (z.B. 7 bei Favoriten)"},
+        {"Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Restl.')",
+         "Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 8 bei den restlichen Spielen)",
+         "Auswertung bis zum Spiel mit der Rangfolge Nr. xxx (z.B.  13 bei den restlichen Spielen)"},
+    };
     for (int i = 1; i <= 3; ++i) {
         txtStatistikBez[i] = userBox(frameUser, QStringLiteral("txtStatistikBez%1").arg(i), 6);
         txtStatistikVon[i] = userBox(frameUser, QStringLiteral("txtStatistikVon%1").arg(i), 2);
         txtStatistikBis[i] = userBox(frameUser, QStringLiteral("txtStatistikBis%1").arg(i), 2);
         txtStatistikVon[i]->setLimits(1, 15);
         txtStatistikBis[i]->setLimits(1, 15);
+        hint(txtStatistikBez[i], statistikHinweise[i][0]);
+        hint(txtStatistikVon[i], statistikHinweise[i][1]);
+        hint(txtStatistikBis[i], statistikHinweise[i][2]);
         stat->addWidget(new QLabel(QStringLiteral("%1. Bereich  von -  bis").arg(i), frameUser));
         stat->addWidget(txtStatistikBez[i]);
         stat->addWidget(txtStatistikVon[i]);
@@ -236,6 +276,9 @@ void frm3WettartUser::buildUi()
     for (auto [i, text] : {std::pair{0, "ja"}, std::pair{1, "nein"}}) {
         auto* o = new widgets::OptionButton(QString::fromUtf8(text), pruefen);
         o->setObjectName(QStringLiteral("optSPPrüfen%1").arg(i));
+        hint(o, i == 0 ? "Überprüfen, ob Mannschaften im jew. Liga-Verzeichnis enthalten sind"
+                       : "Keine überprüfung bei Mannschaftsnamen, ob diese im jew. Ligaverzeichnis gespeichert sind");
+        o->setProperty(widgets::kHintOnFocusProperty, false); // under the mouse only
         optSPPrüfen.set(i, o);
         lp->addWidget(o);
     }
@@ -259,16 +302,18 @@ void frm3WettartUser::buildUi()
     auto* ls = new QGridLayout(frameSP);
     const char* spNamen[4] = {"", "txtSpielplanAktuell", "txtSpielplanVorwoche", "txtSpielplanFolgewoche"};
     const char* spTexte[4] = {"", "Aktuelle VA:", "Letzte Veranst.", "Folge Veranst."};
+    const char* spHinweise[4] = {"", "Spielplan der aktuellen Woche - Dateiname incl. Speicherort",
+                                 "Spielplan der Vorwoche - Dateiname incl. Speicherort", "Spielplan der Folgewoche - Dateiname incl. Speicherort"};
     // A row: label, path field, its search button (file dialog) and its delete button.
     auto zeileMitLoeschen = [this](QGridLayout* l, int r, QWidget* parent, const QString& label, widgets::TextBox* t, const QString& makeButton,
-                                   const QString& suche, const QString& filter, const QString& folder) {
+                                   const QString& suche, const char* sucheHinweis, const QString& filter, const QString& folder) {
         l->addWidget(new QLabel(label, parent), r, 0);
         t->setMaximumWidth(QWIDGETSIZE_MAX);
         l->addWidget(t, r, 1);
         auto* s = new QPushButton(QStringLiteral("..."), parent);
         s->setObjectName(suche);
         s->setAutoDefault(false);
-        hint(s, "Datei auswählen");
+        hint(s, sucheHinweis);
         connect(s, &QPushButton::clicked, this, [this, t, filter, folder] { chooseFile(t, filter, folder); });
         l->addWidget(s, r, 2);
         auto* b = new QPushButton(QStringLiteral("X"), parent);
@@ -282,8 +327,10 @@ void frm3WettartUser::buildUi()
     const QString sTippFilter = g_WETTART_sWettartKZ + QStringLiteral("*.TIPP|*.TIPP|");
     for (int i = 1; i <= 3; ++i) {
         txtSpielplan[i] = userBox(frameSP, QString::fromUtf8(spNamen[i]), 100);
+        hint(txtSpielplan[i], spHinweise[i]);
         zeileMitLoeschen(ls, i, frameSP, QString::fromUtf8(spTexte[i]), txtSpielplan[i], QStringLiteral("cmdSPEintragLöschen%1").arg(i),
-                         QString::fromUtf8(spNamen[i]) + QStringLiteral("Suche"), sSpielplanFilter, g_WETTART_sSpielplanOrdner);
+                         QString::fromUtf8(spNamen[i]) + QStringLiteral("Suche"), "Spielplan laden und als aktuellen Spielplan definieren",
+                         sSpielplanFilter, g_WETTART_sSpielplanOrdner);
     }
     chkTippnamenÜberprüfung = new widgets::CheckBox(
         QStringLiteral("Beim Laden eines Tipps überprüfen, ob JJJJ/WW im Tipp-Dateinamen mit dem Spielplan übereinstimmt!"), frameSP);
@@ -300,7 +347,8 @@ void frm3WettartUser::buildUi()
                                        : QStringLiteral("%1. letzter Tipp:").arg(i);
         txtAktuellerTipp[i] = userBox(frameTH, QStringLiteral("txtAktuellerTipp%1").arg(i), 100);
         zeileMitLoeschen(lt, i, frameTH, label, txtAktuellerTipp[i], QStringLiteral("cmdEintragLöschen%1").arg(i),
-                         QStringLiteral("txtAktuellerTippSuchen%1").arg(i), sTippFilter, g_WETTART_sTippOrdner);
+                         QStringLiteral("txtAktuellerTippSuchen%1").arg(i), "Einen Tipp auswählen und als aktuellen Tipp bestimmen",
+                         sTippFilter, g_WETTART_sTippOrdner);
     }
     haupt->addWidget(frameTH);
 

@@ -53,6 +53,8 @@ public:
     std::array<widgets::TextBox*, 4> txtSpielplan{};          // (1) current, (2) previous, (3) next
     widgets::CheckBox* chkTippnamenÜberprüfung = nullptr;
     std::array<widgets::TextBox*, 21> txtAktuellerTipp{};     // (1..20)
+    QPushButton* Command6 = nullptr;      // heading "Grenzwerte Prz."
+    QPushButton* cmdGWQuotex = nullptr;   // heading "Grenzwerte Quo."
     QPushButton* cmdOverwriteKV3Ligen = nullptr;
     QPushButton* cmdStandard = nullptr;
     QPushButton* cmdUserSpeichern = nullptr;

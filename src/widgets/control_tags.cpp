@@ -174,12 +174,16 @@ protected:
     {
         const QEvent::Type type = event->type();
         if ((type == QEvent::FocusIn || type == QEvent::Enter) && watched->isWidgetType()) {
-            // Grids show their hint under the mouse only, check boxes on the focus only.
+            // Grids show their hint under the mouse only, check boxes on the focus only, unless
+            // the control says otherwise.
             QWidget* control = hintControl(static_cast<QWidget*>(watched));
+            const auto says = [control](const char* property, bool otherwise) {
+                const QVariant v = control->property(property);
+                return v.isValid() ? v.toBool() : otherwise;
+            };
             const bool shows = control
-                               && (type == QEvent::FocusIn ? !qobject_cast<QAbstractItemView*>(control)
-                                                           : !qobject_cast<QCheckBox*>(control)
-                                                                 || control->property(kHintOnHoverProperty).toBool());
+                               && (type == QEvent::FocusIn ? says(kHintOnFocusProperty, !qobject_cast<QAbstractItemView*>(control))
+                                                           : says(kHintOnHoverProperty, !qobject_cast<QCheckBox*>(control)));
             if (shows && hintHandler())
                 hintHandler()(tag(control));
         }

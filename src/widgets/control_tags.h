@@ -30,8 +30,10 @@ QWidget* hintControl(QWidget* w);
 void tagControlsFromCaptions(QWidget* window);
 
 // Check boxes show their hint on the focus only, unless set to show it under the mouse too;
-// the second sets that for every check box of a window.
+// the second sets that for every check box of a window. Set to false, the property keeps any
+// other control's hint from the mouse as well; kHintOnFocusProperty false keeps it from the focus.
 inline constexpr const char* kHintOnHoverProperty = "hintOnHover";
+inline constexpr const char* kHintOnFocusProperty = "hintOnFocus";
 void showCheckBoxHintsOnHover(QWidget* window);
 
 // Installs the one hint filter on the application (repeated calls do nothing);

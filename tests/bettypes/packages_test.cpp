@@ -1,10 +1,13 @@
 // Package installation: .DAT packages and zip archives built on the fly, refused entries that
 // would leave the folder or overrun the file, and the installation run at activation.
 #include "bettypes/packages.h"
+#include "bettypes/base_files_state.h"
 #include "core/main_state.h"
+#include "core/program_exit.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
+#include "support/main_window_stub.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
@@ -178,11 +181,12 @@ TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
     EXPECT_FALSE(folder.exists(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")));
 }
 
-// A library without archive falls back to its package, and one without either is not asked
-// for; the rank bases are built when needed: nothing is asked or reported.
+// A library without archive falls back to its package; the rank bases are built when
+// needed, so their missing archive is not reported; the questions come once per run.
 TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskNothing)
 {
     folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), datPackage({{"S2-00-01.GAR", "g"}}));
+    folder.writeFile(QStringLiteral("ProfiSysteme/PROFISYSTEME.dat"), datPackage({{"P2-00-01.GAR", "p"}}));
     folder.writeFile(QStringLiteral("Sequenzen/KV-SEQUENZEN.DAT"), datPackage({{"02\\KV-SQ-02-03-A.TXT", "q"}}));
     {
         kvtest::MessageBoxResponder boxes;
@@ -190,10 +194,102 @@ TEST_F(PackagesTest, MissingLibrariesFallBackToPackagesAndAskNothing)
         EXPECT_EQ(boxes.count(), 0);
     }
     EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-01.GAR")), QByteArray("g"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("ProfiSysteme/P2-00-01.GAR")), QByteArray("p"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Sequenzen/02/KV-SQ-02-03-A.TXT")), QByteArray("q"));
     kvtest::MessageBoxResponder boxes;
     INSTALL_Systeme_Und_Basen_Entpacken(); // the same run: no question again
     EXPECT_EQ(boxes.count(), 0);
+}
+
+int g_libraryExits = 0;
+void countLibraryExit() { ++g_libraryExits; }
+
+// A system library that has neither its archive nor its package: the question of its kind,
+// once a run; Yes ends the program, No goes on without the library.
+TEST_F(PackagesTest, LibraryWithoutArchiveOrPackageAsksWhetherToEnd)
+{
+    const QString tail = QStringLiteral("liert werden. Wenn das nicht kommt, das Setup 'kv3setup.exe' ausführen.\r\n"
+                                        "Wenn es immer noch nicht geht, die Programmbetreuung informieren.\r\n\r\n"
+                                        "Beachten Sie, dass KelvoraIII ohne diese Systeme unter Umständen nicht\r\n"
+                                        "richtig arbeiten kann und es zu Problemen/Abstürzen kommen kann!\r\n\r\n"
+                                        "Soll KelvoraIII jetzt beendet werden?");
+    const struct {
+        const char* missing;  // the library folder without samples, archive and package
+        const char* title;
+        const char* head;     // the lines before the common tail
+        int answer;
+        int exits;
+    } cases[] = {
+        {"StandardSysteme", "Die Standard-Systembibliothek fehlt!",
+         "Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme\r\n"
+         "Deswegen können die Standardsysteme nicht installiert werden.\r\n\r\n"
+         "Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme\r\n"
+         "gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten\r\n"
+         "Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-\r\n",
+         vbNo, 0},
+        {"ProfiSysteme", "Die Profi-Systembibliothek fehlt!",
+         "Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.\r\n"
+         "Deswegen können die Profisysteme nicht installiert werden.\r\n\r\n"
+         "Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme\r\n"
+         "gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten\r\n"
+         "Sie KelvoraIII erneut. Es muss die Meldung kommen, dass die Systeme instal-\r\n",
+         vbYes, 1},
+    };
+    setProgramExitFunction(&countLibraryExit);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        betTypeFilesState.installationNotesShown = false; // a new run
+        g_libraryExits = 0;
+        folder.installLibrarySamples();
+        ASSERT_TRUE(QDir(folder.file(QString::fromLatin1(c.missing))).removeRecursively());
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(c.title), c.answer);
+            INSTALL_Systeme_Und_Basen_Entpacken();
+            ASSERT_EQ(boxes.count(), 1);
+            EXPECT_EQ(boxes.last().title.trimmed(), QString::fromUtf8(c.title));
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.head) + tail);
+            EXPECT_EQ(boxes.last().buttons & 0xF, vbYesNo);
+        }
+        EXPECT_EQ(g_libraryExits, c.exits);
+        kvtest::MessageBoxResponder boxes;
+        INSTALL_Systeme_Und_Basen_Entpacken(); // asked once a run
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    setProgramExitFunction(nullptr);
+}
+
+// While the own systems or the rank bases are unpacked, the wait notice says so in its own words.
+TEST_F(PackagesTest, UnpackingOwnSystemsAndBasesNamesItOnTheWaitNotice)
+{
+    const struct {
+        const char* archive;
+        const char* sample;
+        const char* caption;
+    } cases[] = {
+        {"EigenSysteme/EigenSysteme_01-07_Wege_4_Raenge.zip", "E2-01-01.GAR", "Eigensysteme werden entpackt"},
+        {"Basen/Basen.zip", "R0200003.DAT", "BASIS-Dateien für Rangkürzung werden entpackt"},
+    };
+    kvtest::MainWindowStub main;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        folder.installLibrarySamples();
+        QFile::remove(folder.file(QStringLiteral("Basen/R0200003.DAT")));
+        QFile::remove(folder.file(QStringLiteral("EigenSysteme/E2-01-01.GAR")));
+        if (QString::fromLatin1(c.archive).startsWith(QLatin1String("Eigen")))
+            folder.writeFile(QStringLiteral("Basen/R0200003.DAT"), "b");
+        else
+            folder.writeFile(QStringLiteral("EigenSysteme/E2-01-01.GAR"), "g");
+        writeZip(folder.file(QString::fromLatin1(c.archive)), {{c.sample, "neu"}});
+        main.notice->setText(QString());
+        kvtest::MessageBoxResponder boxes;
+        INSTALL_Systeme_Und_Basen_Entpacken();
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(main.notice->text(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(main.notice->isVisible());
+        EXPECT_TRUE(folder.exists(QString::fromLatin1(c.archive).section(u'/', 0, 0) + u'/' + QString::fromLatin1(c.sample)));
+        QFile::remove(folder.file(QString::fromLatin1(c.archive)));
+    }
 }
 
 } // namespace

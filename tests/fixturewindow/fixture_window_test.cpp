@@ -861,7 +861,13 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
                  {named("cmdMannschaften_1"), teams, Both, true},
                  {viewport("gridSpielplanSP"), "Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft", Hover, false},
                  {viewport("gridErgebnisse"), "Tor-Ergebnisse und Toto-Kennzeichen der Spiele", Hover, false},
-                 {viewport("gridHandicap"), "Handicap-Vorgabe: Tore für die Heim- bzw. Gastmannschaft (z.B. 1:0)", Hover, false}};
+                 {viewport("gridHandicap"), "Handicap-Vorgabe: Tore für die Heim- bzw. Gastmannschaft (z.B. 1:0)", Hover, false},
+                 {named("txtStatistikBereich_1"), " Bereich, der ausgewertet werden soll", Focus, true},
+                 {named("txtStatistikBereich_2"), "Bereich der ausgewertet werden soll", Focus, true},
+                 {named("txtStatistikBereich_3"), "Bereich der ausgewertet werden soll", Focus, true},
+                 {named("cmdGtRhfProgHead"), "Die Grundtippreihenfolge für alle Spiele auf 1-0-2 bzw. 1-X-2 zurücksetzen", Both, true},
+                 {named("cmdBombeProgHead"), "Alle Bomben löschen", Both, true},
+                 {named("cmdRangFolgeProgHead"), "Alle Rangfolgen zurücksetzen (1-x)", Both, true}};
     QLabel* hint = main.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel3"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hint);
@@ -883,6 +889,28 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
     }
     hover(w.frameSpielPlan);
     EXPECT_EQ(main.panel(3), u"Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen");
+    // The statistics ranges show their hint with the focus only.
+    hint->clear();
+    hover(named("txtStatistikBereich_2"));
+    EXPECT_EQ(main.panel(3), QString());
+    // The head buttons stand over their columns of the prognosis grid.
+    const auto* grid = static_cast<widgets::DataGrid*>(named("gridPrognose"));
+    const auto gridX = [grid](const widgets::ColumnKey& key) {
+        return grid->viewport()->mapTo(grid->window(), QPoint(grid->columnViewportPosition(grid->columnNumber(key) - 1), 0)).x();
+    };
+    const struct {
+        const char* name;
+        widgets::ColumnKey column;
+    } heads[] = {{"cmdGtRhfProgHead", fixturewindow::columns::kA_G},
+                 {"cmdBombeProgHead", fixturewindow::columns::kBombe},
+                 {"cmdRangFolgeProgHead", fixturewindow::columns::kRF}};
+    for (const auto& h : heads) {
+        SCOPED_TRACE(h.name);
+        EXPECT_TRUE(named(h.name)->isVisible());
+        EXPECT_EQ(named(h.name)->mapTo(&w, QPoint(0, 0)).x(), gridX(h.column));
+    }
+    EXPECT_EQ(static_cast<QPushButton*>(named("cmdGtRhfProgHead"))->text(), QStringLiteral("A-B-C"));
+    EXPECT_EQ(static_cast<QPushButton*>(named("cmdRangFolgeProgHead"))->text(), QStringLiteral("RF"));
 }
 
 TEST_F(FixtureWindowTest, AnotherActiveWindowOrClosingClearsTheHint)

@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
 #include "platform/path_resolver.h"
 
@@ -112,6 +113,74 @@ TEST_F(BetTypeUserWindowTest, PathPickersFillTheirFieldsAndLeagueFilesAreReplace
     kvtest::click(w->cmdOverwriteKV3Ligen);
     EXPECT_EQ(folder.readFile(liga), standard);
     EXPECT_TRUE(folder.exists(QStringLiteral("SPIELPLAN/DEU-LIGEN/_DEU-Clubnamen.TXT")));
+}
+
+// The status hints of the settings, each from the status bar under the mouse and with the
+// focus, and the captions of the limit headings.
+TEST_F(BetTypeUserWindowTest, ControlsShowTheirHintsAndTheLimitTablesTheirHeadings)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto w = std::make_unique<frm3WettartUser>(frm.get());
+    kvtest::showWindow(w.get());
+    const char* const kracher = " bei dieser Prognoseart als Kracher (=große Überraschung)";
+    const char* const bombe = " bei dieser Prognoseart als Bombe (=Sensation)";
+    const char* const schutz = "Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht";
+    const struct {
+        const char* name;
+        QString hint;
+    } cases[] = {
+        {"txtBevorzugteAnzahlBänke", QStringLiteral("Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Bänke enthalten")},
+        {"txtBevorzugteAnzahlZweiwege", QStringLiteral("Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Zweiwege enthalten")},
+        {"txtBevorzugteAnzahlDreiwege", QStringLiteral("Bei der Tipp-Neuanlage soll der Tipp-Plan so viele Dreiwege enthalten")},
+        {"chkQuotenAutomatik", QStringLiteral("Sollen die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner)")},
+        {"txtAktuellerTippSuchen1", QStringLiteral("Einen Tipp auswählen und als aktuellen Tipp bestimmen")},
+        {"txtAktuellerTippSuchen20", QStringLiteral("Einen Tipp auswählen und als aktuellen Tipp bestimmen")},
+        {"txtSpielplanAktuellSuche", QStringLiteral("Spielplan laden und als aktuellen Spielplan definieren")},
+        {"txtSpielplanFolgewocheSuche", QStringLiteral("Spielplan laden und als aktuellen Spielplan definieren")},
+        {"txtSpielplanAktuell", QStringLiteral("Spielplan der aktuellen Woche - Dateiname incl. Speicherort")},
+        {"txtSpielplanVorwoche", QStringLiteral("Spielplan der Vorwoche - Dateiname incl. Speicherort")},
+        {"txtSpielplanFolgewoche", QStringLiteral("Spielplan der Folgewoche - Dateiname incl. Speicherort")},
+        {"optAuslosung4", QStringLiteral("Wird diese Prognose bei einer Auslosung herangezogen (Deutschland: Amtliche Tendenzen)")},
+        {"txtProzentKracherA1", QStringLiteral("Bis incl. welchem Prozentsatz gilt ein Heimsieg") + QString::fromUtf8(kracher)},
+        {"txtProzentKracherC0", QStringLiteral("Bis incl. welchem Prozentsatz gilt ein Unentschieden") + QString::fromUtf8(kracher)},
+        {"txtProzentBombeF2", QStringLiteral("Bis incl. welchem Prozentsatz gilt ein Auswärtssieg") + QString::fromUtf8(bombe)},
+        {"txtQuotexKracherB2", QStringLiteral("Bis incl. welcher Quote gilt ein Auswärtssieg") + QString::fromUtf8(kracher)},
+        {"txtQuotexBombeD1", QStringLiteral("Bis incl. welcher Quote gilt ein Heimsieg") + QString::fromUtf8(bombe)},
+        {"txtQuotexBombeE0", QStringLiteral("Bis incl. welcher Quote gilt ein Unentschieden") + QString::fromUtf8(bombe)},
+        {"txtStatistikBez1", QStringLiteral("Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Alle')")},
+        {"txtStatistikBez2", QStringLiteral("Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Favor')")},
+        {"txtStatistikBez3", QStringLiteral("Bezeichnung für den Bereich, der ausgewählt werden soll (z.B. 'Restl.')")},
+        {"txtStatistikVon1", QStringLiteral("Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 1 bei Alle)")},
+        {"txtStatistikVon2", QStringLiteral("Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 1 bei Favoriten)")},
+        {"txtStatistikVon3", QStringLiteral("Auswertung ab dem Spiel mit der Rangfolge Nr. xxx (z.B. 8 bei den restlichen Spielen)")},
+        {"txtStatistikBis1", QStringLiteral("Auswertung bis zu dem Spiel mit der Rangfolge Nr. xxx (z.B. 13 bei Alle)")},
+        {"txtStatistikBis2", QStringLiteral("Auswertung bis zum Spiel mit der Rangfolge Nr. xxx (z.B. 7 bei Favoriten)")},
+        {"txtStatistikBis3", QStringLiteral("Auswertung bis zum Spiel mit der Rangfolge Nr. xxx (z.B.  13 bei den restlichen Spielen)")},
+        {"optSPPrüfen0", QStringLiteral("Überprüfen, ob Mannschaften im jew. Liga-Verzeichnis enthalten sind")},
+        {"optSPPrüfen1", QStringLiteral("Keine überprüfung bei Mannschaftsnamen, ob diese im jew. Ligaverzeichnis gespeichert sind")},
+        {"chkPrognoseSchutz1", QString::fromUtf8(schutz)},
+        {"chkPrognoseSchutz2", QStringLiteral("Prognoseschutz: Angeklickt=keine Überschreibung der Prognose, sofern Spielplan schon besteht")},
+        {"chkPrognoseSchutz6", QString::fromUtf8(schutz)},
+    };
+    QString shown;
+    widgets::setHintHandler([&shown](const QString& tag) { shown = tag; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* control = w->findChild<QWidget*>(QString::fromUtf8(c.name));
+        ASSERT_NE(control, nullptr);
+        shown.clear();
+        kvtest::hover(control);
+        EXPECT_EQ(shown, QStringLiteral("0,") + c.hint);
+    }
+    // The check of fixture inputs shows its hints under the mouse only.
+    for (const char* name : {"optSPPrüfen0", "optSPPrüfen1"}) {
+        shown.clear();
+        kvtest::focusIn(w->findChild<QWidget*>(QString::fromUtf8(name)));
+        EXPECT_EQ(shown, QString()) << name;
+    }
+    widgets::setHintHandler({});
+    EXPECT_EQ(w->Command6->text(), QStringLiteral("Grenzwerte Prz."));
+    EXPECT_EQ(w->cmdGWQuotex->text(), QStringLiteral("Grenzwerte Quo."));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window offscreen: menu bar, status bar, caption, activation, dispatch, close.
 #include "core/bettype_values.h"
 #include "app/startup.h"
+#include "core/main_state.h"
 #include "core/program_exit.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -372,50 +373,33 @@ TEST_F(MainWindowTest, NoSlipPrintingForTheBetType)
     EXPECT_FALSE(f->menuEntry(2, 7)->isVisible());
 }
 
-TEST_F(MainWindowTest, UpdateWithoutTheUpdateProgramIsReported)
+// "Update suchen" tells the installed version and its folder; it starts no program, also
+// when one named like the update program lies in the program folder, and ends nothing.
+TEST_F(MainWindowTest, UpdateEntryTellsTheVersionAndStartsNothing)
 {
     frm3Main* f = oeffnen();
-    boxes.expect(QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"));
-    f->menuEntry(8, 3)->trigger();
-    EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("KelvoraIII - Updateinfo"));
-    EXPECT_EQ(boxes.last().buttons, vbCritical);
-    EXPECT_EQ(g_iEnde, 0);
-
-    // With the program there the user is asked; only Yes starts it and ends this program.
-    folder.writeFile(QStringLiteral("update.exe"), "x");
+    g_MAIN_sProgrammVersion = QStringLiteral("3.0.70");
     QStringList started;
     platform::setDocumentOpenerForTest([&](const QString& sPfad) {
         started << sPfad;
         return true;
     });
-    for (const int iAnswer : {vbNo, vbYes}) {
-        boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), iAnswer);
+    for (const bool withProgram : {false, true}) {
+        SCOPED_TRACE(withProgram);
+        if (withProgram)
+            folder.writeFile(QStringLiteral("update.exe"), "x");
+        boxes.expect(QStringLiteral("Installiert ist KelvoraIII in der Version 3.0.70"));
         f->menuEntry(8, 3)->trigger();
-        EXPECT_EQ(boxes.last().buttons, vbYesNo + vbInformation);
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Verzeichnis ") + platform::programFolder() + QStringLiteral("\r\n")));
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("durch.\r\n\r\nDer Hintergrund")));
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("KelvoraIII - Updateinfo"));
+        EXPECT_EQ(boxes.last().buttons, vbOKOnly + vbInformation);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Ordner ") + platform::displayPath(platform::programFolder()) +
+                                               QStringLiteral(".\r\n\r\nKelvoraIII sucht nicht selbst nach Updates")));
+        EXPECT_TRUE(f->logoVisible());
     }
     platform::setDocumentOpenerForTest({});
-    EXPECT_EQ(started.size(), 1);
-    EXPECT_EQ(g_iEnde, 1);
-}
-
-TEST_F(MainWindowTest, UpdateThatCannotStartIsToldAndTheProgramStaysWithItsLogo)
-{
-    frm3Main* f = oeffnen();
-    boxes.expect(QStringLiteral("Die Datei 'update.exe' ist nicht in Ihrem Kelvora-Ordner"));
-    f->menuEntry(8, 3)->trigger();
-    EXPECT_TRUE(f->logoVisible());
-
-    folder.writeFile(QStringLiteral("update.exe"), "x");
-    platform::setDocumentOpenerForTest([](const QString&) { return false; });
-    boxes.expect(QStringLiteral("Soll das Updateprogramm jetzt gestartet werden?"), vbYes)
-        .expect(QStringLiteral("konnte nicht gestartet werden"));
-    f->menuEntry(8, 3)->trigger();
-    platform::setDocumentOpenerForTest({});
+    EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(g_iEnde, 0);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_TRUE(f->logoVisible());
 }
 
 TEST_F(MainWindowTest, StoredFixtureListsNameTheirEntries)

@@ -10,6 +10,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "widgets/control_tags.h"
 #include "shell/grid_columns.h"
 
 #include <QLabel>
@@ -149,6 +150,88 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
     kvtest::click(w->cmdBeenden);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(kIni), gespeichert);
+}
+
+// The status hints of the master data and the prize rules, the overview's caption, and the
+// rule check refusing with an error notice.
+TEST_F(MasterDataWindowTest, ControlsShowTheirHintsAndARefusedRuleIsAnErrorNotice)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto w = oeffnen(boxes);
+    const QString hoeher = QStringLiteral("Wird dieser Rang nicht ausbezahlt, wird die Gewinnsumme dem %1. Rang zugeschlagen");
+    const QString folgewoche = QStringLiteral("Wird der Gewinnrang nicht ausbezahlt, fließt diese Summe in einen Jackpot für die Folgewoche");
+    const QString spaeter = QStringLiteral("Wird der Gewinnrang nicht %1, wird diese Summe bei einer späteren Veranstaltung dem 1. Rang zugeschlagen (Bsp. Spanien)");
+    const QString jackpot[8][4] = {
+        {},
+        {{}, QStringLiteral("Wird dieser Rang nicht ausbezahlt, fließt die Gewinnsumme in einen JP"), folgewoche, spaeter.arg(QStringLiteral("ausbezahlt"))},
+        {{}, hoeher.arg(1), hoeher.arg(3), spaeter.arg(QStringLiteral("ausbezahlt"))},
+        {{}, hoeher.arg(2), hoeher.arg(4), spaeter.arg(QStringLiteral("ausbezahlt"))},
+        {{}, hoeher.arg(3), hoeher.arg(5), spaeter.arg(QStringLiteral("ausbezahlt"))},
+        {{}, hoeher.arg(4), hoeher.arg(6), spaeter.arg(QStringLiteral("ausbezahlt"))},
+        {{}, hoeher.arg(5), folgewoche, spaeter.arg(QStringLiteral("getroffen"))},
+        {{}, hoeher.arg(6), folgewoche, spaeter.arg(QStringLiteral("getroffen"))},
+    };
+    const struct {
+        QWidget* control;
+        QString hint;
+    } cases[] = {
+        {w->txtRemisSymbol, QStringLiteral("Symbol für Unentschieden. In Deutschland ist es die 0 (Null), in anderen Ländern meistens das X")},
+        {w->chkSuperspiel, QStringLiteral("In Spanien wird das 15. Spiel ausgewertet, sofern es keinen Fehler in den ersten 14 Spielen gibt")},
+        {w->chkTippscheinDruck, QStringLiteral("Bei manchen Wettart gibt es keine Tippscheine (z.B: Marathonbet)")},
+        {w->chkQuotenAutomatik, QStringLiteral("Können die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner/ DE: Ja)")},
+        {w->chkHöhererTippReihenpreis, QStringLiteral("Ist es möglich, mit höheren Tippreihenpreisen zu spielen")},
+        {w->chkDatenservice, QStringLiteral("Können Spielpläne gedownloaded werden?  (Bisher wird nur für DE13 und MB15 ein Datenservice angeboten)")},
+        {w->txtSpieldauer, QStringLiteral("In der Regel dauert ein Fußballspiel zwischen 01:45 bis 01:55 Stunden")},
+        {w->txtAnnahmePuffer, QStringLiteral("Wie lange vor dem Anpfiff der ersten Partie können Wetten abgegeben werden?")},
+        {w->optReihenfolge(1), QStringLiteral("Die Reihenfolge, in der die Tippkennzeichen genannt werden. Meistens 1-0-2, in Österreich jedoch 1-2-X")},
+        {w->optSpielausfall(1), QStringLiteral("Bei Spielausfall wird das Ergebnis ausgelost")},
+        {w->optSpielausfall(2), QStringLiteral("Bei Spielausfall wird das Ergebnis als richtig getippt bewertet")},
+        {w->optAusschüttungsBezug(1), QStringLiteral("Die Prozentangaben für die Ausschüttung je Rang beziehen sich auf den gesamten Spieleinsatz")},
+        {w->optAusschüttungsBezug(2), QStringLiteral("Die Prozentangaben für die Ausschüttung beziehen sich auf den Ausschüttungsbetrag  (z.B. 35% für 1. Rang in Deutschland)")},
+        {w->chkZusätzlichRang2, QStringLiteral("Beim Gewinn des 1. Rangs wird der 2. Rang zusätzlich ausgeschüttet (Bsp. Spanien: Beim 14er+15er bekommt man beide Ränge ausbezahlt)")},
+        {w->cmdSpeichern, QStringLiteral("Speichern der Anwenderbezogenen Einstellungen für diese Wettart")},
+        {w->cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü")},
+    };
+    QString shown;
+    widgets::setHintHandler([&shown](const QString& tag) { shown = tag; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        for (const bool hover : {true, false}) {
+            shown.clear();
+            hover ? kvtest::hover(c.control) : kvtest::focusIn(c.control);
+            EXPECT_EQ(shown, QStringLiteral("0,") + c.hint);
+        }
+    }
+    for (int k = 1; k <= 7; ++k)
+        for (int i = 1; i <= 3; ++i) {
+            SCOPED_TRACE(k * 10 + i);
+            shown.clear();
+            kvtest::hover(w->optJackpotRang[k](i));
+            EXPECT_EQ(shown, QStringLiteral("0,") + jackpot[k][i]);
+        }
+    // The single winner shows its hint with the focus only.
+    shown.clear();
+    kvtest::hover(w->chkEinzelgewinner);
+    EXPECT_EQ(shown, QString());
+    kvtest::focusIn(w->chkEinzelgewinner);
+    EXPECT_EQ(shown, QStringLiteral("0,Der 1. Rang ist "));
+    widgets::setHintHandler({});
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblGridWettartRegelungen")), nullptr);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblGridWettartRegelungen"))->text(), QStringLiteral("Gültigkeitszeitraum für die Regel"));
+
+    // Three ranks, the third without a share: refused as an error notice naming the 3. Rang.
+    kvtest::click(w->cmdRegelungBearbeiten);
+    w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
+    w->txtProzentAnteil[1]->setText(QStringLiteral("50"));
+    w->txtProzentAnteil[2]->setText(QStringLiteral("30"));
+    w->txtProzentAnteil[3]->setText(QStringLiteral("0"));
+    boxes.expect(QStringLiteral("Bitte korrigieren!"));
+    kvtest::click(w->cmdRegelungSpeichern);
+    EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Es ist ausgewählt, dass es 3 Gewinnränge gibt.\r\n"
+                                                "Für den 3. Rang ist jedoch kein Prozentsatz angegeben.\r\n"
+                                                "Die Speicherung wird abgelehnt."));
+    EXPECT_TRUE(w->isEditing());
 }
 
 TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGeneralData)
