@@ -873,7 +873,7 @@ void PrintTo(const Target& t, std::ostream* os)
     *os << testName(t).toStdString();
 }
 
-class RobotUser : public ::testing::TestWithParam<Target> {
+class RobotFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -890,6 +890,14 @@ protected:
         ASSERT_TRUE(program_->started());
         printouts_ = kvtest::recordedPrinter();
     }
+    void runRobot(const Target& target, unsigned seed, int steps)
+    {
+        Robot robot(target, seed, steps, *folder_, program_->mainWindow(), {fakeHome_.path(), fakeTmp_.path()});
+        robot.run();
+        EXPECT_TRUE(robot.findings().isEmpty()) << robot.findings().join(u'\n').toStdString() << "\n"
+                                                << robot.replay().toStdString();
+    }
+
     void TearDown() override
     {
         kvtest::deleteOpenDialogs();
@@ -908,6 +916,8 @@ protected:
     std::shared_ptr<platform::PrintRecord> printouts_;
 };
 
+class RobotUser : public RobotFixture, public ::testing::WithParamInterface<Target> {};
+
 } // namespace
 
 TEST_P(RobotUser, UsesTheWindowAsAPerson)
@@ -915,14 +925,38 @@ TEST_P(RobotUser, UsesTheWindowAsAPerson)
     const Target target = GetParam();
     const unsigned seed = unsigned(envNumber("KV_ROBOT_SEED", 4401));
     const int steps = envNumber("KV_ROBOT_STEPS", 200);
-    Robot robot(target, seed, steps, *folder_, program_->mainWindow(), {fakeHome_.path(), fakeTmp_.path()});
-    robot.run();
-    EXPECT_TRUE(robot.findings().isEmpty()) << robot.findings().join(u'\n').toStdString() << "\n"
-                                            << robot.replay().toStdString();
+    runRobot(target, seed, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RobotUser, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<Target>& info) { return testName(info.param).toStdString(); });
+
+// Runs that once found a fault, replayed as they were.
+struct Replay {
+    Target target;
+    unsigned seed;
+    int steps;
+};
+
+const Replay kReplays[] = {
+    // The print arrow's menu of the tip window opened while the quote field's leaving served
+    // events; the robot's choice then closed it before its loop began, which never ended.
+    {{"frm3GarantieBerechnen"}, 7, 400},
+};
+
+class RobotUserReplay : public RobotFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RobotUserReplay, EndsWithoutFindings)
+{
+    const Replay r = kReplays[GetParam()];
+    runRobot(r.target, r.seed, r.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RobotUserReplay, ::testing::Range(0, int(std::size(kReplays))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const Replay& r = kReplays[info.param];
+                             return QStringLiteral("%1_seed%2_steps%3").arg(testName(r.target)).arg(r.seed).arg(r.steps).toStdString();
+                         });
 
 // A window registered later is driven by the robot too.
 TEST(RobotUserTargets, EveryRegisteredWindowIsDriven)
