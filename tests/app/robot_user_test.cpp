@@ -3,7 +3,8 @@
 // typing and pasting into fields, the keys a person presses, every message box answered with
 // each of its buttons in turn, closing. After every step: no crash, no hang, message boxes
 // with a title and without internal names, no letters in number boxes, no closing without a
-// question while there are unsaved changes, no file changed outside the program folder.
+// question while there are unsaved changes, no file changed outside the program folder, no
+// handler that keeps the window thread busy without a progress display (window_thread_watch.h).
 // A failure prints the seed and the steps to replay it. KV_ROBOT_STEPS (steps per window),
 // KV_ROBOT_SEED and KV_ROBOT_WATCHDOG (seconds) run longer or other sequences; KV_ROBOT_LOG
 // prints every step as it is taken.
@@ -24,6 +25,7 @@
 #include "support/program_start.h"
 #include "support/recorded_printer.h"
 #include "support/ui_helpers.h"
+#include "support/window_thread_watch.h"
 #include "syndicate/syndicate_table_window.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -261,6 +263,7 @@ public:
             return true;
         });
         core::setPresenter({}); // the real box, answered where it shows
+        watch_.excuse(this);
         previousHandler() = qInstallMessageHandler(quiet);
     }
     ~Robot() override
@@ -811,6 +814,8 @@ private:
 
     void checkAfterStep()
     {
+        for (const QString& finding : watch_.takeFindings())
+            fail(QStringLiteral("the window thread was kept busy by ") + finding);
         // A number box never holds letters.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
@@ -844,6 +849,7 @@ private:
     QStringList watched_;
     std::mt19937 rng_;
     Watchdog watchdog_;
+    kvtest::WindowThreadWatch watch_;
     FileStates files_;
     int step_ = 0;
     QString current_;
