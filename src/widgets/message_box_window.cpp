@@ -261,7 +261,7 @@ void MessageBoxWindow::finish(int code)
 MessageAnswer runMessageBox(const MessageRequest& request)
 {
     MessageBoxWindow box(request, currentOwner());
-    box.exec();
+    execModal(&box);
     MessageAnswer a = box.answer();
     if (a.button == 0)
         a.button = box.defaultButtonCode();

@@ -1,6 +1,7 @@
 #include "widgets/popup_menu.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +31,21 @@ void PopupMenu::popupOnce(const QPoint& at)
     popup(at);
 }
 
+void PopupMenu::setVisible(bool visible)
+{
+    if (!visible || isVisible()) {
+        QMenu::setVisible(visible);
+        return;
+    }
+    opening_ = true;
+    QMenu::setVisible(true);
+    opening_ = false;
+    if (closeWhenShown_) {
+        closeWhenShown_ = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
 bool PopupMenu::event(QEvent* event)
 {
     // Closing with WA_DeleteOnClose asks for deletion while the menu still handles the
@@ -49,8 +65,29 @@ void PopupMenu::leaveChoosing()
     }
 }
 
+// Opening takes the focus from the window's field, whose handler may serve events. Input that
+// comes then reaches a menu not yet on the screen, and a menu closed then would leave the
+// loop it is about to enter with nothing to end it: input is dropped, a close waits.
+void PopupMenu::mousePressEvent(QMouseEvent* event)
+{
+    if (opening_)
+        return event->accept();
+    QMenu::mousePressEvent(event);
+}
+
+void PopupMenu::closeEvent(QCloseEvent* event)
+{
+    if (opening_) {
+        closeWhenShown_ = true;
+        return event->ignore();
+    }
+    QMenu::closeEvent(event);
+}
+
 void PopupMenu::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (opening_)
+        return event->accept();
     ++choosing_;
     QMenu::mouseReleaseEvent(event);
     leaveChoosing();
@@ -58,6 +95,8 @@ void PopupMenu::mouseReleaseEvent(QMouseEvent* event)
 
 void PopupMenu::keyPressEvent(QKeyEvent* event)
 {
+    if (opening_)
+        return event->accept();
     ++choosing_;
     QMenu::keyPressEvent(event);
     leaveChoosing();

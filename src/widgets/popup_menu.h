@@ -27,15 +27,23 @@ public:
     // Shows the menu once at a global point; it deletes itself after it has closed.
     void popupOnce(const QPoint& at);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void leaveChoosing();
 
     int choosing_ = 0;
+    // While it is being shown: a menu opened by a button has not yet entered the loop that
+    // its closing ends.
+    bool opening_ = false;
+    bool closeWhenShown_ = false;
     bool deletePending_ = false;
     bool itemChosen_ = false;
 };

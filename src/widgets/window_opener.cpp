@@ -108,7 +108,18 @@ int openWindow(QDialog* window, QWidget* owner)
     window->show();
     if (!guard || !guard->isVisible())
         return guard ? guard->result() : QDialog::Rejected;
-    return window->exec();
+    return execModal(window);
+}
+
+int execModal(QDialog* window)
+{
+    QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : mainWindow();
+    const int result = window->exec();
+    QWidget* active = QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (owner && owner->isVisible() && (!active || !active->isVisible()) && (!modal || modal == owner))
+        owner->activateWindow();
+    return result;
 }
 
 } // namespace widgets

@@ -23,4 +23,8 @@ OpenMode openMode();
 // has closed. Non-blocking: shows it and returns -1 at once.
 int openWindow(QDialog* window, QWidget* owner = nullptr);
 
+// Runs a window modally until it closes; then its owner is the active window again when no
+// shown window is (a window system may hand the focus to none when the modal window goes).
+int execModal(QDialog* window);
+
 } // namespace widgets

@@ -38,9 +38,6 @@
 
 namespace {
 
-// The guarantee table prints through the print dialog to a PDF file (enabled once it does).
-constexpr bool kGuaranteeTablePrints = true;
-
 class DesktopWeekRoad : public kvtest::TipWindowFixture {
 protected:
     void SetUp() override
@@ -187,18 +184,15 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         DesktopUser::choose(guarantee->cmdGarantieBerechnen, guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
         EXPECT_TRUE(guarantee->lblTabellenkopf->text().contains(QStringLiteral(" - %1 Reihen").arg(created.size())))
             << guarantee->lblTabellenkopf->text().toStdString();
-        if (kGuaranteeTablePrints)
-            DesktopUser::choose(guarantee->cmdSystemDrucken, guarantee->menuDrucken, guarantee->menuDrucken->actions().at(0));
+        // The guarantee table prints through the print dialog to a PDF file.
+        DesktopUser::choose(guarantee->cmdSystemDrucken, guarantee->menuDrucken, guarantee->menuDrucken->actions().at(0));
     });
-    if (kGuaranteeTablePrints)
-        kvtest::printToPdfFile(user, pdf);
+    kvtest::printToPdfFile(user, pdf);
     user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) { DesktopUser::click(static_cast<frm3Garantie*>(window)->cmdBeenden); });
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3Garantie")), nullptr); });
     ASSERT_TRUE(user.run());
-    if (kGuaranteeTablePrints) {
-        const QString text = kvtest::pdfTextOf(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("WOCHE11"))) << text.toStdString();
-    }
+    const QString text = kvtest::pdfTextOf(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("WOCHE11"))) << text.toStdString();
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, int(created.size()));
 }
 

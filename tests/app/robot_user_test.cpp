@@ -3,7 +3,8 @@
 // typing and pasting into fields, the keys a person presses, every message box answered with
 // each of its buttons in turn, closing. After every step: no crash, no hang, message boxes
 // with a title and without internal names, no letters in number boxes, no closing without a
-// question while there are unsaved changes, no file changed outside the program folder.
+// question while there are unsaved changes, no file changed outside the program folder, no
+// handler that keeps the window thread busy without a progress display (window_thread_watch.h).
 // A failure prints the seed and the steps to replay it. KV_ROBOT_STEPS (steps per window),
 // KV_ROBOT_SEED and KV_ROBOT_WATCHDOG (seconds) run longer or other sequences; KV_ROBOT_LOG
 // prints every step as it is taken.
@@ -24,6 +25,7 @@
 #include "support/program_start.h"
 #include "support/recorded_printer.h"
 #include "support/ui_helpers.h"
+#include "support/window_thread_watch.h"
 #include "syndicate/syndicate_table_window.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -261,6 +263,7 @@ public:
             return true;
         });
         core::setPresenter({}); // the real box, answered where it shows
+        watch_.excuse(this);
         previousHandler() = qInstallMessageHandler(quiet);
     }
     ~Robot() override
@@ -811,6 +814,8 @@ private:
 
     void checkAfterStep()
     {
+        for (const QString& finding : watch_.takeFindings())
+            fail(QStringLiteral("the window thread was kept busy by ") + finding);
         // A number box never holds letters.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
@@ -844,6 +849,7 @@ private:
     QStringList watched_;
     std::mt19937 rng_;
     Watchdog watchdog_;
+    kvtest::WindowThreadWatch watch_;
     FileStates files_;
     int step_ = 0;
     QString current_;
@@ -873,7 +879,7 @@ void PrintTo(const Target& t, std::ostream* os)
     *os << testName(t).toStdString();
 }
 
-class RobotUser : public ::testing::TestWithParam<Target> {
+class RobotFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -890,6 +896,14 @@ protected:
         ASSERT_TRUE(program_->started());
         printouts_ = kvtest::recordedPrinter();
     }
+    void runRobot(const Target& target, unsigned seed, int steps)
+    {
+        Robot robot(target, seed, steps, *folder_, program_->mainWindow(), {fakeHome_.path(), fakeTmp_.path()});
+        robot.run();
+        EXPECT_TRUE(robot.findings().isEmpty()) << robot.findings().join(u'\n').toStdString() << "\n"
+                                                << robot.replay().toStdString();
+    }
+
     void TearDown() override
     {
         kvtest::deleteOpenDialogs();
@@ -908,6 +922,8 @@ protected:
     std::shared_ptr<platform::PrintRecord> printouts_;
 };
 
+class RobotUser : public RobotFixture, public ::testing::WithParamInterface<Target> {};
+
 } // namespace
 
 TEST_P(RobotUser, UsesTheWindowAsAPerson)
@@ -915,14 +931,38 @@ TEST_P(RobotUser, UsesTheWindowAsAPerson)
     const Target target = GetParam();
     const unsigned seed = unsigned(envNumber("KV_ROBOT_SEED", 4401));
     const int steps = envNumber("KV_ROBOT_STEPS", 200);
-    Robot robot(target, seed, steps, *folder_, program_->mainWindow(), {fakeHome_.path(), fakeTmp_.path()});
-    robot.run();
-    EXPECT_TRUE(robot.findings().isEmpty()) << robot.findings().join(u'\n').toStdString() << "\n"
-                                            << robot.replay().toStdString();
+    runRobot(target, seed, steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RobotUser, ::testing::ValuesIn(kTargets),
                          [](const ::testing::TestParamInfo<Target>& info) { return testName(info.param).toStdString(); });
+
+// Runs that once found a fault, replayed as they were.
+struct Replay {
+    Target target;
+    unsigned seed;
+    int steps;
+};
+
+const Replay kReplays[] = {
+    // The print arrow's menu of the tip window opened while the quote field's leaving served
+    // events; the robot's choice then closed it before its loop began, which never ended.
+    {{"frm3GarantieBerechnen"}, 7, 400},
+};
+
+class RobotUserReplay : public RobotFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RobotUserReplay, EndsWithoutFindings)
+{
+    const Replay r = kReplays[GetParam()];
+    runRobot(r.target, r.seed, r.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RobotUserReplay, ::testing::Range(0, int(std::size(kReplays))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const Replay& r = kReplays[info.param];
+                             return QStringLiteral("%1_seed%2_steps%3").arg(testName(r.target)).arg(r.seed).arg(r.steps).toStdString();
+                         });
 
 // A window registered later is driven by the robot too.
 TEST(RobotUserTargets, EveryRegisteredWindowIsDriven)

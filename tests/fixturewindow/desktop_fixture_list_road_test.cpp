@@ -39,9 +39,6 @@ const DesktopCell kDesktopCells[] = {
     {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1", "2:1"},
 };
 
-// Printing through the print dialog's file output writes the PDF.
-constexpr bool kDialogPrintsToPdf = true;
-
 class DesktopFixtureListRoad : public ::testing::Test {
 protected:
     void SetUp() override { KV_DESKTOP_ONLY(); }
@@ -99,11 +96,10 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
         boxes.expect(QStringLiteral("Die Mannschaft 'FC Bayern' ist nicht in der '1. Bundesliga' enthalten."), QStringLiteral("cmdJa"));
         kvtest::typeIntoGridCell(pairings, 3, fixturewindow::columns::kHeim, QStringLiteral("FC Bayern"), u'\t');
         EXPECT_EQ(pairings->cellText(3, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern"));
-        if (kDialogPrintsToPdf)
-            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdDrucken")));
+        // Printing through the print dialog's file output writes the PDF.
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdDrucken")));
     });
-    if (kDialogPrintsToPdf)
-        kvtest::printToPdfFile(user, pdf);
+    kvtest::printToPdfFile(user, pdf);
     user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Der Spielplan ist gespeichert"));
@@ -124,10 +120,8 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
     ASSERT_TRUE(user.run());
-    if (kDialogPrintsToPdf) {
-        const auto text = kvtest::pdfTextOf(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("FC Bayern München"))) << text.toStdString();
-    }
+    const auto text = kvtest::pdfTextOf(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("FC Bayern München"))) << text.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/desktop_user.h"
 
+#include "platform/shell.h"
 #include "widgets/window_opener.h"
 
 #include <QAction>
@@ -74,12 +75,16 @@ bool onDesktop()
 DesktopUser::DesktopUser() : modeBefore_(int(widgets::openMode()))
 {
     widgets::setOpenMode(widgets::OpenMode::Modal);
+    // A document the program opens goes to no viewer, whose window would take the focus.
+    platform::setDocumentOpenerForTest([](const QString&) { return true; });
     timer_.setInterval(20);
+    watch_.excuse(&timer_);
     QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
 DesktopUser::~DesktopUser()
 {
+    platform::setDocumentOpenerForTest({});
     widgets::setOpenMode(widgets::OpenMode(modeBefore_));
 }
 
@@ -127,6 +132,7 @@ void DesktopUser::tick()
         return;
     Step step = std::move(steps_.front());
     steps_.pop_front();
+    ++taken_;
     waitingFor_ = step.what;
     // Run from an event of its own: the step may open a window and stay in its loop, and the
     // timer must go on ticking there for the steps that act in that window.
@@ -157,7 +163,8 @@ bool DesktopUser::run(int seconds)
         }
         if (!stuck && sinceStep.elapsed() > seconds * 1000) {
             stuck = true;
-            const QString what = steps_.empty() ? QStringLiteral("the last step to return") : steps_.front().what;
+            const QString what = steps_.empty() ? QStringLiteral("the last step to return")
+                                                : QStringLiteral("step %1, %2").arg(taken_ + 1).arg(steps_.front().what);
             ADD_FAILURE() << "the person waited " << seconds << " s for: " << what.toStdString() << " ("
                           << describeWindows().toStdString() << ")";
             steps_.clear();
@@ -169,6 +176,8 @@ bool DesktopUser::run(int seconds)
     timer_.start();
     loop.exec();
     timer_.stop();
+    for (const QString& finding : watch_.takeFindings())
+        ADD_FAILURE() << "the window thread was kept busy by " << finding.toStdString();
     return !stuck;
 }
 

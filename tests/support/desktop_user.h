@@ -6,6 +6,8 @@
 // window under it (lost while a modal window blocks it) and keys reach the focus widget of
 // the focused window, so a window that does not get the focus, stays blocked or hangs stops
 // the road at the step that waits for it.
+#include "support/window_thread_watch.h"
+
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -43,7 +45,8 @@ public:
 
     // Takes the steps in turn (each may open a window whose loop the later steps run in) until
     // the last has returned. When a step is not ready within `seconds`, fails naming it, closes
-    // the windows left open and returns false.
+    // the windows left open and returns false. A handler of the program that kept the window
+    // thread busy too long meanwhile fails the test too (see window_thread_watch.h).
     bool run(int seconds = 60);
 
     // Input as it comes from the window system.
@@ -73,6 +76,7 @@ private:
     static void clickWhenShown(QMenu* menu, QAction* item, int tries);
 
     std::deque<Step> steps_;
+    int taken_ = 0;
     QString waitingFor_;
     // The steps still running, innermost last: the event-loop level and the number of windows
     // with loops of their own when each began.
@@ -83,6 +87,7 @@ private:
     std::vector<Running> running_;
     QTimer timer_;
     int modeBefore_ = 0;
+    WindowThreadWatch watch_;
 };
 
 } // namespace kvtest

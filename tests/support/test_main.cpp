@@ -5,6 +5,7 @@
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/window_thread_watch.h"
 #include "app/qt_translations.h"
 #include "app/wiring.h"
 #include "widgets/window_opener.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
         }
     }
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    kvtest::TestApplication app(argc, argv);
     app::installQtTranslations();
     kvtest::installMessageBoxGuard();
     kvtest::installFileDialogGuard();

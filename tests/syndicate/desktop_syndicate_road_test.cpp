@@ -27,15 +27,7 @@
 
 namespace {
 
-// Escape with an unsaved payment asks to save it (enabled once it asks).
-constexpr bool kEscapeAsksFirst = true;
-// The player's statement is made as a PDF that holds his payment (enabled once the quarter's
-// list it reads is made by the bookings).
-constexpr bool kStatementOfAPlayer = true;
-
-// Off until its last step stops waiting in vain, under a loaded machine, for the main window to be
-// active again after the statement run.
-class DISABLED_DesktopSyndicateRoad : public ::testing::Test {
+class DesktopSyndicateRoad : public ::testing::Test {
 protected:
     void SetUp() override { KV_DESKTOP_ONLY(); }
     void TearDown() override { g_TG_sDropBoxPfad.clear(); }
@@ -61,7 +53,7 @@ QPoint checkMark(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key
     return grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
 }
 
-TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
+TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
 {
     using kvtest::DesktopUser;
     kvtest::StartedProgram program(folder);
@@ -133,31 +125,25 @@ TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
         const int row = addRow(w, w->grid());
         kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kKennung, QStringLiteral("10001-MG"));
         kvtest::typeIntoGridCell(w->grid(), row, syndicate::columns::kBetrag, QStringLiteral("50,00"));
+        // Escape with the unsaved payment asks to save it; the first Escape may only end the
+        // grid's open editor.
         const qsizetype asked = boxes.texts().size();
-        if (kEscapeAsksFirst) {
-            // The first Escape may only end the grid's open editor.
-            boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
-            for (int i = 0; i < 2 && w->isVisible() && boxes.texts().size() == asked; ++i)
-                DesktopUser::key(Qt::Key_Escape);
-            return;
-        }
         boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
-        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdSpeichern")));
+        for (int i = 0; i < 2 && w->isVisible() && boxes.texts().size() == asked; ++i)
+            DesktopUser::key(Qt::Key_Escape);
+    });
+    // The player's statement is made as a PDF that holds his payment.
+    fromMenu(QStringLiteral("Ein-/Auszahlungen"));
+    user.in(QStringLiteral("frm3TGEinzahlungen"), [&](QWidget* w) {
+        DesktopUser::click(kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName")));
+        DesktopUser::type(QStringLiteral("M\n"));
+        // "alle" booked the standing set of tips; the week holds only Q36A, so the others are named.
+        for (const char* tip : {"KTRA", "Q25A", "Q25B", "Q25C", "Q25K", "Q36B", "Q57A", "Q77A"})
+            boxes.expect(QStringLiteral("Buchung %1 für Mitspieler 10001-MG nicht gefunden").arg(QLatin1String(tip)));
+        boxes.expect(QStringLiteral("KV3-TG-Abrechnung"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdPDFErstellen")));
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
     });
-    if (kStatementOfAPlayer) {
-        fromMenu(QStringLiteral("Ein-/Auszahlungen"));
-        user.in(QStringLiteral("frm3TGEinzahlungen"), [&](QWidget* w) {
-            DesktopUser::click(kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName")));
-            DesktopUser::type(QStringLiteral("M\n"));
-            // "alle" booked the standing set of tips; the week holds only Q36A, so the others are named.
-            for (const char* tip : {"KTRA", "Q25A", "Q25B", "Q25C", "Q25K", "Q36B", "Q57A", "Q77A"})
-                boxes.expect(QStringLiteral("Buchung %1 für Mitspieler 10001-MG nicht gefunden").arg(QLatin1String(tip)));
-            boxes.expect(QStringLiteral("KV3-TG-Abrechnung"));
-            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdPDFErstellen")));
-            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
-        });
-    }
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
     ASSERT_TRUE(user.run());
 
@@ -166,12 +152,10 @@ TEST_F(DISABLED_DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
     EXPECT_TRUE(folder.readText(q1 + QStringLiteral("Buchungen.txt")).contains(QStringLiteral("10001-MG")));
     const QString payments = folder.readText(q1 + QStringLiteral("Einzahlungen.txt"));
     EXPECT_TRUE(payments.contains(QStringLiteral(";10001-MG;")) && payments.contains(QStringLiteral(" 50.00;"))) << payments.toStdString();
-    if (kStatementOfAPlayer) {
-        QDirIterator pdfs(folder.path(), {QStringLiteral("*-KV3-TG-Abrechnung-*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
-        ASSERT_TRUE(pdfs.hasNext()) << "no statement PDF";
-        const QString text = kvtest::pdfTextOf(pdfs.next());
-        EXPECT_TRUE(text.contains(QStringLiteral("50,00"))) << text.toStdString();
-    }
+    QDirIterator pdfs(folder.path(), {QStringLiteral("*-KV3-TG-Abrechnung-*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(pdfs.hasNext()) << "no statement PDF";
+    const QString text = kvtest::pdfTextOf(pdfs.next());
+    EXPECT_TRUE(text.contains(QStringLiteral("50,00"))) << text.toStdString();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCloseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -405,6 +406,24 @@ TEST(WindowOpener, OwnerIsTheMainWindow)
     window->close();
     kvtest::processEvents();
     EXPECT_EQ(widgets::currentOwner(), &main);
+}
+
+// A modal window closed leaves its owner the active window, so that keys reach it again, even
+// where the window system hands the focus to no window when the modal one goes.
+TEST(WindowOpener, OwnerIsActiveAgainAfterItsModalWindowCloses)
+{
+    kvtest::MainWindowStub main;
+    kvtest::showWindow(&main);
+    main.activateWindow();
+    kvtest::processEvents();
+    const widgets::OpenMode before = widgets::openMode();
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    QDialog window;
+    QTimer::singleShot(0, &window, [&window] { window.accept(); });
+    widgets::openWindow(&window);
+    widgets::setOpenMode(before);
+    kvtest::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
 }
 
 // A window that asks before it closes, as windows with unsaved input do.

@@ -9,9 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -105,6 +110,61 @@ TEST_F(PopupMenuTest, DropDownButtonItemsRunAfterTheirMenuHasClosed)
     kvtest::processEvents();
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(menuOpen);
+}
+
+// A field whose leaving serves events (a display brought up to date at once) is left when the
+// menu of a tool button opens. What reaches the menu then, before it is on the screen, must
+// not leave the button's press in the menu's loop with nothing to end it.
+TEST_F(PopupMenuTest, InputWhileTheMenuOpensLeavesNoLoopWaiting)
+{
+    const struct {
+        const char* what;
+        std::function<void(widgets::PopupMenu*, QAction*)> act;
+    } cases[] = {
+        {"item clicked", [](widgets::PopupMenu* m, QAction* item) { kvtest::clickAt(m, m->actionGeometry(item).center()); }},
+        {"Escape", [](widgets::PopupMenu* m, QAction*) { kvtest::pressKey(m, Qt::Key_Escape); }},
+        {"closed", [](widgets::PopupMenu* m, QAction*) { m->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* window = new QWidget(owner_);
+        window->setWindowFlag(Qt::Window);
+        auto* field = new QLineEdit(window);
+        auto* opener = new QToolButton(window);
+        auto* layout = new QVBoxLayout(window);
+        layout->addWidget(field);
+        layout->addWidget(opener);
+        auto* menu = new widgets::PopupMenu(opener);
+        QAction* item = menu->addItem(QStringLiteral("Tippliste drucken"), window, [] {});
+        opener->setMenu(menu);
+        opener->setPopupMode(QToolButton::InstantPopup);
+        kvtest::showWindow(window);
+        field->setFocus();
+        kvtest::typeText(field, QStringLiteral("4,66"), true, false);
+        QObject::connect(field, &QLineEdit::editingFinished, window, [&c, menu, item, window] {
+            QMetaObject::invokeMethod(window, [&c, menu, item] { c.act(menu, item); }, Qt::QueuedConnection);
+            QCoreApplication::processEvents();
+        });
+        // A person closes a menu left open; a menu closed whose loop still runs is a hang, freed
+        // by showing and closing it once more.
+        bool hung = false;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, menu, [menu, &hung] {
+            if (menu->isVisible()) {
+                kvtest::pressKey(menu, Qt::Key_Escape);
+                return;
+            }
+            hung = true;
+            menu->show();
+            menu->hide();
+        });
+        person.start(300);
+        kvtest::clickAt(opener, opener->rect().center());
+        person.stop();
+        EXPECT_FALSE(hung);
+        EXPECT_FALSE(menu->isVisible());
+        delete window;
+    }
 }
 
 // Tab goes from input to input: read-only columns between them (the dash between the teams)

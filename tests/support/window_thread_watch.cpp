@@ -1,0 +1,202 @@
+#include "support/window_thread_watch.h"
+
+#include <QAbstractEventDispatcher>
+#include <QMetaEnum>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <utility>
+#include <vector>
+
+namespace kvtest {
+
+namespace {
+
+// Handlers allowed to take longer, each with its reason: a finding ("receiver in window,
+// event") that holds an entry's text is no finding.
+const char* const kAllowed[] = {
+    // A widget's first paint in the process loads fonts and the style's images once; Qt
+    // restyles every control of a window that gains or loses the focus.
+    ", Paint",
+    ", WindowActivate",
+    ", WindowDeactivate",
+    // Leaving the slip layout checks every print position of the slip first; not mended yet.
+    "cmdBeenden in frm3Scheinparameter, MouseButtonRelease",
+    "frm3Scheinparameter, Close",
+};
+
+qint64 threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+bool isProgressDisplay(const QObject* o)
+{
+    const QString name = o->objectName();
+    return name == QLatin1String("progBar") || name == QLatin1String("cmdTmpHinweis");
+}
+
+QString nameOf(const QObject* o, const char* className)
+{
+    const QString own = o->objectName().isEmpty() ? QString::fromLatin1(className) : o->objectName();
+    if (const auto* w = qobject_cast<const QWidget*>(o); w && !w->isWindow() && w->window())
+        return own + QStringLiteral(" in ") + nameOf(w->window(), w->window()->metaObject()->className());
+    if (o->parent() && !o->isWidgetType())
+        return own + QStringLiteral(" of ") + nameOf(o->parent(), o->parent()->metaObject()->className());
+    return own;
+}
+
+QString eventName(QEvent::Type type)
+{
+    if (type == QEvent::MetaCall)
+        return QStringLiteral("queued call");
+    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return key ? QString::fromLatin1(key) : QStringLiteral("event %1").arg(int(type));
+}
+
+} // namespace
+
+struct WindowThreadWatch::State {
+    struct Frame {
+        QPointer<QObject> receiver;
+        const char* className;
+        QEvent::Type type;
+        qint64 since;
+        bool progress;
+        bool reported;
+    };
+    std::vector<Frame> frames;
+    std::vector<QPointer<QObject>> progressShown;
+    QStringList findings;
+    std::vector<const QObject*> excused;
+    QMetaObject::Connection awake, aboutToBlock;
+
+    bool progressVisible()
+    {
+        std::erase_if(progressShown, [](const QPointer<QObject>& o) { return !o; });
+        return !progressShown.empty();
+    }
+
+    // The thread went back to an event loop: every handler still running counts anew.
+    void turn()
+    {
+        const qint64 now = threadMs();
+        for (Frame& f : frames)
+            f.since = now;
+    }
+
+    void begin(QObject* receiver, QEvent* event)
+    {
+        if (isProgressDisplay(receiver)) {
+            if (event->type() == QEvent::Show) {
+                progressShown.emplace_back(receiver);
+                for (Frame& f : frames)
+                    f.progress = true;
+            } else if (event->type() == QEvent::Hide) {
+                std::erase_if(progressShown, [receiver](const QPointer<QObject>& o) { return o == receiver; });
+            }
+        }
+        frames.push_back({receiver, receiver->metaObject()->className(), event->type(), threadMs(), progressVisible(), false});
+    }
+
+    void end()
+    {
+        const Frame f = frames.back();
+        frames.pop_back();
+        const qint64 took = threadMs() - f.since;
+        if (f.reported || f.progress || took <= limitMs() || progressVisible())
+            return;
+        if (std::find(excused.begin(), excused.end(), f.receiver.data()) != excused.end())
+            return;
+        for (Frame& outer : frames)
+            outer.reported = true;
+        const QString what = (f.receiver ? nameOf(f.receiver, f.className) : QString::fromLatin1(f.className) + QStringLiteral(" (deleted)"))
+            + QStringLiteral(", ") + eventName(f.type);
+        for (const char* allowed : kAllowed)
+            if (what.contains(QString::fromUtf8(allowed)))
+                return;
+        const QString finding = what + QStringLiteral(": %1 ms").arg(took);
+        if (!findings.contains(finding))
+            findings << finding;
+    }
+};
+
+namespace {
+
+WindowThreadWatch::State*& running()
+{
+    static WindowThreadWatch::State* state = nullptr;
+    return state;
+}
+
+} // namespace
+
+bool TestApplication::notify(QObject* receiver, QEvent* event)
+{
+    WindowThreadWatch::State* watch = running();
+    if (!watch || !receiver || receiver->thread() != thread())
+        return QApplication::notify(receiver, event);
+    watch->begin(receiver, event);
+    const bool result = QApplication::notify(receiver, event);
+    if (running() == watch)
+        watch->end();
+    return result;
+}
+
+WindowThreadWatch::WindowThreadWatch() : state_(new State)
+{
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(qApp->thread())) {
+        state_->awake = QObject::connect(d, &QAbstractEventDispatcher::awake, [s = state_] { s->turn(); });
+        state_->aboutToBlock = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [s = state_] { s->turn(); });
+    }
+    running() = state_;
+}
+
+WindowThreadWatch::~WindowThreadWatch()
+{
+    running() = nullptr;
+    QObject::disconnect(state_->awake);
+    QObject::disconnect(state_->aboutToBlock);
+    delete state_;
+}
+
+void WindowThreadWatch::excuse(const QObject* receiver)
+{
+    state_->excused.push_back(receiver);
+}
+
+QStringList WindowThreadWatch::takeFindings()
+{
+    return std::exchange(state_->findings, {});
+}
+
+int WindowThreadWatch::limitMs()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kLimit = 500; // a sanitized build runs several times slower
+#else
+    constexpr int kLimit = 100;
+#endif
+    // Threads that share a core's caches and pipelines with others run slower for the same
+    // work: on a machine loaded beyond its cores (many test binaries at once) the limit
+    // grows with the load, to twice at most.
+    static const int limit = [] {
+        double load = 0;
+        if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+            if (std::fscanf(f, "%lf", &load) != 1)
+                load = 0;
+            std::fclose(f);
+        }
+        const double perCore = load / std::max(1, QThread::idealThreadCount());
+        return int(kLimit * std::clamp(perCore, 1.0, 2.0));
+    }();
+    return limit;
+}
+
+} // namespace kvtest
