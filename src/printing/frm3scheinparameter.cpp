@@ -66,13 +66,18 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);
     top->addWidget(coordinates_, 2);
-    top->addLayout(right, 5);
+    top->addLayout(right, 6);
     // The print settings and the fine-tuning share one place below the geometry.
     auto* settings = new QTabWidget(this);
     settings->setObjectName(QStringLiteral("tabEinstellungen"));
     settings->addTab(printer_, QStringLiteral("Druckereinstellungen"));
     settings->addTab(fineTuning_, QStringLiteral("Feinjustierungen"));
-    settings->addTab(boxes_->manualFrame(), QStringLiteral("Manuelle Druckpositionen"));
+    // The tables and the extra boxes are switched to manual input on one page.
+    auto* manualPage = new QWidget(settings);
+    auto* manualRow = new QHBoxLayout(manualPage);
+    manualRow->addWidget(coordinates_->manualTablesFrame());
+    manualRow->addWidget(boxes_->manualFrame(), 1);
+    settings->addTab(manualPage, QStringLiteral("Manuelle Druckpositionen"));
     settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(settings, 1);
@@ -82,7 +87,7 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     box->addLayout(bottom);
     // A fixed size: the designed 15240 x 9030 twips are too small for these controls in this
     // font, so the window keeps the size they need.
-    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1200, 680)));
+    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1210, 680)));
 
     // The fine-tuning panel is shared with the slip window; here it is the editor itself.
     fineTuning_->setEditorAvailable(false);

@@ -47,20 +47,7 @@ QString numberText(int v) { return QString::number(v); }
 
 const QString kManualHint = QStringLiteral("ON: Die Werte werden manuell eingetragen, keine automatische Errechnung");
 
-// A check box whose caption wraps: the caption is a label beside it that ticks it.
-QHBoxLayout* wrappedCheckBox(widgets::CheckBox* box, const QString& caption, QWidget* parent)
-{
-    auto* text = new QLabel(caption, parent);
-    text->setWordWrap(true);
-    text->setBuddy(box);
-    box->setAccessibleName(caption);
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    row->addWidget(text, 1);
-    return row;
-}
 int boxValue(const widgets::TextBox* t) { return int(std::lround(t->value())); }
-
 
 } // namespace
 
@@ -298,12 +285,14 @@ SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
                               QStringLiteral("Senkrechte Druckpositionen, von oben nach unten. Bezugspunkt ist Spiel 1"))),
       gridTippfelder(namedControl(new widgets::DataGrid(this), QStringLiteral("gridTippfelder"),
                                   QStringLiteral("Waagerechte Druckpositionen. Bezugspunkt ist der linke Rand im Spiel 1 /TKZ 1"))),
-      chkManuellSpielPositionen(namedControl(new widgets::CheckBox(QString(), this), QStringLiteral("chkManuellSpielPositionen"), kManualHint)),
-      chkManuellTKZPositionen(namedControl(new widgets::CheckBox(QString(), this), QStringLiteral("chkManuellTKZPositionen"), kManualHint)),
+      chkManuellSpielPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"), this),
+                                              QStringLiteral("chkManuellSpielPositionen"), kManualHint)),
+      chkManuellTKZPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"), this),
+                                            QStringLiteral("chkManuellTKZPositionen"), kManualHint)),
       chkErrechnenAutomatik(namedControl(new widgets::CheckBox(QStringLiteral("Automatische Errechnung der Druckpositionen"), this),
                                           QStringLiteral("chkErrechnenAutomatik"),
                                           QStringLiteral("Bei jeder Änderung in den Parameter können sofort die neuen Druckpositionen errechnet werden"))),
-      lineGridSpiele(new QFrame(gridSpiele->viewport()))
+      lineGridSpiele(new QFrame(gridSpiele->viewport())), manualTables_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frameKoordinaten"));
     lineGridSpiele->setObjectName(QStringLiteral("lineGridSpiele"));
@@ -316,11 +305,12 @@ SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Waagerecht = Tippfelder"), this), 0, 1);
     grid->addWidget(gridSpiele, 1, 0);
     grid->addWidget(gridTippfelder, 1, 1);
-    auto* manualText = new QLabel(QStringLiteral("Manuelle Eingabe der Druckpositionen in der:"), this);
-    manualText->setWordWrap(true);
-    grid->addWidget(manualText, 2, 0, 1, 2);
-    grid->addLayout(wrappedCheckBox(chkManuellSpielPositionen, QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"), this), 3, 0);
-    grid->addLayout(wrappedCheckBox(chkManuellTKZPositionen, QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"), this), 3, 1);
+    auto* manual = new QVBoxLayout(manualTables_);
+    manual->setContentsMargins(0, 0, 0, 0);
+    manual->addWidget(new QLabel(QStringLiteral("Manuelle Eingabe der Druckpositionen in der:"), manualTables_));
+    manual->addWidget(chkManuellSpielPositionen);
+    manual->addWidget(chkManuellTKZPositionen);
+    manual->addStretch(1);
     auto* automaticText = new QLabel(chkErrechnenAutomatik->text(), this);
     automaticText->setWordWrap(true);
     automaticText->setBuddy(chkErrechnenAutomatik);
@@ -328,7 +318,7 @@ SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
     auto* automaticRow = new QHBoxLayout;
     automaticRow->addWidget(chkErrechnenAutomatik);
     automaticRow->addWidget(automaticText, 1);
-    grid->addLayout(automaticRow, 4, 0, 1, 2);
+    grid->addLayout(automaticRow, 2, 0, 1, 2);
     grid->setColumnStretch(1, 2);
     gridSpiele->setMinimumWidth(90);
     gridTippfelder->setMinimumWidth(185);
@@ -486,12 +476,16 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     for (QGridLayout* g : {l, n, m})
         g->setVerticalSpacing(1);
     l->addWidget(new QLabel(QStringLiteral("Positionen von links - Bezug zu Tippfelder und Tippkennzeichen"), lotteries), 0, 0, 1, 3);
-    m->addWidget(new QLabel(QStringLiteral("Druckpositionen für die Zusatzlotterien:"), manual), 0, 0, 1, 3);
-    m->addWidget(new QLabel(QStringLiteral("Man"), manual), 1, 0);
-    auto* distances = new QHBoxLayout;
-    distances->addWidget(new QLabel(QStringLiteral("Abstände:"), manual));
-    distances->addWidget(new QLabel(QStringLiteral(" oben          links"), manual), 1);
-    m->addLayout(distances, 1, 1, 1, 2);
+    // The seven rows in two groups side by side, each under its column labels.
+    constexpr int kRowsPerGroup = 4;
+    m->addWidget(new QLabel(QStringLiteral("Druckpositionen für die Zusatzlotterien:"), manual), 0, 0, 1, 6);
+    for (int group = 0; group < 2; ++group) {
+        m->addWidget(new QLabel(QStringLiteral("Man"), manual), 1, 3 * group);
+        auto* distances = new QHBoxLayout;
+        distances->addWidget(new QLabel(QStringLiteral("Abstände:"), manual));
+        distances->addWidget(new QLabel(QStringLiteral(" oben          links"), manual), 1);
+        m->addLayout(distances, 1, 3 * group + 1, 1, 2);
+    }
     for (int b = 0; b < kSlipBoxes; ++b) {
         const QString name = QString::fromUtf16(names[b]);
         const bool isNumber = b == ScheinNr;
@@ -523,9 +517,10 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
         captionAt(g, row, 0, QString::fromUtf16(captions[b]), r.field);
         g->addWidget(r.sign, row, 2);
         g->setColumnStretch(2, 1);
-        m->addWidget(r.manual, b + 2, 0);
-        m->addWidget(r.top, b + 2, 1);
-        m->addWidget(r.left, b + 2, 2);
+        const int manualRow = 2 + b % kRowsPerGroup, manualColumn = 3 * (b / kRowsPerGroup);
+        m->addWidget(r.manual, manualRow, manualColumn);
+        m->addWidget(r.top, manualRow, manualColumn + 1);
+        m->addWidget(r.left, manualRow, manualColumn + 2);
         for (widgets::TextBox* t : {r.field, r.sign, r.top, r.left})
             connect(t, &QLineEdit::textChanged, this, [this] {
                 if (!loading_)

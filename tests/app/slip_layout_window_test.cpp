@@ -354,9 +354,11 @@ TEST_F(SlipLayoutWindowTest, HintsAndCaptionsOfTheFineTuningAndTheExtraBoxes)
     for (const QLabel* l : w->findChildren<QLabel*>())
         labels << l->text();
     for (const char* text : {"Position von oben - Bezugspunkt ist der Kästchenrand vom Spiel Nr.1", "Positionen von links - Bezug zu Tippfelder und Tippkennzeichen",
-                             "Manuelle Eingabe der Druckpositionen in der:", "Druckpositionen für die Zusatzlotterien:", "Abstände:", " oben          links", "Man",
-                             "Tabelle für die Spiele (senkrechte Koordinaten)", "Tabelle für die Tippfelder (waagrechte Koordinaten)"})
+                             "Manuelle Eingabe der Druckpositionen in der:", "Druckpositionen für die Zusatzlotterien:", "Abstände:", " oben          links", "Man"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(kvtest::control<QCheckBox>(w, QStringLiteral("chkManuellSpielPositionen"))->text(), QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"));
+    EXPECT_EQ(kvtest::control<QCheckBox>(w, QStringLiteral("chkManuellTKZPositionen"))->text(),
+              QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"));
 
     // The information on the test print, with the catalogue's own title.
     boxes.expect(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK"), vbOK);
