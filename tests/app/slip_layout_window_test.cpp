@@ -251,17 +251,21 @@ TEST_F(SlipLayoutWindowTest, BothTablesByHandKeepTheBoxesWithoutSlipSides)
 {
     frm3Scheinparameter* w = openOnSettingsPage(2);
     ASSERT_NE(w, nullptr);
+    kvtest::click(w, QStringLiteral("chkErrechnenAutomatik")); // computed by the command only
     kvtest::click(w, QStringLiteral("chkManuellSpielPositionen"));
     kvtest::click(w, QStringLiteral("chkManuellTKZPositionen"));
     kvtest::typeText(w, QStringLiteral("txtLangeSeite"), QStringLiteral("0"));
     const printing::tScheinLayout typed = w->shownLayout();
     ASSERT_EQ(typed.nStreckeLangeSeite, 0);
-    // The command computes the boxes from the typed tables: no parameter error.
-    kvtest::click(w, QStringLiteral("cmdPositionenErrechnen"));
-    EXPECT_FALSE(boxes.saw(QStringLiteral("Druckpositionen nicht errechnet")));
+    auto* compute = kvtest::control<QPushButton>(w, QStringLiteral("cmdPositionenErrechnen"));
+    ASSERT_TRUE(compute->isEnabled());
+    // The command places the boxes from the typed tables: no parameter error, nothing left to compute.
+    kvtest::click(compute);
+    EXPECT_FALSE(compute->isEnabled());
     const int box = typed.boxes[printing::Spiel77Ja].nTippKZ == 0 ? 2 : typed.boxes[printing::Spiel77Ja].nTippKZ == 2 ? 3 : 1;
     EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtPosLinksSpiel77Ja"))->text(),
               QString::number(w->shownPositions().nPosTippKZ[printing::boxColumn(typed.boxes[printing::Spiel77Ja].nTippfeld, box)]));
+    kvtest::click(w, QStringLiteral("chkErrechnenAutomatik"));
     boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
