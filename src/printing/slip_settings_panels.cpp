@@ -453,6 +453,7 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
     testRow->addWidget(cmdProbedruck, 1);
     testRow->addWidget(cmdInfoProbedruck);
     cmdInfoProbedruck->setAccessibleName(QStringLiteral("Informationen zum Probedruck"));
+    cmdInfoProbedruck->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     grid->addLayout(testRow, 4, 0, 1, 2);
     grid->addWidget(cmdWechselEinstellungen, 4, 2, 1, 2);
     imgSafeOpen->hide();
