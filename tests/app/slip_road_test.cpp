@@ -5,9 +5,11 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
+#include "core/utilities.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "printing/frm3scheindruck.h"
+#include "printing/slip_layout.h"
 #include "printing/slip_print_panels.h"
 #include "printing/slip_settings_panels.h"
 #include "support/clock_random.h"
@@ -520,6 +522,52 @@ TEST_F(SlipWindowTest, AnotherTipFromTheLoadMenuAndTheFineTuningModes)
 } // namespace
 
 namespace {
+
+TEST(SlipWindowAt12, GamesAreCrossedInTheRowsOfTheirNumbers)
+{
+    kvtest::TempProgramFolder folder;
+    std::optional<kvtest::StartedProgram> started;
+    {
+        kvtest::MessageBoxResponder starting;
+        starting.allowAny(vbOK);
+        started.emplace(folder, QString(), 12, QStringLiteral("AT"));
+    }
+    kvtest::StartedProgram& program = *started;
+    ASSERT_TRUE(program.started());
+    // The standard slip: twelve rows 1000 apart, stored evenly.
+    printing::StoredSlipLayout standard;
+    standard.layout = {.nStreckeLangeSeite = 19000, .nStreckeSchmaleSeite = 14500, .nAbstandObenRand = 1500, .nAbstandLinksRand = 1000,
+                       .nAnzSpiele = 12, .nStreckeSpiele = 11000, .nAnzTippfelder = 12, .nStreckeTippfelder = 16500, .nAnzBlöcke = 1};
+    standard.settings.iDruckSpiegeln = 0; // upright: game 1 on top
+    for (int g = 1; g <= 12; ++g)
+        standard.positions.nPosSpiele[std::size_t(g)] = 1000 * (g - 1);
+    for (int f = 1; f <= 12; ++f)
+        for (int b = 1; b <= 3; ++b)
+            standard.positions.nPosTippKZ[std::size_t(printing::boxColumn(f, b))] = 1500 * (f - 1) + 500 * (b - 1);
+    printing::writeSlipLayout(standard, QStringLiteral("AT"), 0, 0, g_WETTART_sWettartIni);
+    // This week's list skips number 12.
+    for (int g = 1; g <= 12; ++g)
+        g_SPIELPLAN_sSpielnummer[std::size_t(g)] = QString::number(g < 12 ? g : 13);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"), vbOK);
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    auto* s = new frm3ScheinDruck(program.mainWindow());
+    kvtest::showWindow(s);
+    auto page = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(page);
+    kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    std::set<double> tops;
+    for (const auto& [x, y] : slipCrosses(*page, 1))
+        tops.insert(y);
+    const std::vector<double> t(tops.begin(), tops.end());
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_DOUBLE_EQ(t[10] - t[0], 10000);
+    EXPECT_DOUBLE_EQ(t[11] - t[10], 2000); // number 13 lies in the 13th row
+    delete s;
+    platform::resetPrinting();
+}
 
 TEST(SlipWindowDe15, TheSuperGameLiesLowerAndItsGoalsAreNamed)
 {
