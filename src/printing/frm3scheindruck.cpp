@@ -251,7 +251,16 @@ void frm3ScheinDruck::SCHEINDRUCK_Layout_Einlesen()
     layout_->setLayout(n);
     for (int i = 1; i <= 4; ++i)
         layout_->setLabel(i, INI_FUNC_sGetString(kDruckSection, labelKey(i), QString(), g_WETTART_sUserIni));
-    stored_ = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, n, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
+    stored_ = readCheckedSlipLayout(n, QStringLiteral("Es wird mit den Standardwerten gedruckt; die Datei bleibt unverändert."));
+    if (g_WETTART_sLandKZ == QLatin1String("AT")) {
+        // The Austrian slip has a row for every game number of the season's lists.
+        YV_Spielnummern_Vorbelegen();
+        QStringList numbers;
+        for (int j = 1; j <= kMaxSlipGames; ++j)
+            numbers << g_SPIELPLAN_sSpielnummer[std::size_t(j)];
+        spreadGamesByNumber(stored_.positions, stored_.layout.nStreckeSpiele, g_WETTART_iAnzSpiele, numbers);
+    }
+    loaded_ = stored_;
 
     SlipPrintSettings st = stored_.settings;
     if (st.sScheindrucker.isEmpty() || st.sScheindrucker.startsWith(QLatin1String("Hier"))) {
@@ -417,9 +426,8 @@ void frm3ScheinDruck::saveOrReset(bool changed)
     }
     if (!askReadStandardValues())
         return;
-    DRUCKEN_Standardlayout_Übernehmen(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, layoutNr_, g_WETTART_sWettartIni, g_WETTART_sUserIni,
-                                      g_WETTART_iAnzSpiele);
-    Form_Activate();
+    if (copyStandardLayout(layoutNr_))
+        Form_Activate();
 }
 
 bool frm3ScheinDruck::SCHEINDRUCK_FUNC_logFeinjustierungen_Speichern()
@@ -436,9 +444,8 @@ bool frm3ScheinDruck::SCHEINDRUCK_FUNC_logFeinjustierungen_Speichern()
     if (answer == vbYes) {
         SCHEINDRUCK_Feinjustierung_Übernehmen();
     } else {
-        const StoredSlipLayout again = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, layoutNr_, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
-        stored_.layout = again.layout;
-        stored_.positions = again.positions;
+        stored_.layout = loaded_.layout;
+        stored_.positions = loaded_.positions;
         fineTuning_->clear();
     }
     return true;
@@ -504,6 +511,7 @@ void frm3ScheinDruck::SCHEINDRUCK_Feinjustierung_Übernehmen()
                                      g_WETTART_sUserIni);
     stored_.layout = L;
     stored_.positions = r.positions;
+    loaded_ = stored_;
     fineTuning_->clear();
     if (layout_->label(layoutNr_).isEmpty())
         INI_SetString(kDruckSection, labelKey(layoutNr_), QStringLiteral("<angelegt>"), g_WETTART_sUserIni);
@@ -811,13 +819,24 @@ void frm3ScheinDruck::serialPrint()
 
 void frm3ScheinDruck::testPrint()
 {
+    const SlipPrintSettings st = printer_->settings();
+    TestPrintHint hint;
+    hint.printer = st.sScheindrucker;
+    hint.place = layout_->stateText();
+    hint.atLeftEdge = st.logEinzugLinks;
+    hint.upright = st.logEinzugSenkrecht;
+    hint.turned = st.iDruckSpiegeln == 1;
+    hint.fieldsText = QString::number(stored_.layout.nAnzTippfelder);
+    hint.slipWindow = true;
+    if (!testPrintAgreed(hint))
+        return;
     auto target = openTarget(QStringLiteral("Probedruck"));
     if (!target)
         return;
     SlipJob job = slipJob(1);
     job.number.red = true;
     const QString where = g_WETTART_logDeutsch ? g_DRUCKEN_sBundesland[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))] : g_WETTART_sLandname;
-    const QString error = drawTestSlip(*target, job, where, true);
+    const QString error = drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? testSlipNumberText(where) : QString());
     if (!error.isEmpty()) {
         target->abort();
         yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));

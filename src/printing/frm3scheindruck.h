@@ -92,6 +92,7 @@ private:
     printing::SlipFineTuningPanel* fineTuning_;
 
     printing::StoredSlipLayout stored_;
+    printing::StoredSlipLayout loaded_; // stored_ as read, before any fine-tuning was taken over
     printing::SlipDeck deck_;
     printing::SlipSplit split_;
     QString tipPath_;

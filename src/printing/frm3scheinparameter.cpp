@@ -66,13 +66,18 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);
     top->addWidget(coordinates_, 2);
-    top->addLayout(right, 5);
+    top->addLayout(right, 6);
     // The print settings and the fine-tuning share one place below the geometry.
     auto* settings = new QTabWidget(this);
     settings->setObjectName(QStringLiteral("tabEinstellungen"));
     settings->addTab(printer_, QStringLiteral("Druckereinstellungen"));
     settings->addTab(fineTuning_, QStringLiteral("Feinjustierungen"));
-    settings->addTab(boxes_->manualFrame(), QStringLiteral("Manuelle Druckpositionen"));
+    // The tables and the extra boxes are switched to manual input on one page.
+    auto* manualPage = new QWidget(settings);
+    auto* manualRow = new QHBoxLayout(manualPage);
+    manualRow->addWidget(coordinates_->manualTablesFrame());
+    manualRow->addWidget(boxes_->manualFrame(), 1);
+    settings->addTab(manualPage, QStringLiteral("Manuelle Druckpositionen"));
     settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(settings, 1);
@@ -82,7 +87,7 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     box->addLayout(bottom);
     // A fixed size: the designed 15240 x 9030 twips are too small for these controls in this
     // font, so the window keeps the size they need.
-    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1200, 680)));
+    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1210, 680)));
 
     // The fine-tuning panel is shared with the slip window; here it is the editor itself.
     fineTuning_->setEditorAvailable(false);
@@ -254,7 +259,7 @@ void frm3Scheinparameter::SCHEINPARAMETER_Standardlayout_Merken()
     if (!m_sStandardStand.isEmpty())
         return;
     MAIN_FUNC_sAktuellesBundesland();
-    showStored(readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, 0, g_WETTART_sWettartIni, g_WETTART_iAnzSpiele));
+    showStored(soundStandardLayout());
     m_sStandardStand = SCHEINPARAMETER_FUNC_sParameterStand();
 }
 
@@ -272,17 +277,10 @@ void frm3Scheinparameter::SCHEINPARAMETER_Layout_Laden()
     for (int i = 1; i <= 4; ++i)
         layout_->setLabel(i, INI_FUNC_sGetString(kLayoutDruckSection, layoutLabelKey(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, i), QString(), g_WETTART_sUserIni));
 
-    StoredSlipLayout stored = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, n, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
-    const QString damage = damagedSlipLayout(stored, g_WETTART_iAnzSpiele);
-    if (!damage.isEmpty()) {
-        // A damaged layout is never shown or printed: the standard takes its place until saved.
-        yvMsgBoxText(linesOf({QStringLiteral("Das gespeicherte Tippschein-Layout Nr. %1 ist beschädigt und wird nicht eingelesen:").arg(n), damage,
-                              QStringLiteral("Es werden die Standardwerte angezeigt; mit \"Layout speichern\" werden sie übernommen.")}),
-                     vbOKOnly, QStringLiteral("Tippschein-Layout beschädigt"));
-        const StoredSlipLayout standard = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, 0, g_WETTART_sWettartIni, g_WETTART_iAnzSpiele);
-        stored.layout = standard.layout;
-        stored.positions = standard.positions;
-    }
+    // A damaged layout is never shown or printed: the standard takes its place until saved.
+    bool damaged = false;
+    const StoredSlipLayout stored =
+        readCheckedSlipLayout(n, QStringLiteral("Es werden die Standardwerte angezeigt; mit \"Layout speichern\" werden sie übernommen."), &damaged);
     showStored(stored);
     SlipPrintSettings st = stored.settings;
     if (st.sScheindrucker.isEmpty() || st.sScheindrucker.startsWith(QLatin1String("Hier")))
@@ -291,7 +289,7 @@ void frm3Scheinparameter::SCHEINPARAMETER_Layout_Laden()
     fineTuning_->clear();
     fineTuning_->setStep(printer_->step());
     // A refused layout counts as changed until it is saved or discarded.
-    m_sEingabenStand = damage.isEmpty() ? SCHEINPARAMETER_FUNC_sEingabenStand() : QString();
+    m_sEingabenStand = damaged ? QString() : SCHEINPARAMETER_FUNC_sEingabenStand();
     m_sParameterStand = SCHEINPARAMETER_FUNC_sParameterStand();
     SCHEINPARAMETER_Änderungen_Anzeigen();
 }
@@ -543,8 +541,8 @@ void frm3Scheinparameter::markerClicked(bool changed)
     }
     if (!askReadStandardValues())
         return;
-    DRUCKEN_Standardlayout_Übernehmen(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, layoutNr_, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
-    Form_Activate();
+    if (copyStandardLayout(layoutNr_))
+        Form_Activate();
 }
 
 void frm3Scheinparameter::chooseState(const QString& text)
@@ -574,22 +572,16 @@ void frm3Scheinparameter::chooseLayout(int n)
 void frm3Scheinparameter::testPrint()
 {
     const SlipPrintSettings st = printer_->settings();
-    if (INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 1, g_MAIN_sProgrammIni) == 1) {
-        TestPrintHint hint;
-        hint.printer = st.sScheindrucker;
-        hint.german = g_WETTART_logDeutsch;
-        hint.place = g_WETTART_logDeutsch ? layout_->stateText() : g_WETTART_sLandKZ == QLatin1String("CH") ? QStringLiteral("der Schweiz") : g_WETTART_sLandname;
-        hint.atLeftEdge = st.logEinzugLinks;
-        hint.upright = st.logEinzugSenkrecht;
-        hint.turned = st.iDruckSpiegeln == 1;
-        hint.fieldsText = geometry_->fieldsText();
-        const int answer = yvMsgBoxText(testPrintHintText(hint), vbYesNo, QStringLiteral("Probedruck: Testdruck mit allen Kreuzchen"), QString(), 0, 1,
-                                        QStringLiteral("Hinweis künftig nicht mehr anzeigen"));
-        if (g_YV_iCheckboxWert == 1)
-            INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
-        if (answer != vbYes)
-            return;
-    }
+    TestPrintHint hint;
+    hint.printer = st.sScheindrucker;
+    hint.german = g_WETTART_logDeutsch;
+    hint.place = g_WETTART_logDeutsch ? layout_->stateText() : g_WETTART_sLandKZ == QLatin1String("CH") ? QStringLiteral("der Schweiz") : g_WETTART_sLandname;
+    hint.atLeftEdge = st.logEinzugLinks;
+    hint.upright = st.logEinzugSenkrecht;
+    hint.turned = st.iDruckSpiegeln == 1;
+    hint.fieldsText = geometry_->fieldsText();
+    if (!testPrintAgreed(hint))
+        return;
     if (!SCHEINPARAMETER_FUNC_logDruckpositionenPrüfen())
         return;
     // Only a printer of this PC with exactly this name, or the PDF file, can take the test slip.
@@ -611,8 +603,8 @@ void frm3Scheinparameter::testPrint()
     job.superGameGap = hasSuperGameGap();
     job.feed = SlipFeed{layout_->label(layoutNr_), st.logEinzugWaagerecht, st.logEinzugMitte, st.iDruckSpiegeln == 1, crossPoints(st.sKreuzleGroesse)};
     job.number.red = st.iScheinNrRot != 0;
-    const QString where = g_WETTART_logDeutsch ? layout_->stateText() : g_WETTART_sLandname;
-    const QString error = drawTestSlip(*target, job, where, st.iScheinNrDrucken != 0);
+    // The slip number reads as it will on the slips, with a number no real slip reaches.
+    const QString error = drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? slipNumberText(st.sScheinNrText, 999) : QString());
     if (!error.isEmpty()) {
         target->abort();
         yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));

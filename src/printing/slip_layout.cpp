@@ -1,11 +1,14 @@
 #include "printing/slip_layout.h"
 
 #include "core/ini_access.h"
+#include "core/numbers.h"
 #include "core/startup_tables.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace printing {
 
@@ -71,8 +74,9 @@ QString repeated(const QString& piece, int n)
     return out;
 }
 
-// Every piece but the last, read as far as it is numeric.
-std::vector<int> listNumbers(const QString& list)
+// Every piece but the last, read as far as it is numeric. A piece no 32-bit number holds reads
+// as 0 and is named in `fault` (the first such piece of the list).
+std::vector<int> listNumbers(const QString& list, const QString& key, QString* fault)
 {
     QStringList pieces = list.split(QLatin1Char(';'));
     pieces.removeLast();
@@ -89,7 +93,10 @@ std::vector<int> listNumbers(const QString& list)
         }
         bool ok = false;
         const double v = lead.toDouble(&ok);
-        out.push_back(ok ? static_cast<int>(std::nearbyint(v)) : 0);
+        const std::optional<int> n = ok ? core::CLngChecked(v) : std::optional<int>(0);
+        if (!n && fault && fault->isEmpty())
+            *fault = QStringLiteral("Der Wert %1 in \"%2\" ist keine gültige Druckposition.").arg(t, key);
+        out.push_back(n.value_or(0));
     }
     return out;
 }
@@ -174,17 +181,17 @@ void DRUCKEN_Eingabewerte_Schreiben(const tScheinLayout& layout, const QString& 
 }
 
 bool DRUCKEN_Druckparameter_Einlesen(tScheinLayout& layout, SlipPositions& positions, const QString& sSektion,
-                                     const QString& sIniDatei, int games)
+                                     const QString& sIniDatei, int games, QString* fault)
 {
     const QString list = INI_FUNC_sGetString(sSektion, QStringLiteral("Druckpositionen Spiele"), repeated(QStringLiteral("0;"), 15), sIniDatei);
     // The split keeps the empty piece after the last ";", which counts here.
     if (list.split(QLatin1Char(';')).size() < games)
         return false;
-    const std::vector<int> g = listNumbers(list);
+    const std::vector<int> g = listNumbers(list, QStringLiteral("Druckpositionen Spiele"), fault);
     for (int i = 0; i < static_cast<int>(g.size()) && i < kMaxSlipGames; ++i)
         positions.nPosSpiele[i + 1] = g[i];
     for (const auto& sign : kSignLists) {
-        const std::vector<int> v = listNumbers(INI_FUNC_sGetString(sSektion, s(sign.key), repeated(QStringLiteral("0;"), 18), sIniDatei));
+        const std::vector<int> v = listNumbers(INI_FUNC_sGetString(sSektion, s(sign.key), repeated(QStringLiteral("0;"), 18), sIniDatei), s(sign.key), fault);
         for (int k = 0; k < static_cast<int>(v.size()) && k < kMaxTipFields; ++k)
             positions.nPosTippKZ[boxColumn(k + 1, sign.box)] = v[k];
     }
@@ -287,7 +294,8 @@ StoredSlipLayout readSlipLayout(const QString& cc, int state, int n, const QStri
 {
     StoredSlipLayout out;
     DRUCKEN_Eingabewerte_Einlesen(out.layout, slipSection(kSectionGeometry, cc, state, n), iniFile);
-    out.positionsRead = DRUCKEN_Druckparameter_Einlesen(out.layout, out.positions, slipSection(kSectionPositions, cc, state, n), iniFile, games);
+    out.positionsRead =
+        DRUCKEN_Druckparameter_Einlesen(out.layout, out.positions, slipSection(kSectionPositions, cc, state, n), iniFile, games, &out.fault);
     DRUCKEN_Benutzereinstellungen_Einlesen(out.settings, slipSection(kSectionSettings, cc, state, n), iniFile);
     return out;
 }
@@ -299,18 +307,22 @@ void writeSlipLayout(const StoredSlipLayout& stored, const QString& cc, int stat
     DRUCKEN_Benutzereinstellungen_Schreiben(stored.settings, slipSection(kSectionSettings, cc, state, n), iniFile);
 }
 
-void DRUCKEN_Standardlayout_Übernehmen(const QString& cc, int state, int n, const QString& betTypeFile,
-                                       const QString& userIni, int games)
+QString DRUCKEN_Standardlayout_Übernehmen(const QString& cc, int state, int n, const QString& betTypeFile,
+                                          const QString& userIni, int games)
 {
     StoredSlipLayout stored = readSlipLayout(cc, state, 0, betTypeFile, games);
+    // A damaged standard would become a user layout that counts as present and is never made again.
+    if (const QString damage = damagedSlipLayout(stored, games); !damage.isEmpty())
+        return damage;
     stored.settings.sScheindrucker = QStringLiteral("Hier Drucker auswählen!");
     stored.settings.sScheinNrText = QStringLiteral("Kein Tipp geladen!\"");
     // The user's label of the layout is kept: it names the slip, not the values.
     writeSlipLayout(stored, cc, state, n, userIni);
+    return QString();
 }
 
 std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const QString& betTypeFile,
-                                          const QString& userIni, int games, bool* written)
+                                          const QString& userIni, int games, bool* written, QString* refused)
 {
     std::vector<int> created;
     // Up to 64 layouts of some 80 keys each: written to the file once, not key by key.
@@ -322,7 +334,11 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
         for (int i = 1; i <= 4; ++i) {
             if (INI_FUNC_nGetLong(slipSection(kSectionGeometry, cc, st, i), QStringLiteral("Lange Seite"), 0, userIni) != 0)
                 continue;
-            DRUCKEN_Standardlayout_Übernehmen(cc, st, i, betTypeFile, userIni, games);
+            if (const QString damage = DRUCKEN_Standardlayout_Übernehmen(cc, st, i, betTypeFile, userIni, games); !damage.isEmpty()) {
+                if (refused && refused->isEmpty())
+                    *refused = damage;
+                break;
+            }
             INI_SetInteger(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Aktuelles Layout ") + slipStateCode(st), 1, userIni);
             any = true;
         }
@@ -333,6 +349,111 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
     if (written)
         *written = ok;
     return created;
+}
+
+QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
+{
+    if (!stored.fault.isEmpty())
+        return stored.fault;
+    const tScheinLayout& L = stored.layout;
+    // The bounds of the window's inputs: a stored value beyond them was not typed there.
+    const struct {
+        int value, lo, hi;
+        const char16_t* name;
+    } fields[] = {
+        {L.nStreckeLangeSeite, 0, kLargestSlip, u"Lange Seite"},
+        {L.nStreckeSchmaleSeite, 0, kLargestSlip, u"Schmale Seite"},
+        {L.nAbstandObenRand, -kLargestSlip, kLargestSlip, u"Rand oben"},
+        {L.nAbstandLinksRand, -kLargestSlip, kLargestSlip, u"Rand links"},
+        {L.nAnzSpiele, 0, kMaxSlipGames, u"Anzahl Spiele"},
+        {L.nStreckeSpiele, 0, kLargestSlip, u"Entfernung der Spiele"},
+        {L.nAnzTippfelder, 0, 16, u"Anzahl Tippfelder"},
+        {L.nStreckeTippfelder, 0, kLargestSlip, u"Entfernung der Tippfelder"},
+        {L.nAnzBlöcke, 0, 9, u"Blöcke"},
+        {L.nVertikalblockVorhanden, 0, 1, u"Zweiter Block vertikal"},
+        {L.nVertikalblockabstand, 0, kLargestSlip, u"Blockabstand"},
+        {L.nAlternativeBerechnung, 0, 1, u"Alternative Berechnung"},
+        {L.nKästchenBreite, 0, 999, u"Kästchenbreite"},
+        {L.nAbstandTippkz, 0, 500, u"Abstand Tippkennzeichen"},
+        {L.nAbstandNachTippfeld, 0, 3000, u"Abstand Tippfeld"},
+        {L.nAbstandBlock, 0, 3000, u"Abstand Block"},
+        {L.nStreckeSuperspiel, 0, kLargestSlip, u"Abstand Superspiel"},
+        {L.nAbstandObenJaFelder, -kLargestSlip, kLargestSlip, u"Abstand JA-Felder"},
+        {L.nAbstandObenNeinFelder, -kLargestSlip, kLargestSlip, u"Abstand NEIN-Felder"},
+        {L.nAbstandObenScheinNr, -kLargestSlip, kLargestSlip, u"Abstand Scheinnummer"},
+    };
+    for (const auto& f : fields)
+        if (f.value < f.lo || f.value > f.hi)
+            return QStringLiteral("Der Wert %1 für \"%2\" liegt außerhalb von %3 bis %4.").arg(f.value).arg(QString::fromUtf16(f.name)).arg(f.lo).arg(f.hi);
+    if (L.m_sSuperspielReihenfolge != QLatin1String("0-1-2") && L.m_sSuperspielReihenfolge != QLatin1String("1-0-2"))
+        return QStringLiteral("Die Reihenfolge im Superspiel \"%1\" ist weder 0-1-2 noch 1-0-2.").arg(L.m_sSuperspielReihenfolge);
+    for (const SlipBoxPlace& p : L.boxes) {
+        if (p.nTippfeld < 0 || p.nTippfeld > 20)
+            return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippfeld %1.").arg(p.nTippfeld);
+        if (p.nTippKZ != 9 && (p.nTippKZ < 0 || p.nTippKZ > 2))
+            return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippkennzeichen %1.").arg(p.nTippKZ);
+    }
+    if (!stored.positionsRead)
+        return QStringLiteral("Die Druckpositionen der %1 Spiele fehlen.").arg(games);
+
+    // Nothing lies farther from the reference point than the slip reaches: games and top
+    // distances run along the short side, tip fields and left distances along the long one.
+    const int down = L.nStreckeSchmaleSeite > 0 ? L.nStreckeSchmaleSeite : kLargestSlip;
+    const int across = L.nStreckeLangeSeite > 0 ? L.nStreckeLangeSeite : kLargestSlip;
+    auto beyond = [](int value, int bound) { return value < -bound || value > bound; };
+    const auto outside = [](int value, const QString& what, int bound) {
+        return QStringLiteral("Der Wert %1 für \"%2\" liegt außerhalb des Tippscheins (%3 bis %4).").arg(value).arg(what).arg(-bound).arg(bound);
+    };
+    const struct {
+        int value;
+        bool vertical;
+        const char16_t* name;
+    } lengths[] = {
+        {L.nAbstandObenRand, true, u"Rand oben"},
+        {L.nAbstandLinksRand, false, u"Rand links"},
+        {L.nStreckeSpiele, true, u"Entfernung der Spiele"},
+        {L.nStreckeTippfelder, false, u"Entfernung der Tippfelder"},
+        {L.nVertikalblockabstand, true, u"Blockabstand"},
+        {L.nStreckeSuperspiel, true, u"Abstand Superspiel"},
+        {L.nAbstandObenJaFelder, true, u"Abstand JA-Felder"},
+        {L.nAbstandObenNeinFelder, true, u"Abstand NEIN-Felder"},
+        {L.nAbstandObenScheinNr, true, u"Abstand Scheinnummer"},
+    };
+    for (const auto& l : lengths)
+        if (beyond(l.value, l.vertical ? down : across))
+            return outside(l.value, QString::fromUtf16(l.name), l.vertical ? down : across);
+    for (int g = 1; g <= kMaxSlipGames; ++g)
+        if (beyond(stored.positions.nPosSpiele[g], down))
+            return outside(stored.positions.nPosSpiele[g], QStringLiteral("Druckposition Spiel %1").arg(g), down);
+    for (int f = 1; f <= kMaxTipFields; ++f)
+        for (int b = 1; b <= 3; ++b)
+            if (const int v = stored.positions.nPosTippKZ[boxColumn(f, b)]; beyond(v, across))
+                return outside(v, QStringLiteral("Druckposition Tippfeld %1").arg(f), across);
+    for (const SlipBoxPlace& p : L.boxes) {
+        if (beyond(p.nPosOben, down))
+            return outside(p.nPosOben, QStringLiteral("Abstand oben eines Zusatzfelds"), down);
+        if (beyond(p.nPosLinks, across))
+            return outside(p.nPosLinks, QStringLiteral("Abstand links eines Zusatzfelds"), across);
+    }
+    return QString();
+}
+
+void spreadGamesByNumber(SlipPositions& positions, int span, int games, const QStringList& numbers)
+{
+    if (games < 2)
+        return;
+    const double step = double(span) / (games - 1);
+    if (step == 0)
+        return;
+    for (int j = 1; j <= std::min<int>({games, kMaxSlipGames, int(numbers.size())}); ++j) {
+        const std::optional<int> number = core::plainDigits(numbers[j - 1].trimmed());
+        if (!number || *number < 1)
+            continue;
+        const double p = std::floor(step * (*number - 1) + 0.5);
+        if (p > kLargestSlip)
+            continue;
+        positions.nPosSpiele[std::size_t(j)] = int(p);
+    }
 }
 
 } // namespace printing

@@ -3,6 +3,7 @@
 // the three INI sections of a layout. Both slip windows load and save through these functions;
 // nothing here knows a window.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -65,6 +66,8 @@ struct SlipPositions {
 
 constexpr int kMaxSlipGames = 15;
 constexpr int kMaxTipFields = 18;
+// The largest paper a slip is printed on: A4's long side, 1/100 mm (the bound of every input).
+constexpr int kLargestSlip = 29700;
 inline int boxColumn(int field, int box) { return 4 * (field - 1) + 1 + box; } // box 1..3
 
 // The print settings of a layout.
@@ -101,8 +104,9 @@ QString slipSection(const QString& prefix, const QString& countryCode, int state
 void DRUCKEN_Eingabewerte_Einlesen(tScheinLayout& layout, const QString& sSektion, const QString& sIniDatei);
 void DRUCKEN_Eingabewerte_Schreiben(const tScheinLayout& layout, const QString& sSektion, const QString& sIniDatei);
 // False when the game list is shorter than the bet type's games (nothing is then taken over).
+// A list entry that no 32-bit number holds reads as 0 and is named in `fault`.
 bool DRUCKEN_Druckparameter_Einlesen(tScheinLayout& layout, SlipPositions& positions, const QString& sSektion,
-                                     const QString& sIniDatei, int games);
+                                     const QString& sIniDatei, int games, QString* fault = nullptr);
 void DRUCKEN_Druckparameter_Schreiben(const tScheinLayout& layout, const SlipPositions& positions,
                                       const QString& sSektion, const QString& sIniDatei);
 // Reads the stored settings as they are (the printer and slip-number fallbacks are the window's).
@@ -117,20 +121,34 @@ struct StoredSlipLayout {
     SlipPositions positions;
     SlipPrintSettings settings;
     bool positionsRead = false;
+    QString fault; // a stored number that did not fit, named by its key
 };
 StoredSlipLayout readSlipLayout(const QString& countryCode, int state, int n, const QString& iniFile, int games);
+
+// A stored layout whose numbers cannot come from the layout window (outside the inputs'
+// bounds, beyond the slip, positions missing or unreadable): the German reason, empty when the
+// layout is sound. Only a sound layout is shown, computed or printed.
+QString damagedSlipLayout(const StoredSlipLayout& stored, int games);
+
+// Austrian slips have a row for every game number of the season's lists: game j goes to the
+// row of its number N(j), span / (games - 1) * (N(j) - 1). `numbers` holds the numbers of games
+// 1..games; a game whose number is no whole number from 1 on, or whose row would lie beyond
+// the largest slip, keeps its stored position.
+void spreadGamesByNumber(SlipPositions& positions, int span, int games, const QStringList& numbers);
 void writeSlipLayout(const StoredSlipLayout& stored, const QString& countryCode, int state, int n,
                      const QString& iniFile);
 
 // Copies the standard layout of the state from the bet-type file into user layout n; the copy
-// carries the printer placeholder and no slip-number text of a tip.
-void DRUCKEN_Standardlayout_Übernehmen(const QString& countryCode, int state, int n, const QString& betTypeFile,
-                                       const QString& userIni, int games);
+// carries the printer placeholder and no slip-number text of a tip. A damaged standard is not
+// copied: the reason is returned (empty when copied).
+QString DRUCKEN_Standardlayout_Übernehmen(const QString& countryCode, int state, int n, const QString& betTypeFile,
+                                          const QString& userIni, int games);
 
-// Creates the missing user layouts 1..4 of every state that has a standard layout; returns the
-// states it created layouts for (each gets "Aktuelles Layout <BL>" = 1). `written` tells whether
-// the user INI took them.
+// Creates the missing user layouts 1..4 of every state that has a sound standard layout; returns
+// the states it created layouts for (each gets "Aktuelles Layout <BL>" = 1). `written` tells
+// whether the user INI took them; `refused` gets the reason of the first damaged standard.
 std::vector<int> createMissingSlipLayouts(const QString& countryCode, bool german, const QString& betTypeFile,
-                                          const QString& userIni, int games, bool* written = nullptr);
+                                          const QString& userIni, int games, bool* written = nullptr,
+                                          QString* refused = nullptr);
 
 } // namespace printing

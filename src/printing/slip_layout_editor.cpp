@@ -1,23 +1,82 @@
 #include "printing/slip_layout_editor.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
 
 #include <algorithm>
 
 namespace printing {
 
+namespace {
+
+// The lines of a message, below one empty line.
+QString messageLines(QStringList lines)
+{
+    lines.prepend(QString());
+    return YV_FUNC_sZeilen_Verbinden(lines, 0);
+}
+
+void tellDamagedStandard(const QString& damage)
+{
+    yvMsgBoxText(messageLines({QStringLiteral("Die Standardwerte des Tippscheins in der Datei"), platform::displayPath(g_WETTART_sWettartIni),
+                               QStringLiteral("sind beschädigt und werden nicht übernommen:"), damage}),
+                 vbOKOnly, QStringLiteral("Standardwerte beschädigt"));
+}
+
+} // namespace
+
 bool createSlipLayoutsAndTell()
 {
     bool written = true;
+    QString refused;
     const bool created = !createMissingSlipLayouts(g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_sWettartIni, g_WETTART_sUserIni,
-                                                   g_WETTART_iAnzSpiele, &written)
+                                                   g_WETTART_iAnzSpiele, &written, &refused)
                               .empty();
     if (created && written)
         yvMsgBox(g_WETTART_logDeutsch ? QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE") : QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"));
+    if (!refused.isEmpty())
+        tellDamagedStandard(refused);
     return written;
+}
+
+StoredSlipLayout soundStandardLayout()
+{
+    StoredSlipLayout standard = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, 0, g_WETTART_sWettartIni, g_WETTART_iAnzSpiele);
+    return damagedSlipLayout(standard, g_WETTART_iAnzSpiele).isEmpty() ? standard : StoredSlipLayout{};
+}
+
+StoredSlipLayout readCheckedSlipLayout(int n, const QString& instead, bool* damaged)
+{
+    StoredSlipLayout stored = readSlipLayout(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, n, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
+    const QString damage = damagedSlipLayout(stored, g_WETTART_iAnzSpiele);
+    if (damaged)
+        *damaged = !damage.isEmpty();
+    if (damage.isEmpty())
+        return stored;
+    yvMsgBoxText(messageLines({QStringLiteral("Das gespeicherte Tippschein-Layout Nr. %1 in der Datei").arg(n), platform::displayPath(g_WETTART_sUserIni),
+                               QStringLiteral("ist beschädigt und wird nicht eingelesen:"), damage, instead}),
+                 vbOKOnly, QStringLiteral("Tippschein-Layout beschädigt"));
+    // The print settings hold nothing that places a cross: they stay.
+    const StoredSlipLayout standard = soundStandardLayout();
+    stored.layout = standard.layout;
+    stored.positions = standard.positions;
+    stored.positionsRead = standard.positionsRead;
+    stored.fault.clear();
+    return stored;
+}
+
+bool copyStandardLayout(int n)
+{
+    const QString damage =
+        DRUCKEN_Standardlayout_Übernehmen(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, n, g_WETTART_sWettartIni, g_WETTART_sUserIni, g_WETTART_iAnzSpiele);
+    if (!damage.isEmpty())
+        tellDamagedStandard(damage);
+    return damage.isEmpty();
 }
 
 void tellSlipPrintingImpossible()
@@ -130,51 +189,6 @@ LayoutMarker layoutMarker(bool unsaved, bool equalsStandard)
     return equalsStandard ? LayoutMarker::Hidden : LayoutMarker::Reset;
 }
 
-QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
-{
-    const tScheinLayout& L = stored.layout;
-    // The bounds of the window's inputs: a stored value beyond them was not typed there.
-    const struct {
-        int value, lo, hi;
-        const char16_t* name;
-    } fields[] = {
-        {L.nStreckeLangeSeite, 0, 29700, u"Lange Seite"},
-        {L.nStreckeSchmaleSeite, 0, 29700, u"Schmale Seite"},
-        {L.nAbstandObenRand, -29700, 29700, u"Rand oben"},
-        {L.nAbstandLinksRand, -29700, 29700, u"Rand links"},
-        {L.nAnzSpiele, 0, kMaxSlipGames, u"Anzahl Spiele"},
-        {L.nStreckeSpiele, 0, 29700, u"Entfernung der Spiele"},
-        {L.nAnzTippfelder, 0, 16, u"Anzahl Tippfelder"},
-        {L.nStreckeTippfelder, 0, 29700, u"Entfernung der Tippfelder"},
-        {L.nAnzBlöcke, 0, 9, u"Blöcke"},
-        {L.nVertikalblockVorhanden, 0, 1, u"Zweiter Block vertikal"},
-        {L.nVertikalblockabstand, 0, 29700, u"Blockabstand"},
-        {L.nAlternativeBerechnung, 0, 1, u"Alternative Berechnung"},
-        {L.nKästchenBreite, 0, 999, u"Kästchenbreite"},
-        {L.nAbstandTippkz, 0, 500, u"Abstand Tippkennzeichen"},
-        {L.nAbstandNachTippfeld, 0, 3000, u"Abstand Tippfeld"},
-        {L.nAbstandBlock, 0, 3000, u"Abstand Block"},
-        {L.nStreckeSuperspiel, 0, 29700, u"Abstand Superspiel"},
-        {L.nAbstandObenJaFelder, -29700, 29700, u"Abstand JA-Felder"},
-        {L.nAbstandObenNeinFelder, -29700, 29700, u"Abstand NEIN-Felder"},
-        {L.nAbstandObenScheinNr, -29700, 29700, u"Abstand Scheinnummer"},
-    };
-    for (const auto& f : fields)
-        if (f.value < f.lo || f.value > f.hi)
-            return QStringLiteral("Der Wert %1 für \"%2\" liegt außerhalb von %3 bis %4.").arg(f.value).arg(QString::fromUtf16(f.name)).arg(f.lo).arg(f.hi);
-    if (L.m_sSuperspielReihenfolge != QLatin1String("0-1-2") && L.m_sSuperspielReihenfolge != QLatin1String("1-0-2"))
-        return QStringLiteral("Die Reihenfolge im Superspiel \"%1\" ist weder 0-1-2 noch 1-0-2.").arg(L.m_sSuperspielReihenfolge);
-    for (const SlipBoxPlace& p : L.boxes) {
-        if (p.nTippfeld < 0 || p.nTippfeld > 20)
-            return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippfeld %1.").arg(p.nTippfeld);
-        if (p.nTippKZ != 9 && (p.nTippKZ < 0 || p.nTippKZ > 2))
-            return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippkennzeichen %1.").arg(p.nTippKZ);
-    }
-    if (!stored.positionsRead)
-        return QStringLiteral("Die Druckpositionen der %1 Spiele fehlen.").arg(games);
-    return QString();
-}
-
 SlipPositionResult editorPositions(const tScheinLayout& layout, const SlipPositions& shown, bool superGameGap)
 {
     return computeSlipPositions(layout, shown, SlipCorrections{}, PositionUse::Layout, superGameGap);
@@ -204,18 +218,31 @@ QString testPrintHintText(const TestPrintHint& h)
     else
         lines << QStringLiteral("Beachten Sie auch, dass die Tippscheine so zugeführt werden müssen, ")
               << (h.upright ? QStringLiteral("dass das ") + h.fieldsText + QStringLiteral(". Tippfeld am nächsten am Drucker anliegt.")
-                            : QStringLiteral("dass der Bereich mit den Tippfeldern am nächsten am Drucker anliegen."));
+                            : h.slipWindow ? QStringLiteral("dass der Bereich mit den Tippfelder am nächsten am Drucker anliegen.")
+                                           : QStringLiteral("dass der Bereich mit den Tippfeldern am nächsten am Drucker anliegen."));
     lines << QStringLiteral("\r\nFür weitere Informationen zum Tippscheindruck / Probedruck klicken Sie")
           << QStringLiteral("auf das INFO-Feld oberhalb der Windrose.\r\n") << QStringLiteral("Soll der Probedruck jetzt durchgeführt werden?");
     return YV_FUNC_sZeilen_Verbinden(lines, 0);
 }
 
-QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& where, bool withNumber)
+bool testPrintAgreed(const TestPrintHint& h)
+{
+    const QString key = QStringLiteral("Hinweis vor Probedruck");
+    if (INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), key, 1, g_MAIN_sProgrammIni) != 1)
+        return true;
+    const int answer = yvMsgBoxText(testPrintHintText(h), vbYesNo, QStringLiteral("Probedruck: Testdruck mit allen Kreuzchen"), QString(), 0, 1,
+                                    QStringLiteral("Hinweis künftig nicht mehr anzeigen"));
+    if (g_YV_iCheckboxWert == 1)
+        INI_SetCheckBox(QStringLiteral("DRUCKEN"), key, 0, g_MAIN_sProgrammIni);
+    return answer == vbYes;
+}
+
+QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText)
 {
     const int games = std::clamp(job.layout.nAnzSpiele, 1, kMaxSlipGames);
     const int fields = job.layout.nAnzTippfelder > 0 ? std::min(job.layout.nAnzTippfelder, kMaxTipFields) : 12;
     job.lotteries = {true, true, true, true, true, true};
-    job.number = withNumber ? SlipNumberLine{testSlipNumberText(where), job.number.red} : SlipNumberLine{};
+    job.number.text = numberText;
     return drawSlipPage(target, job, testSheet(games, fields));
 }
 

@@ -24,6 +24,17 @@ bool askReadStandardValues();
 bool askDiscardChanges();
 void tellLabelFilledIn();
 
+// Layout n of the current state as both slip windows use it, checked once where it is read: a
+// damaged layout is told in one message that names the file, the reason and `instead` (what
+// the window does now), and the state's standard takes its place when that is sound (else a
+// layout without a slip). The file is not changed.
+StoredSlipLayout readCheckedSlipLayout(int n, const QString& instead, bool* damaged = nullptr);
+// The state's standard layout when it is sound, else a layout without a slip.
+StoredSlipLayout soundStandardLayout();
+// "Standardwerte einlesen": copies the state's standard into user layout n; a damaged standard
+// is told and copies nothing (false).
+bool copyStandardLayout(int n);
+
 // The key of a layout's label in [TIPPSCHEIN-DRUCK]: "Layout Hinweis <cc>-<BL>-<n>".
 QString layoutLabelKey(const QString& countryCode, int state, int n);
 
@@ -54,10 +65,6 @@ bool boxBeyondFields(const tScheinLayout& layout, int fields);
 enum class LayoutMarker { Hidden, Reset, Save };
 LayoutMarker layoutMarker(bool unsaved, bool equalsStandard);
 
-// A stored layout whose numbers cannot come from this window (outside the inputs' bounds, or
-// positions missing): the German reason, empty when the layout is sound.
-QString damagedSlipLayout(const StoredSlipLayout& stored, int games);
-
 // The positions the window shows: computed where not typed by hand, without fine-tuning.
 SlipPositionResult editorPositions(const tScheinLayout& layout, const SlipPositions& shown, bool superGameGap);
 
@@ -71,12 +78,17 @@ struct TestPrintHint {
     bool upright = true; // fed with the short side first ("senkrecht")
     bool turned = false;
     QString fieldsText;
+    // The slip-printing window's advice says "Tippfelder" where the layout window's says "Tippfeldern".
+    bool slipWindow = false;
 };
 QString testPrintHintText(const TestPrintHint& h);
+// The advice before a test print unless switched off in the program INI ("Hinweis vor
+// Probedruck"); its tick switches it off. True when the test print goes ahead.
+bool testPrintAgreed(const TestPrintHint& h);
 
-// The test slip: every box of every tip field, all six extra boxes and the slip number
-// "<where> - Probedruck #1" (in the colour of job.number) when asked. Empty when drawn, else
-// the parameter error (nothing drawn).
-QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& where, bool withNumber);
+// The test slip: every box of every tip field, all six extra boxes and the slip-number line
+// `numberText` (in the colour of job.number; empty: none). Empty when drawn, else the
+// parameter error (nothing drawn).
+QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText);
 
 } // namespace printing

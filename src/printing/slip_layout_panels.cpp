@@ -44,8 +44,10 @@ QLabel* captionAt(QGridLayout* grid, int row, int column, const QString& caption
 }
 
 QString numberText(int v) { return QString::number(v); }
-int boxValue(const widgets::TextBox* t) { return int(std::lround(t->value())); }
 
+const QString kManualHint = QStringLiteral("ON: Die Werte werden manuell eingetragen, keine automatische Errechnung");
+
+int boxValue(const widgets::TextBox* t) { return int(std::lround(t->value())); }
 
 } // namespace
 
@@ -279,16 +281,18 @@ QString SlipGeometryPanel::inputState() const
 
 SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
     : widgets::Frame(QStringLiteral("Druckpositionen"), parent),
-      gridSpiele(namedControl(new widgets::DataGrid(this), QStringLiteral("gridSpiele"), QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"))),
-      gridTippfelder(namedControl(new widgets::DataGrid(this), QStringLiteral("gridTippfelder"), QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"))),
-      chkManuellSpielPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Manuell"), this), QStringLiteral("chkManuellSpielPositionen"),
-                                              QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"))),
-      chkManuellTKZPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Manuell"), this), QStringLiteral("chkManuellTKZPositionen"),
-                                            QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"))),
+      gridSpiele(namedControl(new widgets::DataGrid(this), QStringLiteral("gridSpiele"),
+                              QStringLiteral("Senkrechte Druckpositionen, von oben nach unten. Bezugspunkt ist Spiel 1"))),
+      gridTippfelder(namedControl(new widgets::DataGrid(this), QStringLiteral("gridTippfelder"),
+                                  QStringLiteral("Waagerechte Druckpositionen. Bezugspunkt ist der linke Rand im Spiel 1 /TKZ 1"))),
+      chkManuellSpielPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"), this),
+                                              QStringLiteral("chkManuellSpielPositionen"), kManualHint)),
+      chkManuellTKZPositionen(namedControl(new widgets::CheckBox(QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"), this),
+                                            QStringLiteral("chkManuellTKZPositionen"), kManualHint)),
       chkErrechnenAutomatik(namedControl(new widgets::CheckBox(QStringLiteral("Automatische Errechnung der Druckpositionen"), this),
                                           QStringLiteral("chkErrechnenAutomatik"),
                                           QStringLiteral("Bei jeder Änderung in den Parameter können sofort die neuen Druckpositionen errechnet werden"))),
-      lineGridSpiele(new QFrame(gridSpiele->viewport()))
+      lineGridSpiele(new QFrame(gridSpiele->viewport())), manualTables_(new QWidget(this))
 {
     setObjectName(QStringLiteral("frameKoordinaten"));
     lineGridSpiele->setObjectName(QStringLiteral("lineGridSpiele"));
@@ -301,8 +305,12 @@ SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Waagerecht = Tippfelder"), this), 0, 1);
     grid->addWidget(gridSpiele, 1, 0);
     grid->addWidget(gridTippfelder, 1, 1);
-    grid->addWidget(chkManuellSpielPositionen, 2, 0);
-    grid->addWidget(chkManuellTKZPositionen, 2, 1);
+    auto* manual = new QVBoxLayout(manualTables_);
+    manual->setContentsMargins(0, 0, 0, 0);
+    manual->addWidget(new QLabel(QStringLiteral("Manuelle Eingabe der Druckpositionen in der:"), manualTables_));
+    manual->addWidget(chkManuellSpielPositionen);
+    manual->addWidget(chkManuellTKZPositionen);
+    manual->addStretch(1);
     auto* automaticText = new QLabel(chkErrechnenAutomatik->text(), this);
     automaticText->setWordWrap(true);
     automaticText->setBuddy(chkErrechnenAutomatik);
@@ -310,7 +318,7 @@ SlipCoordinatesPanel::SlipCoordinatesPanel(QWidget* parent)
     auto* automaticRow = new QHBoxLayout;
     automaticRow->addWidget(chkErrechnenAutomatik);
     automaticRow->addWidget(automaticText, 1);
-    grid->addLayout(automaticRow, 3, 0, 1, 2);
+    grid->addLayout(automaticRow, 2, 0, 1, 2);
     grid->setColumnStretch(1, 2);
     gridSpiele->setMinimumWidth(90);
     gridTippfelder->setMinimumWidth(185);
@@ -453,9 +461,12 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
                                                          u"Glücksspirale - Ja:", u"Glücksspirale - N.:", u"Position von links"};
     static const char16_t* const manualCaptions[kSlipBoxes] = {u"Spiel 77 Ja", u"Spiel 77 Nein", u"Super 6 Ja", u"Super 6 Nein",
                                                                u"Glückssp. Ja", u"Glücksp.Nein", u"Schein-Nr.:"};
-    auto* lotteries = new widgets::Frame(QStringLiteral("Zusatzlotterien"), this);
+    // Who the Kreuzchen of a box is for, in the hints of its manual inputs.
+    static const char16_t* const hintNames[kSlipBoxes - 1] = {u"Spiel77 JA", u"Spiel 77 NEIN", u"Super 6 JA", u"Super 6 NEIN", u"Glücksspirale JA",
+                                                              u"Glücksspirale NEIN"};
+    auto* lotteries = new widgets::Frame(QStringLiteral("Druckparameter: Positionen für die Zusatzlotterien"), this);
     lotteries->setObjectName(QStringLiteral("frameZusatzlotterien"));
-    auto* number = new widgets::Frame(QStringLiteral("Scheinnummer"), this);
+    auto* number = new widgets::Frame(QStringLiteral("Druckparameter: Position für die Lfd. Tippschein-Nummer"), this);
     number->setObjectName(QStringLiteral("frameScheinnummer"));
     auto* manual = new widgets::Frame(QStringLiteral("Manuelle Druckpositionen (oben, links)"), this);
     manual->setObjectName(QStringLiteral("frameManuell"));
@@ -464,6 +475,17 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     auto* m = new QGridLayout(manual);
     for (QGridLayout* g : {l, n, m})
         g->setVerticalSpacing(1);
+    l->addWidget(new QLabel(QStringLiteral("Positionen von links - Bezug zu Tippfelder und Tippkennzeichen"), lotteries), 0, 0, 1, 3);
+    // The seven rows in two groups side by side, each under its column labels.
+    constexpr int kRowsPerGroup = 4;
+    m->addWidget(new QLabel(QStringLiteral("Druckpositionen für die Zusatzlotterien:"), manual), 0, 0, 1, 6);
+    for (int group = 0; group < 2; ++group) {
+        m->addWidget(new QLabel(QStringLiteral("Man"), manual), 1, 3 * group);
+        auto* distances = new QHBoxLayout;
+        distances->addWidget(new QLabel(QStringLiteral("Abstände:"), manual));
+        distances->addWidget(new QLabel(QStringLiteral(" oben          links"), manual), 1);
+        m->addLayout(distances, 1, 3 * group + 1, 1, 2);
+    }
     for (int b = 0; b < kSlipBoxes; ++b) {
         const QString name = QString::fromUtf16(names[b]);
         const bool isNumber = b == ScheinNr;
@@ -479,17 +501,26 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
         r.field->setMaximumWidth(48);
         r.sign->setMinimumWidth(150);
         r.sign->setMaximumWidth(16777215);
-        r.manual = namedControl(new widgets::CheckBox(QString::fromUtf16(manualCaptions[b]), this), QStringLiteral("chkManuell") + name, QString());
-        r.top = layoutNumber(this, QStringLiteral("txtPosOben") + name, QString(), -29700, 29700);
-        r.left = layoutNumber(this, QStringLiteral("txtPosLinks") + name, QString(), -29700, 29700);
+        r.manual = namedControl(new widgets::CheckBox(QString::fromUtf16(manualCaptions[b]), this), QStringLiteral("chkManuell") + name, kManualHint);
+        // The slip number's two hints differ in one full stop.
+        const QString cross = isNumber ? QString() : QStringLiteral("Hier soll das Kreuzchen für ") + QString::fromUtf16(hintNames[b]) + QStringLiteral(" angedruckt werden: ");
+        r.top = layoutNumber(this, QStringLiteral("txtPosOben") + name,
+                             (isNumber ? QStringLiteral("Hier soll die lfd. Scheinnr mit Text angedruckt werden: ") : cross)
+                                 + QStringLiteral("Abstand in 1/100mm vom oberen Rand des Spiel Nr.1"),
+                             -29700, 29700);
+        r.left = layoutNumber(this, QStringLiteral("txtPosLinks") + name,
+                              (isNumber ? QStringLiteral("Hier soll die lfd. Scheinnr. mit Text angedruckt werden: ") : cross)
+                                  + QStringLiteral("Abstand in 1/100mm vom linken Rand des Tippkennzeichen 1 im 1. Tippfeld"),
+                              -29700, 29700);
         QGridLayout* g = isNumber ? n : l;
-        const int row = isNumber ? 0 : b;
+        const int row = isNumber ? 0 : b + 1;
         captionAt(g, row, 0, QString::fromUtf16(captions[b]), r.field);
         g->addWidget(r.sign, row, 2);
         g->setColumnStretch(2, 1);
-        m->addWidget(r.manual, b, 0);
-        m->addWidget(r.top, b, 1);
-        m->addWidget(r.left, b, 2);
+        const int manualRow = 2 + b % kRowsPerGroup, manualColumn = 3 * (b / kRowsPerGroup);
+        m->addWidget(r.manual, manualRow, manualColumn);
+        m->addWidget(r.top, manualRow, manualColumn + 1);
+        m->addWidget(r.left, manualRow, manualColumn + 2);
         for (widgets::TextBox* t : {r.field, r.sign, r.top, r.left})
             connect(t, &QLineEdit::textChanged, this, [this] {
                 if (!loading_)
@@ -497,12 +528,13 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
             });
         connect(r.manual, &QCheckBox::clicked, this, &SlipBoxesPanel::manualClicked);
     }
-    captionAt(l, 6, 0, QStringLiteral("Abstand JA-Felder:"), txtAbstandObenJaFelder);
+    l->addWidget(new QLabel(QStringLiteral("Position von oben - Bezugspunkt ist der Kästchenrand vom Spiel Nr.1"), lotteries), 7, 0, 1, 3);
+    captionAt(l, 8, 0, QStringLiteral("Abstand JA-Felder:"), txtAbstandObenJaFelder);
     auto* nein = new QHBoxLayout;
     nein->addWidget(new QLabel(QStringLiteral("Nein-Felder:"), lotteries));
     nein->addWidget(txtAbstandObenNeinFelder);
     nein->addWidget(cmdHinweisZusatzlotterien);
-    l->addLayout(nein, 6, 2);
+    l->addLayout(nein, 8, 2);
     txtAbstandObenNeinFelder->setUnitText(QStringLiteral("1/100 mm"));
     captionAt(n, 1, 0, QStringLiteral("Position von oben:"), txtAbstandObenScheinNr);
     auto* fromGame = new QLabel(QStringLiteral("Abstand von Spiel 1  (in 1/100 mm)"), number);

@@ -99,6 +99,8 @@ public:
     bool automatic() const;
     void setAutomatic(bool on);
     QString inputState() const;
+    // The two tables' manual check boxes, placed by the window beside the boxes' manual inputs.
+    QWidget* manualTablesFrame() const { return manualTables_; }
 
 signals:
     void changed();
@@ -117,6 +119,7 @@ private:
     widgets::CheckBox* chkManuellTKZPositionen;
     widgets::CheckBox* chkErrechnenAutomatik;
     QFrame* lineGridSpiele;
+    QWidget* manualTables_;
     widgets::ColumnKey keys_[3];
     bool loading_ = false;
 };

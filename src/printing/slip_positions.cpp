@@ -49,17 +49,20 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
     }
 
     const bool evenSpread = !L.nManuellTKZPositionen && L.nAlternativeBerechnung != 1;
+    // The geometry is needed only where a table is computed: with both tables typed by hand the
+    // boxes are placed from them alone.
+    const bool computed = !L.nManuellSpielPositionen || !L.nManuellTKZPositionen;
     const struct {
         int value;
         bool tested;
         const char* name;
-    } checks[] = {{L.nAnzSpiele, true, "nAnzSpiele"},
-                  {L.nAnzTippfelder, true, "nAnzTippfelder"},
-                  {L.nStreckeSpiele, true, "nStreckeSpiele"},
+    } checks[] = {{L.nAnzSpiele, computed, "nAnzSpiele"},
+                  {L.nAnzTippfelder, computed, "nAnzTippfelder"},
+                  {L.nStreckeSpiele, computed, "nStreckeSpiele"},
                   // The tip-field distance only matters where the boxes are spread over it.
                   {L.nStreckeTippfelder, evenSpread, "nStreckeTippfelder"},
-                  {L.nStreckeLangeSeite, true, "nStreckeLangeSeite"},
-                  {L.nStreckeSchmaleSeite, true, "nStreckeSchmaleSeite"}};
+                  {L.nStreckeLangeSeite, computed, "nStreckeLangeSeite"},
+                  {L.nStreckeSchmaleSeite, computed, "nStreckeSchmaleSeite"}};
     for (const auto& c : checks)
         if (c.tested && c.value == 0) {
             r.error = QStringLiteral("Fehler: %1 = 0").arg(QLatin1String(c.name));
@@ -70,8 +73,10 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
     const int T = std::min(L.nAnzTippfelder, kMaxTipFields);
     const bool print = use == PositionUse::Print;
 
-    // Games. The print keeps the stored positions unless the height is corrected.
-    const double fH = print ? 1.0 + double(k.height) / L.nStreckeSpiele : 1.0;
+    // Games. The print keeps the stored positions unless the height is corrected; typed games
+    // without a distance stretch over their own span.
+    const int gamesSpan = L.nStreckeSpiele != 0 ? L.nStreckeSpiele : (A > 1 ? r.positions.nPosSpiele[A] - r.positions.nPosSpiele[1] : 0);
+    const double fH = print && gamesSpan > 0 ? 1.0 + double(k.height) / gamesSpan : 1.0;
     // The lower block hangs below the games by its distance, which stretches with them.
     if (print && k.height != 0)
         L.nVertikalblockabstand = roundHalfEven(L.nVertikalblockabstand * fH);
@@ -87,7 +92,7 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
             p += step;
             // The super game's rows lie lower on the slip; the gap stretches with the height.
             if (superGameGap && g == 13)
-                p += L.nStreckeSuperspiel * (1.0 + double(k.height) / L.nStreckeSpiele);
+                p += L.nStreckeSuperspiel * fH;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "printing/slip_settings_panels.h"
 
+#include "core/message_box.h"
 #include "core/startup_tables.h"
 #include "platform/clock.h"
 #include "printing/slip_panel_controls.h"
@@ -395,7 +396,9 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
                                   QStringLiteral("Die Feinjustierungen in die Druckeinstellungen übernehmen"))),
       imgSafeClose(namedControl(new QLabel(QStringLiteral("gespeichert"), this), QStringLiteral("imgSafeClose"), QString())),
       cmdProbedruck(namedControl(new QPushButton(QStringLiteral("Probedruck"), this), QStringLiteral("cmdProbedruck"),
-                                    QStringLiteral("Einen Tippschein mit allen Kästchen angekreuzt drucken"))),
+                                    QStringLiteral("Probedruck - die Feinjustierungswerte werden dabei temporär berücksichtigt"))),
+      cmdInfoProbedruck(namedControl(new QPushButton(QStringLiteral("?"), this), QStringLiteral("cmdInfoProbedruck"),
+                                        QStringLiteral("Information zu den Feinjustierungen"))),
       cmdWechselEinstellungen(namedControl(new QPushButton(QStringLiteral("Druckparameter"), this), QStringLiteral("cmdWechselEinstellungen"),
                                               QStringLiteral("Wechsel zum Programm mit der Einstellung der Druckparameter")))
 {
@@ -428,10 +431,15 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
         const char* name;
         Qt::ArrowType type;
         Arrow arrow;
-    } pics[] = {{"imgTop", Qt::UpArrow, Arrow::Up}, {"imgBottom", Qt::DownArrow, Arrow::Down}, {"imgLeft", Qt::LeftArrow, Arrow::Left}, {"imgRight", Qt::RightArrow, Arrow::Right}};
+        const char16_t* hint;
+    } pics[] = {
+        {"imgTop", Qt::UpArrow, Arrow::Up, u"Verschieben des Druckbeginns nach oben bzw. Ausdehnung des vertikalen Druckbereichs"},
+        {"imgBottom", Qt::DownArrow, Arrow::Down, u"Verschiebung nach unten bzw. Schrumpfen des vertikalen Druckbereichs"},
+        {"imgLeft", Qt::LeftArrow, Arrow::Left, u"Druckbeginn nach links verschieben bzw. Schrumpfen des horizontalen Druckbereiches"},
+        {"imgRight", Qt::RightArrow, Arrow::Right, u"Druckbeginn nach rechts verschieben bzw. Ausdehnung des horizontalen Druckbereichs"},
+    };
     for (const auto& p : pics) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(p.name));
+        auto* b = namedControl(new QToolButton(this), QString::fromLatin1(p.name), QString::fromUtf16(p.hint));
         b->setArrowType(p.type);
         arrows->addWidget(b);
         const Arrow a = p.arrow;
@@ -441,13 +449,20 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
     arrows->addWidget(imgSafeOpen);
     arrows->addWidget(imgSafeClose);
     grid->addLayout(arrows, 3, 0, 1, 4);
-    grid->addWidget(cmdProbedruck, 4, 0, 1, 2);
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(cmdProbedruck, 1);
+    testRow->addWidget(cmdInfoProbedruck);
+    cmdInfoProbedruck->setAccessibleName(QStringLiteral("Informationen zum Probedruck"));
+    cmdInfoProbedruck->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    grid->addLayout(testRow, 4, 0, 1, 2);
     grid->addWidget(cmdWechselEinstellungen, 4, 2, 1, 2);
     imgSafeOpen->hide();
     connect(optStart, &QRadioButton::clicked, txtKorrekturAbstandOben, [this] { txtKorrekturAbstandOben->setFocus(); });
     connect(optAusdehnung, &QRadioButton::clicked, txtKorrekturHöhe, [this] { txtKorrekturHöhe->setFocus(); });
     connect(imgSafeOpen, &QPushButton::clicked, this, &SlipFineTuningPanel::safeClicked);
     connect(cmdProbedruck, &QPushButton::clicked, this, &SlipFineTuningPanel::testPrint);
+    // The same information in both slip windows.
+    connect(cmdInfoProbedruck, &QPushButton::clicked, this, [] { yvMsgBox(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK"), vbOKOnly); });
     connect(cmdWechselEinstellungen, &QPushButton::clicked, this, &SlipFineTuningPanel::toLayoutEditor);
 }
 

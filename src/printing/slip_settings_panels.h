@@ -146,6 +146,7 @@ private:
     QPushButton* imgSafeOpen;
     QLabel* imgSafeClose;
     QPushButton* cmdProbedruck;
+    QPushButton* cmdInfoProbedruck;
     QPushButton* cmdWechselEinstellungen;
     int step_ = 5;
 };

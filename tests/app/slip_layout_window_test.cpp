@@ -7,6 +7,7 @@
 #include "core/utilities.h"
 #include "core/window_placement.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "printing/frm3scheindruck.h"
 #include "printing/frm3scheinparameter.h"
 #include "printing/slip_layout_editor.h"
@@ -23,7 +24,9 @@
 #include "widgets/control_tags.h"
 #include "test_grid_columns.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
@@ -79,6 +82,20 @@ protected:
             kvtest::processEvents();
         }
         return w;
+    }
+    // Opens the window once on the printer "Laser" (creating the layouts) and closes it: the
+    // layout it showed.
+    std::optional<printing::tScheinLayout> standardShownOnce()
+    {
+        kvtest::recordedPrinter(QStringLiteral("Laser"));
+        boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+        frm3Scheinparameter* w = openFromMenu();
+        if (!w)
+            return std::nullopt;
+        const printing::tScheinLayout shown = w->shownLayout();
+        kvtest::click(w, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+        return shown;
     }
     QString section(const QString& prefix, int layout) const
     {
@@ -166,13 +183,9 @@ TEST_F(SlipLayoutWindowTest, ChangedLayoutSavedAndReopenedUnchanged)
 
 TEST_F(SlipLayoutWindowTest, DamagedLayoutIsRefusedWithAGermanMessage)
 {
-    kvtest::recordedPrinter(QStringLiteral("Laser"));
-    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
-    frm3Scheinparameter* w = openFromMenu();
-    ASSERT_NE(w, nullptr);
-    const printing::tScheinLayout standard = w->shownLayout();
-    kvtest::click(w, QStringLiteral("cmdBeenden"));
-    kvtest::processEvents();
+    const std::optional<printing::tScheinLayout> standard = standardShownOnce();
+    ASSERT_TRUE(standard.has_value());
+    frm3Scheinparameter* w = nullptr;
 
     INI_SetLong(section(printing::kSectionGeometry, 1), QStringLiteral("Anzahl Spiele"), 99, g_WETTART_sUserIni);
     boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
@@ -180,7 +193,7 @@ TEST_F(SlipLayoutWindowTest, DamagedLayoutIsRefusedWithAGermanMessage)
     ASSERT_NE(w, nullptr);
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("Anzahl Spiele")) && text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
-    EXPECT_EQ(w->shownLayout().nAnzSpiele, standard.nAnzSpiele);
+    EXPECT_EQ(w->shownLayout().nAnzSpiele, standard->nAnzSpiele);
     EXPECT_TRUE(w->unsavedChanges());
     // Closing without saving leaves the damaged values alone.
     boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
@@ -188,6 +201,175 @@ TEST_F(SlipLayoutWindowTest, DamagedLayoutIsRefusedWithAGermanMessage)
     kvtest::processEvents();
     EXPECT_EQ(shownLayoutWindow(), nullptr);
     EXPECT_EQ(INI_FUNC_nGetLong(section(printing::kSectionGeometry, 1), QStringLiteral("Anzahl Spiele"), 0, g_WETTART_sUserIni), 99);
+}
+
+TEST_F(SlipLayoutWindowTest, StoredValuesAreCheckedAgainstTheSlipWhereTheyAreRead)
+{
+    const std::optional<printing::tScheinLayout> standard = standardShownOnce();
+    ASSERT_TRUE(standard.has_value());
+    frm3Scheinparameter* w = nullptr;
+
+    const struct {
+        const QString& prefix;
+        const char* key;
+        const char* value;
+        const char* named;
+    } cases[] = {
+        {printing::kSectionPositions, "Druckpositionen Spiele", "0;4230000;0;0;0;0;0;0;0;0;0;0;0;0;0;", "Druckposition Spiel 2"},
+        {printing::kSectionPositions, "Druckpositionen Tippkennzeichen 1", "0;10000000000;", "10000000000"},
+        {printing::kSectionGeometry, "Abstand oben Rand", "2147483647", "Rand oben"},
+        {printing::kSectionGeometry, "Kästchenbreite", "1000000000", "Kästchenbreite"},
+        {printing::kSectionGeometry, "Anzahl Tippfelder", "1000000000", "Anzahl Tippfelder"},
+        {printing::kSectionGeometry, "Anzahl Blöcke", "2000000000", "Blöcke"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString section = this->section(c.prefix, 1);
+        const QString before = INI_FUNC_sGetString(section, QString::fromUtf8(c.key), QString(), g_WETTART_sUserIni);
+        INI_SetString(section, QString::fromUtf8(c.key), QString::fromUtf8(c.value), g_WETTART_sUserIni);
+        if (c.prefix == printing::kSectionPositions)
+            INI_SetCheckBox(section, QStringLiteral("Manuelle Werte Spiel-Positionen"), 1, g_WETTART_sUserIni);
+        const std::optional<QByteArray> file = platform::readWholeFile(g_WETTART_sUserIni);
+        ASSERT_TRUE(file.has_value());
+        boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
+        w = openFromMenu();
+        ASSERT_NE(w, nullptr);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.named)) && text.contains(platform::displayPath(g_WETTART_sUserIni))) << text.toStdString();
+        EXPECT_EQ(w->shownLayout().nAnzTippfelder, standard->nAnzTippfelder);
+        boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
+        kvtest::click(w, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+        ASSERT_EQ(shownLayoutWindow(), nullptr);
+        EXPECT_EQ(platform::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
+        INI_SetString(section, QString::fromUtf8(c.key), before, g_WETTART_sUserIni);
+        INI_SetCheckBox(section, QStringLiteral("Manuelle Werte Spiel-Positionen"), 0, g_WETTART_sUserIni);
+    }
+}
+
+TEST_F(SlipLayoutWindowTest, BothTablesByHandKeepTheBoxesWithoutSlipSides)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(2);
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w, QStringLiteral("chkErrechnenAutomatik")); // computed by the command only
+    kvtest::click(w, QStringLiteral("chkManuellSpielPositionen"));
+    kvtest::click(w, QStringLiteral("chkManuellTKZPositionen"));
+    kvtest::typeText(w, QStringLiteral("txtLangeSeite"), QStringLiteral("0"));
+    const printing::tScheinLayout typed = w->shownLayout();
+    ASSERT_EQ(typed.nStreckeLangeSeite, 0);
+    auto* compute = kvtest::control<QPushButton>(w, QStringLiteral("cmdPositionenErrechnen"));
+    ASSERT_TRUE(compute->isEnabled());
+    // The command places the boxes from the typed tables: no parameter error, nothing left to compute.
+    kvtest::click(compute);
+    EXPECT_FALSE(compute->isEnabled());
+    const int box = typed.boxes[printing::Spiel77Ja].nTippKZ == 0 ? 2 : typed.boxes[printing::Spiel77Ja].nTippKZ == 2 ? 3 : 1;
+    EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtPosLinksSpiel77Ja"))->text(),
+              QString::number(w->shownPositions().nPosTippKZ[printing::boxColumn(typed.boxes[printing::Spiel77Ja].nTippfeld, box)]));
+    kvtest::click(w, QStringLiteral("chkErrechnenAutomatik"));
+    boxes.expect(QStringLiteral("Einstellungen/Parameter wurden geändert"), vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
+TEST_F(SlipLayoutWindowTest, TestSlipCarriesTheSlipNumberTextTyped)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(0);
+    ASSERT_NE(w, nullptr);
+    auto paper = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(paper);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+    auto* printNumber = kvtest::control<QCheckBox>(w, QStringLiteral("chkScheinNrDrucken"));
+    ASSERT_NE(printNumber, nullptr);
+    if (!printNumber->isChecked())
+        kvtest::click(printNumber);
+    kvtest::typeText(w, QStringLiteral("txtScheinNr"), QStringLiteral("  Woche 11 "));
+    kvtest::click(w, QStringLiteral("cmdProbedruck_1"));
+    QStringList texts;
+    for (const auto& i : paper->items)
+        if (i.kind == platform::PrintItem::Text && i.text != QLatin1String("X"))
+            texts << i.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Woche 11 #999"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Probedruck #1"))) << texts.join(u'|').toStdString();
+    boxes.allowAny(vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
+TEST_F(SlipLayoutWindowTest, HintsAndCaptionsOfTheFineTuningAndTheExtraBoxes)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(1);
+    ASSERT_NE(w, nullptr);
+    const QString manual = QStringLiteral("ON: Die Werte werden manuell eingetragen, keine automatische Errechnung");
+    const QString fromTop = QStringLiteral("Abstand in 1/100mm vom oberen Rand des Spiel Nr.1");
+    const QString fromLeft = QStringLiteral("Abstand in 1/100mm vom linken Rand des Tippkennzeichen 1 im 1. Tippfeld");
+    const std::pair<const char*, QString> hints[] = {
+        {"imgTop", QStringLiteral("Verschieben des Druckbeginns nach oben bzw. Ausdehnung des vertikalen Druckbereichs")},
+        {"imgBottom", QStringLiteral("Verschiebung nach unten bzw. Schrumpfen des vertikalen Druckbereichs")},
+        {"imgLeft", QStringLiteral("Druckbeginn nach links verschieben bzw. Schrumpfen des horizontalen Druckbereiches")},
+        {"imgRight", QStringLiteral("Druckbeginn nach rechts verschieben bzw. Ausdehnung des horizontalen Druckbereichs")},
+        {"cmdProbedruck", QStringLiteral("Probedruck - die Feinjustierungswerte werden dabei temporär berücksichtigt")},
+        {"cmdInfoProbedruck", QStringLiteral("Information zu den Feinjustierungen")},
+        {"txtTippfeldSpiel77Ja", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZSpiel77Ja", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtTippfeldSpiel77Nein", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZSpiel77Nein", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtTippfeldSuper6Ja", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZSuper6Ja", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtTippfeldSuper6Nein", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZSuper6Nein", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtTippfeldGlücksspiraleJa", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZGlücksspiraleJa", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtTippfeldGlücksspiraleNein", QStringLiteral("Unterhalb diesem Tippfeld befindet sich das Kästchen")},
+        {"txtTippKZGlücksspiraleNein", QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen")},
+        {"txtAbstandObenJaFelder", fromTop},
+        {"txtAbstandObenNeinFelder", fromTop},
+        {"cmdHinweisZusatzlotterien", QStringLiteral("Informationen zu den Positionsangaben der Zusatzlotterien")},
+        {"txtTippfeldScheinNr", QStringLiteral("Unterhalb diesem Tippfeld soll der Druck der Scheinnr. beginnen")},
+        {"txtTippKZScheinNr", QStringLiteral("Unterhalb diesem Tippkennzeichen soll der Druck der Scheinnr. beginnen")},
+        {"txtAbstandObenScheinNr", QStringLiteral("Druck der Scheinnr.: Abstand vom oberen Rand im Spiel 1  in 1/100mm")},
+        {"chkManuellSpiel77Ja", manual},
+        {"chkManuellGlücksspiraleNein", manual},
+        {"chkManuellScheinNr", manual},
+        {"chkManuellSpielPositionen", manual},
+        {"chkManuellTKZPositionen", manual},
+        {"txtPosObenSpiel77Ja", QStringLiteral("Hier soll das Kreuzchen für Spiel77 JA angedruckt werden: ") + fromTop},
+        {"txtPosLinksSpiel77Nein", QStringLiteral("Hier soll das Kreuzchen für Spiel 77 NEIN angedruckt werden: ") + fromLeft},
+        {"txtPosObenSuper6Ja", QStringLiteral("Hier soll das Kreuzchen für Super 6 JA angedruckt werden: ") + fromTop},
+        {"txtPosLinksSuper6Nein", QStringLiteral("Hier soll das Kreuzchen für Super 6 NEIN angedruckt werden: ") + fromLeft},
+        {"txtPosObenGlücksspiraleJa", QStringLiteral("Hier soll das Kreuzchen für Glücksspirale JA angedruckt werden: ") + fromTop},
+        {"txtPosLinksGlücksspiraleNein", QStringLiteral("Hier soll das Kreuzchen für Glücksspirale NEIN angedruckt werden: ") + fromLeft},
+        {"txtPosObenScheinNr", QStringLiteral("Hier soll die lfd. Scheinnr mit Text angedruckt werden: ") + fromTop},
+        {"txtPosLinksScheinNr", QStringLiteral("Hier soll die lfd. Scheinnr. mit Text angedruckt werden: ") + fromLeft},
+        {"gridSpiele", QStringLiteral("Senkrechte Druckpositionen, von oben nach unten. Bezugspunkt ist Spiel 1")},
+        {"gridTippfelder", QStringLiteral("Waagerechte Druckpositionen. Bezugspunkt ist der linke Rand im Spiel 1 /TKZ 1")},
+    };
+    for (const auto& [name, hint] : hints) {
+        const QWidget* c = kvtest::control<QWidget>(w, QString::fromUtf8(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_EQ(widgets::tag(c), QStringLiteral("0,") + hint) << name;
+    }
+    const std::pair<const char*, const char*> frames[] = {
+        {"frameZusatzlotterien", "Druckparameter: Positionen für die Zusatzlotterien"},
+        {"frameScheinnummer", "Druckparameter: Position für die Lfd. Tippschein-Nummer"},
+    };
+    for (const auto& [name, caption] : frames)
+        EXPECT_EQ(kvtest::control<QGroupBox>(w, QString::fromUtf8(name))->title(), QString::fromUtf8(caption)) << name;
+    QStringList labels;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        labels << l->text();
+    for (const char* text : {"Position von oben - Bezugspunkt ist der Kästchenrand vom Spiel Nr.1", "Positionen von links - Bezug zu Tippfelder und Tippkennzeichen",
+                             "Manuelle Eingabe der Druckpositionen in der:", "Druckpositionen für die Zusatzlotterien:", "Abstände:", " oben          links", "Man"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(kvtest::control<QCheckBox>(w, QStringLiteral("chkManuellSpielPositionen"))->text(), QStringLiteral("Tabelle für die Spiele (senkrechte Koordinaten)"));
+    EXPECT_EQ(kvtest::control<QCheckBox>(w, QStringLiteral("chkManuellTKZPositionen"))->text(),
+              QStringLiteral("Tabelle für die Tippfelder (waagrechte Koordinaten)"));
+
+    // The information on the test print, with the catalogue's own title.
+    boxes.expect(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK"), vbOK);
+    kvtest::click(w, QStringLiteral("cmdInfoProbedruck"));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK")));
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
 }
 
 TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)

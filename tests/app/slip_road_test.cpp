@@ -5,9 +5,11 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
+#include "core/utilities.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "printing/frm3scheindruck.h"
+#include "printing/slip_layout.h"
 #include "printing/slip_print_panels.h"
 #include "printing/slip_settings_panels.h"
 #include "support/clock_random.h"
@@ -21,10 +23,12 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "widgets/control_tags.h"
 #include "test_grid_columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -197,7 +201,11 @@ TEST_F(SlipRoadTest, SlipsOfASavedTipOnPaperAndInAPdf)
     // ---- the test slip as a PDF ----
     const QString testPdf = folder.file(QStringLiteral("PROBEDRUCK.PDF"));
     dialogs.answer(testPdf);
+    // The advice before a test print, switched off for the next ones.
+    boxes.expect(QStringLiteral("Probedruck: Testdruck mit allen Kreuzchen"), vbYes, 1);
     kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(" eingeschaltet ist und die Tippscheine vom Bundesland"))) << boxes.last().text.toStdString();
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 1, g_MAIN_sProgrammIni), 0);
     kvtest::toolOutput(QStringLiteral("qpdf"), {QStringLiteral("--check"), testPdf}, &exit);
     EXPECT_EQ(exit, 0);
     const QString testText = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), testPdf, QStringLiteral("-")});
@@ -332,6 +340,93 @@ TEST_F(SlipWindowTest, MainMenuOpensTheCurrentTipWithManualCrossesAndLotteries)
 
 namespace {
 
+TEST_F(SlipWindowTest, ADamagedLayoutIsToldAndTheStandardPrints)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+    frm3ScheinDruck* s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+    const QString geometry = printing::slipSection(printing::kSectionGeometry, QStringLiteral("DE"), g_DRUCKEN_iAktBundesland, 1);
+    const struct {
+        const char* key;
+        const char* value;
+        const char* named;
+    } cases[] = {
+        {"Anzahl Tippfelder", "1000000000", "Anzahl Tippfelder"},
+        {"Anzahl Tippfelder", "100000", "Anzahl Tippfelder"},
+        {"Anzahl Blöcke", "2000000000", "Blöcke"},
+        {"Abstand oben Rand", "29000", "außerhalb des Tippscheins"},
+        {"Abstand links Rand", "-25000", "außerhalb des Tippscheins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        const QString key = QString::fromUtf8(c.key);
+        const QString before = INI_FUNC_sGetString(geometry, key, QString(), g_WETTART_sUserIni);
+        INI_SetString(geometry, key, QString::fromUtf8(c.value), g_WETTART_sUserIni);
+        const std::optional<QByteArray> file = platform::readWholeFile(g_WETTART_sUserIni);
+        boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
+        QElapsedTimer opening;
+        opening.start();
+        mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+        s = shownSlipWindow();
+        ASSERT_NE(s, nullptr);
+        EXPECT_LT(opening.elapsed(), 20000);
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.named)) && text.contains(platform::displayPath(g_WETTART_sUserIni))) << text.toStdString();
+        // The test slip crosses the standard's boxes, all on the paper.
+        auto page = std::make_shared<platform::PrintRecord>();
+        platform::recordPrintoutsForTest(page);
+        kvtest::click(s, QStringLiteral("cmdProbedruck"));
+        EXPECT_EQ(slipCrosses(*page, 1).size(), 13u * 12u * 3u + 6u);
+        kvtest::click(s, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+        ASSERT_EQ(shownSlipWindow(), nullptr);
+        EXPECT_EQ(platform::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
+        INI_SetString(geometry, key, before, g_WETTART_sUserIni);
+    }
+}
+
+TEST_F(SlipWindowTest, TestPrintAdviceInformationAndHints)
+{
+    auto paper = kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+    frm3ScheinDruck* s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    const std::pair<const char*, const char*> hints[] = {
+        {"cmdProbedruck", "Probedruck - die Feinjustierungswerte werden dabei temporär berücksichtigt"},
+        {"cmdInfoProbedruck", "Information zu den Feinjustierungen"},
+        {"imgTop", "Verschieben des Druckbeginns nach oben bzw. Ausdehnung des vertikalen Druckbereichs"},
+        {"imgBottom", "Verschiebung nach unten bzw. Schrumpfen des vertikalen Druckbereichs"},
+        {"imgLeft", "Druckbeginn nach links verschieben bzw. Schrumpfen des horizontalen Druckbereiches"},
+        {"imgRight", "Druckbeginn nach rechts verschieben bzw. Ausdehnung des horizontalen Druckbereichs"},
+    };
+    for (const auto& [name, hint] : hints)
+        EXPECT_EQ(widgets::tag(kvtest::control<QWidget>(s, QString::fromUtf8(name))), QStringLiteral("0,") + QString::fromUtf8(hint)) << name;
+    boxes.expect(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK"), vbOK);
+    kvtest::click(s, QStringLiteral("cmdInfoProbedruck"));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("TD-INF: SCHEINDRUCK PROBEDRUCK")));
+
+    // The advice names printer, state and feed; "Nein" prints nothing, the tick silences it.
+    paper->items.clear();
+    boxes.expect(QStringLiteral("Probedruck: Testdruck mit allen Kreuzchen"), vbNo, 1);
+    kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    const QStringList lines = boxes.last().text.split(QStringLiteral("\r\n"));
+    const QString state = kvtest::control<QComboBox>(s, QStringLiteral("txtBundesland"))->currentText();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Laser eingeschaltet ist und die Tippscheine vom Bundesland"))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(lines.contains(state + QStringLiteral(" in der Mitte und senkrecht am Drucker angelegt sind."))) << boxes.last().text.toStdString();
+    EXPECT_TRUE(paper->items.empty());
+    EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 1, g_MAIN_sProgrammIni), 0);
+    kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    EXPECT_EQ(slipCrosses(*paper, 1).size(), 13u * 12u * 3u + 6u);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
 TEST_F(SlipWindowTest, AnotherTipFromTheLoadMenuAndTheFineTuningModes)
 {
     kvtest::recordedPrinter(QStringLiteral("Laser"));
@@ -428,6 +523,52 @@ TEST_F(SlipWindowTest, AnotherTipFromTheLoadMenuAndTheFineTuningModes)
 
 namespace {
 
+TEST(SlipWindowAt12, GamesAreCrossedInTheRowsOfTheirNumbers)
+{
+    kvtest::TempProgramFolder folder;
+    std::optional<kvtest::StartedProgram> started;
+    {
+        kvtest::MessageBoxResponder starting;
+        starting.allowAny(vbOK);
+        started.emplace(folder, QString(), 12, QStringLiteral("AT"));
+    }
+    kvtest::StartedProgram& program = *started;
+    ASSERT_TRUE(program.started());
+    // The standard slip: twelve rows 1000 apart, stored evenly.
+    printing::StoredSlipLayout standard;
+    standard.layout = {.nStreckeLangeSeite = 19000, .nStreckeSchmaleSeite = 14500, .nAbstandObenRand = 1500, .nAbstandLinksRand = 1000,
+                       .nAnzSpiele = 12, .nStreckeSpiele = 11000, .nAnzTippfelder = 12, .nStreckeTippfelder = 16500, .nAnzBlöcke = 1};
+    standard.settings.iDruckSpiegeln = 0; // upright: game 1 on top
+    for (int g = 1; g <= 12; ++g)
+        standard.positions.nPosSpiele[std::size_t(g)] = 1000 * (g - 1);
+    for (int f = 1; f <= 12; ++f)
+        for (int b = 1; b <= 3; ++b)
+            standard.positions.nPosTippKZ[std::size_t(printing::boxColumn(f, b))] = 1500 * (f - 1) + 500 * (b - 1);
+    printing::writeSlipLayout(standard, QStringLiteral("AT"), 0, 0, g_WETTART_sWettartIni);
+    // This week's list skips number 12.
+    for (int g = 1; g <= 12; ++g)
+        g_SPIELPLAN_sSpielnummer[std::size_t(g)] = QString::number(g < 12 ? g : 13);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"), vbOK);
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    auto* s = new frm3ScheinDruck(program.mainWindow());
+    kvtest::showWindow(s);
+    auto page = std::make_shared<platform::PrintRecord>();
+    platform::recordPrintoutsForTest(page);
+    kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    std::set<double> tops;
+    for (const auto& [x, y] : slipCrosses(*page, 1))
+        tops.insert(y);
+    const std::vector<double> t(tops.begin(), tops.end());
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_DOUBLE_EQ(t[10] - t[0], 10000);
+    EXPECT_DOUBLE_EQ(t[11] - t[10], 2000); // number 13 lies in the 13th row
+    delete s;
+    platform::resetPrinting();
+}
+
 TEST(SlipWindowDe15, TheSuperGameLiesLowerAndItsGoalsAreNamed)
 {
     kvtest::TempProgramFolder folder;
@@ -453,6 +594,7 @@ TEST(SlipWindowDe15, TheSuperGameLiesLowerAndItsGoalsAreNamed)
 
     auto page = std::make_shared<platform::PrintRecord>();
     platform::recordPrintoutsForTest(page);
+    boxes.expect(QStringLiteral("Probedruck: Testdruck mit allen Kreuzchen"), vbYes);
     kvtest::click(s, QStringLiteral("cmdProbedruck"));
     std::set<double> tops;
     for (const auto& [x, y] : slipCrosses(*page, 1))

@@ -178,6 +178,7 @@ TEST(SlipDeck, ShippedStandardLayoutsPutEveryCrossOnTheSlip)
             const StoredSlipLayout s = readSlipLayout(QStringLiteral("DE"), st, 0, ini, games);
             ASSERT_EQ(s.layout.nAnzSpiele, games) << file << " " << st;
             ASSERT_TRUE(s.positionsRead);
+            EXPECT_EQ(damagedSlipLayout(s, games), QString()) << file << " " << st; // the check takes every shipped slip
             const SlipPositionResult fresh = computeSlipPositions(s.layout, s.positions, {}, PositionUse::Layout, games == 15);
             ASSERT_TRUE(fresh.ok) << fresh.error.toStdString();
             EXPECT_EQ(fresh.positions, s.positions) << file << " " << st;

@@ -81,6 +81,25 @@ TEST(SlipLayoutEditor, DamagedStoredLayoutsAreNamed)
         {"box under field 21", [](StoredSlipLayout& s) { s.layout.boxes[Super6Nein].nTippfeld = 21; }, "Tippfeld 21"},
         {"box under sign 3", [](StoredSlipLayout& s) { s.layout.boxes[ScheinNr].nTippKZ = 3; }, "Tippkennzeichen 3"},
         {"positions missing", [](StoredSlipLayout& s) { s.positionsRead = false; }, "Druckpositionen"},
+        {"a list entry no number holds", [](StoredSlipLayout& s) { s.fault = QStringLiteral("Druckpositionen Spiele: 10000000000"); }, "10000000000"},
+        {"margin 2147483647", [](StoredSlipLayout& s) { s.layout.nAbstandObenRand = 2147483647; }, "Rand oben"},
+        {"box width 10^9", [](StoredSlipLayout& s) { s.layout.nKästchenBreite = 1000000000; }, "Kästchenbreite"},
+        {"2·10^9 blocks", [](StoredSlipLayout& s) { s.layout.nAnzBlöcke = 2000000000; }, "Blöcke"},
+        {"hand-set game position 42,3 m", [](StoredSlipLayout& s) { s.positions.nPosSpiele[5] = 4230000; }, "Druckposition Spiel 5"},
+        {"an unused game position", [](StoredSlipLayout& s) { s.positions.nPosSpiele[15] = -29701; }, "Druckposition Spiel 15"},
+        {"sign box beyond the long side", [](StoredSlipLayout& s) {
+             s.layout.nStreckeLangeSeite = 19000;
+             s.positions.nPosTippKZ[boxColumn(12, 3)] = 19001;
+         }, "Druckposition Tippfeld 12"},
+        {"margin below the short side", [](StoredSlipLayout& s) {
+             s.layout.nStreckeSchmaleSeite = 8600;
+             s.layout.nAbstandObenRand = 8700;
+         }, "außerhalb des Tippscheins"},
+        {"games span beyond the slip", [](StoredSlipLayout& s) {
+             s.layout.nStreckeSchmaleSeite = 8600;
+             s.layout.nStreckeSpiele = 9000;
+         }, "Entfernung der Spiele"},
+        {"hand-placed box off the slip", [](StoredSlipLayout& s) { s.layout.boxes[Super6Ja].nPosLinks = -30000; }, "Abstand links"},
     };
     for (const auto& c : cases) {
         StoredSlipLayout s = sound;

@@ -148,6 +148,56 @@ TEST(SlipPositions, ZeroSizesStopWithTheFirstParameterError)
     }
 }
 
+TEST(SlipPositions, BothTablesTypedByHandPlaceTheBoxesWithoutTheGeometry)
+{
+    const struct {
+        int tScheinLayout::*field;
+        bool gamesByHand, fieldsByHand;
+        const char* refusal; // empty: placed
+    } cases[] = {
+        {&tScheinLayout::nStreckeLangeSeite, true, true, ""},
+        {&tScheinLayout::nStreckeSchmaleSeite, true, true, ""},
+        {&tScheinLayout::nStreckeSpiele, true, true, ""},
+        // One table still computed needs the whole geometry.
+        {&tScheinLayout::nStreckeLangeSeite, true, false, "Fehler: nStreckeLangeSeite = 0"},
+        {&tScheinLayout::nStreckeLangeSeite, false, true, "Fehler: nStreckeLangeSeite = 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refusal) + (c.gamesByHand ? " games by hand" : "") + (c.fieldsByHand ? " fields by hand" : ""));
+        tScheinLayout L = slip(13, 4800, 12, 16500);
+        L.nManuellSpielPositionen = c.gamesByHand;
+        L.nManuellTKZPositionen = c.fieldsByHand;
+        L.*c.field = 0;
+        L.nAbstandObenJaFelder = 6500;
+        L.boxes[Spiel77Ja] = {3, 0, 0, 0, 0};
+        L.boxes[ScheinNr] = {0, 9, 1, 7000, 2500};
+        SlipPositions typed;
+        for (int g = 1; g <= 13; ++g)
+            typed.nPosSpiele[g] = 400 * (g - 1);
+        for (int f = 1; f <= 12; ++f)
+            for (int b = 1; b <= 3; ++b)
+                typed.nPosTippKZ[boxColumn(f, b)] = 1500 * (f - 1) + 450 * (b - 1);
+        for (const PositionUse use : {PositionUse::Layout, PositionUse::Print}) {
+            // A height correction stretches the typed games over their own span.
+            const auto r = computeSlipPositions(L, typed, {0, 0, use == PositionUse::Print ? 480 : 0, 0}, use, false);
+            EXPECT_EQ(r.error, QString::fromLatin1(c.refusal));
+            if (*c.refusal != 0)
+                continue;
+            ASSERT_TRUE(r.ok);
+            EXPECT_EQ(r.left[Spiel77Ja], 3000 + 450);
+            EXPECT_TRUE(r.placed[Spiel77Ja]);
+            EXPECT_EQ(r.left[ScheinNr], 2500);
+            if (use == PositionUse::Print) {
+                EXPECT_EQ(r.positions.nPosSpiele[13], 4800 + 480);
+                EXPECT_EQ(r.top[Spiel77Ja], 6500 + 650); // stretched by 4800 + 480 over 4800
+            } else {
+                EXPECT_EQ(r.positions.nPosSpiele[13], 4800);
+                EXPECT_EQ(r.top[ScheinNr], 7000);
+            }
+        }
+    }
+}
+
 TEST(SlipPositions, ExtraBoxesLieUnderTheirSignBoxUnlessTypedByHand)
 {
     tScheinLayout L = slip(13, 12000, 12, 16500);

@@ -3,6 +3,7 @@
 #include "printing/slip_print.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/row_matrix.h"
 
@@ -211,6 +212,69 @@ TEST_F(SlipLayoutFiles, MissingUserLayoutsComeFromTheStandardOnce)
     EXPECT_EQ(user.layout, standard.layout);
     EXPECT_EQ(user.settings.sScheindrucker, QStringLiteral("Hier Drucker auswählen!"));
     EXPECT_TRUE(createMissingSlipLayouts(QStringLiteral("DE"), true, betType, ini(), 13).empty());
+}
+
+TEST_F(SlipLayoutFiles, AStandardWithoutGamePositionsIsNotCopied)
+{
+    const QString betType = folder.file(QStringLiteral("INI/WETTART-DE13.INI"));
+    StoredSlipLayout standard;
+    standard.layout = twelveFields();
+    writeSlipLayout(standard, QStringLiteral("DE"), 2, 0, betType);
+    INI_SetString(slipSection(kSectionPositions, QStringLiteral("DE"), 2, 0), QStringLiteral("Druckpositionen Spiele"), QStringLiteral("0;0;"), betType);
+    bool written = false;
+    QString refused;
+    EXPECT_TRUE(createMissingSlipLayouts(QStringLiteral("DE"), true, betType, ini(), 13, &written, &refused).empty());
+    EXPECT_TRUE(refused.contains(QStringLiteral("Druckpositionen"))) << refused.toStdString();
+    // Nothing counts as present: a mended standard is copied the next time.
+    EXPECT_EQ(INI_FUNC_nGetLong(slipSection(kSectionGeometry, QStringLiteral("DE"), 2, 1), QStringLiteral("Lange Seite"), 0, ini()), 0);
+    EXPECT_FALSE(DRUCKEN_Standardlayout_Übernehmen(QStringLiteral("DE"), 2, 3, betType, ini(), 13).isEmpty());
+    EXPECT_EQ(INI_FUNC_nGetLong(slipSection(kSectionGeometry, QStringLiteral("DE"), 2, 3), QStringLiteral("Lange Seite"), 0, ini()), 0);
+}
+
+TEST_F(SlipLayoutFiles, PositionsNoLongHoldsAreNamedNotCast)
+{
+    StoredSlipLayout stored;
+    stored.layout = twelveFields();
+    writeSlipLayout(stored, QStringLiteral("DE"), 2, 1, ini());
+    const struct {
+        const char* key;
+        const char* list;
+    } cases[] = {
+        {"Druckpositionen Spiele", "0;10000000000;0;0;0;0;0;0;0;0;0;0;0;0;0;"},
+        {"Druckpositionen Tippkennzeichen 0", "-9999999999.5;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        writeSlipLayout(stored, QStringLiteral("DE"), 2, 1, ini());
+        INI_SetString(slipSection(kSectionPositions, QStringLiteral("DE"), 2, 1), QString::fromUtf8(c.key), QString::fromUtf8(c.list), ini());
+        const StoredSlipLayout back = readSlipLayout(QStringLiteral("DE"), 2, 1, ini(), 13);
+        const QString damage = damagedSlipLayout(back, 13);
+        EXPECT_TRUE(damage.contains(QString::fromUtf8(c.key))) << damage.toStdString();
+    }
+}
+
+TEST(SlipLayoutAustria, GamesLieInTheRowsOfTheirNumbers)
+{
+    const struct {
+        const char* what;
+        int games;
+        int span;
+        QStringList numbers;
+        std::vector<std::pair<int, int>> expected; // game, position
+    } cases[] = {
+        {"13 games numbered 1..13", 13, 12000, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}, {{1, 0}, {2, 1000}, {13, 12000}}},
+        {"12 games, number 12 missing", 12, 11000, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13"}, {{11, 10000}, {12, 12000}}},
+        {"a number that is none keeps its place", 12, 11000, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "X", "99999999999"},
+         {{10, 9000}, {11, 777}, {12, 777}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlipPositions p;
+        p.nPosSpiele.fill(777);
+        spreadGamesByNumber(p, c.span, c.games, c.numbers);
+        for (const auto& [game, position] : c.expected)
+            EXPECT_EQ(p.nPosSpiele[std::size_t(game)], position) << "game " << game;
+    }
 }
 
 TEST_F(SlipLayoutFiles, SaarlandAndSchleswigHolsteinKeepTheirOwnLayouts)
