@@ -488,8 +488,9 @@ void DataGrid::showRowsWithoutScrolling(int rows)
 {
     setProperty("kvRowsShown", rows);
     const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    // A footer under the cells takes its room from the viewport's bottom margin.
     setMinimumHeight(horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
-                     + scrollBar);
+                     + scrollBar + viewportMargins().bottom());
 }
 
 void DataGrid::setRowCount(int rows)
