@@ -138,7 +138,8 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     if (b.mismatch && !b.empty)
         yvMsgBoxText(QStringLiteral("Die gezählten Tippreihen (") + QString::number(b.rowsCounted)
                          + QStringLiteral(") weichen von der Struktur-Zählung (") + QString::number(b.structureCount)
-                         + QStringLiteral(") ab.\r\nnAnztipps,g_STRUKTUR_nAnzDivStrukturenSUM(iAnzeigeBereich)"),
+                         + QStringLiteral(") ab.\r\nDie Trefferbilanz zeigt die gezählten Tippreihen. Ein Doppelklick auf die "
+                                          "Struktur-Anzeige zählt die Struktur neu."),
                      vbOKOnly, QStringLiteral("Trefferbilanz"));
     g_TIPPREIHEN_logTrefferbilanzAktuell = true;
     emit filled();

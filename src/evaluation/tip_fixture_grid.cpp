@@ -335,6 +335,7 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
     YV_Spielnummern_Vorbelegen();
     SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
     const int n = gridSpielplan->gridRowCount();
+    gridSpielplan->showRowsWithoutScrolling(n);
     gridSpielplan->setLockUpdate(true);
     lblCaption->setText(g_SPIELPLAN_sVAKennung.isEmpty() ? QStringLiteral("Spielplan")
                                                          : QStringLiteral("Spielplan Veranstaltung ") + g_SPIELPLAN_sVAKennung);

@@ -62,14 +62,6 @@ void applyLook(widgets::TextBox* box, const FieldLook& look)
     box->setToolTip(tip);
 }
 
-// A button that may be as narrow as its caption: the style's least button width is far more
-// than a number or a letter needs.
-void fitButtonToText(QPushButton* b)
-{
-    const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + margin + 4);
-}
-
 } // namespace
 
 void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax)
@@ -161,7 +153,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     buttons->addWidget(info(0, this), 1, 11);
     for (int i = 0; i < buttons->count(); ++i)
         if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); b && b != cmdDelBlock)
-            fitButtonToText(b);
+            widgets::fitButtonToText(b);
     layout->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
@@ -210,7 +202,9 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         auto* grid = new QGridLayout(frame);
         // The hint button heads the row buttons' column: a column of its own would take the
         // room the headings need.
-        grid->addWidget(info(f, frame), 0, 0);
+        QPushButton* hint = info(f, frame);
+        widgets::fitButtonToText(hint);
+        grid->addWidget(hint, 0, 0);
         // One heading over each column: a single padded line would drift from the fields in
         // any font but the one it was padded for.
         const QStringList captions = limitColumnCaptions();
@@ -232,6 +226,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
                 del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
                 widgets::setTag(del, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
                 cmdDelBereich.set(r, del);
+                widgets::fitButtonToText(del, QStringLiteral("W"));
                 grid->addWidget(del, line, 0);
                 connect(del, &QPushButton::clicked, this, [this, r] { emit rowClearClicked(r); });
             }
@@ -243,9 +238,13 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             txtMax_.set(r, mx);
             setLimitFieldRules(mn, r, false);
             setLimitFieldRules(mx, r, true);
+            // Two digits: the room beyond that goes to the buttons and counts.
+            for (widgets::TextBox* box : {mn, mx})
+                box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
             auto* range = new QPushButton(frame);
             range->setObjectName(QStringLiteral("cmdRange_") + nr);
             cmdRange_.set(r, range);
+            widgets::fitButtonToText(range, QStringLiteral("0...00"));
             auto* hit = new QLabel(frame);
             hit->setObjectName(QStringLiteral("lblBetroffen_") + nr);
             auto* gone = new QLabel(frame);
@@ -378,6 +377,7 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
     if (g->gridColumnCount() == 0)
         BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen();
     g->setRowCount(tipplan::gridGameRows());
+    g->showRowsWithoutScrolling(g->gridRowCount());
     // Every row labelled with its game; rows after the main games: bold label, no cells.
     YV_Spielnummern_Vorbelegen();
     for (int r = 1; r <= tipplan::gridGameRows(); ++r)

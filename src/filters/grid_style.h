@@ -28,6 +28,7 @@ void setUpGameGrid(widgets::DataGrid* g, BuildColumns buildColumns)
     if (g->gridColumnCount() == 0)
         buildColumns();
     g->setRowCount(tipplan::gridGameRows());
+    g->showRowsWithoutScrolling(g->gridRowCount());
     g->setLockUpdate(false);
     g->refresh();
 }

@@ -156,6 +156,7 @@ void PrognosisGrid::showTable(int table, const std::array<QString, 16>& results,
     const int n = games();
     setLockUpdate(true);
     setRowCount(n);
+    showRowsWithoutScrolling(n);
     hits_ = {};
     marks_ = {};
     // Read at every display: the settings window may have changed them.

@@ -26,11 +26,13 @@ inline QColor winColour(int value)
 // An option array with indices first.. and these captions, in a row of its own (each array
 // is exclusive within its own container); objectName "<name>_<index>".
 inline void addOptionRow(widgets::ControlArray<widgets::OptionButton>& array, const QString& name, int first,
-                         const QStringList& captions, QBoxLayout* into)
+                         const QStringList& captions, QBoxLayout* into, int spacing = -1)
 {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0)
+        row->setSpacing(spacing);
     for (int i = 0; i < captions.size(); ++i) {
         auto* o = new widgets::OptionButton(captions[i], box);
         o->setObjectName(name + QLatin1Char('_') + QString::number(first + i));

@@ -61,7 +61,8 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
                {QStringLiteral("keine Kürzung"), QStringLiteral("Zufallskürzung"), QStringLiteral("Reprod.Kürzg.")}, layout);
     addOptionRow(optZKWunschPrz, QStringLiteral("optZKWunschPrz"), 0,
                {QStringLiteral("keine"), QStringLiteral("Tdz"), QStringLiteral("Prz"), QStringLiteral("Quo"),
-                QStringLiteral("ZW/DW"), QStringLiteral("Individuell"), QStringLiteral("nach Filterungen")}, layout);
+                QStringLiteral("ZW/DW"), QStringLiteral("Individuell"), QStringLiteral("nach Filterungen")},
+               layout, 3); // seven options: with narrow gaps they fit the part's width
     auto* fields = new QHBoxLayout;
     txtZKVorgabeTipps = new widgets::TextBox(this);
     txtZKVorgabeTipps->setObjectName(QStringLiteral("txtZKVorgabeTipps"));

@@ -386,7 +386,7 @@ void frm3User::buildUi()
     txtBevorzugtePrognTab = field(r, frameTipp, "txtBevorzugtePrognTab", QString(), QStringLiteral("Tabl."), 1);
     predictions::makeTableLetterField(txtBevorzugtePrognTab);
     options(lt, frameTipp, zk.optBevorzugteZufallskürzung, "optBevorzugteZufallskürzung", QStringLiteral("Bevorzgt. Zufallskürzung:"),
-            {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt Prognose"}});
+            {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt. Prognose"}});
     zk.txtWPBevorzugteAnzTipps = field(lt, frameTipp, "txtWPBevorzugteAnzTipps", QString(), QStringLiteral("Tipps"), 7);
     wholeNumber(zk.txtWPBevorzugteAnzTipps, 0, 1594323);
     chkDreiwegsprung = check(lt, frameTipp, "chkDreiwegsprung", QStringLiteral("Tippplan: Nach Dreiweg-Eingabe automatisch ins nächste Feld springen"));
@@ -484,8 +484,10 @@ void frm3User::buildUi()
         b->setAutoDefault(false);
         lk->addWidget(b);
     }
-    setHint(cmdUserIniSpeichern, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
-    setHint(cmdStandard, "Standardwerte einsetzen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)");
+    // The settings file as the user finds it on this system.
+    const QString iniFile = QStringLiteral(" (Datei: ") + platform::displayPath(g_MAIN_sProgrammIni) + u')';
+    widgets::setTag(cmdUserIniSpeichern, QStringLiteral("0,Speichern der Eingaben/Änderungen") + iniFile);
+    widgets::setTag(cmdStandard, QStringLiteral("0,Standardwerte einsetzen") + iniFile);
     setHint(cmdBeenden, "Programm beenden - Rückkehr ins Menü");
     haupt->addWidget(frameWechsel);
     auto* scroll = new QScrollArea(this);

@@ -354,6 +354,8 @@ void frm3TippErstellung::adoptPlacedControls()
     compactRows(panel->frameFilterErfolgINFO);
     for (QWidget* c : {picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)})
         scrollContents(c);
+    // The fixture list's games all show; at the window's least size the frame scrolls for them.
+    scrollContents(frameSpielplan_, false);
 }
 
 // What one area shows that another area fills or follows.

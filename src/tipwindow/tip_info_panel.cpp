@@ -105,7 +105,8 @@ void compactChoiceFrame(QWidget* frame)
     if (auto* grid = qobject_cast<QGridLayout*>(frame->layout())) {
         grid->setVerticalSpacing(0);
         grid->setHorizontalSpacing(2);
-        grid->setContentsMargins(4, 0, 4, 2);
+        // Narrow side margins: at the window's least size the longest stage caption needs them.
+        grid->setContentsMargins(2, 0, 2, 2);
     }
 }
 
@@ -129,6 +130,8 @@ TipInfoPanel::TipInfoPanel(QWidget* window, bool& typingFlag) : QGroupBox(QStrin
 {
     setObjectName(QStringLiteral("frameINFO"));
     buildViews();
+    // At the window's least size the views need more height than the frame has.
+    content_ = scrollContents(this, false);
     buildChoices(window);
     setHints();
     mnuSchnellauswertung = new widgets::PopupMenu(this);
@@ -200,7 +203,7 @@ void TipInfoPanel::buildViews()
     widgets::addMenuArrow(cmdTippreihenAnzeigenX, mnuTippreihenAnzeigen);
 
     // The view grids share one place; exactly the grid of the shown view is visible.
-    auto* views = new QGridLayout;
+    auto* views = views_ = new QGridLayout;
     structureView = new filters::StructureGrid(this);
     viewFilterblöcke = new QWidget(this);
     viewFilterblöcke->setObjectName(QStringLiteral("viewFilterblöcke"));
@@ -419,9 +422,7 @@ void TipInfoPanel::setPrognosisView(QWidget* grid, QWidget* choice)
 {
     prognosisGrid_ = grid;
     prognosisChoice_ = choice;
-    for (int i = 0; i < layout()->count(); ++i)
-        if (auto* views = qobject_cast<QGridLayout*>(layout()->itemAt(i)->layout()); views && views->indexOf(structureView) >= 0)
-            views->addWidget(grid, 0, 0);
+    views_->addWidget(grid, 0, 0);
     grid->setVisible(shownView_ == QLatin1String("prognose"));
     choice->setParent(picMittelGridAuswahl);
 }
@@ -436,7 +437,7 @@ void TipInfoPanel::setFilterView(QWidget* blocks, QWidget* choice)
 
 void TipInfoPanel::addBelowViews(QWidget* w)
 {
-    layout()->addWidget(w);
+    content_->addWidget(w);
 }
 
 void TipInfoPanel::setFilterMenu(QMenu* menu)

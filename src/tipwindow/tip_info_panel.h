@@ -10,7 +10,9 @@
 #include <QString>
 #include <functional>
 
+class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -158,6 +160,8 @@ private:
     void writeRowsPerSlip(int iFelder);
 
     bool& typing_;
+    QBoxLayout* content_ = nullptr;  // buttons, views and what lies below them (they scroll)
+    QGridLayout* views_ = nullptr;   // the one place the view grids share
     QWidget* prognosisGrid_ = nullptr;
     QWidget* prognosisChoice_ = nullptr;
     QWidget* filterChoice_ = nullptr;

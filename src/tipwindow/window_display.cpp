@@ -148,17 +148,17 @@ private:
 };
 } // namespace
 
-// The panels an area put into a part container keep their heights; when they need more room
-// than the container has, they scroll instead of being crushed.
-void scrollContents(QWidget* container)
+// The panels an area put into a container keep what their captions and grids need; when that
+// is more room than the container has (the window at its least size), they scroll instead of
+// being crushed.
+QBoxLayout* scrollContents(QWidget* container, bool widthScrolls)
 {
     auto* old = qobject_cast<QBoxLayout*>(container->layout());
     if (!old)
-        return;
+        return nullptr;
     auto* inner = new QWidget;
     inner->setObjectName(container->objectName() + QStringLiteral("_Inhalt"));
-    // Only the height scrolls: the width follows the container as before.
-    inner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    inner->setSizePolicy(widthScrolls ? QSizePolicy::Preferred : QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* box = new QVBoxLayout(inner);
     box->setSizeConstraint(QLayout::SetNoConstraint);
     box->setContentsMargins(old->contentsMargins());
@@ -167,7 +167,7 @@ void scrollContents(QWidget* container)
         const int stretch = old->stretch(0);
         QLayoutItem* item = old->takeAt(0);
         if (QWidget* w = item->widget()) {
-            box->addWidget(w, stretch);
+            box->addWidget(w, stretch, item->alignment());
             delete item;
         } else if (QLayout* l = item->layout()) {
             l->setParent(nullptr);
@@ -181,9 +181,11 @@ void scrollContents(QWidget* container)
     area->setObjectName(container->objectName() + QStringLiteral("_Rollbereich"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!widthScrolls)
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(inner);
     new ContentsFollower(area, inner);
     old->setContentsMargins(0, 0, 0, 0);
     old->addWidget(area);
+    return box;
 }

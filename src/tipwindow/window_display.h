@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QString>
 
+class QBoxLayout;
 class QPushButton;
 class QFrame;
 namespace widgets {
@@ -27,8 +28,10 @@ void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWid
 void ANZEIGE_Ansichtsbutton_Markieren(QPushButton* oButton, bool logAktiv);
 // Rows of boxes in a frame of the bottom strip: a smaller font and no gaps.
 void compactRows(QWidget* frame);
-// The panels placed in a container keep their heights and scroll when they need more room.
-void scrollContents(QWidget* container);
+// The panels placed in a container keep their sizes and scroll when they need more room than
+// it has; with `widthScrolls` false the width follows the container. Returns the layout that
+// now holds them.
+QBoxLayout* scrollContents(QWidget* container, bool widthScrolls = true);
 // Colours a menu button as marked or normal; a marked button without menu is disabled.
 void ANZEIGE_Button_Aktiv_Markieren(QPushButton* oButton, bool logAktiv);
 

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace widgets {
 
@@ -30,6 +31,14 @@ class Frame : public QGroupBox {
 public:
     explicit Frame(const QString& caption = QString(), QWidget* parent = nullptr) : QGroupBox(caption, parent) {}
 };
+
+// A button that may be as narrow as its caption (or the longest caption it gets): the style's
+// least button width is far more than a number or a short word needs.
+inline void fitButtonToText(QPushButton* b, const QString& longest = QString())
+{
+    const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(longest.isEmpty() ? b->text() : longest) + margin + 4);
+}
 
 // Progress bar of a long run (named "progBar" in the windows); shows no percentage text.
 class ProgressBar : public QProgressBar {

@@ -1,5 +1,6 @@
 #include "widgets/data_grid.h"
 
+#include "widgets/check_cell_delegate.h"
 #include "widgets/twips.h"
 
 #include <QApplication>
@@ -344,6 +345,10 @@ int DataGrid::addColumn(const ColumnKey& key, const QString& caption, int widthT
     model_->endInsertColumns();
     if (widthTwips > 0)
         setColumnWidth(c, twipsToPixels(widthTwips));
+    // The box of a check-box column stands where the column aligns its cells.
+    if (kind == ColumnKind::CheckBox && !checkCells_)
+        checkCells_ = new CheckCellDelegate(this);
+    setItemDelegateForColumn(c, kind == ColumnKind::CheckBox ? checkCells_ : nullptr);
     return c + 1;
 }
 
@@ -488,8 +493,9 @@ void DataGrid::showRowsWithoutScrolling(int rows)
 {
     setProperty("kvRowsShown", rows);
     const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+    // A footer under the cells takes its room from the viewport's bottom margin.
     setMinimumHeight(horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
-                     + scrollBar);
+                     + scrollBar + viewportMargins().bottom());
 }
 
 void DataGrid::setRowCount(int rows)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QFrame;
+class QStyledItemDelegate;
 
 namespace widgets {
 
@@ -283,6 +284,7 @@ private:
     void searchRowEdited(int column, const QString& text);
 
     DataGridModel* model_;
+    QStyledItemDelegate* checkCells_ = nullptr;
     bool doubleClickSeen_ = false;
     bool headerSorting_ = false;
     int sortColumn_ = 0;

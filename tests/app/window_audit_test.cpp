@@ -76,6 +76,18 @@ int widest(const QFontMetrics& fm, const QString& text)
     return w;
 }
 
+// scripts/window_screenshots.sh: the screen as the user sees it with the window open.
+void picture(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("KV_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QEventLoop wait;
+    QTimer::singleShot(400, &wait, &QEventLoop::quit); // the window manager places and paints it
+    wait.exec();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + QString(name).replace(u' ', u'-') + QStringLiteral(".png"));
+}
+
 class Auditor {
 public:
     explicit Auditor(const QRect& screen) : screen_(screen) {}
@@ -114,7 +126,9 @@ public:
             return;
         window->resize(least);
         QApplication::processEvents();
-        audit(window, name + QStringLiteral(" at %1 x %2").arg(least.width()).arg(least.height()));
+        const QString atLeast = name + QStringLiteral(" at %1 x %2").arg(least.width()).arg(least.height());
+        audit(window, atLeast);
+        picture(atLeast);
         window->resize(opened);
         QApplication::processEvents();
     }
@@ -278,18 +292,6 @@ private:
     QStringList findings_;
 };
 
-// scripts/window_screenshots.sh: the screen as the user sees it with the window open.
-void picture(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("KV_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QEventLoop wait;
-    QTimer::singleShot(400, &wait, &QEventLoop::quit); // the window manager places and paints it
-    wait.exec();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + QString(name).replace(u' ', u'-') + QStringLiteral(".png"));
-}
-
 // Sees every window show; one that shows smaller than any window of the program is shown before
 // it was laid out.
 class ShowWatcher : public QObject {
@@ -403,10 +405,9 @@ TEST_F(WindowAudit, EveryPartOfTheTipWindow)
     auditTipWindowParts(false);
 }
 
-// The same at the tip window's least size (1024 x 602). Still finds the block-filter headings,
-// the W/Q and random-reduction options, the delete button and game grids a few pixels short
-// of their thirteenth row: enabled once the tip window's parts are laid out for that size.
-TEST_F(WindowAudit, DISABLED_EveryPartOfTheTipWindowAtItsMinimumSize)
+// The same at the tip window's least size (1024 x 602): where a part's controls need more room
+// than that, they scroll.
+TEST_F(WindowAudit, EveryPartOfTheTipWindowAtItsMinimumSize)
 {
     auditTipWindowParts(true);
 }

@@ -6,6 +6,7 @@
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "evaluation_fixture.h"
+#include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
@@ -250,6 +251,23 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
         const int treffer = grid->columnWidth(grid->columnNumber(evaluation::columns::kTREFFER) - 1);
         EXPECT_EQ(treffer > widgets::twipsToPixels(1000), c.countsWide) << treffer;
     }
+}
+
+// When the rows counted differ from the structure's count, the message says so in words, not
+// with the program's internal names.
+TEST(HitBalanceView, CountThatDiffersFromTheStructureIsExplainedInGerman)
+{
+    evaluationTip({"102", "102", "102", "102"}, 2, {});
+    g_STRUKTUR_nAnzDivStrukturenSUM[6] = 80; // a structure count one row short of the tip's 81
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Struktur-Zählung"));
+    HitBalanceView view;
+    view.show();
+    view.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Die gezählten Tippreihen (81) weichen von der Struktur-Zählung (80) ab.\r\n"
+                                                "Die Trefferbilanz zeigt die gezählten Tippreihen. Ein Doppelklick auf die "
+                                                "Struktur-Anzeige zählt die Struktur neu."));
 }
 
 // A window's typing rule takes over the slip-number box: leaving it no longer refills by

@@ -234,6 +234,9 @@ TEST_F(TipFixtureGridTest, SuperMatchRowsAreMarkedAndLabelled)
     const auto boundary = [this] { return g()->rowViewportPosition(12) + g()->rowHeight(12) - 1; };
     ASSERT_TRUE(grid_->LineGrid0->isVisible());
     EXPECT_EQ(grid_->LineGrid0->y(), boundary());
+    // With less room than its rows (the grid asks for all of them; its frame scrolls instead).
+    g()->setMinimumHeight(0);
+    kvtest::processEvents();
     grid_->resize(300, 160);
     kvtest::processEvents();
     g()->verticalScrollBar()->setValue(g()->verticalScrollBar()->maximum());

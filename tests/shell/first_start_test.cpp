@@ -379,6 +379,31 @@ TEST_F(FirstStartTest, PrinterListsOfferThePrintersOfThisPcAndThePdfEntry)
     }
 }
 
+// The hints of the two buttons that write the settings file name that file as the system shows
+// it; the random-reduction option reads "lt. Prognose".
+TEST_F(FirstStartTest, SettingsFileHintsShowTheRealPath)
+{
+    programIni(QString());
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    auto u = openWindow();
+    const QString file = QDir::toNativeSeparators(folder.path() + QStringLiteral("/INI/KelvoraIII.INI"));
+    const struct {
+        QWidget* control;
+        QString hint;
+    } cases[] = {
+        {u->cmdUserIniSpeichern, QStringLiteral("Speichern der Eingaben/Änderungen (Datei: ") + file + u')'},
+        {u->cmdStandard, QStringLiteral("Standardwerte einsetzen (Datei: ") + file + u')'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        u->showPage(c.control);
+        kvtest::hover(c.control);
+        EXPECT_EQ(core::statusPanelText(3), c.hint);
+    }
+    EXPECT_EQ(u->zk.optBevorzugteZufallskürzung(7)->text(), QStringLiteral("lt. Prognose"));
+}
+
 // Controls without a hint text of their own show the texts the user sees with them; given
 // hints stay; check boxes show theirs under the mouse too.
 TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
@@ -401,7 +426,6 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
         {u->txtSpieleProTipp, true, "Anzahl Spiele"},
         {u->txtSpeichernUnterTrenntext, false, "Trenntext:"},
         {u->cmdTippscheinParameter, true, "Einstellungen Tippscheindruck"},
-        {u->cmdUserIniSpeichern, true, "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \\INI-Verzeichnis)"},
         {u->chkInitialen, false, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"},
     };
     for (const auto& c : cases) {
