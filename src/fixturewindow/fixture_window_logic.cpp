@@ -192,7 +192,7 @@ QString seasonBoxText(const QString& eventId, bool numbering, const QString& sho
     const qsizetype slash = eventId.indexOf(u'/');
     if (slash < 0)
         return shown;
-    const int year = int(core::Val(eventId.mid(slash + 1)));
+    const int year = core::FixOrZero(core::Val(eventId.mid(slash + 1)));
     return eventId.left(slash) + u'-' + QString::number(year - 1) + u'/' + QString::number(year);
 }
 

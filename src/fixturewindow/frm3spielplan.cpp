@@ -1193,7 +1193,7 @@ void frm3SpielPlan::raiseGameNumbers(int a)
         return;
     std::array<int, 17> p{};
     for (int i = 1; i <= predictions::games() && i <= 16; ++i)
-        p[std::size_t(i)] = int(core::Val(gridSpielplanSP->cellText(i, fixturewindow::columns::kNR)));
+        p[std::size_t(i)] = core::FixOrZero(core::Val(gridSpielplanSP->cellText(i, fixturewindow::columns::kNR)));
     fixturewindow::renumberAustrianGames(p, a);
     for (int i = 1; i <= predictions::games(); ++i)
         g_SPIELPLAN_sSpielnummer[i] = QString::number(p[std::size_t(i)]);

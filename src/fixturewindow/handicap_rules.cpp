@@ -9,7 +9,7 @@ std::optional<HandicapParts> handicapParts(const QString& h)
     const int colon = h.indexOf(u':');
     if (colon < 0)
         return std::nullopt;
-    return HandicapParts{int(core::Val(h.left(colon))), int(core::Val(h.mid(colon + 1)))};
+    return HandicapParts{core::FixOrZero(core::Val(h.left(colon))), core::FixOrZero(core::Val(h.mid(colon + 1)))};
 }
 
 QString normaliseHandicapCell(const QString& cell)

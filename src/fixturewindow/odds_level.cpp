@@ -28,15 +28,16 @@ QStringList listFields(const QString& text)
 OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts)
 {
     OddsLevelTables t;
+    // A value no int holds reads as 0, which no position reaches: the rating stays unknown.
     const QStringList limits = (QStringLiteral(";") + texts.limits).split(u';');
     for (int x = 1; x <= 7 && x < limits.size(); ++x)
-        t.limits[std::size_t(x)] = int(core::RoundHalfEven(core::Val(QString(limits[x]).replace(u',', u'.'))));
+        t.limits[std::size_t(x)] = core::CLngOrZero(core::Val(QString(limits[x]).replace(u',', u'.')));
 
     const QStringList sums = listFields(texts.sums);
     // m entries: one per field after field 0 (the closing empty field included), the last stays 0.
     t.sums.assign(std::size_t(sums.size()) + 2, 0);
     for (int j = 0; j < sums.size(); ++j)
-        t.sums[std::size_t(j) + 1] = int(core::RoundHalfEven(core::Val(sums[j])));
+        t.sums[std::size_t(j) + 1] = core::CLngOrZero(core::Val(sums[j]));
 
     const QStringList first = listFields(texts.ranks[1]);
     for (int k = 1; k <= 4; ++k) {

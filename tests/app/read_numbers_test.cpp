@@ -5,26 +5,10 @@
 #include "support/source_files.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace readnumbers {
-
-// Places other developers are still mending (file: what is left there). Remove an entry with
-// its mend; the guard fails on an entry that no longer finds anything.
-const QSet<QString>& allowedFindings()
-{
-    static const QSet<QString> allowed = {
-        // The fixture-list window's code (handicap, grid and event-key cells, the odds-level
-        // tables of the bet-type file).
-        QStringLiteral("fixturewindow/handicap_rules.cpp: cast of a read number"),
-        QStringLiteral("fixturewindow/odds_level.cpp: cast of a read number"),
-        QStringLiteral("fixturewindow/frm3spielplan.cpp: cast of a read number"),
-        QStringLiteral("fixturewindow/fixture_window_logic.cpp: cast of a read number"),
-    };
-    return allowed;
-}
 
 // The readers that raise core::ConversionError on a text that is no number (or a value beyond
 // its type); a call must lie inside a try block. Their own definitions raise on purpose.
@@ -183,17 +167,7 @@ TEST(ReadNumbers, TheGuardSeesEachKindOfFinding)
 
 TEST(ReadNumbers, NoReadNumberIsCastOrConvertedUncaught)
 {
-    const std::vector<readnumbers::Finding> findings = readnumbers::findingsIn();
-    QSet<QString> used;
-    for (const readnumbers::Finding& f : findings) {
-        const QString key = f.file + QStringLiteral(": ") + f.what;
-        if (readnumbers::allowedFindings().contains(key)) {
-            used.insert(key);
-            continue;
-        }
+    for (const readnumbers::Finding& f : readnumbers::findingsIn())
         ADD_FAILURE() << "src/" << f.file.toStdString() << ":" << f.line << ": " << f.what.toStdString() << ": "
                       << f.text.toStdString();
-    }
-    for (const QString& key : readnumbers::allowedFindings())
-        EXPECT_TRUE(used.contains(key)) << "allowed but no longer found (remove it): " << key.toStdString();
 }

@@ -165,6 +165,9 @@ TEST_F(FixtureWindowTest, SeasonBoxNumbersTheEventWithinItsSeason)
         {u"05/2024", true, u"alt", u"05-2023/2024"},
         {u"123", true, u"alt", u"alt"}, // no "/": the box keeps its text
         {u"12/2025", false, u"alt", u"12/2025"},
+        // a year no whole number holds reads as 0, like one that is no number
+        {u"12/abc", true, u"alt", u"12--1/0"},
+        {u"12/1e30", true, u"alt", u"12--1/0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fixturewindow::seasonBoxText(QString::fromUtf16(c.id), c.numbering, QString::fromUtf16(c.shown)), QStringView(c.expected))

@@ -18,6 +18,10 @@ TEST(HandicapRules, CellTextVerdictAndSign)
         {"0:0", "0:0", HandicapVerdict::Empty, "X"},
         {" : ", "", HandicapVerdict::NoHandicap, ""},
         {"", "", HandicapVerdict::NoHandicap, ""},
+        // a part no whole number holds counts as no goals, as a part that is no number
+        {"1e30:0", "1e30:0", HandicapVerdict::Empty, "X"},
+        {"x:2", "x:2", HandicapVerdict::Valid, "2"},
+        {"3e9:2", "3e9:2", HandicapVerdict::Valid, "2"},
     };
     for (const auto& c : cases) {
         const QString h = normaliseHandicapCell(QString::fromUtf8(c.cell));

@@ -86,6 +86,31 @@ TEST(OddsLevel, TablesTooOldAlsoWhenTheirKeysAreMissing)
     }
 }
 
+// A limit or threshold beyond a whole number gives no class: the level stays unknown.
+TEST(OddsLevel, ValuesBeyondAWholeNumberGiveNoClass)
+{
+    const std::array<int, 8> previous{0, 0, 0, 0, 0, 6, 6, 6};
+    const struct {
+        const char* what;
+        const char* limits;
+        const char* sums;
+        std::array<int, 5> levels;
+    } cases[] = {
+        {"readable", "71;143;214;286;357;429;9999;", "100;400;800;1000;1200;1600;99999;", {1, 3, 2, 2, 3}},
+        {"limits beyond", "1e30;1e30;1e30;1e30;1e30;1e30;1e30;", "100;400;800;1000;1200;1600;99999;", {0, 0, 0, 0, 0}},
+        {"a limit beyond", "71;143;3e9;286;357;429;9999;", "100;400;800;1000;1200;1600;99999;", {1, 4, 2, 2, 4}},
+        {"sums beyond", "71;143;214;286;357;429;9999;", "1e30;-1e30;1e30;1e30;1e30;1e30;1e30;", {0, 3, 2, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        OddsLevelTexts texts = tables500();
+        texts.limits = QString::fromLatin1(c.limits);
+        texts.sums = QString::fromLatin1(c.sums);
+        const auto r = rateOddsLevel(parseOddsLevelTables(texts), 1000000.0, {0, 1, 10, 100, 1000}, previous);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ((std::array<int, 5>{r->levels[0], r->levels[1], r->levels[2], r->levels[3], r->levels[4]}), c.levels) << c.what;
+    }
+}
+
 TEST(OddsLevel, ClassOfAPosition)
 {
     const auto limits = parseOddsLevelTables(tables500()).limits;
