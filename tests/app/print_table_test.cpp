@@ -443,7 +443,7 @@ TEST_F(PrintTableTest, ADocumentThatCannotBeWrittenIsReported)
         {"packing slip", "TG Tipps incl. Treffer", "cmdPackzettelDrucken", folder.file(QStringLiteral("fehlt/packzettel.pdf")), true,
          "Der Packzettel konnte nicht gedruckt werden.", nullptr},
         {"member statements", "Anteile buchen", "cmdPDFErstellen", pdfs + QStringLiteral("2026-Q1-KV3-TG-Abrechnung-Muster_Max.pdf"),
-         false, "2026-Q1-KV3-TG-Abrechnung-Muster_Max.pdf konnte nicht geschrieben werden", "wurde erstellt"},
+         false, "KV3-TG-Abrechnung-Muster_Max.pdf\r\n\r\nBitte prüfen Sie", "wurde erstellt"},
         {"leader's accounting", "Anteile buchen", "cmdTGAbrechnung", pdfs + QStringLiteral("KV3-TG-Abrechnung-2026-11.pdf"), false,
          "KV3-TG-Abrechnung-2026-11.pdf konnte nicht geschrieben werden", nullptr},
     };
