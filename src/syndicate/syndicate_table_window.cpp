@@ -13,6 +13,7 @@
 #include "syndicate/syndicate_state.h"
 #include "widgets/data_grid.h"
 #include "widgets/keyed_editor_delegate.h"
+#include "widgets/popup_menu.h"
 #include "syndicate/grid_columns.h"
 
 #include <QAbstractItemDelegate>
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -322,22 +322,21 @@ bool SyndicateTableWindow::eventFilter(QObject* watched, QEvent* event)
 void SyndicateTableWindow::showPopupMenu(const QPoint& at)
 {
     const QModelIndex cell = grid_->indexAt(at);
-    auto* menu = new QMenu(this);
+    auto* menu = new widgets::PopupMenu(this);
     menu->setObjectName(QStringLiteral("mnuBearbeiten"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(QStringLiteral("&Bearbeiten")), &QAction::triggered, this, [this, cell] {
+    menu->addItem(QStringLiteral("&Bearbeiten"), this, [this, cell] {
         if (cell.isValid()) {
             grid_->setCurrentIndex(cell);
             grid_->edit(cell);
         }
     });
-    connect(menu->addAction(QStringLiteral("&Löschen")), &QAction::triggered, this, [this] { deleteSelectedRows(); });
-    connect(menu->addAction(QStringLiteral("&Hinzufügen")), &QAction::triggered, this, [this] {
+    menu->addItem(QStringLiteral("&Löschen"), this, [this] { deleteSelectedRows(); });
+    menu->addItem(QStringLiteral("&Hinzufügen"), this, [this] {
         // as the button would: only while adding is possible
         if (auto* add = nav_->findChild<QPushButton*>(QStringLiteral("cmdAddNew")); add && add->isEnabled())
             add->click();
     });
-    menu->popup(grid_->viewport()->mapToGlobal(at));
+    menu->popupOnce(grid_->viewport()->mapToGlobal(at));
 }
 
 void SyndicateTableWindow::showSelectionList()
@@ -345,15 +344,12 @@ void SyndicateTableWindow::showSelectionList()
     const auto choices = selectionList(grid_->currentColumnKey());
     if (choices.empty())
         return;
-    auto* menu = new QMenu(this);
+    auto* menu = new widgets::PopupMenu(this);
     menu->setObjectName(QStringLiteral("mnuAuswahl"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const Choice& c : choices) {
-        QAction* a = menu->addAction(c.shown);
-        connect(a, &QAction::triggered, this, [this, v = c.value] { takeChoice(v); });
-    }
+    for (const Choice& c : choices)
+        menu->addItem(c.shown, this, [this, v = c.value] { takeChoice(v); });
     const QRect cell = grid_->visualRect(grid_->currentIndex());
-    menu->popup(grid_->viewport()->mapToGlobal(cell.bottomLeft()));
+    menu->popupOnce(grid_->viewport()->mapToGlobal(cell.bottomLeft()));
 }
 
 void SyndicateTableWindow::saveWidths()
@@ -378,8 +374,9 @@ void SyndicateTableWindow::loadWidths()
 
 void SyndicateTableWindow::storePendingEdit()
 {
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || !grid_->isAncestorOf(editor))
+    // Only the grid's own open editor: the focus may be on the grid itself, which is no editor.
+    QWidget* editor = grid_->indexWidget(grid_->currentIndex());
+    if (!editor)
         return;
     QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
     QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),

@@ -7,10 +7,10 @@
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/tip_file_area_state.h"
+#include "widgets/popup_menu.h"
 
 #include <QAction>
 #include <QGroupBox>
-#include <QMenu>
 
 namespace tipwindow {
 namespace {
@@ -25,7 +25,7 @@ void setWinningsListEntry(std::function<void(frm3TippErstellung&)> entry) { swit
 
 QMenu* frameContextMenu(QGroupBox* frame, const QString& name, QAction* item, std::function<void()> prepare)
 {
-    auto* menu = new QMenu(frame);
+    auto* menu = new widgets::PopupMenu(frame);
     menu->setObjectName(name);
     menu->addAction(item);
     frame->setContextMenuPolicy(Qt::CustomContextMenu);

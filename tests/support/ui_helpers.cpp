@@ -215,4 +215,22 @@ void chooseWhenShown(QMenu* menu, QAction* item, int tries)
     });
 }
 
+bool menuLoopHung(QMenu* menu, const std::function<void()>& open)
+{
+    bool hung = false;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, menu, [menu, &hung] {
+        if (menu->isVisible()) {
+            pressKey(menu, Qt::Key_Escape);
+            return;
+        }
+        hung = true;
+        menu->show();
+        menu->hide();
+    });
+    person.start(300);
+    open();
+    return hung;
+}
+
 } // namespace kvtest

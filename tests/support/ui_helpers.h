@@ -3,6 +3,7 @@
 // click it, type into it, give it the focus or the mouse.
 #include "widgets/column_key.h"
 #include <QString>
+#include <functional>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,11 @@ void clickAt(QWidget* w, const QPoint& point);
 // Clicks `item` as soon as `menu` shows: a menu opened by a click may run in a loop of its own
 // until an item is chosen, so the click is scheduled before and retried every 10 ms.
 void chooseWhenShown(QMenu* menu, QAction* item, int tries = 100);
+
+// Runs `open`, while a person closes `menu` whenever it is left open. Returns true when the
+// menu was found closed with its loop still running (a hang), freed by showing and closing it
+// once more.
+bool menuLoopHung(QMenu* menu, const std::function<void()>& open);
 
 // Gives the control the focus and types the text key by key (replacing its text by default),
 // then leaves it with Tab unless told otherwise.

@@ -467,6 +467,53 @@ TEST_F(SyndicateWindows, ThePaymentsFilterAsksBeforeItDropsTypedPayments)
     delete w;
 }
 
+// Escape closes the payments window from the editor that Enter opened in the next cell: the
+// question covers the typed payment, and only the grid's own editor is stored (the grid itself,
+// focused once the editor has gone, is none).
+TEST_F(SyndicateWindows, EscapeFromAnOpenCellEditorKeepsTheTypedPayment)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    folder.writeText(table("Einzahlungen.txt"), QString());
+    static QStringList viewWarnings;
+    viewWarnings.clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("does not belong to this view")))
+            viewWarnings << message;
+        if (previous)
+            previous(type, context, message);
+    });
+    QPointer<frm3TGEinzahlungen> w;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w = new frm3TGEinzahlungen;
+        kvtest::showWindow(w);
+        kvtest::click(w, QStringLiteral("cmdAddNew"));
+        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kBetrag, QStringLiteral("50,00"));
+    }
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
+        // The first Escape may only end the open editor; a person presses it again.
+        for (int i = 0; i < 2 && w->isVisible(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            kvtest::pressKey(focused ? focused : w->grid(), Qt::Key_Escape);
+            kvtest::processEvents();
+        }
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(viewWarnings.isEmpty()) << viewWarnings.join(u'\n').toStdString();
+    const QString file = folder.readText(table("Einzahlungen.txt"));
+    EXPECT_TRUE(file.contains(QStringLiteral(";22222-BB;")) && file.contains(QStringLiteral(" 50.00;"))) << file.toStdString();
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    delete w.data();
+}
+
 // A refused customer number keeps the cursor in its cell, with its editor open, whether the
 // user left it with Enter or with Tab.
 TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)

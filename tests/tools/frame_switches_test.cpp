@@ -23,8 +23,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,4 +142,54 @@ TEST_F(FrameSwitches, QuickSaveSwitchOfTheFixtureFrame)
     EXPECT_TRUE(dialogs.requests().empty());
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("SCHNELL#002.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();
     EXPECT_TRUE(platform::fileExists(g_TIPP_sAktTippMitPfad));
+}
+
+// A field of the window is left when the fixture frame's menu opens; what reaches the menu
+// while that leaving serves events, before the menu is on the screen, must not leave the right
+// click in the menu's loop with nothing to end it.
+TEST_F(FrameSwitches, InputWhileTheFrameMenuOpensLeavesNoLoopWaiting)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = openTip(QStringLiteral("SCHNELL#001.TIPP"));
+    ASSERT_NE(w, nullptr);
+    QGroupBox* frame = w->frameSpielplan();
+    auto* menu = frame->findChild<QMenu*>(QStringLiteral("mnuSpielplan"));
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->actions().front();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"item clicked", [menu, item] { kvtest::clickAt(menu, menu->actionGeometry(item).center()); }},
+        {"Escape", [menu] { kvtest::pressKey(menu, Qt::Key_Escape); }},
+        {"closed", [menu] { menu->close(); }},
+    };
+    QLineEdit* field = nullptr; // a field of the window that takes typing
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (!field && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !e->validator())
+            field = e;
+    ASSERT_NE(field, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvtest::showWindow(w->window());
+        field->setFocus();
+        kvtest::typeText(field, QStringLiteral("4,66"), true, false);
+        ASSERT_TRUE(field->hasFocus());
+        bool left = false;
+        const auto leaving = QObject::connect(field, &QLineEdit::editingFinished, w, [&c, w, &left] {
+            left = true;
+            QMetaObject::invokeMethod(w, c.act, Qt::QueuedConnection);
+            QCoreApplication::processEvents();
+        });
+        const bool hung = kvtest::menuLoopHung(menu, [frame] {
+            const QPoint at(8, 8);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, frame->mapToGlobal(at));
+            QApplication::sendEvent(frame, &event);
+        });
+        QObject::disconnect(leaving);
+        kvtest::processEvents();
+        EXPECT_TRUE(left);
+        EXPECT_FALSE(hung);
+        EXPECT_FALSE(menu->isVisible());
+    }
 }

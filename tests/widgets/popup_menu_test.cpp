@@ -145,23 +145,7 @@ TEST_F(PopupMenuTest, InputWhileTheMenuOpensLeavesNoLoopWaiting)
             QMetaObject::invokeMethod(window, [&c, menu, item] { c.act(menu, item); }, Qt::QueuedConnection);
             QCoreApplication::processEvents();
         });
-        // A person closes a menu left open; a menu closed whose loop still runs is a hang, freed
-        // by showing and closing it once more.
-        bool hung = false;
-        QTimer person;
-        QObject::connect(&person, &QTimer::timeout, menu, [menu, &hung] {
-            if (menu->isVisible()) {
-                kvtest::pressKey(menu, Qt::Key_Escape);
-                return;
-            }
-            hung = true;
-            menu->show();
-            menu->hide();
-        });
-        person.start(300);
-        kvtest::clickAt(opener, opener->rect().center());
-        person.stop();
-        EXPECT_FALSE(hung);
+        EXPECT_FALSE(kvtest::menuLoopHung(menu, [opener] { kvtest::clickAt(opener, opener->rect().center()); }));
         EXPECT_FALSE(menu->isVisible());
         delete window;
     }
