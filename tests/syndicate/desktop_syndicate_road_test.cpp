@@ -15,6 +15,7 @@
 #include "syndicate/frm3tgtippdaten.h"
 #include "syndicate/frm3tgvadaten.h"
 #include "syndicate/syndicate_state.h"
+#include "widgets/check_cell_delegate.h"
 #include "widgets/data_grid.h"
 #include "syndicate/grid_columns.h"
 
@@ -45,12 +46,16 @@ int addRow(QWidget* w, widgets::DataGrid* grid)
 // Where a check-box cell draws its mark: the person clicks the mark, not the middle of a wide cell.
 QPoint checkMark(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
 {
-    const QPoint centre = kvtest::cellCentre(grid, row, key);
+    // Where the grid's check cells draw their box: aligned as the column aligns its cells.
+    const QModelIndex index = grid->indexAt(kvtest::cellCentre(grid, row, key));
     QStyleOptionViewItem option;
     option.initFrom(grid->viewport());
-    option.rect = grid->visualRect(grid->indexAt(centre));
-    option.features = QStyleOptionViewItem::HasCheckIndicator;
-    return grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
+    option.widget = grid;
+    option.rect = grid->visualRect(index);
+    const QVariant align = index.data(Qt::TextAlignmentRole);
+    if (align.isValid())
+        option.displayAlignment = Qt::Alignment(align.toInt());
+    return widgets::CheckCellDelegate::boxRect(option).center();
 }
 
 TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
