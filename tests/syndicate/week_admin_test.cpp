@@ -305,3 +305,27 @@ TEST_F(WeekAdmin, OutputsFoldersAndTheQuarterCleanUpInTheMembersFolders)
     delete w;
     g_TG_sDesktopAufPC.clear();
 }
+
+TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("44444-DD")).expect(QStringLiteral("Mitgliedsordner 33333-CC fehlt"));
+    auto* w = new frm3TG;
+    QPointer<frm3TG> alive(w);
+    kvtest::showWindow(w);
+    const std::pair<const char*, const char*> cases[] = {
+        {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \\DE13 einschreiben "},
+        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora3 in die Dropbox kopieren"},
+        {"cmdTextdateienErstellen", "Textdateien erstellen"},
+        {"cmdTippdateienVeröffentlichen", "Tippdateien bei Spielstart veröffentlichen"},
+        {"cmdGewinnauswertungVerteilen", "Gewinnauswertung.png nach Dropbox kopieren und auf Desktop löschen"},
+        {"cmdOrdnerAnMitgliederVerteilen", "Alle Dateien (Ordner) an die jeweils beteiligten Mitglieder verteilen"},
+    };
+    for (const auto& [name, caption] : cases) {
+        auto* b = kvtest::control<QPushButton>(w, QString::fromUtf8(name));
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << name;
+        // Whole on screen: the button is as wide as its caption asks.
+        EXPECT_GE(b->width(), b->sizeHint().width()) << name;
+    }
+    delete alive.data();
+}
