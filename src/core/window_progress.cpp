@@ -7,9 +7,9 @@
 
 namespace core {
 
-WindowProgress::WindowProgress(QWidget* window, const bool* cancelFlag)
+WindowProgress::WindowProgress(QWidget* window, const bool* cancelFlag, const QString& hintName)
     : bar_(window ? window->findChild<QProgressBar*>(QStringLiteral("progBar")) : nullptr),
-      hint_(window ? window->findChild<QLabel*>(QStringLiteral("lblHinweis")) : nullptr),
+      hint_(window ? window->findChild<QLabel*>(hintName) : nullptr),
       cancelFlag_(cancelFlag)
 {
 }

@@ -4,6 +4,7 @@
 #include "core/progress.h"
 
 #include <QPointer>
+#include <QString>
 
 class QLabel;
 class QProgressBar;
@@ -13,8 +14,10 @@ namespace core {
 
 class WindowProgress : public core::Progress {
 public:
-    // `cancelFlag` (may be null) is the flag the window's cancel button sets.
-    explicit WindowProgress(QWidget* window, const bool* cancelFlag = nullptr);
+    // `cancelFlag` (may be null) is the flag the window's cancel button sets; `hintName` names
+    // the hint label for windows whose wait hint is not "lblHinweis".
+    explicit WindowProgress(QWidget* window, const bool* cancelFlag = nullptr,
+                            const QString& hintName = QStringLiteral("lblHinweis"));
 
     void setBarVisible(bool visible) override;
     void setRange(int maximum) override;

@@ -81,7 +81,7 @@ RankPanel::RankPanel(QWidget* parent) : QWidget(parent)
     layout->addLayout(fields);
     chkRKSchrittweite = new widgets::CheckBox(QStringLiteral("1%-Schritte"), this);
     chkRKSchrittweite->setObjectName(QStringLiteral("chkRKSchrittweite"));
-    chkRKOptimalModus = new widgets::CheckBox(QStringLiteral("Optimalen Modus ermitteln"), this);
+    chkRKOptimalModus = new widgets::CheckBox(QStringLiteral("Optimalen Modus (A-E) ermitteln und einsetzen"), this);
     chkRKOptimalModus->setObjectName(QStringLiteral("chkRKOptimalModus"));
     layout->addWidget(chkRKSchrittweite);
     layout->addWidget(chkRKOptimalModus);

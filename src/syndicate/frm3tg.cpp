@@ -69,9 +69,9 @@ AdminJobsPanel::AdminJobsPanel(QWidget* parent) : QWidget(parent)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
     };
-    add("cmdMitgliederKennungen", QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien einschreiben"),
+    add("cmdMitgliederKennungen", QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \\DE13 einschreiben "),
         &AdminJobsPanel::memberNotesClicked);
-    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien in die Dropbox kopieren"), &AdminJobsPanel::copyClicked);
+    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus _Kelvora3 in die Dropbox kopieren"), &AdminJobsPanel::copyClicked);
     add("cmdTextdateienErstellen", QStringLiteral("Textdateien erstellen"), &AdminJobsPanel::egoFilesClicked);
     add("cmdTippdateienVeröffentlichen", QStringLiteral("Tippdateien bei Spielstart veröffentlichen"),
         &AdminJobsPanel::publishClicked);

@@ -151,6 +151,7 @@ void frm3Garantie::setHints()
     tag(chkBereich, QStringLiteral("Jeder Bereich wird eigenständig bewertet"));
     tag(txtMaxGewinnRängeAnzeigen, QStringLiteral("Wie viele Gewinnränge sollen max. angezeigt werden?"));
     tag(gridGarantieTabelle, QStringLiteral("Anzeige der Garantiefälle"));
+    tag(cmdSystemDrucken, QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren"));
 }
 
 void frm3Garantie::waitHint(const QString& text)

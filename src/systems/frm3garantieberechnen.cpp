@@ -89,6 +89,7 @@ void frm3GarantieBerechnen::Form_Activate()
         files_->showTips(g_WETTART_sTippOrdner, g_WETTART_sLandKZ, g_WETTART_iAnzSpiele);
     }
     facts_->setNotesEnabled(!system);
+    facts_->setModeWord(system ? QStringLiteral("System") : QStringLiteral("Tipp"));
     files_->mark(mark);
     if (files_->count() == 0) {
         commands_->setCanCompute(false);
@@ -101,6 +102,7 @@ void frm3GarantieBerechnen::GB_Anzeige_Zurücksetzen()
 {
     result_->reset();
     facts_->reset();
+    files_->resetAnalysis();
     m_GB_sDateiName.clear();
     m_GB_sDateiPfad.clear();
     m_GB_sIniPfad.clear();

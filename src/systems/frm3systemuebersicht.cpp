@@ -15,6 +15,7 @@
 #include "core/printer_choice.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/window_progress.h"
 #include "core/window_titles.h"
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
@@ -526,6 +527,12 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     auto* g = gridSystemDateien;
     const bool kinds[5] = {false, chkSystemArt(1)->isChecked(), chkSystemArt(2)->isChecked(), chkSystemArt(3)->isChecked(),
                            chkSystemArt(4)->isChecked()};
+    // The hint gets its turn before the list is cleared, so a click taken in that turn
+    // cannot leave rows of a second filling behind.
+    core::WindowProgress wait(this, nullptr, lblHinweisSystemDateien->objectName());
+    wait.setHint(QStringLiteral("Die Systeme werden eingelesen - bitte warten ..."));
+    wait.setHintVisible(true);
+    wait.processEvents();
     g->setLockUpdate(true);
     g->clearRows();
     systems::ListFilter f;
@@ -565,6 +572,7 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     g->setLockUpdate(false);
     g->refresh();
     g->widenColumnsToContents();
+    wait.setHintVisible(false);
     const bool none = !(kinds[1] || kinds[2] || kinds[3] || kinds[4]);
     lblHinweisSystemDateien->setText(none ? QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")
                                           : QStringLiteral("Keine Systeme vorhanden!"));

@@ -117,7 +117,10 @@ FileChoicePanel::FileChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Au
     frameDateiListe_->installEventFilter(this);
     fileDateiListe_ = named(new QListWidget, "fileDateiListe", "Tipp bzw. System auswählen");
     fileDateiListe_->setFont(panels::monospace());
-    (new QVBoxLayout(frameDateiListe_))->addWidget(fileDateiListe_);
+    lblAnalyseErgebnis_ = named(new QLabel(QStringLiteral("Analyse fehlt!")), "lblAnalyseErgebnis");
+    auto* fileBox = new QVBoxLayout(frameDateiListe_);
+    fileBox->addWidget(fileDateiListe_);
+    fileBox->addWidget(lblAnalyseErgebnis_);
 
     auto* modes = new QHBoxLayout;
     modes->addWidget(optTipps_);
@@ -200,6 +203,8 @@ void FileChoicePanel::applyFilter()
         return;
     setFolder(optSystemArt_[2]->isChecked() ? profiFolder_ : standardFolder_);
 }
+
+void FileChoicePanel::resetAnalysis() { lblAnalyseErgebnis_->setText(QStringLiteral("Analyse fehlt")); }
 
 void FileChoicePanel::showTips(const QString& folder, const QString& countryCode, int games)
 {
@@ -499,13 +504,20 @@ FactsPanel::FactsPanel(QWidget* parent) : QWidget(parent)
     // Broken by hand: the layout would not ask a wrapping label its height at the window's least width.
     sg->addWidget(new QLabel(QStringLiteral("Namensaufbau Kelvora-Systeme: Systemart /\nRang-Garantie / Anz. Zweiwege / Anzahl der Dreiwege")),
                   1, 0, 1, 2);
+    frameAnalyse_ = named(new QGroupBox(QStringLiteral("Tipp-Analyse:")), "frameAnalyse");
+    lblAnalyseText_ = named(new QLabel, "lblAnalyseText");
+    (new QVBoxLayout(frameAnalyse_))->addWidget(lblAnalyseText_);
     auto* notes = named(new QGroupBox(QStringLiteral("Notizen")), "frameNotizen", "Eigene Notizen zu diesem Tipp bzw. System");
     txtEigeneNotizen_ = named(new QPlainTextEdit, "txtEigeneNotizen");
     txtEigeneNotizen_->installEventFilter(this);
     (new QVBoxLayout(notes))->addWidget(txtEigeneNotizen_);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(basis);
+    // Side by side: one more frame below would make the window taller than the screen.
+    auto* basisRow = new QHBoxLayout;
+    basisRow->addWidget(basis);
+    basisRow->addWidget(frameAnalyse_, 1);
+    box->addLayout(basisRow);
     box->addWidget(frameWerdegang_);
     box->addWidget(frameSystemText_);
     box->addWidget(notes, 1);
@@ -519,7 +531,10 @@ void FactsPanel::reset()
         h->setText(QStringLiteral("0"));
     txtAnzSystemReihen_->setText(QStringLiteral("0"));
     txtEigeneNotizen_->clear();
+    lblAnalyseText_->clear();
 }
+
+void FactsPanel::setModeWord(const QString& word) { frameAnalyse_->setTitle(word + QStringLiteral("-Analyse:")); }
 
 void FactsPanel::showFacts(const FileFacts& f, bool tipMode)
 {

@@ -41,6 +41,7 @@ public:
     void select(int index);
     void refresh();
     void setLocked(bool locked);
+    void resetAnalysis();
 
 signals:
     void modeChosen(bool system);
@@ -72,6 +73,7 @@ private:
     QFileSystemModel* dirs_;
     QListWidget* fileDateiListe_;
     QGroupBox* frameDateiListe_;
+    QLabel* lblAnalyseErgebnis_;
     QString folder_, standardFolder_, profiFolder_, tipsFolder_;
     int games_ = 13;
     bool quiet_ = false;
@@ -124,6 +126,8 @@ public:
     QString notes() const;
     QString playedText(bool tip) const;
     void setNotesEnabled(bool on);
+    // "Tipp" or "System": the analysis frame's caption follows the mode.
+    void setModeWord(const QString& word);
 
 signals:
     void notesLeft(const QString& notes);
@@ -138,6 +142,8 @@ private:
     QLineEdit* txtDW_;
     QGroupBox* frameWerdegang_;
     QGroupBox* frameSystemText_;
+    QGroupBox* frameAnalyse_;
+    QLabel* lblAnalyseText_;
     std::array<QLineEdit*, 5> history_{};
     QLineEdit* txtAnzSystemReihen_;
     QPlainTextEdit* txtEigeneNotizen_;

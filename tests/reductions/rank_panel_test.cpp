@@ -8,6 +8,8 @@
 #include "test_grid_columns.h"
 #include "reductions/grid_columns.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using reductions::RankPanel;
@@ -181,4 +183,20 @@ TEST_F(RankPanelTest, ReportsTheOptimalModeClicked)
     panel.setOptimalChecked(true);
     EXPECT_EQ(got, (std::vector<int>{1, 0}));
     EXPECT_TRUE(panel.chkRKOptimalModus->isChecked());
+}
+
+TEST_F(RankPanelTest, CaptionsAreWholeAtThePanelsLeastSize)
+{
+    panel.resize(panel.minimumSizeHint());
+    QApplication::processEvents();
+    const std::pair<QAbstractButton*, const char*> cases[] = {
+        {panel.optRKFilterungOnOff(0), "keine Rangkürzung"},
+        {panel.optRKFilterungOnOff(1), "Rangkürzung"},
+        {panel.chkRKSchrittweite, "1%-Schritte"},
+        {panel.chkRKOptimalModus, "Optimalen Modus (A-E) ermitteln und einsetzen"},
+    };
+    for (const auto& [button, caption] : cases) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_GE(button->width(), button->sizeHint().width()) << caption;
+    }
 }

@@ -91,6 +91,15 @@ protected:
     }
     kvtest::FixedClock clock{QDateTime(QDate(2021, 3, 4), QTime(10, 0))}; // a Thursday of week 9
     kvtest::TempProgramFolder folder{false};
+
+    // The window of week 9, its two load messages answered.
+    static frm3TG* openWeek(kvtest::MessageBoxResponder& boxes)
+    {
+        boxes.expect(QStringLiteral("44444-DD")).expect(QStringLiteral("Mitgliedsordner 33333-CC fehlt"));
+        auto* w = new frm3TG;
+        kvtest::showWindow(w);
+        return w;
+    }
 };
 
 } // namespace
@@ -140,10 +149,8 @@ TEST_F(WeekAdmin, MembersKeepTheirFirstAppearanceInTheWholeWeek)
 TEST_F(WeekAdmin, NotesAndEgoFilesFromTheWindow)
 {
     kvtest::MessageBoxResponder boxes;
-    boxes.expect(QStringLiteral("44444-DD")).expect(QStringLiteral("Mitgliedsordner 33333-CC fehlt"));
-    auto* w = new frm3TG;
+    auto* w = openWeek(boxes);
     QPointer<frm3TG> alive(w);
-    kvtest::showWindow(w);
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_TRUE(kvtest::control<QRadioButton>(w, QStringLiteral("optWoche0"))->isChecked());
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("<TG-Verwaltung - für Veranstaltung: 09/2021>"))) << w->windowTitle().toStdString();
@@ -304,4 +311,26 @@ TEST_F(WeekAdmin, OutputsFoldersAndTheQuarterCleanUpInTheMembersFolders)
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Name1_Max/2021-xx-Sonstiges")));
     delete w;
     g_TG_sDesktopAufPC.clear();
+}
+
+TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
+{
+    kvtest::MessageBoxResponder boxes;
+    auto* w = openWeek(boxes);
+    QPointer<frm3TG> alive(w);
+    const std::pair<const char*, const char*> cases[] = {
+        {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \\DE13 einschreiben "},
+        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora3 in die Dropbox kopieren"},
+        {"cmdTextdateienErstellen", "Textdateien erstellen"},
+        {"cmdTippdateienVeröffentlichen", "Tippdateien bei Spielstart veröffentlichen"},
+        {"cmdGewinnauswertungVerteilen", "Gewinnauswertung.png nach Dropbox kopieren und auf Desktop löschen"},
+        {"cmdOrdnerAnMitgliederVerteilen", "Alle Dateien (Ordner) an die jeweils beteiligten Mitglieder verteilen"},
+    };
+    for (const auto& [name, caption] : cases) {
+        auto* b = kvtest::control<QPushButton>(w, QString::fromUtf8(name));
+        EXPECT_EQ(b->text(), QString::fromUtf8(caption)) << name;
+        // Whole on screen: the button is as wide as its caption asks.
+        EXPECT_GE(b->width(), b->sizeHint().width()) << name;
+    }
+    delete alive.data();
 }

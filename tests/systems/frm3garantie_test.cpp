@@ -2,6 +2,7 @@
 
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
+#include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -471,4 +472,27 @@ TEST_F(GuaranteeWindow, TableViewOpensTheStandAloneTableOfTheRow)
         EXPECT_EQ(grid->cellText(i, systems::columns::kFälle), w.gridGarantieTabelle->cellText(i, systems::columns::kFälle));
     shown->close();
     EXPECT_EQ(g_GARANTIE_sPfad, folder.path() + "/EIGEN/A.SYSTEM");
+}
+
+TEST_F(GuaranteeWindow, ControlsShowTheirHintsInTheStatusBar)
+{
+    window.reset();
+    kvtest::MainWindowStub main;
+    auto owned = std::make_unique<frm3Garantie>(&main);
+    kvtest::showWindow(owned.get());
+    frm3Garantie& w = *owned;
+    const std::pair<QWidget*, QString> cases[] = {
+        {w.cmdSystemDrucken, QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren")},
+        {w.cmdTabelleOnOff, QStringLiteral("Übersichtstabelle vergrößern und verkleinern")},
+        {w.cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü")},
+        {w.gridGarantieTabelle->viewport(), QStringLiteral("Anzeige der Garantiefälle")},
+    };
+    for (const auto& [control, hint] : cases) {
+        kvtest::hover(control);
+        EXPECT_EQ(main.panel(3), hint) << control->objectName().toStdString();
+        kvtest::hover(w.chkBereich); // a different hint in between
+    }
+    w.cmdSystemDrucken->setEnabled(true);
+    kvtest::focusIn(w.cmdSystemDrucken);
+    EXPECT_EQ(main.panel(3), QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren"));
 }

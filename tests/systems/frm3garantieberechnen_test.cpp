@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QTreeView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -378,4 +379,24 @@ TEST(Frm3GarantieBerechnen, StoredCountsThatAreNoNumbersAreToldAndReplacedByTheC
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE-TOTAL", "Anzahl Gewinnraenge", "", ini), "6");
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE-DETAIL", "Zusammenfassen ab Rang", "", ini), "4");
     kvtest::click(w, "cmdBeenden");
+}
+
+TEST(Frm3GarantieBerechnen, AnalysisCaptionsFollowTheMode)
+{
+    kvtest::TempProgramFolder folder;
+    writeCalculatorSystems(folder, {"S2-03-00"});
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3GarantieBerechnen* w = openSystemsCalculator(program, folder);
+    ASSERT_NE(w, nullptr);
+    const std::pair<const char*, const char*> cases[] = {{"optSystem", "System-Analyse:"}, {"optTipps", "Tipp-Analyse:"}};
+    for (const auto& [mode, title] : cases) {
+        kvtest::click(w, mode);
+        EXPECT_EQ(kvtest::control<QGroupBox>(w, "frameAnalyse")->title(), QString::fromUtf8(title)) << mode;
+        EXPECT_TRUE(kvtest::control<QGroupBox>(w, "frameAnalyse")->isVisible()) << mode;
+        EXPECT_EQ(kvtest::control<QLabel>(w, "lblAnalyseText")->text(), QString()) << mode;
+        // Reset on every activation; the designed text keeps its "!".
+        EXPECT_EQ(kvtest::control<QLabel>(w, "lblAnalyseErgebnis")->text(), QStringLiteral("Analyse fehlt")) << mode;
+        EXPECT_TRUE(kvtest::control<QLabel>(w, "lblAnalyseErgebnis")->isVisible()) << mode;
+    }
 }

@@ -22,10 +22,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -323,4 +325,45 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(main.panel(3), "Alle Systeme auflisten, die aufgrund der nebenstehende Angaben verfügbar sind");
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(widgets::tag(w->chkSystemArt(k)).startsWith("0,")) << k;
+}
+
+TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    QLabel* hint = w->lblHinweisSystemDateien;
+
+    struct Case {
+        bool kinds[5];
+        int twoWaysFrom;
+        QString after; // empty: hidden once the list has rows
+    };
+    const Case cases[] = {
+        {{false, false, true, false, false}, 0, {}},
+        {{false, false, true, false, false}, 9, QStringLiteral("Keine Systeme vorhanden!")},
+        {{false, false, false, false, false}, 0, QStringLiteral("Es ist keine Systemart ausgewählt\r\nKeine Systeme vorhanden")},
+    };
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 4; ++k)
+            w->chkSystemArt(k)->setChecked(c.kinds[k]);
+        w->txtZWVon->setValue(c.twoWaysFrom);
+        // Runs in the turn the filling gives the window system before it reads the folders.
+        QString during;
+        bool shownDuring = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            during = hint->text();
+            shownDuring = hint->isVisible();
+        });
+        w->SYSTEM_Systemliste_Füllen();
+        EXPECT_EQ(during, QStringLiteral("Die Systeme werden eingelesen - bitte warten ...")) << c.after.toStdString();
+        EXPECT_TRUE(shownDuring) << c.after.toStdString();
+        EXPECT_EQ(hint->isVisible(), !c.after.isEmpty()) << c.after.toStdString();
+        EXPECT_EQ(w->systemRows().empty(), !c.after.isEmpty()) << c.after.toStdString();
+        if (!c.after.isEmpty()) {
+            EXPECT_EQ(hint->text(), c.after);
+        }
+    }
 }
