@@ -179,7 +179,9 @@ QStringList WindowThreadWatch::takeFindings()
 int WindowThreadWatch::limitMs()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr int kLimit = 500; // a sanitized build runs several times slower
+    // A sanitized build checks memory, not speed: its handlers run up to ten times slower
+    // (a tip window's resize took about 1 s), so only a stall counts there.
+    constexpr int kLimit = 2500;
 #else
     constexpr int kLimit = 100;
 #endif
