@@ -797,3 +797,9 @@ void frm3Wettarten::closeEvent(QCloseEvent* event)
     closing_ = true;
     QDialog::closeEvent(event);
 }
+
+frm3Wettarten::~frm3Wettarten()
+{
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        disconnect(field, nullptr, this, nullptr);
+}

@@ -23,6 +23,9 @@ class frm3Wettarten : public QDialog {
     Q_OBJECT
 public:
     explicit frm3Wettarten(QWidget* owner = nullptr);
+    // The validity fields report their last edit when the focus leaves them, which can happen
+    // while the window is torn down: the window stops listening first.
+    ~frm3Wettarten() override;
 
     // Reads the overview, the general data and the rule shown first; back to browsing.
     void activate();
