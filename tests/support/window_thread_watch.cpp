@@ -24,6 +24,14 @@ const char* const kAllowed[] = {
     ", Paint",
     ", WindowActivate",
     ", WindowDeactivate",
+    // The same restyle when a modal window blocks or frees its owner; an expose or update
+    // request paints the whole window (the paints inside it are no finding either), a layout
+    // request places all its controls anew: Qt's work, sized by the window, not a handler's.
+    ", WindowBlocked",
+    ", WindowUnblocked",
+    ", Expose",
+    ", UpdateRequest",
+    ", LayoutRequest",
     // Leaving the slip layout checks every print position of the slip first; not mended yet.
     "cmdBeenden in frm3Scheinparameter, MouseButtonRelease",
     "frm3Scheinparameter, Close",
