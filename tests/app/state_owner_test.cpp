@@ -5,6 +5,8 @@
 // are listed below with their reason; a file that keeps several of them for one purpose
 // gathers them in one object, so that the list names one owner per purpose. Values kept
 // per thread stay apart from those shared by all threads.
+#include "support/source_files.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -107,82 +109,6 @@ bool excepted(const QString& file, const QString& name)
         if (file == QLatin1String(e.file) && name == QLatin1String(e.name))
             return true;
     return false;
-}
-
-// The text with comments, literals and preprocessor lines blanked out; line breaks stay,
-// so that positions keep their line numbers.
-std::string codeOnly(const std::string& t)
-{
-    std::string out = t;
-    const size_t n = t.size();
-    auto blank = [&](size_t from, size_t to) {
-        for (size_t k = from; k < to && k < n; ++k)
-            if (out[k] != '\n')
-                out[k] = ' ';
-    };
-    size_t i = 0;
-    bool lineStart = true;
-    while (i < n) {
-        const char c = t[i];
-        const bool identBefore = i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_');
-        // A "'" inside a number (1'000) separates digits; after a prefix (u'x') it opens a literal.
-        bool digitSeparator = false;
-        if (c == '\'' && identBefore && i + 1 < n && std::isxdigit(static_cast<unsigned char>(t[i + 1]))) {
-            size_t k = i;
-            while (k > 0 && (std::isalnum(static_cast<unsigned char>(t[k - 1])) || t[k - 1] == '\''))
-                --k;
-            digitSeparator = std::isdigit(static_cast<unsigned char>(t[k]));
-        }
-        if (c == '/' && i + 1 < n && t[i + 1] == '/') {
-            const size_t j = t.find('\n', i);
-            blank(i, j == std::string::npos ? n : j);
-            i = j == std::string::npos ? n : j;
-        } else if (c == '/' && i + 1 < n && t[i + 1] == '*') {
-            const size_t j = t.find("*/", i + 2);
-            const size_t end = j == std::string::npos ? n : j + 2;
-            blank(i, end);
-            i = end;
-        } else if (c == 'R' && i + 1 < n && t[i + 1] == '"' && !identBefore) {
-            const size_t open = t.find('(', i);
-            const std::string close = ")" + t.substr(i + 2, open - i - 2) + "\"";
-            const size_t j = t.find(close, open);
-            const size_t end = j == std::string::npos ? n : j + close.size();
-            blank(i, end);
-            i = end;
-        } else if ((c == '"' || c == '\'') && !digitSeparator) {
-            size_t j = i + 1;
-            while (j < n && t[j] != c && t[j] != '\n')
-                j += t[j] == '\\' ? 2 : 1;
-            blank(i + 1, j);
-            i = j + 1;
-        } else if (c == '#' && lineStart) {
-            size_t j = i;
-            for (;;) {
-                const size_t k = t.find('\n', j);
-                if (k == std::string::npos) {
-                    j = n;
-                    break;
-                }
-                if (k > 0 && t[k - 1] == '\\') {
-                    j = k + 1;
-                    continue;
-                }
-                j = k;
-                break;
-            }
-            blank(i, j);
-            i = j;
-        } else {
-            if (c == '\n')
-                lineStart = true;
-            else if (!std::isspace(static_cast<unsigned char>(c)))
-                lineStart = false;
-            ++i;
-            continue;
-        }
-        lineStart = false;
-    }
-    return out;
 }
 
 // Umlauts belong to names.
@@ -290,7 +216,7 @@ struct Finding {
 
 std::vector<Finding> mutableDefinitions(const std::string& source)
 {
-    const std::string t = codeOnly(source);
+    const std::string t = kvtest::codeOnly(source);
     std::vector<Finding> out;
     std::vector<Scope> scopes{Scope::Namespace};
     size_t start = 0;

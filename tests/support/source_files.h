@@ -2,6 +2,7 @@
 // The program's own sources, for the tests that hold rules over all of them (layers, state,
 // numbers read from outside).
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace kvtest {
@@ -13,5 +14,9 @@ struct SourceFile {
 
 // Every .h and .cpp file below src/.
 std::vector<SourceFile> sourceFiles();
+
+// The text with comments, literals and preprocessor lines blanked out; line breaks stay,
+// so that positions keep their line numbers.
+std::string codeOnly(const std::string& text);
 
 } // namespace kvtest
