@@ -301,6 +301,24 @@ TEST_F(SyndicateWindows, TheNumberCellsOfABookingTakeNoLetters)
     delete w.data();
 }
 
+// "Gehe zu Zeile" takes a row number only, and Enter goes there.
+TEST_F(SyndicateWindows, TheRowNumberBoxTakesNoLetters)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGMitspieler> w = new frm3TGMitspieler;
+    kvtest::showWindow(w);
+    auto* row = kvtest::control<QLineEdit>(w, QStringLiteral("txtRow"));
+    kvtest::typeText(row, QStringLiteral("zwei"));
+    EXPECT_EQ(row->text(), QString());
+    kvtest::typeText(row, QStringLiteral("2"), true, false);
+    kvtest::pressKey(row, Qt::Key_Return);
+    EXPECT_EQ(row->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->grid()->currentRowNumber(), 2);
+    delete w.data();
+}
+
 // A changed row is stored or taken back as a whole when it is left; Enter moves on like Tab.
 TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
 {
