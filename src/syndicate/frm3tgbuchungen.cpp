@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "platform/clock.h"
+#include "platform/path_resolver.h"
 #include "platform/shell.h"
 #include "syndicate/booking_rules.h"
 #include "syndicate/leader_accounting.h"
@@ -321,8 +322,13 @@ void frm3TGBuchungen::accounting()
     QString statements;
     TG_Mitspielerabrechnungen_Erstellen(this, QString(), 0, statements);
     const QString path = TG_FUNC_sLeiterabrechnung_Erstellen(this);
-    if (!path.isEmpty())
-        platform::openDocument(path);
-    else
+    if (path.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Fertig"), vbOKOnly, QStringLiteral("TG Buchungen"));
+        return;
+    }
+    // A desktop without a PDF viewer opens nothing: the user still learns where the document is.
+    if (!platform::openDocument(path))
+        yvMsgBoxText(QStringLiteral("Fertig: die TG-Abrechnung wurde erstellt:\r\n") + platform::displayPath(path) +
+                         QStringLiteral("\r\nSie konnte nicht geöffnet werden: es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet."),
+                     vbOKOnly | vbInformation, QStringLiteral("TG-Abrechnung"));
 }

@@ -58,12 +58,19 @@ InputKind inputKind(Table table, const widgets::ColumnKey& key)
             return InputKind::Date;
     if (key == columns::kBuchungszeit)
         return InputKind::Time;
+    for (const widgets::ColumnKey& whole : {columns::kVA_Jahr, columns::kVA_Woche, columns::kVA_Jahr_Bis, columns::kVA_Woche_Bis})
+        if (key == whole)
+            return InputKind::Whole;
+    if (key == columns::kAnzTipps)
+        return table == Table::Bookings ? InputKind::Share : InputKind::Whole;
     switch (table) {
     case Table::Payments:
         return key == columns::kBetrag || key == columns::kGebühren ? InputKind::Amount : InputKind::Text;
     case Table::Members:
         return key == columns::kKontostand ? InputKind::Amount : InputKind::Text;
     case Table::TipData:
+        if (key.text().startsWith(QLatin1String("TrfRang")))
+            return InputKind::Whole;
         return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? InputKind::Amount : InputKind::Text;
     case Table::DrawData:
         return key.text().endsWith(QLatin1String(".Rang")) ? InputKind::Amount : InputKind::Text;
@@ -83,6 +90,8 @@ QValidator::State CellKindValidator::validate(QString& input, int&) const
     static const QRegularExpression datePrefix(QStringLiteral("^\\d{0,2}(\\.(\\d{0,2}(\\.\\d{0,4})?)?)?$"));
     static const QRegularExpression timePrefix(QStringLiteral("^\\d{0,2}(:(\\d{0,2}(:\\d{0,2})?)?)?$"));
     static const QRegularExpression amountPrefix(QStringLiteral("^-?[0-9.]*(,[0-9]{0,2})?$"));
+    static const QRegularExpression sharePrefix(QStringLiteral("^[0-9]*(,[0-9]{0,2})?$"));
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]*$"));
     switch (kind_) {
     case InputKind::Date:
         if (!datePrefix.match(t).hasMatch())
@@ -96,6 +105,12 @@ QValidator::State CellKindValidator::validate(QString& input, int&) const
                    : Intermediate;
     case InputKind::Amount:
         if (!amountPrefix.match(t).hasMatch())
+            return Invalid;
+        return t.back().isDigit() ? Acceptable : Intermediate;
+    case InputKind::Whole:
+        return wholeNumber.match(t).hasMatch() ? Acceptable : Invalid;
+    case InputKind::Share:
+        if (!sharePrefix.match(t).hasMatch())
             return Invalid;
         return t.back().isDigit() ? Acceptable : Intermediate;
     case InputKind::Text:

@@ -13,8 +13,9 @@ class DataGrid;
 
 namespace syndicate {
 
-// What a column's cells accept: dates dd.mm.yyyy, times hh:mm[:ss], amounts with a decimal comma.
-enum class InputKind { Text, Date, Time, Amount };
+// What a column's cells accept: dates dd.mm.yyyy, times hh:mm[:ss], amounts with a decimal comma,
+// whole numbers (years, weeks, counts), row shares (a whole number or one with two decimals).
+enum class InputKind { Text, Date, Time, Amount, Whole, Share };
 InputKind inputKind(Table table, const widgets::ColumnKey& key);
 
 // Lets through what may still become a value of its kind; acceptable only when it is one (or empty).

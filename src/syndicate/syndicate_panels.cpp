@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace syndicate {
 
@@ -36,6 +37,8 @@ NavigationPanel::NavigationPanel(QWidget* parent) : QWidget(parent)
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     txtRow = new QLineEdit(this);
     txtRow->setObjectName(QStringLiteral("txtRow"));
+    // A row number: letters would lead nowhere.
+    txtRow->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*(,[0-9]*)?$")), txtRow));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdNext = button(this, "cmdNext", QStringLiteral(">>"));

@@ -14,6 +14,8 @@
 #include "shell/window_registry.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
+#include "support/tip_window_controls.h"
+#include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/message_box_window.h"
@@ -202,6 +204,8 @@ private:
         const QRect area = shown(l);
         const int frame = l->width() - l->contentsRect().width() + 2 * l->margin() + std::max(0, l->indent());
         if (l->wordWrap()) {
+            if (area.isEmpty())
+                return; // parked out of sight beyond its frame's edge
             const int need = l->heightForWidth(l->contentsRect().width());
             if (need > area.height() + 2)
                 fail(l, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(need).arg(area.height()));
@@ -347,9 +351,17 @@ protected:
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
         // Button 9 prints the slips: it leaves the tip window for the slip window.
+        const char* const parts[] = {"", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
         for (int part = 1; part <= 8; ++part) {
+            // The win evaluation shows only a tip whose rows are created.
+            if (QLatin1String(parts[part]) == QLatin1String("GW")) {
+                kvtest::TipWindowFixture::weekFixtureList();
+                kvtest::TipWindowFixture::nineRowPlan(w);
+                kvtest::click(kvtest::cmdTippErstellen(w));
+            }
             kvtest::click(w->cmdProgrammfunktion(part));
             kvtest::processEvents();
+            ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
             const QString name = QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ;
             if (atMinimum) {
                 auditor_.auditAtMinimum(w, name);

@@ -26,18 +26,8 @@
 namespace kvtest {
 
 class TipWindowFixture : public ::testing::Test {
-protected:
-    // `allgemein`: further lines of [ALLGEMEIN] in the program settings; `games` of the bet type.
-    void startProgram(const QString& allgemein = QString(), int games = 13)
-    {
-        program_ = std::make_unique<StartedProgram>(folder, allgemein, games);
-        ASSERT_TRUE(program_->started());
-    }
-    void TearDown() override
-    {
-        deleteWindows(QStringLiteral("frm3TippErstellung"));
-        program_.reset();
-    }
+public:
+    // The week's fixture list and the plans are open to other suites that fill a tip alike.
 
     // The week's fixture list in memory: 13 games with their teams and the prize quotes.
     static void weekFixtureList()
@@ -73,6 +63,19 @@ protected:
         }
         TIPPPLAN_Wege_Auswerten();
         FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+    }
+
+protected:
+    // `allgemein`: further lines of [ALLGEMEIN] in the program settings; `games` of the bet type.
+    void startProgram(const QString& allgemein = QString(), int games = 13)
+    {
+        program_ = std::make_unique<StartedProgram>(folder, allgemein, games);
+        ASSERT_TRUE(program_->started());
+    }
+    void TearDown() override
+    {
+        deleteWindows(QStringLiteral("frm3TippErstellung"));
+        program_.reset();
     }
 
     // The tip window shown, or nullptr.

@@ -666,6 +666,18 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
             EXPECT_EQ(text.contains(QStringLiteral("Summe Einnahmen Netto")), QLatin1String(week) == QLatin1String("08")) << week;
         }
         opened.clear();
+        // where nothing can show a PDF, the accounting still says where its document went
+        platform::setDocumentOpenerForTest([](const QString&) { return false; });
+        boxes.clear();
+        kvtest::click(w, QStringLiteral("cmdTGAbrechnung"));
+        ASSERT_TRUE(boxes.saw(QStringLiteral("TG-Abrechnung wurde erstellt")));
+        EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("TG-Abrechnung"));
+        EXPECT_TRUE(boxes.last().text.contains(platform::displayPath(pdfs + QStringLiteral("KV3-TG-Abrechnung-2021-09.pdf"))))
+            << boxes.last().text.toStdString();
+        platform::setDocumentOpenerForTest([&](const QString& path) {
+            opened << path;
+            return true;
+        });
         delete w;
     }
     auto* w = new frm3TGEinzahlungen;

@@ -49,6 +49,15 @@ protected:
     {
         return QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + QLatin1String(name);
     }
+    // Week 2 of 2021 with its draw line and one open tip, nothing booked yet.
+    void openWeekWithoutBookings() const
+    {
+        folder.writeText(table("Tipp-Daten.txt"),
+                         QStringLiteral("2021;02;Q25A;10DW;0   ;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+        folder.writeText(table("VA-Daten.txt"),
+                         QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n"));
+        folder.writeText(table("Buchungen.txt"), QString());
+    }
     kvtest::TempProgramFolder folder{false};
     kvtest::FixedClock clock{QDateTime(QDate(2021, 1, 12), QTime(9, 0))};
 };
@@ -262,6 +271,54 @@ TEST(SyndicateCellInput, WhatACellOfEachKindAccepts)
     EXPECT_EQ(inputKind(Table::DrawData, syndicate::columns::kAbgabedatum), InputKind::Date);
 }
 
+// The number cells of a new booking refuse letters as they are typed; a share keeps its decimals.
+TEST_F(SyndicateWindows, TheNumberCellsOfABookingTakeNoLetters)
+{
+    openWeekWithoutBookings();
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGBuchungen> w = new frm3TGBuchungen;
+    kvtest::showWindow(w);
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    widgets::DataGrid* g = w->grid();
+    const int row = g->gridRowCount();
+    ASSERT_GE(row, 1);
+    const struct {
+        const widgets::ColumnKey& key;
+        const char* typed;
+        const char* shown; // nullptr: the cell keeps what it held
+    } cases[] = {
+        {syndicate::columns::kAnzTipps, "zwölf", nullptr}, {syndicate::columns::kAnzTipps, "6,5", "6,5"},
+        {syndicate::columns::kVA_Jahr, "ab", nullptr},     {syndicate::columns::kVA_Woche, "x", nullptr},
+        {syndicate::columns::kVA_Jahr_Bis, "abcd", nullptr}, {syndicate::columns::kVA_Woche_Bis, "wo", nullptr},
+    };
+    for (const auto& c : cases) {
+        const QString before = g->cellText(row, c.key);
+        kvtest::typeIntoCell(g, row, c.key, QString::fromUtf8(c.typed));
+        leaveEditor(g);
+        EXPECT_EQ(g->cellText(row, c.key), c.shown ? QString::fromUtf8(c.shown) : before) << c.key.text().toStdString() << " " << c.typed;
+    }
+    delete w.data();
+}
+
+// "Gehe zu Zeile" takes a row number only, and Enter goes there.
+TEST_F(SyndicateWindows, TheRowNumberBoxTakesNoLetters)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGMitspieler> w = new frm3TGMitspieler;
+    kvtest::showWindow(w);
+    auto* row = kvtest::control<QLineEdit>(w, QStringLiteral("txtRow"));
+    kvtest::typeText(row, QStringLiteral("zwei"));
+    EXPECT_EQ(row->text(), QString());
+    kvtest::typeText(row, QStringLiteral("2"), true, false);
+    kvtest::pressKey(row, Qt::Key_Return);
+    EXPECT_EQ(row->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->grid()->currentRowNumber(), 2);
+    delete w.data();
+}
+
 // A changed row is stored or taken back as a whole when it is left; Enter moves on like Tab.
 TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
 {
@@ -344,11 +401,7 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
 // "Schließen" does; "Abbrechen" stays with the row, "Nein" drops it, "Ja" writes it.
 TEST_F(SyndicateWindows, EscapeAndTheTitleBarAskBeforeUnsavedRowsAreLost)
 {
-    folder.writeText(table("Tipp-Daten.txt"),
-                     QStringLiteral("2021;02;Q25A;10DW;0   ;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
-    folder.writeText(table("VA-Daten.txt"),
-                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n"));
-    folder.writeText(table("Buchungen.txt"), QString());
+    openWeekWithoutBookings();
     writeMembers(folder, table("Mitspieler.txt"));
     struct Window {
         const char* name;
