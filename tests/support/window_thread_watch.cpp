@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -36,6 +37,14 @@ const char* const kAllowed[] = {
     "cmdBeenden in frm3Scheinparameter, MouseButtonRelease",
     "frm3Scheinparameter, Close",
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitized build checks memory, not speed: its handlers run up to ten times slower (a tip
+// window's resize took about 1 s), so only a stall counts there.
+constexpr int kLimit = 2500;
+#else
+constexpr int kLimit = 100;
+#endif
 
 qint64 threadMs()
 {
@@ -118,7 +127,7 @@ struct WindowThreadWatch::State {
         const Frame f = frames.back();
         frames.pop_back();
         const qint64 took = threadMs() - f.since;
-        if (f.reported || f.progress || took <= limitMs() || progressVisible())
+        if (f.reported || f.progress || took <= kLimit || progressVisible() || took <= limitMs())
             return;
         if (std::find(excused.begin(), excused.end(), f.receiver.data()) != excused.end())
             return;
@@ -186,27 +195,34 @@ QStringList WindowThreadWatch::takeFindings()
 
 int WindowThreadWatch::limitMs()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // A sanitized build checks memory, not speed: its handlers run up to ten times slower
-    // (a tip window's resize took about 1 s), so only a stall counts there.
-    constexpr int kLimit = 2500;
-#else
-    constexpr int kLimit = 100;
-#endif
     // Threads that share a core's caches and pipelines with others run slower for the same
-    // work: on a machine loaded beyond its cores (many test binaries at once) the limit
-    // grows with the load, to twice at most.
-    static const int limit = [] {
-        double load = 0;
-        if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-            if (std::fscanf(f, "%lf", &load) != 1)
-                load = 0;
-            std::fclose(f);
+    // work: on a machine loaded beyond its cores (many test binaries at once) the limit grows
+    // with the load, to three times at most. The load is read when a handler runs long, both
+    // as the minute's average and as the threads running right now, since the average lags
+    // behind a test run that has just begun.
+    const auto read = [](const char* path, const char* key, double& value) {
+        value = 0;
+        FILE* f = std::fopen(path, "r");
+        if (!f)
+            return;
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            if (!*key) {
+                std::sscanf(line, "%lf", &value);
+                break;
+            }
+            if (std::strncmp(line, key, std::strlen(key)) == 0) {
+                std::sscanf(line + std::strlen(key), "%lf", &value);
+                break;
+            }
         }
-        const double perCore = load / std::max(1, QThread::idealThreadCount());
-        return int(kLimit * std::clamp(perCore, 1.0, 2.0));
-    }();
-    return limit;
+        std::fclose(f);
+    };
+    double average = 0, running = 0;
+    read("/proc/loadavg", "", average);
+    read("/proc/stat", "procs_running ", running);
+    const double perCore = std::max(average, running) / std::max(1, QThread::idealThreadCount());
+    return int(kLimit * std::clamp(perCore, 1.0, 3.0));
 }
 
 } // namespace kvtest
