@@ -373,10 +373,16 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
         }
         return false;
     };
-    for (const StreamedContent& file : files) {
+    std::vector<QString> paths;
+    paths.reserve(files.size());
+    for (const StreamedContent& file : files)
+        paths.push_back(file.path);
+    const std::vector<QString> local = resolvePaths(paths);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const StreamedContent& file = files[i];
         struct stat st;
         bool exists = false;
-        const std::optional<QByteArray> target = writeTarget(resolvePath(file.path), st, exists);
+        const std::optional<QByteArray> target = writeTarget(local[i], st, exists);
         if (!target || target->endsWith('/'))
             return discard();
         const qsizetype slash = target->lastIndexOf('/');

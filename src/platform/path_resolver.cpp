@@ -65,8 +65,26 @@ QString entryOfStoredName(const QStringList& names, const QString& stored)
     return found;
 }
 
-// The entry of `dir` whose name equals `name` without regard to case (first by case
-// folding, then upper-cased); empty when none.
+QStringList folderEntries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The one of `names` that equals `name` without regard to case (first by case folding, then
+// upper-cased, then as a stored name); empty when none.
+QString matchingEntry(const QStringList& names, const QString& name)
+{
+    for (const QString& candidate : names)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return candidate;
+    const QString upper = name.toUpper();
+    for (const QString& candidate : names)
+        if (candidate.toUpper() == upper)
+            return candidate;
+    return name.contains(QLatin1Char('?')) ? entryOfStoredName(names, name) : QString();
+}
+
+// The entry of `dir` whose name equals `name` without regard to case; empty when none.
 QString caseInsensitiveEntry(const QString& dir, const QString& name)
 {
     const QString cacheKey = dir + QLatin1Char('/') + name;
@@ -74,26 +92,7 @@ QString caseInsensitiveEntry(const QString& dir, const QString& name)
     const auto hit = cache.constFind(cacheKey);
     if (hit != cache.constEnd() && QFileInfo::exists(dir + QLatin1Char('/') + *hit))
         return *hit;
-    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                  QDir::Name);
-    QString found;
-    for (const QString& candidate : names) {
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0) {
-            found = candidate;
-            break;
-        }
-    }
-    if (found.isEmpty()) {
-        const QString upper = name.toUpper();
-        for (const QString& candidate : names) {
-            if (candidate.toUpper() == upper) {
-                found = candidate;
-                break;
-            }
-        }
-    }
-    if (found.isEmpty() && name.contains(QLatin1Char('?')))
-        found = entryOfStoredName(names, name);
+    const QString found = matchingEntry(folderEntries(dir), name);
     if (found.isEmpty())
         return {};
     if (cache.size() > 4096)
@@ -186,6 +185,45 @@ QString resolvePath(const QString& path)
     else if (trailing)
         current += QLatin1Char('/');
     return current;
+}
+
+std::vector<QString> resolvePaths(const std::vector<QString>& paths)
+{
+    std::vector<QString> local;
+    local.reserve(paths.size());
+    QHash<QString, QString> folders;     // folder as written -> local folder, empty when missing
+    QHash<QString, QStringList> entries; // local folder -> its names, read at the first miss
+    for (const QString& path : paths) {
+        const QString full = expanded(path);
+        const QString clean = QDir::cleanPath(full);
+        const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+        if ((full.size() > 1 && full.endsWith(QLatin1Char('/'))) || slash <= 0 || QFileInfo::exists(clean)) {
+            local.push_back(resolvePath(path));
+            continue;
+        }
+        const QString folder = clean.left(slash), name = clean.mid(slash + 1);
+        auto f = folders.find(folder);
+        if (f == folders.end()) {
+            const QString resolved = resolvePath(folder);
+            f = folders.insert(folder, QFileInfo(resolved).isDir() ? resolved : QString());
+        }
+        if (f->isEmpty()) {
+            // A missing folder: the rest of the path keeps the names given, as resolvePath does.
+            local.push_back(resolvePath(path));
+            continue;
+        }
+        const QString exact = *f + QLatin1Char('/') + name;
+        if (QFileInfo::exists(exact)) {
+            local.push_back(exact);
+            continue;
+        }
+        auto e = entries.find(*f);
+        if (e == entries.end())
+            e = entries.insert(*f, folderEntries(*f));
+        const QString found = matchingEntry(*e, name);
+        local.push_back(*f + QLatin1Char('/') + (found.isEmpty() ? name : found));
+    }
+    return local;
 }
 
 bool fileExists(const QString& path)

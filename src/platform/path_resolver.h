@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace platform {
 
 inline const QString kProgramFolderPlaceholder = QStringLiteral("<KV3-ORDNER>");
@@ -27,6 +29,11 @@ QString withoutExtension(const QString& path);
 // The local path of the entry meant by `path`. A relative path counts from the program
 // folder. A trailing separator is kept.
 QString resolvePath(const QString& path);
+
+// resolvePath of each path, reading each folder's names at most once: for the thousands of
+// files of a package, which would otherwise list their folder once a file. The disk must
+// not change in between.
+std::vector<QString> resolvePaths(const std::vector<QString>& paths);
 
 // The absolute path meant by `path` before the disk is asked: placeholder expanded, "/"
 // as the only separator, "." and ".." folded, no trailing separator.

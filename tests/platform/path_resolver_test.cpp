@@ -187,6 +187,36 @@ TEST_F(PathResolver, PathsStoredInWindows1252LeadBackToTheirFile)
     EXPECT_FALSE(fileExists(QStringLiteral("<KV3-ORDNER>\\TIPPS\\?.TIPPX")));
 }
 
+// Many paths resolved at once read each folder once and give what one resolvePath each gives:
+// other case, exact before other case, missing files and folders, stored names with '?'.
+TEST_F(PathResolver, ManyPathsResolveAsEachAlone)
+{
+    touch(QStringLiteral("Ini/a.txt"));
+    touch(QStringLiteral("Ini/A.TXT"));
+    touch(QStringLiteral("Wettart/ŉ.TIPP"));
+    const QStringList paths = {
+        QStringLiteral("<KV3-ORDNER>\\INI\\KELVORAIII.INI"), QStringLiteral("<KV3-ORDNER>\\Ini\\A.TXT"),
+        QStringLiteral("<KV3-ORDNER>\\Ini\\a.txt"),          QStringLiteral("<KV3-ORDNER>\\ini\\neu.txt"),
+        QStringLiteral("INI\\Neu\\b.txt"),                    QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\"),
+        QStringLiteral("<KV3-ORDNER>\\wettart\\?.tipp"),      QStringLiteral("<KV3-ORDNER>\\WETTART\\LÄNDERLISTE.TXT"),
+        QStringLiteral("<KV3-ORDNER>\\Ini\\..\\Wettart\\x.txt"), root + QStringLiteral("/INI"),
+    };
+    const std::vector<QString> together = resolvePaths(std::vector<QString>(paths.begin(), paths.end()));
+    ASSERT_EQ(together.size(), size_t(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(together[size_t(i)].toStdString(), resolvePath(paths[i]).toStdString()) << paths[i].toStdString();
+
+    // A set written together replaces the entry of another case instead of adding one.
+    ASSERT_TRUE(writeFilesTogether({{QStringLiteral("<KV3-ORDNER>\\ini\\kelvoraiii.INI"), QByteArray("neu")},
+                                    {QStringLiteral("<KV3-ORDNER>\\Ini\\Protokoll.ini"), QByteArray("p")}}));
+    QStringList names = QDir(root + QStringLiteral("/Ini")).entryList(QDir::Files);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"A.TXT", "KelvoraIII.ini", "Protokoll.ini", "a.txt"}));
+    QFile f(root + QStringLiteral("/Ini/KelvoraIII.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("neu"));
+}
+
 TEST(PathSplit, FolderAndNameKeepTheirCaseWhateverTheSeparator)
 {
     struct Case {
