@@ -16,6 +16,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
+#include "support/system_window_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/ui_helpers.h"
@@ -38,6 +39,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <functional>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -328,10 +331,10 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
                  const auto it = std::find_if(listed.begin(), listed.end(),
                                               [](const systems::SystemListRow& r) { return r.name == QLatin1String("S3-04-02"); });
                  ASSERT_NE(it, listed.end());
-                 kvtest::clickCell(o->gridSystemDateien, int(it - listed.begin()) + 1, systems::columns::kSystemname);
+                 kvtest::clickCell(gridSystemDateien(*o), int(it - listed.begin()) + 1, systems::columns::kSystemname);
              }
              boxes.expect(QStringLiteral("System drucken"), vbYes);
-             chooseFirst(o->cmdSystemDrucken, o->mnuSystemDrucken);
+             chooseFirst(cmdSystemDrucken(*o), mnuSystemDrucken(*o));
          }},
         // The syndicate's slips of this week handed in: the list and a cover sheet.
         {"packing slip", "Q25A", true,
