@@ -304,13 +304,13 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
                  mainMenu(6, entry(6, QStringLiteral("Garantieberechnung")));
                  g = shownPrintWindow<frm3Garantie>();
                  ASSERT_NE(g, nullptr);
-                 kvtest::click(g->optSystemOderTipp(2));
+                 kvtest::click(optSystemOderTipp(*g, 2));
                  boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
-                 kvtest::chooseWhenShown(g->menuBerechnen, g->menuBerechnen->actions().at(0));
-                 kvtest::clickAt(g->cmdGarantieBerechnen, g->cmdGarantieBerechnen->rect().center());
+                 kvtest::chooseWhenShown(menuBerechnen(*g), menuBerechnen(*g)->actions().at(0));
+                 kvtest::clickAt(cmdGarantieBerechnen(*g), cmdGarantieBerechnen(*g)->rect().center());
                  kvtest::processEvents();
              }
-             chooseFirst(g->cmdSystemDrucken, g->menuDrucken);
+             chooseFirst(cmdSystemDrucken(*g), menuDrucken(*g));
          }},
         // A standard system of the library chosen in the overview, printed from "Drucken & Install".
         {"system", "S3-04-02", true,

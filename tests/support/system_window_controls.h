@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <map>
 
 namespace systemcontrols {
 
@@ -34,6 +35,15 @@ T* named(const Window& w, const QString& name)
     inline Type* name(const Window& w) { return named<Type>(w, QStringLiteral(#name)); }
 #define KV_SYSTEM_CONTROLS(Window, Type, name, pattern) \
     inline Type* name(const Window& w, int i) { return named<Type>(w, QStringLiteral(pattern).arg(i)); }
+// The whole group by index, for checks over all its members.
+#define KV_SYSTEM_GROUP(Window, Type, name, first, last) \
+    inline std::map<int, Type*> name(const Window& w) \
+    { \
+        std::map<int, Type*> group; \
+        for (int i = first; i <= last; ++i) \
+            group[i] = name(w, i); \
+        return group; \
+    }
 
 // ---- own systems ----
 KV_SYSTEM_CONTROLS(frm3SystemImport, QRadioButton, optTippArt, "optTippArt%1")
@@ -101,6 +111,9 @@ KV_SYSTEM_CONTROLS(frm3Garantie, widgets::OptionButton, optSystemOderTipp, "optS
 KV_SYSTEM_CONTROLS(frm3Garantie, widgets::CheckBox, chkSystemArt, "chkSystemArt_%1")
 KV_SYSTEM_CONTROLS(frm3Garantie, widgets::OptionButton, optSortierungNach, "optSortierungNach_%1")
 KV_SYSTEM_CONTROLS(frm3Garantie, widgets::OptionButton, optZusammenfassenAbRang, "optZusammenfassenAbRang_%1")
+KV_SYSTEM_GROUP(frm3Garantie, widgets::OptionButton, optSystemOderTipp, 1, 2)
+KV_SYSTEM_GROUP(frm3Garantie, widgets::OptionButton, optSortierungNach, 1, 5)
+KV_SYSTEM_GROUP(frm3Garantie, widgets::OptionButton, optZusammenfassenAbRang, 0, 8)
 KV_SYSTEM_CONTROL(frm3Garantie, widgets::DataGrid, gridSystemDateien)
 KV_SYSTEM_CONTROL(frm3Garantie, widgets::DataGrid, gridGarantieTabelle)
 KV_SYSTEM_CONTROL(frm3Garantie, widgets::DataGrid, gridGarantieFuss)
@@ -128,5 +141,6 @@ inline QMenu* menuDrucken(const frm3Garantie& w) { return cmdSystemDrucken(w)->m
 
 #undef KV_SYSTEM_CONTROL
 #undef KV_SYSTEM_CONTROLS
+#undef KV_SYSTEM_GROUP
 
 } // namespace systemcontrols
