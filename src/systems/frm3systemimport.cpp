@@ -138,7 +138,7 @@ void frm3SystemImport::connectPanels()
     connect(editor_, &systems::ImportEditorPanel::appendClicked, this, &frm3SystemImport::cmdEditEinfügen_Click);
     connect(editor_, &systems::ImportEditorPanel::fromFilesClicked, this, &frm3SystemImport::cmdÜbertragInEditorTabelle_Click);
     connect(importTable_, &systems::ImportTable::deleteClicked, this, &frm3SystemImport::cmdSystemreihenImportLöschen_Click);
-    connect(importTable_, &systems::ImportTable::deleteKeyPressed, this, &frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen);
+    connect(importTable_, &systems::ImportTable::rowsChanged, this, &frm3SystemImport::refreshImportTable);
     connect(saveBar_, &systems::ImportSaveBar::saveChosen, this, &frm3SystemImport::cmdImportSystemSpeichern_ItemClick);
     connect(saveBar_, &systems::ImportSaveBar::guaranteeClicked, this, &frm3SystemImport::cmdGarantieTabelle_Click);
     connect(saveBar_, &systems::ImportSaveBar::closeClicked, this, [this] {
@@ -189,7 +189,6 @@ frm3SystemImport::~frm3SystemImport()
     // The tables read the row vectors on demand; those go before the child widgets do.
     static const std::vector<ImportRow> none;
     previewTable_->showRows(&none);
-    importTable_->showRows(&none);
 }
 
 QString frm3SystemImport::readFolder() const
@@ -231,7 +230,7 @@ void frm3SystemImport::Form_Activate()
         files_->showPastedMarker();
     else
         files_->showMarkers(!manual);
-    source_->setWaysEnabled(import_.empty() && editor_->editor()->gridRowCount() == 0);
+    source_->setWaysEnabled(importTable_->rows().empty() && editor_->editor()->gridRowCount() == 0);
     // Typed or pasted content can be transferred while the box holds some; files while listed.
     content_->setTransferEnabled(manual || pasted_ ? !content_->isEmpty() : files_->count() > 0);
     SYSTEMIMPORT_Dateischalter_Aktualisieren();
@@ -452,7 +451,7 @@ void frm3SystemImport::SYSTEMIMPORT_Editor_Zaehlen()
     const int rows = e->gridRowCount();
     editor_->showCounts();
     previewTable_->setTransferEnabled(!preview_.empty() || (rows > 0 && e->rowComplete(rows)));
-    source_->setWaysEnabled(import_.empty() && rows == 0);
+    source_->setWaysEnabled(importTable_->rows().empty() && rows == 0);
 }
 
 void frm3SystemImport::cmdEditEinfügen_Click()
@@ -540,135 +539,43 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
 
 void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
 {
-    // The rows that would be new, counted first (flags set and taken back), so that a table
-    // beyond its limit is refused before anything changes.
-    std::int64_t fresh = 0;
-    std::vector<std::int32_t> marked;
-    for (const ImportRow& row : preview_) {
-        if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size() || logReiheVorhanden[std::size_t(row.nr)])
-            continue;
-        logReiheVorhanden[std::size_t(row.nr)] = true;
-        marked.push_back(row.nr);
-        ++fresh;
-    }
-    for (std::int32_t nr : marked)
-        logReiheVorhanden[std::size_t(nr)] = false;
-    if (std::int64_t(import_.size()) + fresh > systems::kMaxTableRows) {
-        yvMsgBoxText(systems::tooManyRowsMessage(QStringLiteral("Import-Tabelle"), std::int64_t(import_.size()) + fresh), vbOKOnly,
-                     QStringLiteral("Übertragen abgelehnt - zu viele Systemreihen"));
+    int duplicates = 0;
+    const int transferred = importTable_->add(preview_, duplicates);
+    if (transferred < 0)
         return;
-    }
-    int transferred = 0, duplicates = 0;
-    for (const ImportRow& row : preview_) {
-        if (row.nr < 1 || std::size_t(row.nr) >= logReiheVorhanden.size())
-            continue;
-        if (logReiheVorhanden[std::size_t(row.nr)]) {
-            ++duplicates;
-            continue;
-        }
-        logReiheVorhanden[std::size_t(row.nr)] = true;
-        import_.push_back(row);
-        ++transferred;
-    }
     setPreview({});
-    refreshImportTable();
-    if (!import_.empty())
-        importTable_->selectFirst();
-    const int R = int(import_.size());
-    QStringList lines;
-    if (transferred == 1)
-        lines << QStringLiteral("Es wurden eine Systemreihe in die Importtabelle übernommen.");
-    else if (transferred > 1)
-        lines << QStringLiteral("Es wurden ") + core::Format(transferred, u"#,##0") + QStringLiteral(" Systemreihen in die Importtabelle übernommen.");
-    else
-        lines << QStringLiteral("Es können keine Systemreihen in die Importtabelle übernommen werden.");
-    if (transferred >= 1 && R != transferred)
-        lines << QStringLiteral("Inzwischen befinden sich ") + core::Format(R, u"#,##0") + QStringLiteral(" Systemreihen in der Tabelle.");
-    if (duplicates == 1)
-        lines << QStringLiteral("Eine Systemreihe war doppelt oder mehrfach vorhanden und wurde");
-    else if (duplicates >= 2)
-        lines << QStringLiteral("\r\n") + core::Format(duplicates, u"#,##0") + QStringLiteral(" Systemreihen waren doppelt oder mehrfach vorhanden und wurden");
-    if (duplicates >= 1)
-        lines << QStringLiteral("abgewiesen, denn jede Systemreihe kann nur einmal in einer Kelvora") << QStringLiteral("-Systemdatei vertreten sein!");
-    lines << QStringLiteral("\r\nAufgrund des Inhalts in der Importtabelle können nur noch Systemreihen")
-          << QStringLiteral("mit ") + QString::number(iAnzWege) + QStringLiteral(" Wege ausgewählt und hinzugefügt werden.");
-    yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Infos zur Übergabe"));
+    importTable_->reportTransfer(transferred, duplicates, iAnzWege);
 }
 
 void frm3SystemImport::refreshImportTable()
 {
-    importTable_->showRows(&import_);
-    saveBar_->setSaveEnabled(!import_.empty());
-    source_->setWaysEnabled(import_.empty() && editor_->editor()->gridRowCount() == 0);
+    const bool empty = importTable_->rows().empty();
+    saveBar_->setSaveEnabled(!empty);
+    source_->setWaysEnabled(empty && editor_->editor()->gridRowCount() == 0);
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Importtabelle_Loeschen()
 {
-    import_.clear();
-    logReiheVorhanden.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
-    refreshImportTable();
-    importTable_->setCountUnit(QStringLiteral("Systemreihen"));
+    importTable_->clear();
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Importreihen_Entfernen()
 {
-    const std::vector<bool> selected = importTable_->selectedRows(import_.size());
-    if (std::find(selected.begin(), selected.end(), true) == selected.end())
-        return;
-    std::vector<ImportRow> kept;
-    for (std::size_t i = 0; i < import_.size(); ++i) {
-        if (selected[i])
-            logReiheVorhanden[std::size_t(import_[i].nr)] = false;
-        else
-            kept.push_back(import_[i]);
-    }
-    import_.swap(kept);
-    const int remembered = importTable_->currentRow();
-    refreshImportTable();
-    importTable_->keepCurrentRow(remembered, int(import_.size()));
+    importTable_->removeSelected();
 }
 
 void frm3SystemImport::cmdSystemreihenImportLöschen_Click()
 {
-    const int R = int(import_.size());
-    const int S = importTable_->selectedCount();
-    if (R == 0)
-        return;
-    if (S > 1 && S < R) {
-        SYSTEMIMPORT_Importreihen_Entfernen();
-        return;
-    }
-    if (S == 1 && R > 1) {
-        const int answer = yvMsgBoxText(QStringLiteral("Hinweis: Eine einzelne Systemreihe kann mit der Taste ENTF gelöscht werden.\r\n"
-                                                       "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
-                                                       "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
-                                                       "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
-                                        vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+    const auto done = importTable_->askDelete();
+    if (done == systems::ImportTable::Deletion::Asked || done == systems::ImportTable::Deletion::All)
         logGespeichert = false;
-        if (answer == vbYes)
-            SYSTEMIMPORT_Importtabelle_Loeschen();
-        else
-            SYSTEMIMPORT_Importreihen_Entfernen();
-        return;
-    }
-    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
-        return;
-    logGespeichert = false;
-    SYSTEMIMPORT_Importtabelle_Loeschen();
-    saveBar_->setGuaranteeEnabled(false);
-}
-
-QStringList frm3SystemImport::importSigns() const
-{
-    QStringList rows;
-    for (const ImportRow& r : import_)
-        rows << r.signs;
-    return rows;
+    if (done == systems::ImportTable::Deletion::All)
+        saveBar_->setGuaranteeEnabled(false);
 }
 
 bool frm3SystemImport::normaliseForSaving()
 {
-    const auto a = systems::analyseRows(importSigns(), iAnzWege);
+    const auto a = systems::analyseRows(importTable_->signs(), iAnzWege);
     if (a.conform())
         return true;
     if (yvMsgBoxText(systems::conformityQuestion(a), vbOKCancel, QStringLiteral("Das System ist nicht konform - Anpassung erforderlich")) != vbOK)
@@ -680,24 +587,17 @@ bool frm3SystemImport::normaliseForSaving()
                      vbOKOnly, QStringLiteral("Kein System möglich"));
         return false;
     }
-    const QStringList rows = systems::normalisedRows(importSigns(), a);
     const int W = a.ways();
-    logReiheVorhanden.assign(logReiheVorhanden.size(), false);
-    for (int i = 0; i < rows.size(); ++i) {
-        import_[std::size_t(i)].signs = rows[i];
-        import_[std::size_t(i)].nr = *systems::rowNumberOf(rows[i], W);
-        logReiheVorhanden[std::size_t(import_[std::size_t(i)].nr)] = true;
-    }
+    importTable_->replace(systems::normalisedRows(importTable_->signs(), a), W);
     source_->setWaysQuietly(W);
     iAnzWege = W;
-    refreshImportTable();
     Form_Activate();
     return true;
 }
 
 void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
 {
-    if (import_.empty() || !normaliseForSaving())
+    if (importTable_->rows().empty() || !normaliseForSaving())
         return;
     if (sKey == QLatin1String("mnuSpeichern")) {
         saveOwnSystem();
@@ -705,8 +605,8 @@ void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
         exportRows(sKey == QLatin1String("mnuSpeichernMitKomma"));
     } else if (sKey == QLatin1String("mnuSpeichernClipboardTXT") || sKey == QLatin1String("mnuSpeichernClipboardCSV")) {
         // The rows of the import table, not those of a tip.
-        platform::setClipboardText(systems::clipboardRows(importSigns(), iAnzWege, sKey.endsWith(QLatin1String("CSV"))));
-        yvMsgBoxText(QStringLiteral("Es wurden ") + core::Format(int(import_.size()), u"#,##0")
+        platform::setClipboardText(systems::clipboardRows(importTable_->signs(), iAnzWege, sKey.endsWith(QLatin1String("CSV"))));
+        yvMsgBoxText(QStringLiteral("Es wurden ") + core::Format(int(importTable_->rows().size()), u"#,##0")
                          + QStringLiteral(" Systemreihen in die Zwischenablage übertragen."),
                      vbOKOnly, QStringLiteral("Zwischenablage"));
         logGespeichert = true;
@@ -715,13 +615,13 @@ void frm3SystemImport::cmdImportSystemSpeichern_ItemClick(const QString& sKey)
 
 void frm3SystemImport::saveOwnSystem()
 {
-    const auto a = systems::analyseRows(importSigns(), iAnzWege);
+    const auto a = systems::analyseRows(importTable_->signs(), iAnzWege);
     platform::FileDialogRequest r;
     r.save = true;
     r.title = QStringLiteral("Neues KelvoraIII-System anlegen");
     r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
     r.startFolder = sOrdnerEigensystemeSpeichern;
-    r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(import_.size()));
+    r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(importTable_->rows().size()));
     core::checkTypedName(r);
     QString path = platform::askFileName(r, this);
     if (path.isEmpty())
@@ -737,7 +637,7 @@ void frm3SystemImport::saveOwnSystem()
                                vbYesNo, QStringLiteral("System gibt es schon")) != vbYes)
         return;
     std::vector<bool> flags(std::size_t(tipplan::fullCombinationRows(iAnzWege)) + 1, false);
-    for (const ImportRow& row : import_)
+    for (const ImportRow& row : importTable_->rows())
         flags[std::size_t(row.nr)] = true;
     // The new file replaces the old one only when it is complete; the old guarantee goes after.
     if (!systems::saveOwnSystem(path, iAnzWege, flags, saveBar_->author()))
@@ -772,7 +672,7 @@ void frm3SystemImport::exportRows(bool comma)
     path.replace(ext.toUpper(), ext);
     folder = YV_FUNC_sOrdner(path);
     INI_SetString(kImportSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
-    if (systems::exportSystemRows(importSigns(), iAnzWege, path, comma))
+    if (systems::exportSystemRows(importTable_->signs(), iAnzWege, path, comma))
         logGespeichert = true;
 }
 
@@ -790,7 +690,7 @@ void frm3SystemImport::cmdGarantieTabelle_Click()
 bool frm3SystemImport::cmdBeenden_Click()
 {
     QString unsaved;
-    if (!logGespeichert && !import_.empty())
+    if (!logGespeichert && !importTable_->rows().empty())
         unsaved = QStringLiteral("Es wurde noch nichts gespeichert.");
     else if (!logGespeichert && editor_->editor()->completeRows() > 0)
         unsaved = QStringLiteral("Im Editor sind noch Eingaben vorhanden.");

@@ -18,7 +18,7 @@ public:
     using ImportRow = systems::ImportRow;
 
     const std::vector<ImportRow>& previewRows() const { return preview_; }
-    const std::vector<ImportRow>& importRows() const { return import_; }
+    const std::vector<ImportRow>& importRows() const { return importTable_->rows(); }
     QString savedSystem() const { return sSystemDatei; }
     int ways() const { return iAnzWege; }
 
@@ -70,7 +70,6 @@ private:
     bool normaliseForSaving();
     void saveOwnSystem();
     void exportRows(bool comma);
-    QStringList importSigns() const;
 
     systems::ImportSourceBar* source_ = nullptr;
     systems::ImportFileList* files_ = nullptr;
@@ -85,8 +84,6 @@ private:
     QString sOrdnerTXTSpeichern, sOrdnerCSVSpeichern, sOrdnerEigensystemeSpeichern;
     QString sSystemDatei;
     std::vector<ImportRow> preview_;
-    std::vector<ImportRow> import_;
-    std::vector<bool> logReiheVorhanden;
     bool pasted_ = false;
     bool logGespeichert = false;
     bool closing_ = false;

@@ -12,6 +12,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/popup_menu.h"
 #include "widgets/text_box.h"
+#include "tipplan/system_file.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -487,58 +488,170 @@ ImportTable::ImportTable(QWidget* parent) : QWidget(parent)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, g, nullptr, nullptr, Qt::WidgetShortcut);
     connect(deleteKey, &QShortcut::activated, this, [this] {
-        emit deleteKeyPressed();
+        removeSelected();
         gridSystemreihenImport_->setFocus();
     });
 }
 
-void ImportTable::showRows(const std::vector<ImportRow>* rows)
+// The table reads the rows on demand; they go before the table does.
+ImportTable::~ImportTable() { gridSystemreihenImport_->setVirtualRows(0, nullptr); }
+
+void ImportTable::showRows()
 {
-    showRowsOf(gridSystemreihenImport_, rows);
-    txtSystemreihenImportAnzahlReihen_->setValue(double(rows->size()));
-    setCountUnit(rows->size() == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen (Mehrfachreihen unmöglich)"));
-    cmdSystemreihenImportLöschen_->setEnabled(!rows->empty());
+    showRowsOf(gridSystemreihenImport_, &rows_);
+    txtSystemreihenImportAnzahlReihen_->setValue(double(rows_.size()));
+    txtSystemreihenImportAnzahlReihen_->setUnitText(rows_.size() == 1 ? QStringLiteral("Systemreihe")
+                                                                      : QStringLiteral("Systemreihen (Mehrfachreihen unmöglich)"));
+    cmdSystemreihenImportLöschen_->setEnabled(!rows_.empty());
+    emit rowsChanged();
 }
 
-void ImportTable::setCountUnit(const QString& unit)
+QStringList ImportTable::signs() const
 {
-    txtSystemreihenImportAnzahlReihen_->setUnitText(unit);
+    QStringList out;
+    for (const ImportRow& r : rows_)
+        out << r.signs;
+    return out;
 }
 
-void ImportTable::selectFirst()
+void ImportTable::clear()
 {
-    gridSystemreihenImport_->setCurrentCell(1, columns::kReihennr);
+    rows_.clear();
+    present_.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
+    showRows();
+    txtSystemreihenImportAnzahlReihen_->setUnitText(QStringLiteral("Systemreihen"));
 }
 
-std::vector<bool> ImportTable::selectedRows(std::size_t rows) const
+int ImportTable::add(const std::vector<ImportRow>& rows, int& duplicates)
 {
-    std::vector<bool> selected(rows, false);
+    // The rows that would be new, counted first (flags set and taken back), so that a table
+    // beyond its limit is refused before anything changes.
+    std::int64_t fresh = 0;
+    std::vector<std::int32_t> marked;
+    for (const ImportRow& row : rows) {
+        if (row.nr < 1 || std::size_t(row.nr) >= present_.size() || present_[std::size_t(row.nr)])
+            continue;
+        present_[std::size_t(row.nr)] = true;
+        marked.push_back(row.nr);
+        ++fresh;
+    }
+    for (std::int32_t nr : marked)
+        present_[std::size_t(nr)] = false;
+    if (std::int64_t(rows_.size()) + fresh > kMaxTableRows) {
+        yvMsgBoxText(tooManyRowsMessage(QStringLiteral("Import-Tabelle"), std::int64_t(rows_.size()) + fresh), vbOKOnly,
+                     QStringLiteral("Übertragen abgelehnt - zu viele Systemreihen"));
+        return -1;
+    }
+    int transferred = 0;
+    duplicates = 0;
+    for (const ImportRow& row : rows) {
+        if (row.nr < 1 || std::size_t(row.nr) >= present_.size())
+            continue;
+        if (present_[std::size_t(row.nr)]) {
+            ++duplicates;
+            continue;
+        }
+        present_[std::size_t(row.nr)] = true;
+        rows_.push_back(row);
+        ++transferred;
+    }
+    showRows();
+    if (!rows_.empty())
+        gridSystemreihenImport_->setCurrentCell(1, columns::kReihennr);
+    return transferred;
+}
+
+void ImportTable::reportTransfer(int transferred, int duplicates, int ways)
+{
+    const int R = int(rows_.size());
+    QStringList lines;
+    if (transferred == 1)
+        lines << QStringLiteral("Es wurden eine Systemreihe in die Importtabelle übernommen.");
+    else if (transferred > 1)
+        lines << QStringLiteral("Es wurden ") + core::Format(transferred, u"#,##0") + QStringLiteral(" Systemreihen in die Importtabelle übernommen.");
+    else
+        lines << QStringLiteral("Es können keine Systemreihen in die Importtabelle übernommen werden.");
+    if (transferred >= 1 && R != transferred)
+        lines << QStringLiteral("Inzwischen befinden sich ") + core::Format(R, u"#,##0") + QStringLiteral(" Systemreihen in der Tabelle.");
+    if (duplicates == 1)
+        lines << QStringLiteral("Eine Systemreihe war doppelt oder mehrfach vorhanden und wurde");
+    else if (duplicates >= 2)
+        lines << QStringLiteral("\r\n") + core::Format(duplicates, u"#,##0") + QStringLiteral(" Systemreihen waren doppelt oder mehrfach vorhanden und wurden");
+    if (duplicates >= 1)
+        lines << QStringLiteral("abgewiesen, denn jede Systemreihe kann nur einmal in einer Kelvora") << QStringLiteral("-Systemdatei vertreten sein!");
+    lines << QStringLiteral("\r\nAufgrund des Inhalts in der Importtabelle können nur noch Systemreihen")
+          << QStringLiteral("mit ") + QString::number(ways) + QStringLiteral(" Wege ausgewählt und hinzugefügt werden.");
+    yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Infos zur Übergabe"));
+}
+
+void ImportTable::removeSelected()
+{
+    std::vector<bool> selected(rows_.size(), false);
+    bool any = false;
     for (const QModelIndex& i : gridSystemreihenImport_->selectionModel()->selectedRows())
         if (i.row() >= 0 && std::size_t(i.row()) < selected.size())
-            selected[std::size_t(i.row())] = true;
-    return selected;
-}
-
-int ImportTable::selectedCount() const
-{
-    return int(gridSystemreihenImport_->selectionModel()->selectedRows().size());
-}
-
-int ImportTable::currentRow() const
-{
-    return gridSystemreihenImport_->currentRowNumber();
-}
-
-void ImportTable::keepCurrentRow(int remembered, int rows)
-{
-    auto* g = gridSystemreihenImport_;
-    g->clearSelection();
-    if (rows == 0)
+            selected[std::size_t(i.row())] = any = true;
+    if (!any)
         return;
-    const int current = std::clamp(remembered, 1, rows);
-    g->setCurrentCell(current, columns::kReihennr);
+    std::vector<ImportRow> kept;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (selected[i])
+            present_[std::size_t(rows_[i].nr)] = false;
+        else
+            kept.push_back(rows_[i]);
+    }
+    rows_.swap(kept);
+    auto* g = gridSystemreihenImport_;
+    const int remembered = g->currentRowNumber();
     g->clearSelection();
-    g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
+    showRows();
+    // The current row stays where it was (the last row when it lay beyond), nine rows below
+    // the top where it can.
+    if (!rows_.empty()) {
+        const int current = std::clamp(remembered, 1, int(rows_.size()));
+        g->setCurrentCell(current, columns::kReihennr);
+        g->clearSelection();
+        g->scrollTo(g->model()->index(current > 9 ? current - 10 : 0, 0), QAbstractItemView::PositionAtTop);
+    }
+}
+
+ImportTable::Deletion ImportTable::askDelete()
+{
+    const int R = int(rows_.size());
+    const int S = int(gridSystemreihenImport_->selectionModel()->selectedRows().size());
+    if (R == 0)
+        return Deletion::None;
+    if (S > 1 && S < R) {
+        removeSelected();
+        return Deletion::Selected;
+    }
+    if (S == 1 && R > 1) {
+        const int answer = yvMsgBoxText(QStringLiteral("Hinweis: Eine einzelne Systemreihe kann mit der Taste ENTF gelöscht werden.\r\n"
+                                                       "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
+                                                       "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
+                                                       "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
+                                        vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+        if (answer == vbYes)
+            clear();
+        else
+            removeSelected();
+        return Deletion::Asked;
+    }
+    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
+        return Deletion::None;
+    clear();
+    return Deletion::All;
+}
+
+void ImportTable::replace(const QStringList& signs, int ways)
+{
+    present_.assign(present_.size(), false);
+    for (int i = 0; i < signs.size(); ++i) {
+        rows_[std::size_t(i)].signs = signs[i];
+        rows_[std::size_t(i)].nr = *rowNumberOf(signs[i], ways);
+        present_[std::size_t(rows_[std::size_t(i)].nr)] = true;
+    }
+    showRows();
 }
 
 // ---- save strip ----

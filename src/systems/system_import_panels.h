@@ -175,31 +175,43 @@ private:
     QPushButton* cmdVorschauNachImportÜbertragen_;
 };
 
-// The import table; its count and delete command sit under it, placed by the window.
+// The import table (each row once); its count and delete command sit under it, placed by the
+// window.
 class ImportTable : public QWidget {
     Q_OBJECT
 public:
     explicit ImportTable(QWidget* parent);
+    ~ImportTable() override;
 
     QWidget* commands() const { return commands_; }
-    void showRows(const std::vector<ImportRow>* rows);
-    void setCountUnit(const QString& unit);
-    void selectFirst();
-    std::vector<bool> selectedRows(std::size_t rows) const;
-    int selectedCount() const;
-    // After rows went: the current row kept where it was, nine rows below the top.
-    void keepCurrentRow(int remembered, int rows);
-    int currentRow() const;
+    const std::vector<ImportRow>& rows() const { return rows_; }
+    QStringList signs() const;
+    void clear();
+    // Adds the rows not there yet; the number added (-1 when the table would grow beyond its
+    // limit: refused with a message, nothing added) and the rows turned away.
+    int add(const std::vector<ImportRow>& rows, int& duplicates);
+    void reportTransfer(int transferred, int duplicates, int ways);
+    // Removes the selected rows; the current row stays where it was.
+    void removeSelected();
+    enum class Deletion { None, Selected, Asked, All };
+    // The delete command: selected rows, or after the question the table or the row.
+    Deletion askDelete();
+    // The rows given new signs of that many ways, in their order.
+    void replace(const QStringList& signs, int ways);
 
 signals:
     void deleteClicked();
-    void deleteKeyPressed();
+    void rowsChanged();
 
 private:
+    void showRows();
+
     widgets::DataGrid* gridSystemreihenImport_;
     QWidget* commands_;
     widgets::TextBox* txtSystemreihenImportAnzahlReihen_;
     QPushButton* cmdSystemreihenImportLöschen_;
+    std::vector<ImportRow> rows_;
+    std::vector<bool> present_; // by row number: the row is in the table
 };
 
 // Save menu, author, guarantee and close.
