@@ -2,7 +2,6 @@
 #include "systems/guarantee_window_panels.h"
 
 #include "core/window_placement.h"
-#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
@@ -18,7 +17,6 @@
 #include "core/windows_helpers.h"
 #include "core/typed_names.h"
 #include "platform/file_dialog.h"
-#include "widgets/control_tags.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/user_settings.h"
@@ -34,15 +32,11 @@
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 #include "widgets/palette.h"
-#include "systems/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {

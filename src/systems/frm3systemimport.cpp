@@ -14,7 +14,6 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
-#include "systems/file_row_markers.h"
 #include "systems/guarantee_state.h"
 #include "systems/system_editor_grid.h"
 #include "systems/system_export.h"
@@ -23,26 +22,12 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipplan/system_file.h"
-#include "widgets/popup_menu.h"
-#include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
-#include "widgets/text_box.h"
 #include "widgets/twips.h"
 #include "systems/grid_columns.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QItemSelectionModel>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QShortcut>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -286,22 +271,9 @@ void frm3SystemImport::showFileContent()
 {
     if (kind() == systems::ImportKind::None || pasted_)
         return;
-    const std::vector<int> chosen = files_->selectedFiles();
-    QString content, shown;
-    for (int r : chosen) {
-        const QString name = files_->fileName(r) + systems::importExtension(kind());
-        const auto text = platform::readCp1252File(readFolder() + name);
-        if (!text)
-            continue; // a file gone since the listing is skipped
-        shown = name;
-        content += systems::fileContentPreview(name, *text);
-    }
-    if (chosen.size() == 2)
-        shown += QStringLiteral(" und eine weitere Datei");
-    else if (chosen.size() > 2)
-        shown += QStringLiteral(" und %1 weitere Dateien").arg(chosen.size() - 1);
-    content_->showFileName(shown);
-    content_->setText(content);
+    const auto shown = files_->content(readFolder(), kind());
+    content_->showFileName(shown.name);
+    content_->setText(shown.text);
     files_->showMarkers(true);
     // Another choice of files: what the preview held came from the former one.
     if (!preview_.empty())
@@ -318,27 +290,8 @@ void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_Loeschen()
 {
-    const std::vector<int> chosen = files_->selectedFiles();
-    if (chosen.empty() || kind() == systems::ImportKind::None)
-        return;
-    const QString ext = systems::importExtension(kind());
-    const QString folder = platform::displayPath(readFolder());
-    const QString question = chosen.size() == 1
-        ? QStringLiteral("Soll die Datei ") + files_->fileName(chosen[0]) + QStringLiteral(" im Verzeichnis:\r\n")
-            + folder + QStringLiteral(" wirklich gelöscht werden?")
-        : QStringLiteral("Sollen die ") + core::Format(int(chosen.size()), u"#,###") + QStringLiteral(" ausgewählten Dateien im Verzeichnis:\r\n")
-            + folder + QStringLiteral(" wirklich gelöscht werden?");
-    const QString title = chosen.size() == 1 ? QStringLiteral("Löschen einer Datei - Sicherheitsabfrage")
-                                             : QStringLiteral("Löschen mehrerer Dateien - Sicherheitsabfrage");
-    if (yvMsgBoxText(question, vbYesNo, title) != vbYes)
-        return;
-    for (int r : chosen) {
-        // The name comes from the listing of this folder; it never leaves it.
-        const QString local = platform::resolveInside(platform::resolvePath(readFolder()), files_->fileName(r) + ext);
-        if (!local.isEmpty())
-            platform::removeFile(local);
-    }
-    SYSTEMIMPORT_Textdateien_Einlesen();
+    if (kind() != systems::ImportKind::None && files_->askDelete(readFolder(), kind()))
+        SYSTEMIMPORT_Textdateien_Einlesen();
 }
 
 void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()

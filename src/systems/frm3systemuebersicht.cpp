@@ -3,7 +3,6 @@
 #include "widgets/teardown.h"
 
 #include "core/window_placement.h"
-#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -22,7 +21,6 @@
 #include "platform/print_target.h"
 #include "platform/user_settings.h"
 #include "systems/control_lock.h"
-#include "systems/step_spin_box.h"
 #include "systems/system_overview.h"
 #include "systems/system_packages.h"
 #include "systems/system_printout.h"
@@ -34,24 +32,10 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
 #include "tipplan/tip_basis.h"
-#include "widgets/captions.h"
-#include "widgets/control_tags.h"
-#include "widgets/data_grid.h"
-#include "widgets/palette.h"
-#include "systems/grid_columns.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <QHash>
 
 #include <algorithm>
 #include <cstring>

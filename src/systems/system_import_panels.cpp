@@ -255,6 +255,50 @@ QString ImportFileList::fileName(int row) const
     return gridTextdateien_->cellText(row, columns::kTextdatei);
 }
 
+ImportFileList::Content ImportFileList::content(const QString& folder, ImportKind kind) const
+{
+    const std::vector<int> chosen = selectedFiles();
+    Content shown;
+    for (int r : chosen) {
+        const QString name = fileName(r) + importExtension(kind);
+        const auto text = platform::readCp1252File(folder + name);
+        if (!text)
+            continue; // a file gone since the listing is skipped
+        shown.name = name;
+        shown.text += fileContentPreview(name, *text);
+    }
+    if (chosen.size() == 2)
+        shown.name += QStringLiteral(" und eine weitere Datei");
+    else if (chosen.size() > 2)
+        shown.name += QStringLiteral(" und %1 weitere Dateien").arg(chosen.size() - 1);
+    return shown;
+}
+
+bool ImportFileList::askDelete(const QString& folder, ImportKind kind)
+{
+    const std::vector<int> chosen = selectedFiles();
+    if (chosen.empty())
+        return false;
+    const QString ext = importExtension(kind);
+    const QString shown = platform::displayPath(folder);
+    const QString question = chosen.size() == 1
+        ? QStringLiteral("Soll die Datei ") + fileName(chosen[0]) + QStringLiteral(" im Verzeichnis:\r\n") + shown
+            + QStringLiteral(" wirklich gelöscht werden?")
+        : QStringLiteral("Sollen die ") + core::Format(int(chosen.size()), u"#,###") + QStringLiteral(" ausgewählten Dateien im Verzeichnis:\r\n")
+            + shown + QStringLiteral(" wirklich gelöscht werden?");
+    const QString title = chosen.size() == 1 ? QStringLiteral("Löschen einer Datei - Sicherheitsabfrage")
+                                             : QStringLiteral("Löschen mehrerer Dateien - Sicherheitsabfrage");
+    if (yvMsgBoxText(question, vbYesNo, title) != vbYes)
+        return false;
+    for (int r : chosen) {
+        // The name comes from the listing of this folder; it never leaves it.
+        const QString local = platform::resolveInside(platform::resolvePath(folder), fileName(r) + ext);
+        if (!local.isEmpty())
+            platform::removeFile(local);
+    }
+    return true;
+}
+
 void ImportFileList::showMarkers(bool show)
 {
     LineGridZeile_->showMarkers(show);

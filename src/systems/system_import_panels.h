@@ -79,6 +79,13 @@ public:
     // The selected rows in order (the current row when none is selected).
     std::vector<int> selectedFiles() const;
     QString fileName(int row) const; // without its extension
+    // The chosen files' names and first lines, as the content box shows them.
+    struct Content {
+        QString name, text;
+    };
+    Content content(const QString& folder, ImportKind kind) const;
+    // Deletes the chosen files after the question; false when nothing was deleted.
+    bool askDelete(const QString& folder, ImportKind kind);
     void showMarkers(bool show);
     void showPastedMarker();
     void showManualHint(bool manual);
