@@ -1,7 +1,7 @@
 #include "systems/frm3garantie.h"
+#include "systems/guarantee_window_panels.h"
 
 #include "core/window_placement.h"
-#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/display_helpers.h"
@@ -17,7 +17,6 @@
 #include "core/windows_helpers.h"
 #include "core/typed_names.h"
 #include "platform/file_dialog.h"
-#include "widgets/control_tags.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/user_settings.h"
@@ -33,15 +32,11 @@
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
 #include "widgets/palette.h"
-#include "systems/grid_columns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,8 +45,8 @@ const QString kSection = QStringLiteral("GARANTIE");
 const QString kKeyRanks = QStringLiteral("Gewinnfälle anzeigen bis Rang");
 const QString kKeyLimit = QStringLiteral("Berechnung auf Gewinnfälle begrenzen");
 const QString kKeyRange = QStringLiteral("GTF/1/0/2 - 100% je Bereich");
-const QString kKindKeys[5] = {QString(), QStringLiteral("Vollsysteme"), QStringLiteral("Standardsysteme"),
-                              QStringLiteral("Profisysteme"), QStringLiteral("Eigensysteme")};
+const QString kChoiceKinds[5] = {QString(), QStringLiteral("Vollsysteme"), QStringLiteral("Standardsysteme"),
+                                 QStringLiteral("Profisysteme"), QStringLiteral("Eigensysteme")};
 
 QString sign(int v) { return g_WETTART_sTippzeichen[std::size_t(v)].isEmpty() ? QString::number(v) : g_WETTART_sTippzeichen[std::size_t(v)]; }
 
@@ -72,12 +67,6 @@ ViewTexts viewTexts(int v)
 QString viewMenuText(int v) { return viewTexts(v).menu; }
 QString viewCaptionText(int v) { return viewTexts(v).caption; }
 QString rowHeaderCaption(int v) { return viewTexts(v).header; }
-// The list's sort in the per-user settings, shared with the system overview.
-const QString kSortSection = QStringLiteral("gridSystemdateien");
-const std::vector<widgets::ColumnKey> kWaysOrder{systems::columns::kZW, systems::columns::kDW, systems::columns::kAnzTipps};
-
-widgets::ColumnKey rankKey(int r) { return widgets::ColumnKey::numbered(u"Trf", r); }
-widgets::ColumnKey listRankKey(int r) { return widgets::ColumnKey::numbered(u"Garantie Rang", r); }
 
 } // namespace
 
@@ -85,26 +74,87 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3Garantie"));
     buildLayout();
-    setHints();
+    connectPanels();
     readSettings();
-    ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
-    ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, widgets::kPanelBlue);
-    ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, 1, palette().button().color());
+    markView(1);
+    summary_ = tablePanel_->markSummary(8);
+    list_->markMode(1, palette().button().color());
     if (g_GARANTIE_logAufrufVonAussen) {
         g_MAIN_sFensterKZ = QStringLiteral("GT");
-        for (QWidget* w : std::initializer_list<QWidget*>{gridSystemDateien, lblHinweisSystemDateien, cmdTabelleOnOff,
-                                                          chkSystemeStapelberechnung, chkBerechnungBegrenzen,
-                                                          cmdGarantieBerechnen, lblHinweis, progBar})
-            w->hide();
-        for (const auto& [i, c] : optSystemOderTipp)
-            c->hide();
-        for (const auto& [i, c] : chkSystemArt)
-            c->hide();
+        list_->hideForTable();
+        commands_->hideForTable();
     }
     // One size: 9030 twips high, 15360 wide (the table layout 9120), below the main
     // window's menu bar.
     resize(widgets::twipsToPixels(g_GARANTIE_logAufrufVonAussen ? 9120 : 15360), widgets::twipsToPixels(9030));
     ANZEIGE_Form_Positionieren(this);
+}
+
+// The list on the left; the table over the commands on the right.
+void frm3Garantie::buildLayout()
+{
+    auto* root = new QHBoxLayout(this);
+    list_ = new systems::GuaranteeListPanel(this);
+    root->addWidget(list_, 3);
+    auto* right = new QVBoxLayout;
+    root->addLayout(right, 2);
+    tablePanel_ = new systems::GuaranteeTablePanel(this);
+    right->addWidget(tablePanel_, 1);
+    commands_ = new systems::GuaranteeCommandBar(this);
+    right->addWidget(commands_);
+}
+
+void frm3Garantie::connectPanels()
+{
+    using systems::GuaranteeListPanel, systems::GuaranteeTablePanel, systems::GuaranteeCommandBar;
+    connect(list_, &GuaranteeListPanel::modeClicked, this, &frm3Garantie::optSystemOderTipp_Click);
+    connect(list_, &GuaranteeListPanel::kindsClicked, this, &frm3Garantie::chkSystemArt_Click);
+    connect(list_, &GuaranteeListPanel::folderClicked, this, &frm3Garantie::txtVerzeichnisWechseln_Click);
+    connect(list_, &GuaranteeListPanel::tablesClicked, this, &frm3Garantie::cmdTabelleOnOff_Click);
+    connect(list_, &GuaranteeListPanel::rowChanged, this, [this](int row) {
+        if (busy_ || row == listRow_ || row < 1)
+            return;
+        listRow_ = row;
+        if (!tableShown_) // showing the table reads the current row
+            return;
+        GARANTIE_Garantietabelle_Einlesen(row);
+    });
+    connect(list_, &GuaranteeListPanel::sorted, this, [this](int row, bool byWays) {
+        if (byWays && list_->count() > 0)
+            selectListRow(1);
+        else
+            listRow_ = row;
+    });
+    connect(tablePanel_, &GuaranteeTablePanel::ownWindowClicked, this, [this] {
+        if (listRow_ < 1 && !g_GARANTIE_logAufrufVonAussen)
+            return;
+        if (listRow_ >= 1 && !g_GARANTIE_logAufrufVonAussen)
+            takeRequestFromRow(listRow_);
+        systems::openWindow(QStringLiteral("frm3GarantieTabelle"));
+    });
+    connect(tablePanel_, &GuaranteeTablePanel::viewClicked, this, &frm3Garantie::GARANTIE_Sortierung_Wählen);
+    connect(tablePanel_, &GuaranteeTablePanel::perRangeClicked, this, &frm3Garantie::GARANTIE_Tabelle_Aufbauen);
+    connect(tablePanel_, &GuaranteeTablePanel::summaryClicked, this, [this](int s) {
+        summary_ = tablePanel_->markSummary(s);
+        GARANTIE_Tabelle_Aufbauen();
+    });
+    connect(tablePanel_, &GuaranteeTablePanel::ranksEdited, this, [this](int ranks) {
+        shownRanks_ = ranks;
+        INI_SetString(kSection, kKeyRanks, tablePanel_->ranksText(), g_MAIN_sProgrammIni);
+        GARANTIE_Tabelle_Aufbauen();
+        list_->showRankColumns(shownRanks_);
+    });
+    connect(commands_, &GuaranteeCommandBar::computeChosen, this, &frm3Garantie::cmdGarantieBerechnen_Menu);
+    connect(commands_, &GuaranteeCommandBar::printChosen, this, &frm3Garantie::cmdSystemDrucken_Menu);
+    connect(commands_, &GuaranteeCommandBar::cancelClicked, this, &frm3Garantie::cmdAbbrechen_Click);
+    connect(commands_, &GuaranteeCommandBar::closeClicked, this, &frm3Garantie::cmdBeenden_Click);
+}
+
+// The view marked, and named by the first computation item.
+void frm3Garantie::markView(int view)
+{
+    view_ = tablePanel_->markView(view);
+    commands_->setViewMenuText(viewMenuText(view_));
 }
 
 void frm3Garantie::showEvent(QShowEvent* event)
@@ -130,330 +180,54 @@ void frm3Garantie::Form_Activate()
     }
 }
 
-void frm3Garantie::setHints()
-{
-    const auto tag = [](QWidget* w, const QString& hint) { widgets::setTag(w, QStringLiteral("0,") + hint); };
-    tag(optSystemOderTipp(1), QStringLiteral("Systeme berechnen"));
-    tag(optSystemOderTipp(2), QStringLiteral("Tipps berechnen"));
-    tag(txtVerzeichnisWechseln, QStringLiteral("Tippverzeichnis auswählen"));
-    tag(gridSystemDateien, QStringLiteral("Anzeige der Systeme im ausgewählten Verzeichnis"));
-    tag(cmdTabelleOnOff, QStringLiteral("Übersichtstabelle vergrößern und verkleinern"));
-    tag(cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü"));
-    const char* views[] = {"", "Normale Darstellung ", "Darstellung absteigend nach Grundtippfehler",
-                           "Darstellung absteigend nach Tippkennzeichen 1", "Darstellung absteigend nach Tippkennzeichen 0",
-                           "Darstellung absteigend nach Tippkennzeichen 2"};
-    for (int v = 1; v <= 5; ++v)
-        tag(optSortierungNach(v), QString::fromUtf8(views[v]));
-    tag(optZusammenfassenAbRang(0), QStringLiteral("keine Zusammenfassung der verschiedenen Gewinnfälle"));
-    for (int s = 1; s <= 7; ++s)
-        tag(optZusammenfassenAbRang(s), QStringLiteral("Zusammenfassung ab dem %1. Rang").arg(s));
-    tag(optZusammenfassenAbRang(8), QStringLiteral("Zusammenfassung des Frontranges - ein Fall pro Rang"));
-    tag(chkBereich, QStringLiteral("Jeder Bereich wird eigenständig bewertet"));
-    tag(txtMaxGewinnRängeAnzeigen, QStringLiteral("Wie viele Gewinnränge sollen max. angezeigt werden?"));
-    tag(gridGarantieTabelle, QStringLiteral("Anzeige der Garantiefälle"));
-    tag(cmdSystemDrucken, QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren"));
-}
-
 void frm3Garantie::waitHint(const QString& text)
 {
-    lblHinweisGarantieTabelle->setText(text);
-    lblHinweisGarantieTabelle->show();
+    tablePanel_->showHint(text);
     QApplication::processEvents();
     API_Warten(systems::kWaitPause);
 }
 
-QWidget* frm3Garantie::optionPanel(const QString& name)
-{
-    auto* panel = new QWidget(this);
-    panel->setObjectName(name);
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    return panel;
-}
-
-void frm3Garantie::buildLayout()
-{
-    auto* root = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    root->addLayout(left, 3);
-    root->addLayout(right, 2);
-
-    auto* mode = new QHBoxLayout;
-    // Each option group has a panel of its own: option buttons of one parent exclude each
-    // other, and choosing a view must not take the dot from "Systeme/Tipps berechnen".
-    auto* modePanel = optionPanel(QStringLiteral("picTippsOderSysteme"));
-    mode->addWidget(modePanel);
-    const char* modeNames[] = {"", "Systeme berechnen", "Tipps berechnen"};
-    for (int i = 1; i <= 2; ++i) {
-        auto* o = new widgets::OptionButton(QString::fromUtf8(modeNames[i]), modePanel);
-        o->setObjectName(QStringLiteral("optSystemOderTipp_%1").arg(i));
-        optSystemOderTipp.set(i, o);
-        modePanel->layout()->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { optSystemOderTipp_Click(i); });
-    }
-    txtVerzeichnisWechseln = new QPushButton(QStringLiteral("Tippverzeichnis ..."), this);
-    txtVerzeichnisWechseln->setObjectName(QStringLiteral("txtVerzeichnisWechseln"));
-    txtVerzeichnisWechseln->setToolTip(QStringLiteral("Tippverzeichnis auswählen"));
-    txtVerzeichnisWechseln->hide();
-    connect(txtVerzeichnisWechseln, &QPushButton::clicked, this, [this] { txtVerzeichnisWechseln_Click(); });
-    mode->addWidget(txtVerzeichnisWechseln);
-    left->addLayout(mode);
-    auto* kinds = new QHBoxLayout;
-    for (int k = 1; k <= 4; ++k) {
-        auto* c = new widgets::CheckBox(kKindKeys[k], this);
-        c->setObjectName(QStringLiteral("chkSystemArt_%1").arg(k));
-        chkSystemArt.set(k, c);
-        kinds->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this] { chkSystemArt_Click(); });
-    }
-    left->addLayout(kinds);
-    lblSystemlisteKopf = new QLabel(this);
-    lblSystemlisteKopf->setObjectName(QStringLiteral("lblSystemlisteKopf"));
-    left->addWidget(lblSystemlisteKopf);
-    gridSystemDateien = new widgets::DataGrid(this);
-    gridSystemDateien->setObjectName(QStringLiteral("gridSystemDateien"));
-    left->addWidget(gridSystemDateien, 1);
-    lblHinweisSystemDateien = new QLabel(this);
-    lblHinweisSystemDateien->setObjectName(QStringLiteral("lblHinweisSystemDateien"));
-    lblHinweisSystemDateien->hide();
-    left->addWidget(lblHinweisSystemDateien);
-    cmdTabelleOnOff = new QPushButton(QStringLiteral("Garantietab. ausblenden"), this);
-    cmdTabelleOnOff->setObjectName(QStringLiteral("cmdTabelleOnOff"));
-    left->addWidget(cmdTabelleOnOff);
-    connect(cmdTabelleOnOff, &QPushButton::clicked, this, [this] { cmdTabelleOnOff_Click(); });
-    gridSystemDateien->viewport()->installEventFilter(this); // the last column follows the list's width
-    gridSystemDateien->setHeaderClickSorting(true);
-    gridSystemDateien->setTypeAheadSearch(true);
-    connect(gridSystemDateien, &widgets::DataGrid::headerClicked, this,
-            [this](int column) { gridSystemDateien_HeaderClick(column); });
-    connect(gridSystemDateien, &widgets::DataGrid::currentCellChanged, this, [this](int row, const widgets::ColumnKey&) {
-        if (filling_ || busy_ || row == listRow_ || row < 1)
-            return;
-        listRow_ = row;
-        if (!tableShown_) // showing the table reads the current row
-            return;
-        GARANTIE_Garantietabelle_Einlesen(row);
-    });
-
-    auto* name = new QHBoxLayout;
-    txtAktuellesSystem = new QLineEdit(this);
-    txtAktuellesSystem->setObjectName(QStringLiteral("txtAktuellesSystem"));
-    txtAktuellesSystem->setReadOnly(true);
-    txtSystempfad = new QLineEdit(this);
-    txtSystempfad->setObjectName(QStringLiteral("txtSystempfad"));
-    txtSystempfad->setReadOnly(true);
-    lblSystemZWDWTipps = new QLabel(this);
-    lblSystemZWDWTipps->setObjectName(QStringLiteral("lblSystemZWDWTipps"));
-    name->addWidget(txtAktuellesSystem);
-    name->addWidget(txtSystempfad);
-    // The same table in the stand-alone table window, with its own print and export.
-    cmdTabellenfenster_ = new QPushButton(QStringLiteral("Eigenes Fenster ..."), this);
-    cmdTabellenfenster_->setObjectName(QStringLiteral("cmdTabellenfenster"));
-    widgets::setTag(cmdTabellenfenster_, QStringLiteral("0,Die Garantietabelle des Systems im eigenen Fenster zeigen"));
-    name->addWidget(cmdTabellenfenster_);
-    connect(cmdTabellenfenster_, &QPushButton::clicked, this, [this] {
-        if (listRow_ < 1 && !g_GARANTIE_logAufrufVonAussen)
-            return;
-        if (listRow_ >= 1 && !g_GARANTIE_logAufrufVonAussen)
-            takeRequestFromRow(listRow_);
-        systems::openWindow(QStringLiteral("frm3GarantieTabelle"));
-    });
-    right->addLayout(name);
-    right->addWidget(lblSystemZWDWTipps);
-
-    auto* views = new QHBoxLayout;
-    auto* viewPanel = optionPanel(QStringLiteral("picSortierungNach"));
-    views->addWidget(viewPanel);
-    const char* viewNames[] = {"", "Normal", "GTF", "Kz 1", "Kz 0", "Kz 2"};
-    for (int v = 1; v <= 5; ++v) {
-        auto* o = new widgets::OptionButton(QString::fromUtf8(viewNames[v]), viewPanel);
-        o->setObjectName(QStringLiteral("optSortierungNach_%1").arg(v));
-        optSortierungNach.set(v, o);
-        viewPanel->layout()->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, v] { GARANTIE_Sortierung_Wählen(v); });
-    }
-    chkBereich = new widgets::CheckBox(QStringLiteral("100% je Bereich"), this);
-    chkBereich->setObjectName(QStringLiteral("chkBereich"));
-    views->addWidget(chkBereich);
-    connect(chkBereich, &QCheckBox::clicked, this, [this] { GARANTIE_Tabelle_Aufbauen(); });
-    right->addLayout(views);
-    auto* summary = new QHBoxLayout;
-    summary->addWidget(new QLabel(QStringLiteral("Zusammenfassung:"), this));
-    auto* summaryPanel = optionPanel(QStringLiteral("picZusammenfassenAbRang"));
-    summary->addWidget(summaryPanel);
-    for (int s = 0; s <= 8; ++s) {
-        const QString caption = s == 0 ? QStringLiteral("fälle") : s == 8 ? QStringLiteral("pro Rang")
-                                                                          : QString::number(s) + QStringLiteral(".Rg");
-        auto* o = new widgets::OptionButton(caption, summaryPanel);
-        o->setObjectName(QStringLiteral("optZusammenfassenAbRang_%1").arg(s));
-        optZusammenfassenAbRang.set(s, o);
-        summaryPanel->layout()->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, s] {
-            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, s, widgets::kPanelBlue);
-            GARANTIE_Tabelle_Aufbauen();
-        });
-    }
-    txtMaxGewinnRängeAnzeigen = new QLineEdit(this);
-    txtMaxGewinnRängeAnzeigen->setObjectName(QStringLiteral("txtMaxGewinnRängeAnzeigen"));
-    txtMaxGewinnRängeAnzeigen->setMaxLength(1);
-    summary->addWidget(txtMaxGewinnRängeAnzeigen);
-    connect(txtMaxGewinnRängeAnzeigen, &QLineEdit::editingFinished, this, [this] {
-        shownRanks_ = std::clamp(txtMaxGewinnRängeAnzeigen->text().toInt(), 1, 7);
-        txtMaxGewinnRängeAnzeigen->setText(QString::number(shownRanks_));
-        INI_SetString(kSection, kKeyRanks, txtMaxGewinnRängeAnzeigen->text(), g_MAIN_sProgrammIni);
-        GARANTIE_Tabelle_Aufbauen();
-        for (int r = 1; r <= 7 && gridSystemDateien->columnNumber(listRankKey(r)) > 0; ++r)
-            gridSystemDateien->setColumnVisible(listRankKey(r), r <= shownRanks_);
-    });
-    right->addLayout(summary);
-
-    lblTabellenkopf = new QLabel(this);
-    lblTabellenkopf->setObjectName(QStringLiteral("lblTabellenkopf"));
-    right->addWidget(lblTabellenkopf);
-    gridGarantieTabelle = new widgets::DataGrid(this);
-    gridGarantieTabelle->setObjectName(QStringLiteral("gridGarantieTabelle"));
-    gridGarantieFuss = new widgets::DataGrid(this);
-    gridGarantieFuss->setObjectName(QStringLiteral("gridGarantieFuss"));
-    gridGarantieFuss->setMaximumHeight(60);
-    for (widgets::DataGrid* g : {gridGarantieTabelle, gridGarantieFuss}) {
-        g->addColumn(systems::columns::kKopf, rowHeaderCaption(1), 600);
-        for (int r = 1; r <= 7; ++r)
-            g->addColumn(rankKey(r), r == 1 ? QStringLiteral("1.R.") : QString::number(r) + QStringLiteral(". Rang"),
-                         r == 1 ? 600 : std::min(700 + 70 * (r - 1), 980), widgets::ColumnKind::Text,
-                         Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(systems::columns::kTrennstrich1, QString(), 45);
-        g->addColumn(systems::columns::kFälle, QStringLiteral("Fälle"), 950, widgets::ColumnKind::Text,
-                     Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(systems::columns::kProzent, QStringLiteral("in %"), 790, widgets::ColumnKind::Text,
-                     Qt::AlignRight | Qt::AlignVCenter);
-        g->addColumn(systems::columns::kintern, QString(), 0);
-        g->setColumnVisible(systems::columns::kintern, false);
-    }
-    right->addWidget(gridGarantieTabelle, 1);
-    right->addWidget(gridGarantieFuss);
-    lblHinweisGarantieTabelle = new QLabel(this);
-    lblHinweisGarantieTabelle->setObjectName(QStringLiteral("lblHinweisGarantieTabelle"));
-    right->addWidget(lblHinweisGarantieTabelle);
-
-    auto* bottom = new QHBoxLayout;
-    cmdGarantieBerechnen = new QPushButton(QStringLiteral("Garantie berechnen"), this);
-    cmdGarantieBerechnen->setObjectName(QStringLiteral("cmdGarantieBerechnen"));
-    menuBerechnen = new widgets::PopupMenu(this);
-    for (int item = 1; item <= 2; ++item)
-        widgets::connectMenuItem(menuBerechnen->addAction(QString()), this, [this, item] { cmdGarantieBerechnen_Menu(item); });
-    connect(menuBerechnen, &QMenu::aboutToShow, this, [this] {
-        menuBerechnen->actions()[0]->setText(QStringLiteral("Berechnung ") + viewMenuText(view_));
-        menuBerechnen->actions()[1]->setText(QStringLiteral("Berechnung 'Normal/GTF/1/0/2' im Stapel"));
-    });
-    cmdGarantieBerechnen->setMenu(menuBerechnen);
-    chkBerechnungBegrenzen = new widgets::CheckBox(
-        QStringLiteral("Berechnung auf %1 Gewinnränge begrenzen").arg(g_WETTART_iAnzRaenge), this);
-    chkBerechnungBegrenzen->setObjectName(QStringLiteral("chkBerechnungBegrenzen"));
-    chkSystemeStapelberechnung = new widgets::CheckBox(QStringLiteral("Alle Systeme per Stapellauf berechnen"), this);
-    chkSystemeStapelberechnung->setObjectName(QStringLiteral("chkSystemeStapelberechnung"));
-    cmdSystemDrucken = new QPushButton(QStringLiteral("Drucken- Export"), this);
-    cmdSystemDrucken->setObjectName(QStringLiteral("cmdSystemDrucken"));
-    menuDrucken = new widgets::PopupMenu(this);
-    const char* printItems[] = {
-        "Garantietabelle für die ausgewählte Sortierung drucken - Einzeldruck",
-        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Mindestgarantie-Tabelle",
-        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Zusammenfassung",
-        "Garantietabelle für die ausgewählte Sortierung drucken -  incl. Mindestgarantie und Zusammenfassung",
-        "Garantietabellen für alle berechneten Sortierungen drucken - Komplettdruck aller Garantietabellen",
-        "Garantietabelle ins Text-Format exportieren (mit Semikolon)",
-        "Garantietabelle im Text-Format exportieren (mit Tabulator-Trennung)",
-        "Garantietabelle im EXCEL-Format exportieren"};
-    for (int item = 1; item <= 8; ++item) {
-        widgets::connectMenuItem(menuDrucken->addAction(QString::fromUtf8(printItems[item - 1])), this,
-                               [this, item] { cmdSystemDrucken_Menu(item); });
-    }
-    cmdSystemDrucken->setMenu(menuDrucken);
-    progBar = new widgets::ProgressBar(this);
-    progBar->setObjectName(QStringLiteral("progBar"));
-    progBar->hide();
-    lblHinweis = new QLabel(QStringLiteral("Berechnung läuft ..."), this);
-    lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
-    lblHinweis->hide();
-    cmdAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-    cmdAbbrechen->hide();
-    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] { cmdAbbrechen_Click(); });
-    cmdBeenden = new QPushButton(QStringLiteral("Schließen"), this);
-    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    // The two options one above the other, so that the row fits a laptop screen.
-    auto* options = new QVBoxLayout;
-    options->setSpacing(0);
-    options->addWidget(chkBerechnungBegrenzen);
-    options->addWidget(chkSystemeStapelberechnung);
-    bottom->addWidget(cmdGarantieBerechnen);
-    bottom->addLayout(options);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSystemDrucken, progBar, lblHinweis, cmdAbbrechen, cmdBeenden})
-        bottom->addWidget(w);
-    right->addLayout(bottom);
-    connect(chkBerechnungBegrenzen, &QCheckBox::clicked, this, [this] {
-        const QString p = QString::number(g_WETTART_iAnzRaenge);
-        if (chkBerechnungBegrenzen->value() == 1)
-            yvMsgBoxText(QStringLiteral("Wenn Garantieberechnungen ausgeführt werden, werden die Garantien nur\r\n"
-                                        "für die tatsächlichen Gewinnränge (=")
-                             + p + QStringLiteral(". Rang) durchgeführt. Dadurch \r\nlaufen die Berechnungen schneller ab."),
-                         vbOKOnly, QStringLiteral("Berechnungs-Begrenzung ist aktiv"));
-        else
-            yvMsgBoxText(QStringLiteral("Wenn Garantieberechnungen ausgeführt werden, wird maximal bis zum 7. Rang\r\n"
-                                        "berechnet. Das kann u.U. sehr viel länger dauern als wenn die Berechnungen\r\n"
-                                        "nur für die tatsächlichen Gewinnränge (=")
-                             + p + QStringLiteral(". Rang) stattfinden."),
-                         vbOKOnly, QStringLiteral("Keine Begrenzung bei der Garantieberechnung"));
-    });
-}
-
 void frm3Garantie::readSettings()
 {
-    txtMaxGewinnRängeAnzeigen->setText(INI_FUNC_sGetString(kSection, kKeyRanks, QStringLiteral("4"), g_MAIN_sProgrammIni));
-    shownRanks_ = std::clamp(core::FixOrZero(core::Val(txtMaxGewinnRängeAnzeigen->text())), 1, 7);
-    chkBerechnungBegrenzen->setValue(INI_FUNC_iGetCheckBox(kSection, kKeyLimit, 1, g_MAIN_sProgrammIni));
-    chkBereich->setValue(INI_FUNC_iGetCheckBox(kSection, kKeyRange, 0, g_MAIN_sProgrammIni));
+    tablePanel_->setRanksText(INI_FUNC_sGetString(kSection, kKeyRanks, QStringLiteral("4"), g_MAIN_sProgrammIni));
+    shownRanks_ = std::clamp(core::FixOrZero(core::Val(tablePanel_->ranksText())), 1, 7);
+    commands_->setLimited(INI_FUNC_iGetCheckBox(kSection, kKeyLimit, 1, g_MAIN_sProgrammIni));
+    tablePanel_->setPerRange(INI_FUNC_iGetCheckBox(kSection, kKeyRange, 0, g_MAIN_sProgrammIni));
     const int defaults[5] = {0, 1, 1, 1, 0};
     for (int k = 1; k <= 4; ++k)
-        chkSystemArt(k)->setValue(
-            INI_FUNC_sGetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[k], QString::number(defaults[k]), g_WETTART_sUserIni)
-            == QLatin1String("1"));
+        list_->setKind(k, INI_FUNC_sGetString(QStringLiteral("SYSTEMAUSWAHL"), kChoiceKinds[k], QString::number(defaults[k]), g_WETTART_sUserIni)
+                              == QLatin1String("1"));
 }
 
 void frm3Garantie::writeSettings()
 {
-    INI_SetString(kSection, kKeyRanks, txtMaxGewinnRängeAnzeigen->text(), g_MAIN_sProgrammIni);
-    INI_SetCheckBox(kSection, kKeyLimit, chkBerechnungBegrenzen->value(), g_MAIN_sProgrammIni);
-    INI_SetCheckBox(kSection, kKeyRange, chkBereich->value(), g_MAIN_sProgrammIni);
+    INI_SetString(kSection, kKeyRanks, tablePanel_->ranksText(), g_MAIN_sProgrammIni);
+    INI_SetCheckBox(kSection, kKeyLimit, commands_->limited() ? 1 : 0, g_MAIN_sProgrammIni);
+    INI_SetCheckBox(kSection, kKeyRange, tablePanel_->perRange() ? 1 : 0, g_MAIN_sProgrammIni);
 }
 
 void frm3Garantie::optSystemOderTipp_Click(int index)
 {
-    ANZEIGE_FUNC_iOption_Waehlen(optSystemOderTipp, index, palette().button().color());
+    list_->markMode(index, palette().button().color());
     if (index == 2)
         g_GARANTIE_iBasisSystemKZ = 0;
-    chkSystemeStapelberechnung->setText(index == 1 ? QStringLiteral("Alle Systeme im Stapel berechnen")
-                                                   : QStringLiteral("Alle Tipps im Stapel berechnen"));
-    for (int k = 1; k <= 4; ++k)
-        chkSystemArt(k)->setVisible(index == 1);
-    txtVerzeichnisWechseln->setVisible(index == 2);
+    commands_->setBatchCaption(index == 1);
+    list_->showMode(index == 1);
     Form_Activate();
 }
 
 void frm3Garantie::chkSystemArt_Click()
 {
     GARANTIE_Tabelle_Leeren();
-    optZusammenfassenAbRang(0)->setEnabled(true);
-    if (chkSystemArt(1)->value() == 1) { // full systems have one view and one case
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 8, widgets::kPanelBlue);
-        view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
-        optZusammenfassenAbRang(0)->setEnabled(false);
-        cmdSystemDrucken->setEnabled(true);
+    tablePanel_->setNoSummaryEnabled(true);
+    if (list_->kind(1) == 1) { // full systems have one view and one case
+        summary_ = tablePanel_->markSummary(8);
+        markView(1);
+        tablePanel_->setNoSummaryEnabled(false);
+        commands_->setPrintEnabled(true);
     }
     for (int j = 1; j <= 4; ++j)
-        INI_SetString(QStringLiteral("SYSTEMAUSWAHL"), kKindKeys[j], QString::number(chkSystemArt(j)->value()),
-                      g_WETTART_sUserIni);
+        INI_SetString(QStringLiteral("SYSTEMAUSWAHL"), kChoiceKinds[j], QString::number(list_->kind(j)), g_WETTART_sUserIni);
     Form_Activate();
 }
 
@@ -474,16 +248,12 @@ void frm3Garantie::txtVerzeichnisWechseln_Click()
 
 void frm3Garantie::GARANTIE_Systemliste_Füllen()
 {
-    const bool tips = optSystemOderTipp(2)->isChecked();
-    const bool kinds[5] = {tips, !tips && chkSystemArt(1)->value(), !tips && chkSystemArt(2)->value(),
-                           !tips && chkSystemArt(3)->value(), !tips && chkSystemArt(4)->value()};
+    const bool tips = list_->tipsChosen();
+    const bool kinds[5] = {tips, !tips && list_->kind(1), !tips && list_->kind(2), !tips && list_->kind(3), !tips && list_->kind(4)};
     const int mainGames = g_WETTART_iAnzHauptspiele > 0 ? g_WETTART_iAnzHauptspiele : g_WETTART_iLetzteSpielNr;
-    widgets::DataGrid* g = gridSystemDateien;
-    lblSystemlisteKopf->setText(systems::overviewTitle(chkSystemArt(1)->value(), chkSystemArt(2)->value(),
-                                                       chkSystemArt(3)->value(), chkSystemArt(4)->value()));
-    lblHinweisSystemDateien->setText(QStringLiteral("Die ") + (tips ? QStringLiteral("Tipps") : QStringLiteral("Systeme"))
-                                     + QStringLiteral(" werden eingelesen - bitte warten!"));
-    lblHinweisSystemDateien->show();
+    list_->showHeader(systems::overviewTitle(list_->kind(1), list_->kind(2), list_->kind(3), list_->kind(4)));
+    list_->showHint(QStringLiteral("Die ") + (tips ? QStringLiteral("Tipps") : QStringLiteral("Systeme"))
+                    + QStringLiteral(" werden eingelesen - bitte warten!"));
     QApplication::processEvents();
 
     std::vector<systems::ListEntry> entries;
@@ -510,74 +280,18 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
         addRequestedSystem(entries, mainGames);
     guaranteeState.listHandedOverSystem = false;
 
-    filling_ = true;
-    g->setLockUpdate(true);
-    g->clearColumns();
-    g->addColumn(systems::columns::kBasisSystemKZ, QStringLiteral("BasisSystemKZ"));
-    g->addColumn(systems::columns::kSystempfad, QStringLiteral("Systempfad"));
-    g->addColumn(systems::columns::kSystemdatei, tips ? QStringLiteral("Tippdatei") : QStringLiteral("System"),
-                 tips ? 2520 : 3020);
-    for (const widgets::ColumnKey& k : {systems::columns::kBK, systems::columns::kZW, systems::columns::kDW})
-        g->addColumn(k, k.text().left(1), 500,
-                     widgets::ColumnKind::Text, Qt::AlignCenter);
-    g->addColumn(systems::columns::kAnzTipps, QStringLiteral("Tipps"), 890, widgets::ColumnKind::Text,
-                 Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(systems::columns::kGarantie_Zusammenfassung, QStringLiteral("Garantie"), 900);
-    g->addColumn(systems::columns::kTrennstrich1, QString(), 75);
-    for (int r = 1; r <= 7; ++r)
-        g->addColumn(listRankKey(r), QString::number(r) + QStringLiteral(".Rang"), 880, widgets::ColumnKind::Text,
-                     Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(systems::columns::kTrennstrich2, QString(), 75);
-    g->addColumn(systems::columns::kSystembezeichnung, tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"),
-                 3050);
-    g->setColumnVisible(systems::columns::kBasisSystemKZ, false);
-    g->setColumnVisible(systems::columns::kSystempfad, false);
-    g->setColumnVisible(systems::columns::kBK, tips);
-    for (int r = 1; r <= 7; ++r)
-        g->setColumnVisible(listRankKey(r), r <= shownRanks_);
-    g->setRowCount(int(entries.size()));
-    for (int i = 1; i <= int(entries.size()); ++i) {
-        const systems::ListEntry& e = entries[std::size_t(i - 1)];
-        g->setCellText(i, systems::columns::kBasisSystemKZ, QString::number(e.kind));
-        g->setCellText(i, systems::columns::kSystempfad, e.folder);
-        g->setCellText(i, systems::columns::kSystemdatei, e.name);
-        g->setCellText(i, systems::columns::kBK, e.banks);
-        g->setCellText(i, systems::columns::kZW, QString::number(e.twoWays));
-        g->setCellText(i, systems::columns::kDW, QString::number(e.threeWays));
-        g->setCellText(i, systems::columns::kAnzTipps, core::Format(double(e.rows), u"#,###"));
-        g->setCellText(i, systems::columns::kGarantie_Zusammenfassung, e.texts[0]);
-        for (int r = 1; r <= 7; ++r)
-            g->setCellText(i, listRankKey(r), e.texts[std::size_t(r)]);
-        g->setCellText(i, systems::columns::kSystembezeichnung, e.designation);
-    }
-    sortListAsStored();
-    colourListRows(tips ? Colouring::None : Colouring::WayGroups);
-    g->setLockUpdate(false);
-    g->refresh();
-    designationMinimum_ = 1800;
-    widenDesignationColumn();
-    filling_ = false;
+    list_->fill(entries, tips, shownRanks_, tableShown_);
     if (entries.empty()) {
-        lblHinweisSystemDateien->setText(tips ? QStringLiteral("Keine Tipps vorhanden")
-                                         : !(kinds[1] || kinds[2] || kinds[3] || kinds[4])
-                                         ? QStringLiteral("Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt")
-                                         : QStringLiteral("Keine Systeme vorhanden!"));
+        list_->showHint(tips ? QStringLiteral("Keine Tipps vorhanden")
+                        : !(kinds[1] || kinds[2] || kinds[3] || kinds[4]) ? QStringLiteral("Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt")
+                                                                          : QStringLiteral("Keine Systeme vorhanden!"));
         listRow_ = 0;
         GARANTIE_Tabelle_Leeren();
         return;
     }
-    lblHinweisSystemDateien->hide();
-    int current = g->gridRowCount();
-    const QString requested = g_GARANTIE_sPfad.isEmpty() ? QString() : platform::resolvePath(g_GARANTIE_sPfad);
-    for (int i = 1; i <= g->gridRowCount() && !requested.isEmpty(); ++i)
-        if (g->cellText(i, systems::columns::kBasisSystemKZ) != QLatin1String("1")
-            && platform::resolvePath(rowPath(i)) == requested) {
-            current = i;
-            break;
-        }
+    list_->showHint(QString());
     // The chosen row with up to eight rows above it in sight.
-    g->scrollTo(g->model()->index(std::max(current - 9, 0), 0), QAbstractItemView::PositionAtTop);
-    selectListRow(current);
+    selectListRow(list_->scrollToPath(g_GARANTIE_sPfad.isEmpty() ? QString() : platform::resolvePath(g_GARANTIE_sPfad)));
 }
 
 void frm3Garantie::addRequestedSystem(std::vector<systems::ListEntry>& entries, int mainGames) const
@@ -600,105 +314,29 @@ void frm3Garantie::addRequestedSystem(std::vector<systems::ListEntry>& entries, 
             entries.push_back(e);
 }
 
-void frm3Garantie::colourListRows(Colouring colouring)
-{
-    // Way groups: rows of the same two-ways and three-ways (their texts joined) form a group;
-    // groups alternate between the tooltip colour and light cyan. Alternating: odd rows white,
-    // even rows the tooltip colour.
-    widgets::DataGrid* g = gridSystemDateien;
-    QString previous;
-    int group = 0;
-    for (int i = 1; i <= g->gridRowCount() && colouring != Colouring::None; ++i) {
-        const QString joined = g->cellText(i, systems::columns::kZW) + g->cellText(i, systems::columns::kDW);
-        if (i == 1 || joined != previous)
-            ++group;
-        previous = joined;
-        if (colouring == Colouring::WayGroups) {
-            g->setRowBackColor(i, group % 2 ? widgets::kInfoYellow : widgets::kLightCyan);
-            for (const widgets::ColumnKey& sep : {systems::columns::kTrennstrich1, systems::columns::kTrennstrich2})
-                g->setCellBackColor(i, sep, palette().color(QPalette::Button));
-        } else {
-            g->setRowBackColor(i, i % 2 ? QColor(Qt::white) : widgets::kInfoYellow);
-        }
-    }
-}
-
-void frm3Garantie::sortListAsStored()
-{
-    // Column 5 (two-ways) always stands for ways and rows, ascending.
-    const int column = platform::userSetting(kSortSection, QStringLiteral("SortCol"), QStringLiteral("1")).toInt();
-    const int code = platform::userSetting(kSortSection, QStringLiteral("SortDesc"), QStringLiteral("1")).toInt();
-    if (column == 5)
-        gridSystemDateien->sortRows(kWaysOrder);
-    else if (column >= 1 && column <= gridSystemDateien->gridColumnCount())
-        gridSystemDateien->sortRows(column, widgets::DataGrid::sortOrderOfValue(code));
-}
-
-void frm3Garantie::gridSystemDateien_HeaderClick(int column)
-{
-    widgets::DataGrid* g = gridSystemDateien;
-    filling_ = true;
-    g->setLockUpdate(true);
-    if (column == 5) {
-        g->sortRows(kWaysOrder);
-        colourListRows(Colouring::WayGroups);
-    } else {
-        colourListRows(Colouring::Alternating);
-    }
-    g->setLockUpdate(false);
-    g->refresh();
-    if (column == 5) {
-        designationMinimum_ = 3200;
-        widenDesignationColumn();
-    }
-    filling_ = false;
-    if (column == 5 && g->gridRowCount() > 0)
-        selectListRow(1);
-    else
-        listRow_ = g->currentRowNumber();
-    for (int c = 1; c <= g->gridColumnCount(); ++c)
-        if (g->columnSortValue(c) != 0) {
-            platform::setUserSetting(kSortSection, QStringLiteral("SortCol"), QString::number(c));
-            platform::setUserSetting(kSortSection, QStringLiteral("SortDesc"), QString::number(g->columnSortValue(c)));
-            break;
-        }
-}
-
-QString frm3Garantie::rowPath(int row) const
-{
-    const int kind = gridSystemDateien->cellText(row, systems::columns::kBasisSystemKZ).toInt();
-    if (kind == 1)
-        return QString();
-    return gridSystemDateien->cellText(row, systems::columns::kSystempfad)
-        + gridSystemDateien->cellText(row, systems::columns::kSystemdatei) + systems::kindExtension(kind);
-}
-
 void frm3Garantie::selectListRow(int row)
 {
-    filling_ = true;
-    gridSystemDateien->setCurrentCell(row, systems::columns::kSystemdatei);
-    filling_ = false;
+    list_->select(row);
     listRow_ = row;
     GARANTIE_Garantietabelle_Einlesen(row);
 }
 
 void frm3Garantie::takeRequestFromRow(int row)
 {
-    const widgets::DataGrid* g = gridSystemDateien;
-    const int kind = g->cellText(row, systems::columns::kBasisSystemKZ).toInt();
-    g_GARANTIE_iBasisSystemKZ = kind;
-    g_GARANTIE_nAnzZW = g->cellText(row, systems::columns::kZW).toInt();
-    g_GARANTIE_nAnzDW = g->cellText(row, systems::columns::kDW).toInt();
-    g_GARANTIE_nAnzWege = g->cellText(row, systems::columns::kBK).toInt() + g_GARANTIE_nAnzZW + g_GARANTIE_nAnzDW;
-    g_GARANTIE_nAnzTipps = g->cellText(row, systems::columns::kAnzTipps).remove(u'.').remove(u',').toInt();
-    if (kind != 1)
-        g_GARANTIE_sPfad = rowPath(row);
-    cmdGarantieBerechnen->setEnabled(kind != 1);
+    const systems::GuaranteeListRow r = list_->row(row);
+    g_GARANTIE_iBasisSystemKZ = r.kind;
+    g_GARANTIE_nAnzZW = r.twoWays;
+    g_GARANTIE_nAnzDW = r.threeWays;
+    g_GARANTIE_nAnzWege = r.banks + r.twoWays + r.threeWays;
+    g_GARANTIE_nAnzTipps = r.rows;
+    if (r.kind != 1)
+        g_GARANTIE_sPfad = r.path;
+    commands_->setComputeEnabled(r.kind != 1);
 }
 
 void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
 {
-    if (row > 0 && row <= gridSystemDateien->gridRowCount())
+    if (row > 0 && row <= list_->count())
         takeRequestFromRow(row);
     if (g_GARANTIE_iBasisSystemKZ > 4)
         g_GARANTIE_iBasisSystemKZ = 0;
@@ -719,10 +357,10 @@ void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
         for (int r = 1; r <= 7; ++r)
             g_GARANTIE_sProRang[std::size_t(r)] = r <= zw + dw + 1 ? systems::kHundred : QStringLiteral("-");
         for (int v = 1; v <= 5; ++v)
-            optSortierungNach(v)->setEnabled(v == 1);
+            tablePanel_->setViewEnabled(v, v == 1);
         if (view_ != 1)
-            view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, 1, widgets::kPanelBlue);
-        cmdSystemDrucken->setEnabled(true);
+            markView(1);
+        commands_->setPrintEnabled(true);
         GARANTIE_Tabelle_Aufbauen();
         return;
     }
@@ -733,16 +371,15 @@ void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
     if (g_GARANTIE_sPfad.isEmpty()
         || systems::readGuaranteeFile(systems::guaranteeFilePath(g_GARANTIE_sPfad), file)
                != systems::GuaranteeFileRead::Ok) {
-        cmdSystemDrucken->setEnabled(false);
-        for (int v = 1; v <= 5; ++v)
-            optSortierungNach(v)->setEnabled(false);
+        commands_->setPrintEnabled(false);
+        tablePanel_->setViewsEnabled(false);
         showNotComputed();
         return;
     }
-    cmdSystemDrucken->setEnabled(true);
+    commands_->setPrintEnabled(true);
     systems::readRequestTexts(g_GARANTIE_iBasisSystemKZ, g_GARANTIE_sPfad);
     for (int v = 1; v <= 5; ++v)
-        optSortierungNach(v)->setEnabled(!file.views[std::size_t(v)].empty());
+        tablePanel_->setViewEnabled(v, !file.views[std::size_t(v)].empty());
     if (singleRun_ && file.views[std::size_t(view_)].size() > systems::kWaitThreshold)
         waitHint(QStringLiteral("Die Garantietabelle\r\nwird eingelesen -\r\n\r\nbitte warten ..."));
     table_ = systems::viewTable(file, view_);
@@ -752,20 +389,13 @@ void frm3Garantie::GARANTIE_Garantietabelle_Einlesen(int row)
 void frm3Garantie::GARANTIE_Tabelle_Leeren()
 {
     rows_.clear();
-    gridGarantieTabelle->clearRows();
-    gridGarantieFuss->clearRows();
-    lblTabellenkopf->clear();
-    gridGarantieTabelle->setColumnCaption(systems::columns::kKopf, rowHeaderCaption(view_));
+    tablePanel_->clear(rowHeaderCaption(view_));
 }
 
 void frm3Garantie::showNotComputed()
 {
     GARANTIE_Tabelle_Leeren();
-    if (!chkSystemeStapelberechnung->value() && !batchViews_)
-        lblHinweisGarantieTabelle->setText(QStringLiteral("Die Garantietabelle ist \r\nnoch nicht berechnet"));
-    lblHinweisGarantieTabelle->show();
-    gridGarantieFuss->setRowCount(1);
-    gridGarantieFuss->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR:"));
+    tablePanel_->showNotComputed(!commands_->batch() && !batchViews_);
 }
 
 void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
@@ -780,13 +410,10 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
         + core::Format(g_GARANTIE_nAnzTipps, u"#,##0") + QStringLiteral(" Reihen  ") + viewCaptionText(view_);
     if (caption.size() < 78)
         caption = QStringLiteral("Garantie ") + caption;
-    lblTabellenkopf->setText(caption);
-    txtAktuellesSystem->setText(kind == 1 ? QStringLiteral("VOLLSYSTEM")
-                                          : YV_FUNC_sDateiname(g_GARANTIE_sPfad)
-                                                .remove(QStringLiteral(".SYSTEM"))
-                                                .remove(QStringLiteral(".TIPP"))
-                                                .remove(QStringLiteral(".TXT")));
-    txtSystempfad->setText(kind == 1 ? QString() : platform::displayPath(YV_FUNC_sOrdner(g_GARANTIE_sPfad)));
+    tablePanel_->showCaption(caption,
+                             kind == 1 ? QStringLiteral("VOLLSYSTEM")
+                                       : YV_FUNC_sDateiname(g_GARANTIE_sPfad).remove(QStringLiteral(".SYSTEM")).remove(QStringLiteral(".TIPP")).remove(QStringLiteral(".TXT")),
+                             kind == 1 ? QString() : platform::displayPath(YV_FUNC_sOrdner(g_GARANTIE_sPfad)));
     GARANTIE_Zusammenfassung_Optionen_Anzeigen();
     if (table_.cases.empty() || table_.total == 0) {
         showNotComputed();
@@ -794,86 +421,38 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
     }
     if (singleRun_ && table_.cases.size() > systems::kWaitThreshold)
         waitHint(QStringLiteral("Die Garantietabelle\r\nwird aufgebaut -\r\n\r\nbitte warten ..."));
-    lblHinweisGarantieTabelle->hide();
-    rows_ = systems::buildTableRows(table_, {view_, summary_, shownRanks_, view_ != 1 && chkBereich->value() == 1});
-    widgets::DataGrid* g = gridGarantieTabelle;
-    g->setLockUpdate(true);
-    g->setRowCount(int(rows_.size()));
-    for (int i = 1; i <= int(rows_.size()); ++i) {
-        const systems::TableRow& row = rows_[std::size_t(i - 1)];
-        const bool sum = row.intern == QLatin1String("SUM:");
-        g->setCellText(i, systems::columns::kKopf, row.header);
-        for (int r = 1; r <= 7; ++r) {
-            const widgets::ColumnKey key = rankKey(r);
-            const QColor back = sum ? widgets::kLightCyan : row.pairB ? widgets::kLightCyan : widgets::kInfoYellow;
-            g->setCellText(i, key, row.ranks[std::size_t(r)]);
-            g->setCellBackColor(i, key, back);
-            g->setCellForeColor(i, key, r <= shownRanks_ ? QColor(Qt::black) : back); // ranks beyond M unseen
-        }
-        g->setCellText(i, systems::columns::kFälle, row.count);
-        g->setCellText(i, systems::columns::kProzent, row.percent);
-        g->setCellText(i, systems::columns::kintern, row.intern);
-        for (const widgets::ColumnKey& k : {systems::columns::kKopf, systems::columns::kFälle, systems::columns::kProzent})
-            g->setCellBackColor(i, k, sum || row.pairB ? widgets::kPaleSky : widgets::kPaleYellow);
-    }
-    g->setLockUpdate(false);
-    g->refresh();
-    const auto footer = systems::footerTexts(g_GARANTIE_sProRang);
-    gridGarantieFuss->setRowCount(1);
-    gridGarantieFuss->setCellText(1, systems::columns::kKopf, QStringLiteral("GAR:"));
-    for (int r = 1; r <= 7; ++r)
-        gridGarantieFuss->setCellText(1, rankKey(r), footer[std::size_t(r)]);
-    gridGarantieFuss->setCellText(1, systems::columns::kFälle, core::Format(double(table_.total), u"#,##0"));
-    gridGarantieFuss->setCellText(1, systems::columns::kProzent, QStringLiteral("100,00%"));
+    rows_ = systems::buildTableRows(table_, {view_, summary_, shownRanks_, view_ != 1 && tablePanel_->perRange()});
+    tablePanel_->showRows(rows_, shownRanks_, systems::footerTexts(g_GARANTIE_sProRang), core::Format(double(table_.total), u"#,##0"));
 }
 
 void frm3Garantie::GARANTIE_Zusammenfassung_Optionen_Anzeigen()
 {
     const bool none = g_GARANTIE_iBasisSystemKZ == 1 || table_.cases.empty();
     const int n = none ? 0 : std::min({g_GARANTIE_nAnzWege + 1, shownRanks_ + 1, 7});
-    for (int i = 1; i <= 7; ++i) {
-        optZusammenfassenAbRang(i)->setVisible(i <= n);
-        optZusammenfassenAbRang(i)->setEnabled(i <= n);
-        optZusammenfassenAbRang(i)->setText(i == shownRanks_ + 1 ? QStringLiteral("nein")
-                                                                 : QString::number(i) + QStringLiteral(".Rg"));
-    }
-    if (summary_ >= 1 && summary_ <= 7 && n > 0 && n < 7 && summary_ > n)
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, n, widgets::kPanelBlue);
-    optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
+    summary_ = tablePanel_->showSummaryOptions(n, shownRanks_, summary_, view_);
 }
 
 void frm3Garantie::GARANTIE_Sortierung_Wählen(int view)
 {
-    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, view, widgets::kPanelBlue);
+    markView(view);
     if (view_ != 1 && summary_ == 8)
-        summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, 1, widgets::kPanelBlue);
-    optZusammenfassenAbRang(8)->setEnabled(view_ == 1);
-    chkBereich->setEnabled(view_ != 1);
+        summary_ = tablePanel_->markSummary(1);
+    tablePanel_->setFrontSummaryEnabled(view_ == 1);
+    tablePanel_->setPerRangeEnabled(view_ != 1);
     GARANTIE_Garantietabelle_Einlesen(g_GARANTIE_logAufrufVonAussen ? 0 : listRow_);
 }
 
 void frm3Garantie::setBusy(bool on)
 {
     busy_ = on;
-    cmdBeenden->setVisible(!on);
-    cmdBeenden->setEnabled(!on);
-    cmdAbbrechen->setVisible(on);
-    cmdAbbrechen->setEnabled(on);
+    commands_->setBusy(on);
 }
 
 void frm3Garantie::lockControls(bool locked)
 {
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (w == cmdAbbrechen || w->parentWidget() != this)
-            continue;
-        if (locked && w->isEnabled()) {
-            w->setProperty("kvLocked", true);
-            w->setEnabled(false);
-        } else if (!locked && w->property("kvLocked").toBool()) {
-            w->setProperty("kvLocked", QVariant());
-            w->setEnabled(true);
-        }
-    }
+    list_->setLocked(locked);
+    tablePanel_->setLocked(locked);
+    commands_->setLocked(locked);
 }
 
 void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
@@ -883,7 +462,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
     cancel_ = false;
     batchViews_ = false;
     recompute_ = false;
-    const bool batchSystems = chkSystemeStapelberechnung->value() == 1;
+    const bool batchSystems = commands_->batch();
     const int answer = item == 1
         ? yvMsgBoxText(QStringLiteral("Soll die Garantie berechnet werden?"), vbYesNo, QStringLiteral("Garantie berechnen?"))
         : yvMsgBoxText(QStringLiteral("Soll die Garantie für alle Darstellungs-Formen (Normal/GTF/TKZ)\r\n"
@@ -900,7 +479,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
         auto driver = [this] {
             if (g_GARANTIE_iBasisSystemKZ == 1)
                 return;
-            lblHinweisGarantieTabelle->hide();
+            tablePanel_->hideHint();
             if (!table_.cases.empty()) {
                 if (!singleRun_ && !recompute_)
                     return;
@@ -920,17 +499,14 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
             core::WindowProgress progress(this, &cancel_);
             systems::GuaranteeTable computed;
             const systems::RunResult result = systems::computeAndStoreGuarantee(
-                progress, view_, chkBerechnungBegrenzen->value() == 1, computed, waits);
+                progress, view_, commands_->limited(), computed, waits);
             setBusy(false);
             if (result != systems::RunResult::Stored)
                 return;
             table_ = computed;
             GARANTIE_Tabelle_Aufbauen();
-            if (listRow_ >= 1 && listRow_ <= gridSystemDateien->gridRowCount()) {
-                gridSystemDateien->setCellText(listRow_, systems::columns::kGarantie_Zusammenfassung, g_GARANTIE_sProRang[0]);
-                for (int r = 1; r <= 7; ++r)
-                    gridSystemDateien->setCellText(listRow_, listRankKey(r), g_GARANTIE_sProRang[std::size_t(r)]);
-            }
+            if (listRow_ >= 1 && listRow_ <= list_->count())
+                list_->showGuarantee(listRow_, g_GARANTIE_sProRang);
             if (!singleRun_) { // a batch lets the window breathe between its tables
                 QApplication::processEvents();
                 API_Warten(systems::kWaitPause);
@@ -945,7 +521,7 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
                     driver();
                 }
             }
-            if (!batchSystems || cancel_ || listRow_ >= gridSystemDateien->gridRowCount() || listRow_ < 1)
+            if (!batchSystems || cancel_ || listRow_ >= list_->count() || listRow_ < 1)
                 break;
             selectListRow(listRow_ + 1);
         }
@@ -953,56 +529,26 @@ void frm3Garantie::cmdGarantieBerechnen_Menu(int item)
     batchViews_ = false;
     lockControls(false);
     setBusy(false);
-    view_ = ANZEIGE_FUNC_iOption_Waehlen(optSortierungNach, rememberedView, widgets::kPanelBlue);
+    markView(rememberedView);
     GARANTIE_Garantietabelle_Einlesen(listRow_);
-    chkBereich->setEnabled(view_ != 1);
+    tablePanel_->setPerRangeEnabled(view_ != 1);
 }
 
 void frm3Garantie::cmdTabelleOnOff_Click()
 {
     tableShown_ = !tableShown_;
-    cmdTabelleOnOff->setText(tableShown_ ? QStringLiteral("Garantietab. ausblenden") : QStringLiteral("Garantietab. einblenden"));
-    for (QWidget* w : std::initializer_list<QWidget*>{gridGarantieTabelle, gridGarantieFuss, chkSystemeStapelberechnung,
-                                                      chkBerechnungBegrenzen, cmdGarantieBerechnen, cmdSystemDrucken,
-                                                      lblTabellenkopf, cmdTabellenfenster_})
-        w->setVisible(tableShown_);
-    for (const auto& [i, o] : optSortierungNach)
-        o->setVisible(tableShown_);
-    for (const auto& [i, o] : optZusammenfassenAbRang)
-        o->setVisible(tableShown_);
-    lblHinweisGarantieTabelle->setVisible(tableShown_ && table_.cases.empty());
+    list_->setTableShown(tableShown_);
+    tablePanel_->setTableShown(tableShown_, !table_.cases.empty());
+    commands_->setTableShown(tableShown_);
     // Without the table the list takes its room.
     if (auto* root = qobject_cast<QHBoxLayout*>(layout()))
         root->setStretch(1, tableShown_ ? 2 : 0);
-    if (gridSystemDateien->columnNumber(systems::columns::kSystembezeichnung) > 0)
-        gridSystemDateien->setColumnCaption(systems::columns::kSystembezeichnung,
-                                            tableShown_ ? QStringLiteral("Systemart") : QStringLiteral("Systembezeichnung"));
     if (tableShown_ && listRow_ >= 1) {
-        gridSystemDateien->setEnabled(false);
+        list_->setListEnabled(false);
         GARANTIE_Garantietabelle_Einlesen(listRow_);
-        gridSystemDateien->setEnabled(true);
-        gridSystemDateien->setFocus();
+        list_->setListEnabled(true);
+        list_->focusList();
     }
-}
-
-bool frm3Garantie::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Resize && watched == gridSystemDateien->viewport())
-        widenDesignationColumn();
-    return QWidget::eventFilter(watched, event);
-}
-
-void frm3Garantie::widenDesignationColumn()
-{
-    widgets::DataGrid* g = gridSystemDateien;
-    const int column = g->columnNumber(systems::columns::kSystembezeichnung) - 1;
-    if (column < 0)
-        return;
-    int others = 0;
-    for (int c = 0; c < g->gridColumnCount(); ++c)
-        if (c != column && !g->isColumnHidden(c))
-            others += g->columnWidth(c);
-    g->setColumnWidth(column, std::max(widgets::twipsToPixels(designationMinimum_), g->viewport()->width() - others));
 }
 
 void frm3Garantie::cmdAbbrechen_Click()
@@ -1011,7 +557,7 @@ void frm3Garantie::cmdAbbrechen_Click()
                            QStringLiteral("Abbrechen?"))
         == vbYes;
     if (cancel_)
-        lblHinweisGarantieTabelle->hide();
+        tablePanel_->hideHint();
 }
 
 void frm3Garantie::cmdSystemDrucken_Menu(int item)
@@ -1045,26 +591,21 @@ void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool log
     if (request.kind == 4)
         request.designation = g_GARANTIE_logAufrufVonAussen || listRow_ < 1
             ? GARANTIE_FUNC_sSystemUrsprung()
-            : gridSystemDateien->cellText(listRow_, systems::columns::kSystembezeichnung);
+            : list_->designation(listRow_);
     systems::PrintoutHooks hooks;
     hooks.show = [this](int view, int summary) {
         if (view != view_)
             GARANTIE_Sortierung_Wählen(view);
         if (summary != summary_) {
-            summary_ = ANZEIGE_FUNC_iOption_Waehlen(optZusammenfassenAbRang, summary, widgets::kPanelBlue);
+            summary_ = tablePanel_->markSummary(summary);
             GARANTIE_Tabelle_Aufbauen();
         }
-        systems::PrintedView shown;
-        shown.rows = rows_;
-        for (int r = 1; r <= 7; ++r)
-            shown.footer[std::size_t(r)] = gridGarantieFuss->cellText(1, rankKey(r));
-        shown.footerCases = gridGarantieFuss->cellText(1, systems::columns::kFälle);
-        shown.footerPercent = gridGarantieFuss->cellText(1, systems::columns::kProzent);
-        return shown;
+        return tablePanel_->shown(rows_);
     };
     hooks.hint = [this](const QString& hint) {
-        lblHinweisGarantieTabelle->setText(hint);
-        lblHinweisGarantieTabelle->setVisible(!hint.isEmpty() && !tableShown_);
+        tablePanel_->showHint(hint);
+        if (hint.isEmpty() || tableShown_)
+            tablePanel_->hideHint();
         QApplication::processEvents();
     };
     systems::GARANTIE_Tabelle_Drucken(this, request, hooks, systems::guaranteeFilePath(g_GARANTIE_sPfad));
@@ -1073,10 +614,10 @@ void frm3Garantie::GARANTIE_Tabelle_Drucken(bool logMitMindestgarantie, bool log
 void frm3Garantie::GARANTIE_Tabelle_Exportieren(const QString& sArt, const QString& sTrenner)
 {
     const systems::ExportTable t =
-        systems::exportTableOf(lblTabellenkopf->text(), rowHeaderCaption(view_), rows_,
+        systems::exportTableOf(tablePanel_->caption(), rowHeaderCaption(view_), rows_,
                                systems::footerTexts(g_GARANTIE_sProRang), core::Format(double(table_.total), u"#,##0"),
                                shownRanks_);
-    systems::exportGuaranteeTable(this, sArt, sTrenner, txtSystempfad->text(), txtAktuellesSystem->text(), t);
+    systems::exportGuaranteeTable(this, sArt, sTrenner, tablePanel_->folder(), tablePanel_->name(), t);
 }
 
 void frm3Garantie::cmdBeenden_Click()

@@ -15,6 +15,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
 #include "shell/frm3wettartuser.h"
+#include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
 #include "support/file_dialog_responder.h"
@@ -35,6 +36,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -177,18 +180,18 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     });
     user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) {
         auto* guarantee = static_cast<frm3Garantie*>(window);
-        DesktopUser::click(guarantee->optSystemOderTipp(2));
-        ASSERT_EQ(guarantee->gridSystemDateien->gridRowCount(), 1);
-        EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(created.size()));
+        DesktopUser::click(optSystemOderTipp(*guarantee, 2));
+        ASSERT_EQ(gridSystemDateien(*guarantee)->gridRowCount(), 1);
+        EXPECT_EQ(gridSystemDateien(*guarantee)->cellText(1, testgrid::kAnzTipps), QString::number(created.size()));
         boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), QStringLiteral("cmdJa"));
-        DesktopUser::choose(guarantee->cmdGarantieBerechnen, guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
-        EXPECT_TRUE(guarantee->lblTabellenkopf->text().contains(QStringLiteral(" - %1 Reihen").arg(created.size())))
-            << guarantee->lblTabellenkopf->text().toStdString();
+        DesktopUser::choose(cmdGarantieBerechnen(*guarantee), menuBerechnen(*guarantee), menuBerechnen(*guarantee)->actions().at(0));
+        EXPECT_TRUE(lblTabellenkopf(*guarantee)->text().contains(QStringLiteral(" - %1 Reihen").arg(created.size())))
+            << lblTabellenkopf(*guarantee)->text().toStdString();
         // The guarantee table prints through the print dialog to a PDF file.
-        DesktopUser::choose(guarantee->cmdSystemDrucken, guarantee->menuDrucken, guarantee->menuDrucken->actions().at(0));
+        DesktopUser::choose(cmdSystemDrucken(*guarantee), menuDrucken(*guarantee), menuDrucken(*guarantee)->actions().at(0));
     });
     kvtest::printToPdfFile(user, pdf);
-    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) { DesktopUser::click(static_cast<frm3Garantie*>(window)->cmdBeenden); });
+    user.in(QStringLiteral("frm3Garantie"), [&](QWidget* window) { DesktopUser::click(cmdBeenden(*static_cast<frm3Garantie*>(window))); });
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3Garantie")), nullptr); });
     ASSERT_TRUE(user.run());
     const QString text = kvtest::pdfTextOf(pdf);

@@ -16,6 +16,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
+#include "support/system_window_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/ui_helpers.h"
@@ -38,6 +39,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <functional>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -301,13 +304,13 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
                  mainMenu(6, entry(6, QStringLiteral("Garantieberechnung")));
                  g = shownPrintWindow<frm3Garantie>();
                  ASSERT_NE(g, nullptr);
-                 kvtest::click(g->optSystemOderTipp(2));
+                 kvtest::click(optSystemOderTipp(*g, 2));
                  boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
-                 kvtest::chooseWhenShown(g->menuBerechnen, g->menuBerechnen->actions().at(0));
-                 kvtest::clickAt(g->cmdGarantieBerechnen, g->cmdGarantieBerechnen->rect().center());
+                 kvtest::chooseWhenShown(menuBerechnen(*g), menuBerechnen(*g)->actions().at(0));
+                 kvtest::clickAt(cmdGarantieBerechnen(*g), cmdGarantieBerechnen(*g)->rect().center());
                  kvtest::processEvents();
              }
-             chooseFirst(g->cmdSystemDrucken, g->menuDrucken);
+             chooseFirst(cmdSystemDrucken(*g), menuDrucken(*g));
          }},
         // A standard system of the library chosen in the overview, printed from "Drucken & Install".
         {"system", "S3-04-02", true,
@@ -328,10 +331,10 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
                  const auto it = std::find_if(listed.begin(), listed.end(),
                                               [](const systems::SystemListRow& r) { return r.name == QLatin1String("S3-04-02"); });
                  ASSERT_NE(it, listed.end());
-                 kvtest::clickCell(o->gridSystemDateien, int(it - listed.begin()) + 1, systems::columns::kSystemname);
+                 kvtest::clickCell(gridSystemDateien(*o), int(it - listed.begin()) + 1, systems::columns::kSystemname);
              }
              boxes.expect(QStringLiteral("System drucken"), vbYes);
-             chooseFirst(o->cmdSystemDrucken, o->mnuSystemDrucken);
+             chooseFirst(cmdSystemDrucken(*o), mnuSystemDrucken(*o));
          }},
         // The syndicate's slips of this week handed in: the list and a cover sheet.
         {"packing slip", "Q25A", true,

@@ -6,6 +6,7 @@
 #include "core/main_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QMenu>
 #include <gtest/gtest.h>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -82,15 +85,15 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
         if (auto* f = dynamic_cast<frm3Garantie*>(t); f && f->isVisible())
             g = f;
     ASSERT_NE(g, nullptr);
-    kvtest::click(g->optSystemOderTipp(2));
-    ASSERT_EQ(g->gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(g->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(played));
+    kvtest::click(optSystemOderTipp(*g, 2));
+    ASSERT_EQ(gridSystemDateien(*g)->gridRowCount(), 1);
+    EXPECT_EQ(gridSystemDateien(*g)->cellText(1, testgrid::kAnzTipps), QString::number(played));
     boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
-    kvtest::chooseWhenShown(g->menuBerechnen, g->menuBerechnen->actions().at(0));
-    QWidget* compute = g->cmdGarantieBerechnen;
+    kvtest::chooseWhenShown(menuBerechnen(*g), menuBerechnen(*g)->actions().at(0));
+    QWidget* compute = cmdGarantieBerechnen(*g);
     kvtest::clickAt(compute, QPoint(compute->width() / 2, compute->height() / 2));
     kvtest::processEvents();
-    EXPECT_EQ(g->gridSystemDateien->cellText(1, testgrid::kGarantie_Rang3), QStringLiteral("100,00%"));
+    EXPECT_EQ(gridSystemDateien(*g)->cellText(1, testgrid::kGarantie_Rang3), QStringLiteral("100,00%"));
 }
 
 } // namespace

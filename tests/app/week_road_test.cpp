@@ -16,6 +16,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
 #include "shell/frm3wettartuser.h"
+#include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -38,6 +39,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -216,17 +219,17 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     mainMenu(6, entry(6, QStringLiteral("Garantieberechnung")));
     auto* guarantee = shownWindow<frm3Garantie>();
     ASSERT_NE(guarantee, nullptr);
-    kvtest::click(guarantee->optSystemOderTipp(2));
-    ASSERT_EQ(guarantee->gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(guarantee->gridSystemDateien->cellText(1, testgrid::kAnzTipps), QString::number(expected));
+    kvtest::click(optSystemOderTipp(*guarantee, 2));
+    ASSERT_EQ(gridSystemDateien(*guarantee)->gridRowCount(), 1);
+    EXPECT_EQ(gridSystemDateien(*guarantee)->cellText(1, testgrid::kAnzTipps), QString::number(expected));
     boxes.expect(QStringLiteral("Soll die Garantie berechnet werden?"), vbYes);
-    kvtest::chooseWhenShown(guarantee->menuBerechnen, guarantee->menuBerechnen->actions().at(0));
-    QWidget* compute = guarantee->cmdGarantieBerechnen;
+    kvtest::chooseWhenShown(menuBerechnen(*guarantee), menuBerechnen(*guarantee)->actions().at(0));
+    QWidget* compute = cmdGarantieBerechnen(*guarantee);
     kvtest::clickAt(compute, QPoint(compute->width() / 2, compute->height() / 2));
     kvtest::processEvents();
-    EXPECT_TRUE(guarantee->lblTabellenkopf->text().contains(QStringLiteral(" - %1 Reihen").arg(expected)))
-        << guarantee->lblTabellenkopf->text().toStdString();
-    EXPECT_TRUE(guarantee->optSystemOderTipp(2)->isChecked());
+    EXPECT_TRUE(lblTabellenkopf(*guarantee)->text().contains(QStringLiteral(" - %1 Reihen").arg(expected)))
+        << lblTabellenkopf(*guarantee)->text().toStdString();
+    EXPECT_TRUE(optSystemOderTipp(*guarantee, 2)->isChecked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "systems_fixture.h"
 
+#include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/main_window_stub.h"
@@ -35,6 +36,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+
+using namespace systemcontrols;
 
 namespace {
 
@@ -80,9 +83,9 @@ protected:
 // "Garantie berechnen" pressed and item 1 (this view) or 2 (all views) chosen from its menu.
 void computeFromTheMenu(frm3Garantie& w, int item)
 {
-    ASSERT_TRUE(w.cmdGarantieBerechnen->isEnabled());
-    kvtest::chooseWhenShown(w.menuBerechnen, w.menuBerechnen->actions()[item - 1]);
-    kvtest::clickAt(w.cmdGarantieBerechnen, QPoint(w.cmdGarantieBerechnen->width() / 2, w.cmdGarantieBerechnen->height() / 2));
+    ASSERT_TRUE(cmdGarantieBerechnen(w)->isEnabled());
+    kvtest::chooseWhenShown(menuBerechnen(w), menuBerechnen(w)->actions()[item - 1]);
+    kvtest::clickAt(cmdGarantieBerechnen(w), QPoint(cmdGarantieBerechnen(w)->width() / 2, cmdGarantieBerechnen(w)->height() / 2));
     kvtest::processEvents();
 }
 
@@ -131,21 +134,21 @@ TEST_F(GuaranteeWindow, TipIsListedAndComputedOverItsPlayedRows)
     folder.writeText("TIPPS/T.INI", "[ECKDATEN]\r\nTippreihen Rest=8\r\nTippreihen Entf=4\r\n");
     INI_SetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", folder.path() + "/TIPPS/", g_WETTART_sUserIni);
 
-    kvtest::click(w.optSystemOderTipp(2));
-    ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "8");
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kBK), "0");
+    kvtest::click(optSystemOderTipp(w, 2));
+    ASSERT_EQ(gridSystemDateien(w)->gridRowCount(), 1);
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, systems::columns::kAnzTipps), "8");
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, systems::columns::kBK), "0");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Soll die Garantie berechnet werden?", vbYes);
         computeFromTheMenu(w, 1);
     }
-    EXPECT_TRUE(w.lblTabellenkopf->text().contains(" - 8 Reihen")) << w.lblTabellenkopf->text().toStdString();
+    EXPECT_TRUE(lblTabellenkopf(w)->text().contains(" - 8 Reihen")) << lblTabellenkopf(w)->text().toStdString();
     const auto expected = bruteForceRankTexts(plan, played, 3);
     for (int g = 1; g <= 3; ++g)
         EXPECT_EQ(g_GARANTIE_sProRang[std::size_t(g)], expected[std::size_t(g)]) << g;
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, testgrid::kGarantie_Rang2), expected[2]);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "8");
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, testgrid::kGarantie_Rang2), expected[2]);
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, systems::columns::kAnzTipps), "8");
 }
 
 // The three groups of option buttons keep their dots through a computation.
@@ -161,37 +164,37 @@ TEST_F(GuaranteeWindow, OptionGroupsKeepTheirChoiceThroughAComputation)
             }
         return n == 1 ? index : -n;
     };
-    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
-    EXPECT_EQ(chosen(w.optSortierungNach), 1);
-    EXPECT_EQ(chosen(w.optZusammenfassenAbRang), 8);
+    EXPECT_EQ(chosen(optSystemOderTipp(w)), 1);
+    EXPECT_EQ(chosen(optSortierungNach(w)), 1);
+    EXPECT_EQ(chosen(optZusammenfassenAbRang(w)), 8);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Soll die Garantie berechnet werden?", vbYes);
         computeFromTheMenu(w, 1);
     }
-    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
-    EXPECT_EQ(chosen(w.optSortierungNach), 1);
+    EXPECT_EQ(chosen(optSystemOderTipp(w)), 1);
+    EXPECT_EQ(chosen(optSortierungNach(w)), 1);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Stapelberechnung", vbYes).expect("erneut berechnet", vbNo);
         computeFromTheMenu(w, 2);
     }
-    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
-    EXPECT_EQ(chosen(w.optSortierungNach), 1);
-    EXPECT_GE(chosen(w.optZusammenfassenAbRang), 0);
-    kvtest::click(w.optSortierungNach(3));
-    EXPECT_EQ(chosen(w.optSystemOderTipp), 1);
-    EXPECT_EQ(chosen(w.optSortierungNach), 3);
-    EXPECT_GE(chosen(w.optZusammenfassenAbRang), 0);
+    EXPECT_EQ(chosen(optSystemOderTipp(w)), 1);
+    EXPECT_EQ(chosen(optSortierungNach(w)), 1);
+    EXPECT_GE(chosen(optZusammenfassenAbRang(w)), 0);
+    kvtest::click(optSortierungNach(w, 3));
+    EXPECT_EQ(chosen(optSystemOderTipp(w)), 1);
+    EXPECT_EQ(chosen(optSortierungNach(w)), 3);
+    EXPECT_GE(chosen(optZusammenfassenAbRang(w)), 0);
 }
 
 TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
 {
     frm3Garantie& w = *window;
-    ASSERT_EQ(w.gridSystemDateien->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kSystembezeichnung), "Eigensystem von User 17");
-    EXPECT_TRUE(w.lblHinweisGarantieTabelle->text().contains("noch nicht berechnet"));
-    EXPECT_FALSE(w.cmdSystemDrucken->isEnabled());
+    ASSERT_EQ(gridSystemDateien(w)->gridRowCount(), 1);
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, systems::columns::kSystembezeichnung), "Eigensystem von User 17");
+    EXPECT_TRUE(lblHinweisGarantieTabelle(w)->text().contains("noch nicht berechnet"));
+    EXPECT_FALSE(cmdSystemDrucken(w)->isEnabled());
 
     {
         kvtest::MessageBoxResponder boxes;
@@ -199,13 +202,13 @@ TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
         w.cmdGarantieBerechnen_Menu(1);
     }
     EXPECT_EQ(folder.readFile("EIGEN/A.GAR").size(), 65);
-    ASSERT_EQ(w.gridGarantieTabelle->gridRowCount(), 2);
-    EXPECT_EQ(w.gridGarantieTabelle->cellText(1, testgrid::kTrf1), "1");
-    EXPECT_EQ(w.gridGarantieTabelle->cellText(2, systems::columns::kFälle), "6");
-    EXPECT_EQ(w.gridGarantieFuss->cellText(1, testgrid::kTrf2), "100,00%");
-    EXPECT_EQ(w.gridSystemDateien->cellText(1, systems::columns::kGarantie_Zusammenfassung), "2. Rang");
-    EXPECT_TRUE(w.cmdSystemDrucken->isEnabled());
-    EXPECT_TRUE(w.cmdBeenden->isVisible());
+    ASSERT_EQ(gridGarantieTabelle(w)->gridRowCount(), 2);
+    EXPECT_EQ(gridGarantieTabelle(w)->cellText(1, testgrid::kTrf1), "1");
+    EXPECT_EQ(gridGarantieTabelle(w)->cellText(2, systems::columns::kFälle), "6");
+    EXPECT_EQ(gridGarantieFuss(w)->cellText(1, testgrid::kTrf2), "100,00%");
+    EXPECT_EQ(gridSystemDateien(w)->cellText(1, systems::columns::kGarantie_Zusammenfassung), "2. Rang");
+    EXPECT_TRUE(cmdSystemDrucken(w)->isEnabled());
+    EXPECT_TRUE(cmdBeenden(w)->isVisible());
 
     // All five views: the stored normal view is skipped, the other four are computed.
     {
@@ -218,7 +221,7 @@ TEST_F(GuaranteeWindow, ComputesStoresAndShowsTheTable)
     for (int v = 1; v <= 5; ++v)
         EXPECT_FALSE(file.views[std::size_t(v)].empty()) << "view " << v;
     EXPECT_EQ(file.views[2].size(), 4u);
-    EXPECT_TRUE(w.optSortierungNach(1)->isChecked());
+    EXPECT_TRUE(optSortierungNach(w, 1)->isChecked());
 }
 
 TEST_F(GuaranteeWindow, ExportsTheTableAndReportsAFailedWrite)
@@ -252,13 +255,13 @@ TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
     }
     // Two ways, four ranks shown: options 1..3, none reads "nein"; option 5 would.
     for (int i = 1; i <= 7; ++i)
-        EXPECT_EQ(w.optZusammenfassenAbRang(i)->isVisibleTo(&w), i <= 3) << i;
-    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "2.Rg");
-    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "9");
-    EXPECT_EQ(w.txtMaxGewinnRängeAnzeigen->text(), "7");
-    kvtest::typeText(w.txtMaxGewinnRängeAnzeigen, "1");
-    EXPECT_EQ(w.optZusammenfassenAbRang(2)->text(), "nein");
-    EXPECT_FALSE(w.optZusammenfassenAbRang(3)->isVisibleTo(&w));
+        EXPECT_EQ(optZusammenfassenAbRang(w, i)->isVisibleTo(&w), i <= 3) << i;
+    EXPECT_EQ(optZusammenfassenAbRang(w, 2)->text(), "2.Rg");
+    kvtest::typeText(txtMaxGewinnRängeAnzeigen(w), "9");
+    EXPECT_EQ(txtMaxGewinnRängeAnzeigen(w)->text(), "7");
+    kvtest::typeText(txtMaxGewinnRängeAnzeigen(w), "1");
+    EXPECT_EQ(optZusammenfassenAbRang(w, 2)->text(), "nein");
+    EXPECT_FALSE(optZusammenfassenAbRang(w, 3)->isVisibleTo(&w));
 }
 
 // The last column, the designation, is at least 1800 twips wide and reaches the list's
@@ -266,7 +269,7 @@ TEST_F(GuaranteeWindow, SummaryOptionsFollowWaysAndShownRanks)
 TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
 {
     frm3Garantie& w = *window;
-    widgets::DataGrid* list = w.gridSystemDateien;
+    widgets::DataGrid* list = gridSystemDateien(w);
     const auto expectDesignationFillsTheList = [&] {
         QApplication::processEvents();
         const int designation = list->columnWidth(list->columnNumber(systems::columns::kSystembezeichnung) - 1);
@@ -280,10 +283,10 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
         return designation;
     };
     const int narrow = expectDesignationFillsTheList();
-    kvtest::click(w.cmdTabelleOnOff);
-    EXPECT_FALSE(w.gridGarantieTabelle->isVisibleTo(&w));
-    EXPECT_EQ(w.cmdTabelleOnOff->text(), "Garantietab. einblenden");
-    EXPECT_EQ(w.gridSystemDateien->columnCaption(systems::columns::kSystembezeichnung), "Systembezeichnung");
+    kvtest::click(cmdTabelleOnOff(w));
+    EXPECT_FALSE(gridGarantieTabelle(w)->isVisibleTo(&w));
+    EXPECT_EQ(cmdTabelleOnOff(w)->text(), "Garantietab. einblenden");
+    EXPECT_EQ(gridSystemDateien(w)->columnCaption(systems::columns::kSystembezeichnung), "Systembezeichnung");
     EXPECT_GT(expectDesignationFillsTheList(), narrow); // the wide list gives it the room
 
     // A table stored meanwhile is read when the table is shown again.
@@ -291,10 +294,10 @@ TEST_F(GuaranteeWindow, TableToggleHidesTheTableAndReadsTheRowWhenShown)
     cases[0].counts[2] = 3;
     cases[0].frequency = 9;
     ASSERT_TRUE(systems::storeGuaranteeView(folder.file("EIGEN/A.GAR"), 1, cases));
-    kvtest::click(w.cmdTabelleOnOff);
-    EXPECT_TRUE(w.gridGarantieTabelle->isVisibleTo(&w));
-    EXPECT_EQ(w.gridGarantieTabelle->gridRowCount(), 1);
-    EXPECT_EQ(w.gridSystemDateien->columnCaption(systems::columns::kSystembezeichnung), "Systemart");
+    kvtest::click(cmdTabelleOnOff(w));
+    EXPECT_TRUE(gridGarantieTabelle(w)->isVisibleTo(&w));
+    EXPECT_EQ(gridGarantieTabelle(w)->gridRowCount(), 1);
+    EXPECT_EQ(gridSystemDateien(w)->columnCaption(systems::columns::kSystembezeichnung), "Systemart");
 }
 
 TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
@@ -329,16 +332,16 @@ TEST_F(GuaranteeWindow, PrintsWhatTheTableViewShowsAndRestoresTheView)
         EXPECT_TRUE(l.contains(in + "ANZ |  Sortierung nach " + QString::fromUtf8(title))) << title;
     EXPECT_TRUE(l.last().contains(QString(4, ' ') + "Eigensystem von User 17" + QString(4, ' ') + "  Seite: "));
     EXPECT_TRUE(platform::clipboardText().endsWith("/garantietabellen/A.PDF"));
-    EXPECT_TRUE(w.optSortierungNach(1)->isChecked());
-    EXPECT_FALSE(w.lblHinweisGarantieTabelle->isVisible());
+    EXPECT_TRUE(optSortierungNach(w, 1)->isChecked());
+    EXPECT_FALSE(lblHinweisGarantieTabelle(w)->isVisible());
 }
 
 TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
 {
     frm3Garantie& w = *window;
-    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+    EXPECT_FALSE(txtVerzeichnisWechseln(w)->isVisible());
     w.optSystemOderTipp_Click(2);
-    EXPECT_TRUE(w.txtVerzeichnisWechseln->isVisible());
+    EXPECT_TRUE(txtVerzeichnisWechseln(w)->isVisible());
     kvtest::FileDialogResponder dialogs;
     dialogs.answer(QString()).answer(folder.path() + "/EIGEN");
     w.txtVerzeichnisWechseln_Click(); // cancelled: nothing stored
@@ -349,9 +352,9 @@ TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
     EXPECT_EQ(dialogs.requests()[0].title, "Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
     EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "", g_WETTART_sUserIni),
               folder.path() + "/EIGEN\\");
-    EXPECT_EQ(w.gridSystemDateien->gridRowCount(), 0); // no tips there
+    EXPECT_EQ(gridSystemDateien(w)->gridRowCount(), 0); // no tips there
     w.optSystemOderTipp_Click(1);
-    EXPECT_FALSE(w.txtVerzeichnisWechseln->isVisible());
+    EXPECT_FALSE(txtVerzeichnisWechseln(w)->isVisible());
 }
 
 TEST_F(GuaranteeWindow, SingleRunShowsItsHintsWithTheirPauses)
@@ -366,8 +369,8 @@ TEST_F(GuaranteeWindow, SingleRunShowsItsHintsWithTheirPauses)
     // Two win cases: the start hint and the pause before storing (666 ms each), the full
     // bar before the progress goes (266 ms); no hints for sorting, storing or building.
     EXPECT_EQ(before.msecsTo(clock.now()), 666 + 266 + 666);
-    EXPECT_EQ(w.lblHinweisGarantieTabelle->text(), "Berechnung läuft ...\r\n\r\nbitte warten ...");
-    EXPECT_FALSE(w.lblHinweisGarantieTabelle->isVisible());
+    EXPECT_EQ(lblHinweisGarantieTabelle(w)->text(), "Berechnung läuft ...\r\n\r\nbitte warten ...");
+    EXPECT_FALSE(lblHinweisGarantieTabelle(w)->isVisible());
 }
 
 TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
@@ -375,9 +378,9 @@ TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
     frm3Garantie& w = *window;
     folder.writeFile("EIGEN/B.SYSTEM", folder.readFile("EIGEN/A.SYSTEM"));
     platform::setUserSetting("gridSystemdateien", "SortCol", "5"); // by ways and rows
-    kvtest::click(w.chkSystemArt(1)); // full systems as well
-    EXPECT_EQ(w.lblSystemlisteKopf->text(), systems::overviewTitle(true, false, false, true));
-    widgets::DataGrid* g = w.gridSystemDateien;
+    kvtest::click(chkSystemArt(w, 1)); // full systems as well
+    EXPECT_EQ(lblSystemlisteKopf(w)->text(), systems::overviewTitle(true, false, false, true));
+    widgets::DataGrid* g = gridSystemDateien(w);
     ASSERT_EQ(g->gridRowCount(), 104 + 2);
     // ZW 0 / DW 1, then A and B (3 rows each) and the full system of DW 2, then DW 3.
     const QString names[] = {"Vollsystem", "A", "B", "Vollsystem", "Vollsystem"};
@@ -391,19 +394,19 @@ TEST_F(GuaranteeWindow, ListColoursGroupsOfWaysAndNamesAnEmptyChoice)
     EXPECT_EQ(g->currentRowNumber(), 2); // the request's row (A) stays the current one
 
     for (int k : {1, 4})
-        kvtest::click(w.chkSystemArt(k));
+        kvtest::click(chkSystemArt(w, k));
     EXPECT_EQ(g->gridRowCount(), 0);
-    EXPECT_EQ(w.lblHinweisSystemDateien->text(), "Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt");
+    EXPECT_EQ(lblHinweisSystemDateien(w)->text(), "Keine Systeme vorhanden\r\nEs ist keine Systemart ausgewählt");
     EXPECT_EQ(INI_FUNC_sGetString("SYSTEMAUSWAHL", "Eigensysteme", "", g_WETTART_sUserIni), "0");
     w.optSystemOderTipp_Click(2);
-    EXPECT_EQ(w.lblHinweisSystemDateien->text(), "Keine Tipps vorhanden");
+    EXPECT_EQ(lblHinweisSystemDateien(w)->text(), "Keine Tipps vorhanden");
 }
 
 TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
 {
     frm3Garantie& w = *window;
-    kvtest::click(w.chkSystemArt(1)); // 104 full systems and A
-    widgets::DataGrid* g = w.gridSystemDateien;
+    kvtest::click(chkSystemArt(w, 1)); // 104 full systems and A
+    widgets::DataGrid* g = gridSystemDateien(w);
     ASSERT_EQ(g->gridRowCount(), 105);
     // The default: by kind (column 1), full systems first in their own order.
     EXPECT_EQ(listColumn(g, systems::columns::kSystemdatei, 105).last(), "A");
@@ -424,12 +427,12 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     // The next opening sorts the same way.
     window = std::make_unique<frm3Garantie>();
     kvtest::showWindow(window.get());
-    EXPECT_EQ(window->gridSystemDateien->cellText(1, systems::columns::kAnzTipps), "1.594.323");
+    EXPECT_EQ(gridSystemDateien(*window)->cellText(1, systems::columns::kAnzTipps), "1.594.323");
 
     // Two-ways: ways and rows ascending whatever the direction stored, the first row current;
     // the last column at least 3200 twips wide (1800 after a fill).
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
-    g = window->gridSystemDateien;
+    g = gridSystemDateien(*window);
     const int designation = g->columnNumber(systems::columns::kSystembezeichnung) - 1;
     EXPECT_LT(g->columnWidth(designation), widgets::twipsToPixels(3200)); // the narrow list of the table layout
     emit g->horizontalHeader()->sectionClicked(4);
@@ -442,7 +445,7 @@ TEST_F(GuaranteeWindow, HeaderClickSortIsStoredAndSortsTheNextList)
     platform::setUserSetting("gridSystemdateien", "SortDesc", "2");
     window = std::make_unique<frm3Garantie>();
     kvtest::showWindow(window.get());
-    EXPECT_EQ(listColumn(window->gridSystemDateien, systems::columns::kAnzTipps, 4), (QStringList{"3", "3", "9", "27"}));
+    EXPECT_EQ(listColumn(gridSystemDateien(*window), systems::columns::kAnzTipps, 4), (QStringList{"3", "3", "9", "27"}));
 }
 
 // The table view's "Eigenes Fenster" shows the chosen row's system in the stand-alone window.
@@ -467,9 +470,9 @@ TEST_F(GuaranteeWindow, TableViewOpensTheStandAloneTableOfTheRow)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(kvtest::control<QLineEdit>(shown.get(), "txtAktuellesSystem")->text(), "A");
     auto* grid = kvtest::control<widgets::DataGrid>(shown.get(), "gridGarantieTabelle");
-    ASSERT_EQ(grid->gridRowCount(), w.gridGarantieTabelle->gridRowCount());
+    ASSERT_EQ(grid->gridRowCount(), gridGarantieTabelle(w)->gridRowCount());
     for (int i = 1; i <= grid->gridRowCount(); ++i)
-        EXPECT_EQ(grid->cellText(i, systems::columns::kFälle), w.gridGarantieTabelle->cellText(i, systems::columns::kFälle));
+        EXPECT_EQ(grid->cellText(i, systems::columns::kFälle), gridGarantieTabelle(w)->cellText(i, systems::columns::kFälle));
     shown->close();
     EXPECT_EQ(g_GARANTIE_sPfad, folder.path() + "/EIGEN/A.SYSTEM");
 }
@@ -482,17 +485,17 @@ TEST_F(GuaranteeWindow, ControlsShowTheirHintsInTheStatusBar)
     kvtest::showWindow(owned.get());
     frm3Garantie& w = *owned;
     const std::pair<QWidget*, QString> cases[] = {
-        {w.cmdSystemDrucken, QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren")},
-        {w.cmdTabelleOnOff, QStringLiteral("Übersichtstabelle vergrößern und verkleinern")},
-        {w.cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü")},
-        {w.gridGarantieTabelle->viewport(), QStringLiteral("Anzeige der Garantiefälle")},
+        {cmdSystemDrucken(w), QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren")},
+        {cmdTabelleOnOff(w), QStringLiteral("Übersichtstabelle vergrößern und verkleinern")},
+        {cmdBeenden(w), QStringLiteral("Programm beenden - Rückkehr ins Menü")},
+        {gridGarantieTabelle(w)->viewport(), QStringLiteral("Anzeige der Garantiefälle")},
     };
     for (const auto& [control, hint] : cases) {
         kvtest::hover(control);
         EXPECT_EQ(main.panel(3), hint) << control->objectName().toStdString();
-        kvtest::hover(w.chkBereich); // a different hint in between
+        kvtest::hover(chkBereich(w)); // a different hint in between
     }
-    w.cmdSystemDrucken->setEnabled(true);
-    kvtest::focusIn(w.cmdSystemDrucken);
+    cmdSystemDrucken(w)->setEnabled(true);
+    kvtest::focusIn(cmdSystemDrucken(w));
     EXPECT_EQ(main.panel(3), QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren"));
 }

@@ -8,6 +8,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
+#include "support/system_window_controls.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3garantie.h"
 #include "systems/frm3systemimport.h"
@@ -40,6 +41,7 @@
 #include <memory>
 
 using namespace systemstest;
+using namespace systemcontrols;
 
 namespace {
 
@@ -49,21 +51,21 @@ std::unique_ptr<frm3SystemImport> importWindow(int N, int games = 13, QWidget* o
     g_WETTART_iAnzHauptspiele = games;
     auto w = std::make_unique<frm3SystemImport>(owner);
     kvtest::showWindow(w.get());
-    w->txtAnzWege->setValue(N);
+    txtAnzWege(*w)->setValue(N);
     return w;
 }
 
 std::unique_ptr<frm3SystemImport> manualImport(int N)
 {
     auto w = importWindow(N);
-    kvtest::click(w->optTippArt(3));
+    kvtest::click(optTippArt(*w, 3));
     return w;
 }
 
 void typeRows(frm3SystemImport& w, const QString& text)
 {
-    w.txtVorschauDateiInhalt->setPlainText(text);
-    kvtest::click(w.cmdÜbertragenInVorschauTabelle);
+    txtVorschauDateiInhalt(w)->setPlainText(text);
+    kvtest::click(cmdÜbertragenInVorschauTabelle(w));
 }
 
 QStringList playedRows(int n)
@@ -92,11 +94,11 @@ TEST(SystemImportWindow, TypedSystemSavedAndLaidOntoATip)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
         EXPECT_TRUE(boxes.last().text.contains("Eine Systemreihe war doppelt"));
     }
     ASSERT_EQ(w->importRows().size(), 3u);
-    EXPECT_FALSE(w->txtAnzWege->isEnabled());
+    EXPECT_FALSE(txtAnzWege(*w)->isEnabled());
 
     // Saved under a name typed without its extension.
     {
@@ -104,13 +106,13 @@ TEST(SystemImportWindow, TypedSystemSavedAndLaidOntoATip)
         dialogs.answer(g_SYSTEM_sEigenOrdner + "GETIPPT");
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Speicherung erfolgreich");
-        kvtest::click(w->cmdImportSystemSpeichern);
+        kvtest::click(cmdImportSystemSpeichern(*w));
         EXPECT_EQ(dialogs.requests()[0].fileName, "EigenSysteme #000 [01-01-3].SYSTEM");
     }
     EXPECT_TRUE(folder.exists("EigenSysteme/GETIPPT.SYSTEM"));
     EXPECT_EQ(folder.readFile("EigenSysteme/GETIPPT.SYSTEM").size(), 40);
     EXPECT_EQ(g_GARANTIE_sPfad, w->savedSystem());
-    EXPECT_TRUE(w->cmdGarantieTabelle->isEnabled());
+    EXPECT_TRUE(cmdGarantieTabelle(*w)->isEnabled());
     w->close();
 
     // The saved system as the basis of a tip: the bank stays, games 2 and 3 follow the
@@ -151,8 +153,8 @@ TEST(SystemImportWindow, FaultyInputRefused)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe").expect("nicht konform", vbOK).expect("Kein System möglich");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
-        kvtest::click(w->cmdImportSystemSpeichern);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
+        kvtest::click(cmdImportSystemSpeichern(*w));
     }
     EXPECT_TRUE(platform::listEntries(g_SYSTEM_sEigenOrdner, "*.SYSTEM").isEmpty());
 
@@ -161,11 +163,11 @@ TEST(SystemImportWindow, FaultyInputRefused)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe").expect("nicht konform", vbOK).expect("Zwischenablage");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
         w->cmdImportSystemSpeichern_ItemClick("mnuSpeichernClipboardCSV");
     }
     EXPECT_EQ(platform::clipboardText(), "0\r\n1\r\n");
-    EXPECT_EQ(w->txtAnzWege->value(), 1);
+    EXPECT_EQ(txtAnzWege(*w)->value(), 1);
     w->close(); // saved to the clipboard: no question
 }
 
@@ -179,14 +181,14 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     g_WETTART_iAnzHauptspiele = 13;
     auto w = std::make_unique<frm3SystemImport>();
     kvtest::showWindow(w.get());
-    ASSERT_EQ(w->iAnzWege, 7);
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kTextdatei), "SIEBEN");
-    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kZW), "4");
-    w->txtAnzWege->setValue(3);
-    kvtest::click(w->optTippArt(2));
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    ASSERT_EQ(w->ways(), 7);
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
+    EXPECT_EQ(gridTextdateien(*w)->cellText(1, systems::columns::kTextdatei), "SIEBEN");
+    EXPECT_EQ(gridTextdateien(*w)->cellText(1, systems::columns::kZW), "4");
+    txtAnzWege(*w)->setValue(3);
+    kvtest::click(optTippArt(*w, 2));
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
+    kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
     ASSERT_EQ(w->previewRows().size(), 6u);
     EXPECT_EQ(w->previewRows()[1].nr, 6);
     EXPECT_EQ(w->previewRows()[1].signs, "102");
@@ -195,25 +197,25 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Löschen einer Datei - Sicherheitsabfrage", vbNo).expect("Löschen einer Datei - Sicherheitsabfrage", vbYes);
-        kvtest::click(w->cmdDateiLöschen);
+        kvtest::click(cmdDateiLöschen(*w));
         EXPECT_TRUE(folder.exists("EigenSysteme/KURZ.KSW"));
-        kvtest::click(w->cmdDateiLöschen);
+        kvtest::click(cmdDateiLöschen(*w));
         EXPECT_TRUE(boxes.last().text.startsWith("Soll die Datei KURZ im Verzeichnis:"));
     }
     EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
-    EXPECT_EQ(w->gridTextdateien->gridRowCount(), 0);
+    EXPECT_EQ(gridTextdateien(*w)->gridRowCount(), 0);
 
     // Another folder for the kind: its files are listed, the folder is stored.
     folder.writeText("WEITERE/NOCH.KSW", "1D2\n");
     {
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.path() + "/WEITERE");
-        kvtest::click(w->cmdVerzeichnisWechseln);
+        kvtest::click(cmdVerzeichnisWechseln(*w));
         EXPECT_TRUE(dialogs.requests()[0].folder);
     }
     EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), folder.path() + "/WEITERE\\");
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    EXPECT_EQ(w->gridTextdateien->cellText(1, systems::columns::kTextdatei), "NOCH");
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
+    EXPECT_EQ(gridTextdateien(*w)->cellText(1, systems::columns::kTextdatei), "NOCH");
 }
 
 TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
@@ -225,9 +227,9 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
-    auto* grid = w->gridSystemreihenImport;
+    auto* grid = gridSystemreihenImport(*w);
     // One row selected: No deletes only that row, and its row may come again.
     grid->selectRow(1);
     {
@@ -241,7 +243,7 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     EXPECT_EQ(w->importRows().size(), 3u);
     // Nothing selected: the whole table after the question.
@@ -252,7 +254,7 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
         w->cmdSystemreihenImportLöschen_Click();
     }
     EXPECT_TRUE(w->importRows().empty());
-    EXPECT_TRUE(w->txtAnzWege->isEnabled());
+    EXPECT_TRUE(txtAnzWege(*w)->isEnabled());
 }
 
 // Deleting rows keeps the current row; closing asks while rows are unsaved, in the import
@@ -269,9 +271,9 @@ TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
-    auto* grid = w->gridSystemreihenImport;
+    auto* grid = gridSystemreihenImport(*w);
     EXPECT_EQ(grid->currentRowNumber(), 1);
     grid->setCurrentCell(15, systems::columns::kReihennr);
     grid->clearSelection();
@@ -294,14 +296,14 @@ TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
         grid->clearSelection();
         w->cmdSystemreihenImportLöschen_Click();
     }
-    w->gridSystemEditor->setRowSigns(w->gridSystemEditor->appendRow(), "10201");
+    gridSystemEditor(*w)->setRowSigns(gridSystemEditor(*w)->appendRow(), "10201");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Sicherheitsabfrage vor Beenden", vbNo);
         EXPECT_FALSE(w->cmdBeenden_Click());
         EXPECT_TRUE(boxes.last().text.startsWith("Im Editor sind noch Eingaben vorhanden."));
     }
-    w->gridSystemEditor->clearEditor();
+    gridSystemEditor(*w)->clearEditor();
     EXPECT_TRUE(w->cmdBeenden_Click());
 }
 
@@ -312,29 +314,29 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     g_WETTART_iAnzHauptspiele = 13;
     auto w = std::make_unique<frm3SystemImport>();
     kvtest::showWindow(w.get());
-    w->txtAnzWege->setValue(3);
+    txtAnzWege(*w)->setValue(3);
     platform::setClipboardText("Hallo");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Info zur Zwischenablage");
-        kvtest::click(w->cmdTextAusZwischenAblage);
+        kvtest::click(cmdTextAusZwischenAblage(*w));
     }
-    EXPECT_TRUE(w->optTippArt(0)->isChecked());
+    EXPECT_TRUE(optTippArt(*w, 0)->isChecked());
     // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
     platform::setClipboardText("1X2\n2,2,1\n1a2");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt");
-        kvtest::click(w->cmdTextAusZwischenAblage);
+        kvtest::click(cmdTextAusZwischenAblage(*w));
         EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
     }
-    EXPECT_TRUE(w->optTippArt(3)->isChecked());
-    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
-    EXPECT_EQ(w->gridSystemEditor->gridRowCount(), 0);
+    EXPECT_TRUE(optTippArt(*w, 3)->isChecked());
+    EXPECT_EQ(LineGridZeile(*w)->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
+    EXPECT_EQ(gridSystemEditor(*w)->gridRowCount(), 0);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt");
-        kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+        kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
         EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
     }
     // Yes: each line's signs, in order, make an editor row.
@@ -342,13 +344,13 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Info zur Zwischenablage", vbYes);
-        kvtest::click(w->cmdTextAusZwischenAblage);
+        kvtest::click(cmdTextAusZwischenAblage(*w));
     }
-    ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 2);
-    EXPECT_EQ(w->gridSystemEditor->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
-    EXPECT_EQ(w->gridSystemEditor->rowText(2), "221"); // separators go
-    EXPECT_EQ(w->gridSystemEditor->cellText(2, systems::columns::kBemerkung), "aus Zwischenablage");
-    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    ASSERT_EQ(gridSystemEditor(*w)->gridRowCount(), 2);
+    EXPECT_EQ(gridSystemEditor(*w)->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");
+    EXPECT_EQ(gridSystemEditor(*w)->rowText(2), "221"); // separators go
+    EXPECT_EQ(gridSystemEditor(*w)->cellText(2, systems::columns::kBemerkung), "aus Zwischenablage");
+    kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
     EXPECT_EQ(w->previewRows().size(), 2u);
 }
 
@@ -363,7 +365,7 @@ TEST(SystemImportWindow, ShortNotationFromTheClipboardGivesTheRowsOfItsBlock)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Soll der Inhalt der Zwischenablage in den Editor", vbYes);
-        kvtest::click(w->cmdTextAusZwischenAblage);
+        kvtest::click(cmdTextAusZwischenAblage(*w));
     }
     const QString draw = g_WETTART_sTippzeichen[0];
     QStringList expected;
@@ -373,12 +375,12 @@ TEST(SystemImportWindow, ShortNotationFromTheClipboardGivesTheRowsOfItsBlock)
                 for (const QString& d : {QStringLiteral("1"), draw})
                     expected << a + b + c + d;
     QStringList editor;
-    for (int r = 1; r <= w->gridSystemEditor->gridRowCount(); ++r)
-        editor << w->gridSystemEditor->rowText(r);
+    for (int r = 1; r <= gridSystemEditor(*w)->gridRowCount(); ++r)
+        editor << gridSystemEditor(*w)->rowText(r);
     editor.sort();
     expected.sort();
     EXPECT_EQ(editor, expected);
-    kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+    kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
     EXPECT_EQ(w->previewRows().size(), 36u);
 }
 
@@ -393,14 +395,14 @@ TEST(SystemImportWindow, GuaranteeWindowOpensOnTheSavedSystem)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbOK);
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     {
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(g_SYSTEM_sEigenOrdner + "NEU.SYSTEM");
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Speicherung erfolgreich");
-        kvtest::click(w->cmdImportSystemSpeichern);
+        kvtest::click(cmdImportSystemSpeichern(*w));
     }
     ASSERT_TRUE(folder.exists("EigenSysteme/NEU.SYSTEM"));
     QString row;
@@ -409,12 +411,12 @@ TEST(SystemImportWindow, GuaranteeWindowOpensOnTheSavedSystem)
         EXPECT_FALSE(g_GARANTIE_logAufrufVonAussen);
         frm3Garantie g;
         kvtest::showWindow(&g);
-        row = g.gridSystemDateien->cellText(g.gridSystemDateien->currentRowNumber(), systems::columns::kSystemdatei);
+        row = gridSystemDateien(g)->cellText(gridSystemDateien(g)->currentRowNumber(), systems::columns::kSystemdatei);
         return true;
     });
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny(vbYes);
-    kvtest::click(w->cmdGarantieTabelle);
+    kvtest::click(cmdGarantieTabelle(*w));
     systems::setWindowOpener(nullptr);
     EXPECT_EQ(row, "NEU");
 }
@@ -426,46 +428,46 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     folder.writeText("EigenSysteme/DREI.CSV", "1,0,2\n2,2,2\n");
     folder.writeText("EigenSysteme/KURZ.KSW", "AD1\n");
     auto w = importWindow(3);
-    kvtest::click(w->optTippArt(1));
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
-    auto* e = w->gridSystemEditor;
+    kvtest::click(optTippArt(*w, 1));
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
+    auto* e = gridSystemEditor(*w);
 
     // The selected row is marked beside the list; a click on the arrow reads the file into
     // the editor: one sign per cell, the file name as the remark.
-    EXPECT_TRUE(w->LineGridZeile->arrowShown());
-    EXPECT_EQ(w->LineGridZeile->markers(), std::vector<int>{1});
-    EXPECT_EQ(w->cmdDateiLöschen->text(), "Datei löschen");
-    EXPECT_TRUE(w->cmdDateiLöschen->isEnabled());
+    EXPECT_TRUE(LineGridZeile(*w)->arrowShown());
+    EXPECT_EQ(LineGridZeile(*w)->markers(), std::vector<int>{1});
+    EXPECT_EQ(cmdDateiLöschen(*w)->text(), "Datei löschen");
+    EXPECT_TRUE(cmdDateiLöschen(*w)->isEnabled());
     {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(8, 8), QPointF(8, 8), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->LineGridZeile, &press);
+        QApplication::sendEvent(LineGridZeile(*w), &press);
     }
     ASSERT_EQ(e->gridRowCount(), 2);
     EXPECT_EQ(e->rowText(1), "102");
     EXPECT_EQ(e->cellText(1, systems::columns::kBemerkung), "DREI");
-    EXPECT_FALSE(w->txtAnzWege->isEnabled());
+    EXPECT_FALSE(txtAnzWege(*w)->isEnabled());
     // Reading again asks; Cancel keeps, No appends.
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Editor vor der Einlesen löschen", vbCancel).expect("Editor vor der Einlesen löschen", vbNo);
-        kvtest::click(w->cmdÜbertragInEditorTabelle);
+        kvtest::click(cmdÜbertragInEditorTabelle(*w));
         EXPECT_EQ(e->gridRowCount(), 2);
-        kvtest::click(w->cmdÜbertragInEditorTabelle);
+        kvtest::click(cmdÜbertragInEditorTabelle(*w));
         EXPECT_TRUE(boxes.last().text.contains("vor dem Einsetzen der ausgewählten Datei gelöscht"));
     }
     EXPECT_EQ(e->gridRowCount(), 4);
 
     // A typed row that stays incomplete gives no row; "Editor beenden" points to it.
-    kvtest::click(w->cmdEditEinfügen);
-    EXPECT_TRUE(w->optTippArt(3)->isChecked());
-    EXPECT_FALSE(w->LineGridZeile->arrowShown()); // manual entry: no file list
+    kvtest::click(cmdEditEinfügen(*w));
+    EXPECT_TRUE(optTippArt(*w, 3)->isChecked());
+    EXPECT_FALSE(LineGridZeile(*w)->arrowShown()); // manual entry: no file list
     kvtest::typeText(e, "1", false, false);
-    EXPECT_EQ(w->txtAnzReihenSystemEditorUnvollständig->text().toInt(), 1);
-    EXPECT_FALSE(w->cmdVorschauNachImportÜbertragen->isEnabled()); // the last row is incomplete
+    EXPECT_EQ(txtAnzReihenSystemEditorUnvollständig(*w)->text().toInt(), 1);
+    EXPECT_FALSE(cmdVorschauNachImportÜbertragen(*w)->isEnabled()); // the last row is incomplete
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Systemreihe unvollständig", vbYes);
-        kvtest::click(w->cmdEditorBeenden);
+        kvtest::click(cmdEditorBeenden(*w));
     }
     EXPECT_EQ(e->currentRowNumber(), 5);
     e->setCurrentCell(5, testgrid::kSystem2);
@@ -475,7 +477,7 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
         EXPECT_TRUE(boxes.last().text.startsWith("Es wurden 3 Systemreihen in die Importtabelle übernommen."));
     }
     ASSERT_EQ(w->importRows().size(), 3u);
@@ -487,17 +489,17 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Löschen der System-Editor", vbYes);
-        kvtest::click(w->cmdSystemreihenVorschauLöschen);
+        kvtest::click(cmdSystemreihenVorschauLöschen(*w));
     }
     EXPECT_EQ(e->gridRowCount(), 0);
-    kvtest::click(w->optTippArt(2));
-    kvtest::click(w->cmdÜbertragInEditorTabelle);
+    kvtest::click(optTippArt(*w, 2));
+    kvtest::click(cmdÜbertragInEditorTabelle(*w));
     ASSERT_TRUE(w->SYSTEMIMPORT_Editor_In_Vorschautabelle());
     QStringList signs;
     for (const auto& r : w->previewRows())
         signs << r.signs;
     EXPECT_EQ(signs, (QStringList{"111", "101", "121", "011", "001", "021"}));
-    EXPECT_EQ(w->txtAnzReihenSystemEditorVollständig->unitText(), "Systemreihen (Mehrfachreihen möglich)");
+    EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->unitText(), "Systemreihen (Mehrfachreihen möglich)");
 }
 
 // The caption bar over the content box follows the chosen files or the pasted content;
@@ -510,52 +512,52 @@ TEST(SystemImportWindow, ContentCaptionClipboardShelfCountsAndHints)
     folder.writeText("EigenSysteme/VIER.TXT", "1x2\n111\n");
     kvtest::MainWindowStub main;
     auto w = importWindow(3, 13, &main);
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 2);
-    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt der ausgewählten Textdatei");
-    EXPECT_EQ(w->txtAktuelleTextDatei->text(), "VIER.TXT");
-    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().startsWith("Datei: VIER.TXT"));
-    w->gridTextdateien->selectAll();
-    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt der 2 ausgewählten Textdateien");
-    EXPECT_EQ(w->txtAktuelleTextDatei->text(), "VIER.TXT und eine weitere Datei");
-    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().contains("Datei: DREI.TXT"));
-    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().contains("1X2"));
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 2);
+    EXPECT_EQ(cmdVorschauDateiInhalt(*w)->text(), "Inhalt der ausgewählten Textdatei");
+    EXPECT_EQ(txtAktuelleTextDatei(*w)->text(), "VIER.TXT");
+    EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().startsWith("Datei: VIER.TXT"));
+    gridTextdateien(*w)->selectAll();
+    EXPECT_EQ(cmdVorschauDateiInhalt(*w)->text(), "Inhalt der 2 ausgewählten Textdateien");
+    EXPECT_EQ(txtAktuelleTextDatei(*w)->text(), "VIER.TXT und eine weitere Datei");
+    EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().contains("Datei: DREI.TXT"));
+    EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().contains("1X2"));
 
     // Pasted rows: the caption names the clipboard, "Ablage löschen" empties it.
     platform::setClipboardText("1X2\r\n");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Info zur Zwischenablage", vbNo);
-        kvtest::click(w->cmdTextAusZwischenAblage);
+        kvtest::click(cmdTextAusZwischenAblage(*w));
     }
-    EXPECT_EQ(w->cmdVorschauDateiInhalt->text(), "Inhalt in der Zwischenablage");
-    EXPECT_TRUE(w->txtAktuelleTextDatei->text().isEmpty());
-    EXPECT_EQ(w->cmdDateiLöschen->text(), "Ablage löschen");
-    ASSERT_TRUE(w->cmdDateiLöschen->isEnabled());
-    kvtest::click(w->cmdDateiLöschen);
+    EXPECT_EQ(cmdVorschauDateiInhalt(*w)->text(), "Inhalt in der Zwischenablage");
+    EXPECT_TRUE(txtAktuelleTextDatei(*w)->text().isEmpty());
+    EXPECT_EQ(cmdDateiLöschen(*w)->text(), "Ablage löschen");
+    ASSERT_TRUE(cmdDateiLöschen(*w)->isEnabled());
+    kvtest::click(cmdDateiLöschen(*w));
     EXPECT_TRUE(platform::clipboardText().isEmpty());
-    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().isEmpty());
-    EXPECT_FALSE(w->cmdDateiLöschen->isEnabled());
-    EXPECT_FALSE(w->cmdÜbertragenInVorschauTabelle->isEnabled());
-    EXPECT_FALSE(w->cmdVorschauDateiInhaltLöschen->isEnabled());
+    EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().isEmpty());
+    EXPECT_FALSE(cmdDateiLöschen(*w)->isEnabled());
+    EXPECT_FALSE(cmdÜbertragenInVorschauTabelle(*w)->isEnabled());
+    EXPECT_FALSE(cmdVorschauDateiInhaltLöschen(*w)->isEnabled());
 
     // Typed rows reach the import table; its count box says how many.
     typeRows(*w, "102\r\n111\r\n");
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Infos zur Übergabe");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
-    EXPECT_EQ(w->txtSystemreihenImportAnzahlReihen->value(), 2);
-    EXPECT_EQ(w->txtSystemreihenImportAnzahlReihen->unitText(), "Systemreihen (Mehrfachreihen unmöglich)");
-    kvtest::click(w->cmdVorschauDateiInhaltLöschen);
-    EXPECT_TRUE(w->txtVorschauDateiInhalt->toPlainText().isEmpty());
-    EXPECT_FALSE(w->cmdÜbertragenInVorschauTabelle->isEnabled());
+    EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->value(), 2);
+    EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->unitText(), "Systemreihen (Mehrfachreihen unmöglich)");
+    kvtest::click(cmdVorschauDateiInhaltLöschen(*w));
+    EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().isEmpty());
+    EXPECT_FALSE(cmdÜbertragenInVorschauTabelle(*w)->isEnabled());
 
-    kvtest::focusIn(w->txtAnzWege);
+    kvtest::focusIn(txtAnzWege(*w));
     EXPECT_EQ(main.panel(3), "Wie viele Wege umfasst das zu importierende System");
-    kvtest::hover(w->cmdSystemreihenImportLöschen);
+    kvtest::hover(cmdSystemreihenImportLöschen(*w));
     EXPECT_EQ(main.panel(3), "komplette Systemtabelle löschen, das Löschen mehrerer Systemreihen ist möglich");
-    kvtest::focusIn(w->optTippArt(2));
+    kvtest::focusIn(optTippArt(*w, 2));
     EXPECT_EQ(main.panel(3), "Auswahl von .KSW-Dateien (Kurzschreibweise ohne Kommatrennung)");
 
     const QSize size(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
@@ -572,21 +574,21 @@ TEST(SystemImportWindow, HugeShortNotationRefusedBeforeExpanding)
     useLibraries(folder);
     folder.writeText("EigenSysteme/ALLE.KSW", QString(15, 'D') + "\n");
     auto w = importWindow(15, 15);
-    kvtest::click(w->optTippArt(2));
-    ASSERT_EQ(w->gridTextdateien->gridRowCount(), 1);
+    kvtest::click(optTippArt(*w, 2));
+    ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt - zu viele Systemreihen");
-        kvtest::click(w->cmdÜbertragenInVorschauTabelle);
+        kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
         EXPECT_TRUE(boxes.last().text.contains("wären es aber 14.348.907 Systemreihen"));
     }
     EXPECT_TRUE(w->previewRows().empty());
-    kvtest::click(w->cmdÜbertragInEditorTabelle);
-    ASSERT_EQ(w->gridSystemEditor->gridRowCount(), 1);
+    kvtest::click(cmdÜbertragInEditorTabelle(*w));
+    ASSERT_EQ(gridSystemEditor(*w)->gridRowCount(), 1);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Übertragen abgelehnt - zu viele Systemreihen");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     EXPECT_TRUE(w->previewRows().empty());
     EXPECT_TRUE(w->importRows().empty());
@@ -595,18 +597,18 @@ TEST(SystemImportWindow, HugeShortNotationRefusedBeforeExpanding)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Löschen der System-Editor", vbYes);
-        kvtest::click(w->cmdSystemreihenVorschauLöschen);
+        kvtest::click(cmdSystemreihenVorschauLöschen(*w));
     }
-    w->txtAnzWege->setValue(13);
-    kvtest::click(w->optTippArt(2));
-    auto* e = w->gridSystemEditor;
+    txtAnzWege(*w)->setValue(13);
+    kvtest::click(optTippArt(*w, 2));
+    auto* e = gridSystemEditor(*w);
     for (const char* last : {"1", "2"}) {
         e->clearRows();
         e->setRowSigns(e->appendRow(), QString(12, 'D') + last);
         w->SYSTEMIMPORT_Editor_Zaehlen();
         kvtest::MessageBoxResponder boxes;
         boxes.expect(*last == '1' ? "Infos zur Übergabe" : "Übertragen abgelehnt - zu viele Systemreihen");
-        kvtest::click(w->cmdVorschauNachImportÜbertragen);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     EXPECT_EQ(w->importRows().size(), 531'441u);
     EXPECT_EQ(w->previewRows().size(), 531'441u); // kept: nothing changed

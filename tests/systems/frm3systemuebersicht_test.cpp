@@ -3,6 +3,7 @@
 #include "core/ini_access.h"
 #include "core/startup_tables.h"
 #include "platform/user_settings.h"
+#include "support/system_window_controls.h"
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
@@ -33,6 +34,7 @@
 #include <set>
 
 using namespace systemstest;
+using namespace systemcontrols;
 
 namespace {
 
@@ -65,54 +67,54 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     auto w = std::make_unique<frm3SystemUebersicht>();
     kvtest::showWindow(w.get());
     EXPECT_FALSE(w->tipRole());
-    EXPECT_FALSE(w->cmdSystemLaden->isVisibleTo(w.get()));
+    EXPECT_FALSE(cmdSystemLaden(*w)->isVisibleTo(w.get()));
     // Own systems are not ticked at first; the range is 0..13.
-    EXPECT_EQ(w->txtZWBis->value(), 13);
+    EXPECT_EQ(txtZWBis(*w)->value(), 13);
     EXPECT_EQ(rowOf(*w, "MEIN"), 0);
     EXPECT_GT(rowOf(*w, "S2-01-01"), 0);
-    kvtest::click(w->chkSystemArt(4));
+    kvtest::click(chkSystemArt(*w, 4));
     EXPECT_EQ(INI_FUNC_iGetCheckBox("SYSTEMAUSWAHL", "Eigensysteme", 0, g_WETTART_sUserIni), 1);
     const int own = rowOf(*w, "MEIN");
     ASSERT_GT(own, 0);
-    EXPECT_EQ(w->gridSystemDateien->cellText(own, systems::columns::kSystembezeichnung), g_SYSTEM_sAutor[254]);
+    EXPECT_EQ(gridSystemDateien(*w)->cellText(own, systems::columns::kSystembezeichnung), g_SYSTEM_sAutor[254]);
 
     // A "von" above its "bis" moves the "bis" along; both are stored.
-    w->txtZWBis->setValue(5);
-    emit w->txtZWBis->editingFinished();
-    w->txtZWVon->setValue(9);
-    emit w->txtZWVon->editingFinished();
-    EXPECT_EQ(w->txtZWBis->value(), 9);
+    txtZWBis(*w)->setValue(5);
+    emit txtZWBis(*w)->editingFinished();
+    txtZWVon(*w)->setValue(9);
+    emit txtZWVon(*w)->editingFinished();
+    EXPECT_EQ(txtZWBis(*w)->value(), 9);
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen bis", "", g_MAIN_sProgrammIni), "9");
     ASSERT_FALSE(w->systemRows().empty());
     for (const auto& row : w->systemRows())
         EXPECT_EQ(row.twoWays, 9);
-    w->txtZWVon->setValue(0);
-    emit w->txtZWVon->editingFinished();
+    txtZWVon(*w)->setValue(0);
+    emit txtZWVon(*w)->editingFinished();
 
     // The rows and structure of the own system: signs decoded from the row numbers.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
-    kvtest::click(w->cmdTabelleOnOff);
+    gridSystemDateien(*w)->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
+    kvtest::click(cmdTabelleOnOff(*w));
     ASSERT_TRUE(w->tablesShown());
-    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
-    EXPECT_FALSE(w->cmdGarantieTabelle->isEnabled()); // no .GAR
-    EXPECT_EQ(w->gridSystemreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->gridSystemreihen->cellText(2, testgrid::k1Tipp) + w->gridSystemreihen->cellText(2, testgrid::k2Tipp), "02");
-    EXPECT_EQ(w->gridSystemreihen->cellText(2, testgrid::k3Tipp), "");
+    EXPECT_EQ(txtAktuellesSystem(*w)->text(), "MEIN");
+    EXPECT_FALSE(cmdGarantieTabelle(*w)->isEnabled()); // no .GAR
+    EXPECT_EQ(gridSystemreihen(*w)->gridRowCount(), 4);
+    EXPECT_EQ(gridSystemreihen(*w)->cellText(2, testgrid::k1Tipp) + gridSystemreihen(*w)->cellText(2, testgrid::k2Tipp), "02");
+    EXPECT_EQ(gridSystemreihen(*w)->cellText(2, testgrid::k3Tipp), "");
     EXPECT_EQ(g_SYSTEM_nAnzReihen, 4);
-    EXPECT_EQ(w->txtTRStrukturAuswahl->text(), "4");
+    EXPECT_EQ(txtTRStrukturAuswahl(*w)->text(), "4");
     // The footer averages the positions: percentages, or counts after "absolut".
-    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   25,00 %   25,00 %   50,00 %");
-    kvtest::click(w->optStrukturProzAbs(2));
-    EXPECT_EQ(w->lblStrukturFusszeile->text(), "ø   1   1   2");
+    EXPECT_EQ(lblStrukturFusszeile(*w)->text(), "ø   25,00 %   25,00 %   50,00 %");
+    kvtest::click(optStrukturProzAbs(*w, 2));
+    EXPECT_EQ(lblStrukturFusszeile(*w)->text(), "ø   1   1   2");
     EXPECT_EQ(INI_FUNC_sGetString("STRUKTUR", "Systemreihen Anzahl 2", "", g_SYSTEM_sEigenOrdner + "MEIN.INI").left(6), "2;2;2;");
 
     // Delete: No keeps everything, Yes removes every file of the system.
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Sicherheitsabfrage vor Löschung", vbNo).expect("Sicherheitsabfrage vor Löschung", vbYes);
-        kvtest::click(w->cmdSystemLöschen);
+        kvtest::click(cmdSystemLöschen(*w));
         EXPECT_TRUE(folder.exists("EigenSysteme/MEIN.SYSTEM"));
-        kvtest::click(w->cmdSystemLöschen);
+        kvtest::click(cmdSystemLöschen(*w));
     }
     EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.SYSTEM"));
     EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.INI"));
@@ -146,25 +148,25 @@ TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
     auto w = std::make_unique<frm3SystemUebersicht>();
     kvtest::showWindow(w.get());
     EXPECT_TRUE(w->tipRole());
-    EXPECT_EQ(w->txtBasisSystem->text(), "VOLLSYSTEM");
-    EXPECT_FALSE(w->chkSystemArt(3)->isChecked());
-    kvtest::click(w->cmdTabelleOnOff);
+    EXPECT_EQ(txtBasisSystem(*w)->text(), "VOLLSYSTEM");
+    EXPECT_FALSE(chkSystemArt(*w, 3)->isChecked());
+    kvtest::click(cmdTabelleOnOff(*w));
 
     // Another plan: the question; No writes nothing.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
+    gridSystemDateien(*w)->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Abweichendes System in bestehenden Tipp einsetzen", vbNo);
-        kvtest::click(w->cmdSystemLaden);
+        kvtest::click(cmdSystemLaden(*w));
     }
     EXPECT_EQ(g_SYSTEM_sAuswahlPfad, "Vollsystem");
     EXPECT_TRUE(w->isVisible());
 
     // The fitting standard system is taken without a question.
-    w->gridSystemDateien->setCurrentCell(rowOf(*w, "S2-01-01"), systems::columns::kSystemname);
-    EXPECT_TRUE(w->cmdGarantieTabelle->isEnabled());
+    gridSystemDateien(*w)->setCurrentCell(rowOf(*w, "S2-01-01"), systems::columns::kSystemname);
+    EXPECT_TRUE(cmdGarantieTabelle(*w)->isEnabled());
     g_SYSTEM_nSysInfoTab(0, 0, 9) = 77;
-    kvtest::click(w->cmdSystemLaden);
+    kvtest::click(cmdSystemLaden(*w));
     EXPECT_EQ(g_SYSTEM_sAuswahlPfad, g_SYSTEM_sStandardOrdner + "S2-01-01.SYSTEM");
     EXPECT_EQ(g_SYSTEM_iAuswahlBasisSystemKZ, 2);
     EXPECT_EQ(g_SYSTEM_iAuswahlZW, 1);
@@ -210,9 +212,9 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     g_SYSTEM_logZeigeVoll = false;
     auto w = std::make_unique<frm3SystemUebersicht>();
     kvtest::showWindow(w.get());
-    w->chkSystemArt(1)->setChecked(false);
-    kvtest::click(w->chkSystemArt(4));
-    auto* g = w->gridSystemDateien;
+    chkSystemArt(*w, 1)->setChecked(false);
+    kvtest::click(chkSystemArt(*w, 4));
+    auto* g = gridSystemDateien(*w);
     auto names = [&] {
         QStringList out;
         for (int r = 1; r <= g->gridRowCount(); ++r)
@@ -234,16 +236,16 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortDesc"), "2");
 
     // The next filling applies it; the current row names the current system.
-    kvtest::click(w->chkSystemArt(3));
+    kvtest::click(chkSystemArt(*w, 3));
     EXPECT_EQ(names(), (QStringList{"ZWEI", "MEIN", "S2-01-01"}));
     g->setCurrentCell(2, systems::columns::kSystemname);
-    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
+    EXPECT_EQ(txtAktuellesSystem(*w)->text(), "MEIN");
 
     // "Z": by two-ways, three-ways and rows, in way groups; the current system stays current.
     emit g->headerClicked(5);
     EXPECT_EQ(names(), (QStringList{"MEIN", "S2-01-01", "ZWEI"}));
     EXPECT_EQ(g->currentRowNumber(), 1);
-    EXPECT_EQ(w->txtAktuellesSystem->text(), "MEIN");
+    EXPECT_EQ(txtAktuellesSystem(*w)->text(), "MEIN");
     EXPECT_NE(g->cellBackColor(1, systems::columns::kSystemname), g->cellBackColor(2, systems::columns::kSystemname));
     EXPECT_EQ(platform::userSetting("gridSystemdateien", "SortCol"), "5");
 
@@ -252,7 +254,7 @@ TEST(SystemOverview, HeaderClicksSortAndAreRememberedTypingFindsASystem)
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "z");
     QApplication::sendEvent(g, &key);
     EXPECT_EQ(g->currentRowNumber(), 3);
-    EXPECT_EQ(w->txtAktuellesSystem->text(), "ZWEI");
+    EXPECT_EQ(txtAktuellesSystem(*w)->text(), "ZWEI");
     platform::setUserSetting("gridSystemdateien", "SortCol", "1");
 }
 
@@ -279,16 +281,16 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
         int twoWaysFrom, twoWaysTo;
     };
     const Step steps[] = {
-        {w->txtZWBis, -8, 0, 5},  // "bis" down: "von" stays below
-        {w->txtZWVon, 9, 9, 9},   // "von" up beyond "bis": "bis" follows
-        {w->txtZWBis, -3, 6, 6},  // "bis" down below "von": "von" follows
-        {w->txtZWVon, -2, 4, 6},  // "von" down: "bis" stays
-        {w->txtZWBis, 1, 4, 7},   // "bis" up: refilled at once
+        {txtZWBis(*w), -8, 0, 5},  // "bis" down: "von" stays below
+        {txtZWVon(*w), 9, 9, 9},   // "von" up beyond "bis": "bis" follows
+        {txtZWBis(*w), -3, 6, 6},  // "bis" down below "von": "von" follows
+        {txtZWVon(*w), -2, 4, 6},  // "von" down: "bis" stays
+        {txtZWBis(*w), 1, 4, 7},   // "bis" up: refilled at once
     };
     for (const Step& s : steps) {
         s.box->stepBy(s.steps);
-        EXPECT_EQ(w->txtZWVon->value(), s.twoWaysFrom) << s.steps;
-        EXPECT_EQ(w->txtZWBis->value(), s.twoWaysTo) << s.steps;
+        EXPECT_EQ(txtZWVon(*w)->value(), s.twoWaysFrom) << s.steps;
+        EXPECT_EQ(txtZWBis(*w)->value(), s.twoWaysTo) << s.steps;
         ASSERT_FALSE(w->systemRows().empty());
         EXPECT_GE(*twoWays().begin(), s.twoWaysFrom);
         EXPECT_LE(*twoWays().rbegin(), s.twoWaysTo);
@@ -297,12 +299,12 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Zweiwege anzeigen von", "-", g_MAIN_sProgrammIni), "-");
 
     // "DW:" resets the three-ways to 0 .. maximum, stored for the next opening.
-    w->txtDWVon->stepBy(2);
-    w->txtDWBis->stepBy(-10);
-    EXPECT_EQ(w->txtDWBis->value(), 3);
-    kvtest::click(w->txtDWVonCaption);
-    EXPECT_EQ(w->txtDWVon->value(), 0);
-    EXPECT_EQ(w->txtDWBis->value(), 13);
+    txtDWVon(*w)->stepBy(2);
+    txtDWBis(*w)->stepBy(-10);
+    EXPECT_EQ(txtDWBis(*w)->value(), 3);
+    kvtest::click(txtDWVonCaption(*w));
+    EXPECT_EQ(txtDWVon(*w)->value(), 0);
+    EXPECT_EQ(txtDWBis(*w)->value(), 13);
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen von", "", g_MAIN_sProgrammIni), "0");
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen bis", "", g_MAIN_sProgrammIni), "13");
     EXPECT_EQ(*twoWays().rbegin(), 7);
@@ -315,16 +317,16 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(w->size(), size);
 
     // Hints: focus on a range box, hover over the list and a command.
-    kvtest::focusIn(w->txtDWBis);
+    kvtest::focusIn(txtDWBis(*w));
     EXPECT_EQ(main.panel(3), "Es sollen nur Systeme mit maximal so vielen Dreiwegen angezeigt werden");
-    kvtest::hover(w->gridSystemDateien->viewport());
+    kvtest::hover(gridSystemDateien(*w)->viewport());
     EXPECT_EQ(main.panel(3), "Anzeige der Systeme im ausgewählten Verzeichnis");
-    kvtest::hover(w->cmdTabelleOnOff);
+    kvtest::hover(cmdTabelleOnOff(*w));
     EXPECT_EQ(main.panel(3), "Übersichtstabelle vergrößern und verkleinern");
-    kvtest::focusIn(w->optAnzeigeUmfang(2));
+    kvtest::focusIn(optAnzeigeUmfang(*w, 2));
     EXPECT_EQ(main.panel(3), "Alle Systeme auflisten, die aufgrund der nebenstehende Angaben verfügbar sind");
     for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(widgets::tag(w->chkSystemArt(k)).startsWith("0,")) << k;
+        EXPECT_TRUE(widgets::tag(chkSystemArt(*w, k)).startsWith("0,")) << k;
 }
 
 TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
@@ -334,7 +336,7 @@ TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
     g_MAIN_sFormName = QStringLiteral("frm3Main");
     auto w = std::make_unique<frm3SystemUebersicht>();
     kvtest::showWindow(w.get());
-    QLabel* hint = w->lblHinweisSystemDateien;
+    QLabel* hint = lblHinweisSystemDateien(*w);
 
     struct Case {
         bool kinds[5];
@@ -348,8 +350,8 @@ TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
     };
     for (const Case& c : cases) {
         for (int k = 1; k <= 4; ++k)
-            w->chkSystemArt(k)->setChecked(c.kinds[k]);
-        w->txtZWVon->setValue(c.twoWaysFrom);
+            chkSystemArt(*w, k)->setChecked(c.kinds[k]);
+        txtZWVon(*w)->setValue(c.twoWaysFrom);
         // Runs in the turn the filling gives the window system before it reads the folders.
         QString during;
         bool shownDuring = false;

@@ -1,6 +1,7 @@
 #include "systems_fixture.h"
 
 #include "core/ini_access.h"
+#include "support/system_window_controls.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/control_lock.h"
@@ -19,6 +20,7 @@
 #include <zip.h>
 
 using namespace systemstest;
+using namespace systemcontrols;
 
 namespace {
 
@@ -98,11 +100,11 @@ TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
     EXPECT_EQ(systems::ownSystemMode(), 1);
     EXPECT_EQ(w->systemMenuItem(15)->data().toInt(), 6429);
     EXPECT_EQ(w->systemMenuItem(14)->data().toInt(), 0);
-    EXPECT_EQ(w->chkSystemArt(4)->text(), "Eigensysteme ---");
+    EXPECT_EQ(chkSystemArt(*w, 4)->text(), "Eigensysteme ---");
     // An unknown mode changes no mark.
     systems::setOwnSystemMode(5);
     w->SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
-    EXPECT_EQ(w->chkSystemArt(4)->text(), "Eigensysteme ---");
+    EXPECT_EQ(chkSystemArt(*w, 4)->text(), "Eigensysteme ---");
 }
 
 TEST(SystemPackages, ControlLockKeepsDisabledControlsDisabled)
