@@ -3,6 +3,7 @@
 
 #include "widgets/control_tags.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace shell::settingsui {
@@ -23,5 +24,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 }
 
 void hint(QWidget* w, const char* text) { widgets::setTag(w, QStringLiteral("0,") + QString::fromUtf8(text)); }
+
+void stopListening(QObject* receiver, QWidget* root)
+{
+    for (QLineEdit* field : root->findChildren<QLineEdit*>())
+        QObject::disconnect(field, nullptr, receiver, nullptr);
+}
 
 } // namespace shell::settingsui
