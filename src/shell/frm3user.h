@@ -2,25 +2,22 @@
 // The general-settings window: the settings of the program settings file that the user edits,
 // with the current bet type shown read-only, the bet types of the menu and a live preview of
 // the menu's look. Asks before closing when inputs changed and does not close while no
-// initials were entered.
+// initials were entered. A frame that shows its panels on pages and wires their signals.
 
 #include "core/utilities.h"
 #include "reductions/zk_parameters.h"
-#include "widgets/basic_controls.h"
-#include "widgets/control_array.h"
-#include "widgets/text_box.h"
 
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTabWidget;
-
-namespace widgets {
-class DataGrid;
-}
+namespace shell {
+class FixtureSettingsFrame;
+class MoreSettingsFrame;
+class NewTipSettingsFrame;
+class PrinterSettingsFrame;
+class SettingsBetTypeFrame;
+} // namespace shell
 
 class frm3User : public QDialog {
     Q_OBJECT
@@ -42,110 +39,38 @@ public:
     // Brings the page holding the control to the front.
     void showPage(QWidget* control);
 
-    widgets::Frame* frameWettart = nullptr;
-    widgets::TextBox* txtLandName = nullptr;
-    widgets::TextBox* txtLandKZ = nullptr;
-    widgets::TextBox* txtSpieleProTipp = nullptr;
-    QComboBox* txtBundesland = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* cmdWettartÖffnen = nullptr;
-
-    widgets::Frame* frameDrucker = nullptr;
-    QComboBox* txtDruckerTippscheine = nullptr;
-    QComboBox* txtDruckerTipplisten = nullptr;
-    widgets::CheckBox* chkHinweisVorProbedruck = nullptr;
-    widgets::CheckBox* chkHinweisVorTippscheindruck = nullptr;
-    widgets::TextBox* txtScheindruckEndeSekunden = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optDruckScheinNummer;
-    widgets::TextBox* txtScheinNr = nullptr;
-    widgets::TextBox* txtMaxStellenDateiname = nullptr;
-
-    widgets::Frame* frameSpielplan = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optWASortierung;
-    widgets::DataGrid* gridWettarten = nullptr;
-    QLabel* lblWettarten = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optSPAutomatik;
-    widgets::CheckBox* chkHinweisSpielplanDownload = nullptr;
-    widgets::CheckBox* chkFloskelautomatik = nullptr;
-    widgets::CheckBox* chkAbschlagBerücksichtigen = nullptr;
-    widgets::CheckBox* chkHinweisSpielplan = nullptr;
-    widgets::CheckBox* chkHinweisSpielplanErfassung = nullptr;
-    widgets::CheckBox* chkSpielPlanArchivToTippAutomatik = nullptr;
-    widgets::CheckBox* chkSpielPlanArchivToTipp = nullptr;
-    widgets::CheckBox* chkSpielPlanTippToArchiv = nullptr;
-    widgets::CheckBox* chkNullAlsGrundtipp = nullptr;
-    widgets::CheckBox* chkPrognoseDatumAnzeigen = nullptr;
-    widgets::CheckBox* chkFilterKontrolle = nullptr;
-    widgets::CheckBox* chkAnzeigeBeiBlockEnde = nullptr;
-    widgets::CheckBox* chkSpeichernUnterReihenanzahl = nullptr;
-    widgets::TextBox* txtSpeichernUnterTrenntext = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optSpielErgebnisEinfärben;
-    widgets::CheckBox* chkTrefferFärben = nullptr;
-    widgets::CheckBox* chkRangfolgeFärben = nullptr;
-    widgets::CheckBox* chkGrossschrift = nullptr;
-
-    QTabWidget* tabSeiten = nullptr;   // the pages, whole frames each
-    widgets::Frame* frameTipp = nullptr;
-    widgets::Frame* frameTippWeitere = nullptr;   // frameTipp's lower half, on a page of its own
-    widgets::CheckBox* chkHinweisNeuanlage = nullptr;
-    widgets::TextBox* txtInitialen = nullptr;
-    widgets::CheckBox* chkInitialen = nullptr;   // the check box built into txtInitialen
-    widgets::CheckBox* chkTippplanVorschlagNeuanlage = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optBevorzugtesBasissystem;
-    widgets::TextBox* txtBevorzugterGarantieRang = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optBevorzugtePrognArt;
-    widgets::TextBox* txtBevorzugtePrognTab = nullptr;
-    widgets::CheckBox* chkDreiwegsprung = nullptr;
-    widgets::CheckBox* chkHinweisBearbeitenAnzeigen = nullptr;
-    widgets::CheckBox* chkBearbeitungSofortFreigeben = nullptr;
-    widgets::TextBox* txtTippHistory = nullptr;
-    widgets::CheckBox* chkWechselSeq = nullptr;
-    widgets::CheckBox* chkSQHinweisSeparierung = nullptr;
-    widgets::CheckBox* chkDFSchnellmodus = nullptr;
-    widgets::TextBox* txtFilterErfolgSekunden = nullptr;
-    reductions::ZkParameterControls zk;   // optBevorzugteZufallskürzung, txtWP..., hidden fields
-    widgets::ControlArray<widgets::OptionButton> optZKBrevalonKriterium;
-    widgets::ControlArray<widgets::OptionButton> optGrundtippSymbole;
-    widgets::OptionButton* optGrundtippSymbole1 = nullptr; // "A-B-C"
-    widgets::OptionButton* optGrundtippSymbole2 = nullptr; // "G-A-Ü"
-    widgets::CheckBox* chkKV3MehrfachStart = nullptr;
-    widgets::CheckBox* chkToolTippsAnzeigen = nullptr;
-    widgets::CheckBox* chkWQRundung = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optButtonSize;
-    widgets::CheckBox* chkFettschrift = nullptr;
-    widgets::TextBox* txtFontsize = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optCoolbarColor;
-
-    QPushButton* cmdStandard = nullptr;
-    QPushButton* cmdUserIniSpeichern = nullptr;
-    QPushButton* cmdTippscheinParameter = nullptr;
-    QPushButton* cmdBeenden = nullptr;
+    // ---- the pages and panels (read by the tests) ----
+    QTabWidget* pages() const { return tabSeiten_; }
+    shell::SettingsBetTypeFrame* betTypeFrame() const { return betType_; }
+    shell::PrinterSettingsFrame* printerFrame() const { return printer_; }
+    shell::FixtureSettingsFrame* fixtureFrame() const { return fixture_; }
+    shell::NewTipSettingsFrame* tipFrame() const { return tip_; }
+    shell::MoreSettingsFrame* moreFrame() const { return more_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
+    QWidget* buildButtons(QWidget* parent);
     void Form_Activate();
-    void cmdStandard_Click();
-    void cmdUserIniSpeichern_Click();
-    void cmdBeenden_Click();
-    void cmdWettartÖffnen_Click();
-    void cmdTippscheinParameter_Click();
-    void optDruckScheinNummer_Click(int index);
-    void optBevorzugtesBasissystem_Click(int index);
-    void optBevorzugtePrognArt_Click(int index);
-    void chkTippplanVorschlagNeuanlage_Click();
-    void presetPredictionTable();
+    void standardClicked();
+    void saveClicked();
+    // Closes once the user allows it; false when the window stays open.
+    bool closeAllowed();
     void readFrom(const QString& sDatei);
-    void placeBetTypeList();
+    void readSpecialKey(const QString& sControl, const QString& sSek, const QString& sKey, const QString& P);
+    void writeSpecialKey(const QString& sControl, const QString& sSek, const QString& sKey, const QString& P);
     InputState currentInputState();
 
-    QWidget* listPlace_ = nullptr;   // the collapsed list's place in the layout
+    QTabWidget* tabSeiten_ = nullptr;   // the pages, whole frames each
+    shell::SettingsBetTypeFrame* betType_ = nullptr;
+    shell::PrinterSettingsFrame* printer_ = nullptr;
+    shell::FixtureSettingsFrame* fixture_ = nullptr;
+    shell::NewTipSettingsFrame* tip_ = nullptr;
+    shell::MoreSettingsFrame* more_ = nullptr;
+    reductions::ZkParameterControls zk_;   // the random reduction's controls on the tip pages
     InputState savedInputState_;   // the inputs as last read or saved
     bool closing_ = false;
-    int baseSystem_ = 1;
-    int guaranteeRank_ = 1;
 };

@@ -3,17 +3,19 @@
 // preset, stake, odds automation, the six prediction kinds with their limits, statistics
 // ranges, fixture-list checks, the recent fixture lists and tips). Asks before closing when
 // inputs changed; a missing settings file is set up with its defaults and the window closes.
+// A frame that places its panels and the window's buttons.
 
 #include "bettypes/user_settings_file.h"
-#include "widgets/basic_controls.h"
-#include "widgets/control_array.h"
-#include "widgets/text_box.h"
 
 #include <QDialog>
-#include <array>
 
-class QLabel;
 class QPushButton;
+namespace shell {
+class BetTypeUserHeader;
+class BetTypeUserSettingsFrame;
+class RecentFixtureListsFrame;
+class TipHistoryFrame;
+} // namespace shell
 
 class frm3WettartUser : public QDialog {
     Q_OBJECT
@@ -24,58 +26,28 @@ public:
     void WETTARTUSER_UserIni_Schreiben();
     // True when the window may close (nothing changed, or the question answered).
     bool WETTARTUSER_FUNC_logSpeicherungsabfrage();
-    // Keeps the preset summing to the number of games after the field was left.
-    void countFieldLeft(int iFeld);
 
-    QPushButton* cmdLand = nullptr;
-    widgets::TextBox* txtBezeichnung = nullptr;
-    widgets::TextBox* txtLandKZ = nullptr;
-    widgets::TextBox* txtSpieleProTipp = nullptr;
-    QLabel* lblZwischenAblage = nullptr;
-    widgets::TextBox* txtMaxTippsZwischenablage = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* cmdWettartUser = nullptr;
-    widgets::CheckBox* chkTippplanVorschlagNeuanlageWettart = nullptr;
-    std::array<widgets::TextBox*, 3> txtAnzahl{};   // banks, two-ways, three-ways
-    std::array<QLabel*, 3> lblAnzahl{};
-    widgets::TextBox* txtBevorzugterEinsJeTipp = nullptr;
-    widgets::CheckBox* chkQuotenAutomatik = nullptr;
-    widgets::CheckBox* chk12XDarstellung = nullptr;
-    std::array<widgets::TextBox*, 7> txtPrognoseart{};       // (1..6) A..F
-    std::array<widgets::TextBox*, 7> txtPrognoseartKurz{};
-    widgets::ControlArray<widgets::OptionButton> optAuslosung;
-    widgets::ControlArray<widgets::CheckBox> chkPrognoseSchutz;
-    // Limits of kind (1..6) in the order of bettypes::limitKey.
-    std::array<std::array<widgets::TextBox*, bettypes::kAnzGrenzen>, 7> txtGrenze{};
-    std::array<widgets::TextBox*, 4> txtStatistikBez{}, txtStatistikVon{}, txtStatistikBis{};
-    widgets::ControlArray<widgets::OptionButton> optSPPrüfen;
-    widgets::TextBox* txtLigaOrdner = nullptr;
-    std::array<widgets::TextBox*, 4> txtSpielplan{};          // (1) current, (2) previous, (3) next
-    widgets::CheckBox* chkTippnamenÜberprüfung = nullptr;
-    std::array<widgets::TextBox*, 21> txtAktuellerTipp{};     // (1..20)
-    QPushButton* Command6 = nullptr;      // heading "Grenzwerte Prz."
-    QPushButton* cmdGWQuotex = nullptr;   // heading "Grenzwerte Quo."
-    QPushButton* cmdOverwriteKV3Ligen = nullptr;
-    QPushButton* cmdStandard = nullptr;
-    QPushButton* cmdUserSpeichern = nullptr;
-    QPushButton* cmdTippscheinParameter = nullptr;
-    QPushButton* cmdTipphistorieLöschen = nullptr;
-    QPushButton* cmdBeenden = nullptr;
+    // ---- the panels (read by the tests) ----
+    shell::BetTypeUserHeader* header() const { return header_; }
+    shell::BetTypeUserSettingsFrame* settingsFrame() const { return settings_; }
+    shell::RecentFixtureListsFrame* fixtureListsFrame() const { return fixtureLists_; }
+    shell::TipHistoryFrame* tipHistoryFrame() const { return tipHistory_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
     void showSettings(const bettypes::Settings& s, bool logMitListen);
     bettypes::Settings collectSettings() const;
-    void setUnits();
-    void proposalClicked();
-    void chooseFile(widgets::TextBox* target, const QString& sFilter, const QString& sOrdner);
-    void overwriteLeagues();
+    // Closes after the question about unsaved inputs; false when the user stays.
+    bool closeAsked();
 
+    shell::BetTypeUserHeader* header_ = nullptr;
+    shell::BetTypeUserSettingsFrame* settings_ = nullptr;
+    shell::RecentFixtureListsFrame* fixtureLists_ = nullptr;
+    shell::TipHistoryFrame* tipHistory_ = nullptr;
     bettypes::Settings lastRead_;
     QString inputState_;
     bool closing_ = false;

@@ -14,6 +14,7 @@
 #include "platform/print_target.h"
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
+#include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
@@ -76,14 +77,14 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 7, QStringLiteral("Anwenderdaten")); });
     user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) {
         auto* settings = static_cast<frm3WettartUser*>(w);
-        if (!settings->chkTippplanVorschlagNeuanlageWettart->isChecked())
-            DesktopUser::click(settings->chkTippplanVorschlagNeuanlageWettart);
+        if (!settings->settingsFrame()->chkTippplanVorschlagNeuanlageWettart()->isChecked())
+            DesktopUser::click(settings->settingsFrame()->chkTippplanVorschlagNeuanlageWettart());
         for (int i = 0; i < 3; ++i)
-            kvtest::typeIntoField(settings->txtAnzahl[std::size_t(i)], QString::number(i == 0 ? 7 : 3));
+            kvtest::typeIntoField(settings->settingsFrame()->txtAnzahl(i), QString::number(i == 0 ? 7 : 3));
         boxes.expect(QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?"), QStringLiteral("cmdJa"));
-        DesktopUser::click(settings->cmdUserSpeichern);
+        DesktopUser::click(kvtest::control<QPushButton>(settings, QStringLiteral("cmdUserSpeichern")));
     });
-    user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) { DesktopUser::click(static_cast<frm3WettartUser*>(w)->cmdBeenden); });
+    user.in(QStringLiteral("frm3WettartUser"), [&](QWidget* w) { DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden"))); });
 
     // ---- this weekend's fixture list, its pairings and predictions typed ----
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) {

@@ -404,7 +404,7 @@ TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)
         if (auto* u = qobject_cast<frm3User*>(t); u && u->isVisible())
             user = u;
     ASSERT_NE(user, nullptr);
-    QPushButton* settingsButton = user->cmdTippscheinParameter;
+    QPushButton* settingsButton = kvtest::control<QPushButton>(&*user, QStringLiteral("cmdTippscheinParameter"));
     ASSERT_NE(settingsButton, nullptr);
     EXPECT_TRUE(settingsButton->isEnabled());
     user->showPage(settingsButton);

@@ -15,6 +15,7 @@
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
+#include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
@@ -90,14 +91,14 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     mainMenu(7, entry(7, QStringLiteral("Anwenderdaten")));
     auto* user = shownWindow<frm3WettartUser>();
     ASSERT_NE(user, nullptr);
-    if (!user->chkTippplanVorschlagNeuanlageWettart->isChecked())
-        kvtest::click(user->chkTippplanVorschlagNeuanlageWettart);
+    if (!user->settingsFrame()->chkTippplanVorschlagNeuanlageWettart()->isChecked())
+        kvtest::click(user->settingsFrame()->chkTippplanVorschlagNeuanlageWettart());
     const char* const ways[3] = {"7", "3", "3"};
     for (int i = 0; i < 3; ++i)
-        kvtest::typeText(user->txtAnzahl[std::size_t(i)], QString::fromLatin1(ways[i]));
+        kvtest::typeText(user->settingsFrame()->txtAnzahl(i), QString::fromLatin1(ways[i]));
     boxes.expect(QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?"), vbYes);
-    kvtest::click(user->cmdUserSpeichern);
-    kvtest::click(user->cmdBeenden); // saved: closing asks nothing
+    kvtest::click(kvtest::control<QPushButton>(user, QStringLiteral("cmdUserSpeichern")));
+    kvtest::click(kvtest::control<QPushButton>(user, QStringLiteral("cmdBeenden"))); // saved: closing asks nothing
     EXPECT_EQ(shownWindow<frm3WettartUser>(), nullptr);
 
     // ---- a new fixture list for this weekend, its pairings and predictions typed ----

@@ -5,17 +5,23 @@
 #include "core/bettype_values.h"
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
+#include "shell/bettype_user_settings_frame.h"
+#include "shell/bettype_user_header.h"
 #include "shell/frm3wettartuser.h"
+#include "shell/recent_files_frames.h"
 #include "shell/window_registry.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
+#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
+#include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 #include "platform/path_resolver.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,27 +56,27 @@ TEST_F(BetTypeUserWindowTest, UnchangedSaveKeepsTheFileAndEditsAreAskedFor)
     kvtest::MessageBoxResponder boxes;
     auto w = std::make_unique<frm3WettartUser>(frm.get());
     kvtest::showWindow(w.get());
-    EXPECT_EQ(w->txtSpieleProTipp->text(), QStringLiteral("13"));
-    EXPECT_FALSE(w->txtMaxTippsZwischenablage->isVisible());
+    EXPECT_EQ(w->header()->txtSpieleProTipp()->text(), QStringLiteral("13"));
+    EXPECT_FALSE(w->header()->txtMaxTippsZwischenablage()->isVisible());
     w->WETTARTUSER_UserIni_Schreiben();
     const QByteArray einmal = folder.readFile(QStringLiteral("INI/USER-DE13.INI"));
     w->WETTARTUSER_UserIni_Schreiben();
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/USER-DE13.INI")), einmal);
 
     // The preset: ticking gives 1, 2 and n - 3; leaving an edited count balances the rest.
-    w->chkTippplanVorschlagNeuanlageWettart->setChecked(false);
-    kvtest::click(w->chkTippplanVorschlagNeuanlageWettart);
-    EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("10"));
-    EXPECT_EQ(w->lblAnzahl[0]->text(), QStringLiteral("Bank"));
-    w->txtAnzahl[1]->setText(QStringLiteral("6"));
-    w->countFieldLeft(1);
-    EXPECT_EQ(w->txtAnzahl[2]->text(), QStringLiteral("6"));
+    w->settingsFrame()->chkTippplanVorschlagNeuanlageWettart()->setChecked(false);
+    kvtest::click(w->settingsFrame()->chkTippplanVorschlagNeuanlageWettart());
+    EXPECT_EQ(w->settingsFrame()->txtAnzahl(2)->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->settingsFrame()->lblAnzahl(0)->text(), QStringLiteral("Bank"));
+    w->settingsFrame()->txtAnzahl(1)->setText(QStringLiteral("6"));
+    w->settingsFrame()->countFieldLeft(1);
+    EXPECT_EQ(w->settingsFrame()->txtAnzahl(2)->text(), QStringLiteral("6"));
 
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_TRUE(w->isVisible());
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/USER-DE13.INI")).contains(QStringLiteral("Bevorzugte Anzahl Dreiwege=6\r\n")));
 }
@@ -85,13 +91,13 @@ TEST_F(BetTypeUserWindowTest, PathPickersFillTheirFieldsAndLeagueFilesAreReplace
     dialoge.answer(plan).cancel().answer(folder.file(QStringLiteral("TIPPS/DE13/Mein Tipp.TIPP")));
     // Shown as the real path.
     const QString gezeigt = plan;
-    w->txtSpielplan[2]->setText(QStringLiteral("ALT"));
+    w->fixtureListsFrame()->txtSpielplan(2)->setText(QStringLiteral("ALT"));
     kvtest::click(w.get(), QStringLiteral("txtSpielplanVorwocheSuche"));
-    EXPECT_EQ(w->txtSpielplan[2]->text(), gezeigt);
+    EXPECT_EQ(w->fixtureListsFrame()->txtSpielplan(2)->text(), gezeigt);
     kvtest::click(w.get(), QStringLiteral("txtSpielplanVorwocheSuche"));
-    EXPECT_EQ(w->txtSpielplan[2]->text(), gezeigt); // cancelled: kept
+    EXPECT_EQ(w->fixtureListsFrame()->txtSpielplan(2)->text(), gezeigt); // cancelled: kept
     kvtest::click(w.get(), QStringLiteral("txtAktuellerTippSuchen5"));
-    EXPECT_EQ(w->txtAktuellerTipp[5]->text(), folder.file(QStringLiteral("TIPPS/DE13/Mein Tipp.TIPP")));
+    EXPECT_EQ(w->tipHistoryFrame()->txtAktuellerTipp(5)->text(), folder.file(QStringLiteral("TIPPS/DE13/Mein Tipp.TIPP")));
     ASSERT_EQ(dialoge.requests().size(), 3u);
     EXPECT_EQ(dialoge.requests()[0].title, QStringLiteral("Öffnen..."));
     EXPECT_EQ(dialoge.requests()[0].filter, QStringLiteral("DE13*.INI|DE13*.ini|"));
@@ -105,12 +111,12 @@ TEST_F(BetTypeUserWindowTest, PathPickersFillTheirFieldsAndLeagueFilesAreReplace
     ASSERT_FALSE(standard.isEmpty());
     folder.writeFile(liga, QByteArray("Eigener Verein\r\n"));
     boxes.expect(QStringLiteral("Einsetzen der Standarddateien von Kelvora"), vbNo);
-    kvtest::click(w->cmdOverwriteKV3Ligen);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdOverwriteKV3Ligen")));
     EXPECT_EQ(folder.readFile(liga), QByteArray("Eigener Verein\r\n"));
     boxes.expect(QStringLiteral("Einsetzen der Standarddateien von Kelvora"), vbYes)
         .expect(QStringLiteral("Neuaufbau der persönlichen Kurznamen-Datei"), vbYes)
         .expect(QStringLiteral("Clubnamendateien wurden lt. KV3-LIGEN eingesetzt"));
-    kvtest::click(w->cmdOverwriteKV3Ligen);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdOverwriteKV3Ligen")));
     EXPECT_EQ(folder.readFile(liga), standard);
     EXPECT_TRUE(folder.exists(QStringLiteral("SPIELPLAN/DEU-LIGEN/_DEU-Clubnamen.TXT")));
 }
@@ -179,8 +185,8 @@ TEST_F(BetTypeUserWindowTest, ControlsShowTheirHintsAndTheLimitTablesTheirHeadin
         EXPECT_EQ(shown, QString()) << name;
     }
     widgets::setHintHandler({});
-    EXPECT_EQ(w->Command6->text(), QStringLiteral("Grenzwerte Prz."));
-    EXPECT_EQ(w->cmdGWQuotex->text(), QStringLiteral("Grenzwerte Quo."));
+    EXPECT_EQ(kvtest::control<QPushButton>(w.get(), QStringLiteral("Command6"))->text(), QStringLiteral("Grenzwerte Prz."));
+    EXPECT_EQ(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdGWQuotex"))->text(), QStringLiteral("Grenzwerte Quo."));
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "core/ini_access.h"
 #include "core/bettype_values.h"
 #include "shell/frm3main.h"
+#include "shell/fixture_settings_frame.h"
 #include "shell/frm3user.h"
+#include "shell/more_settings_frame.h"
+#include "shell/new_tip_settings_frame.h"
+#include "shell/printer_settings_frame.h"
+#include "shell/settings_bettype_frame.h"
 #include "shell/main_menu.h"
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
@@ -119,29 +124,29 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
     }
     QPointer<frm3User> u = settingsWindow();
     ASSERT_NE(u, nullptr);
-    EXPECT_EQ(u->txtLandKZ->text(), QStringLiteral("DE"));
-    EXPECT_EQ(u->txtSpieleProTipp->text(), QStringLiteral("13"));
-    EXPECT_TRUE(u->txtLandName->isReadOnly());
-    EXPECT_EQ(u->txtInitialen->text(), QStringLiteral("INITIALEN"));
+    EXPECT_EQ(u->betTypeFrame()->txtLandKZ()->text(), QStringLiteral("DE"));
+    EXPECT_EQ(u->betTypeFrame()->txtSpieleProTipp()->text(), QStringLiteral("13"));
+    EXPECT_TRUE(u->betTypeFrame()->txtLandName()->isReadOnly());
+    EXPECT_EQ(u->tipFrame()->txtInitialen()->text(), QStringLiteral("INITIALEN"));
     // Missing keys show what the program uses: A-B-C, the name proposal on.
-    EXPECT_TRUE(u->optGrundtippSymbole1->isChecked());
-    EXPECT_TRUE(u->chkInitialen->isChecked());
+    EXPECT_TRUE(u->moreFrame()->optGrundtippSymbole(1)->isChecked());
+    EXPECT_TRUE(u->tipFrame()->chkInitialen()->isChecked());
 
     {   // No initials yet: the window stays open.
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Initialen eingeben!"));
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         EXPECT_TRUE(u->isVisible());
     }
-    kvtest::typeText(u->txtInitialen, QStringLiteral("ab-1"));
-    EXPECT_EQ(u->txtInitialen->text(), QStringLiteral("AB-1"));
+    kvtest::typeText(u->tipFrame()->txtInitialen(), QStringLiteral("ab-1"));
+    EXPECT_EQ(u->tipFrame()->txtInitialen()->text(), QStringLiteral("AB-1"));
     {   // The save button saves: its click is the answer.
         kvtest::MessageBoxResponder boxes;
-        kvtest::click(u->cmdUserIniSpeichern);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdUserIniSpeichern")));
     }
     {   // Saved: closing asks nothing (the closed window may already be gone).
         kvtest::MessageBoxResponder boxes;
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         EXPECT_TRUE(u.isNull() || !u->isVisible());
     }
     const QString ini = folder.readText(QStringLiteral("INI/KelvoraIII.INI"));
@@ -160,16 +165,16 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
     programIni(QStringLiteral("Namensvorschlag JJJJ-WW-INITIALEN=0\nNamensvorschlag Initialen-Text=KV\nA-B-C=0\nG-A-Ü=-1\n"));
     kvtest::MessageBoxResponder boxes;
     auto u = openWindow();
-    EXPECT_TRUE(u->optGrundtippSymbole2->isChecked());
-    EXPECT_FALSE(u->chkInitialen->isChecked());
+    EXPECT_TRUE(u->moreFrame()->optGrundtippSymbole(2)->isChecked());
+    EXPECT_FALSE(u->tipFrame()->chkInitialen()->isChecked());
     // The first save adds the keys the file lacked; from then on an unchanged save changes nothing.
     u->USER_Einstellungen_Schreiben();
     const QByteArray vorher = folder.readFile(QStringLiteral("INI/KelvoraIII.INI"));
     EXPECT_TRUE(QString::fromLatin1(vorher).contains(QStringLiteral("A-B-C=0\r\nG-A-\u00dc=-1\r\n")));
 
-    kvtest::click(u->optGrundtippSymbole1);
+    kvtest::click(u->moreFrame()->optGrundtippSymbole(1));
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
-    kvtest::click(u->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
     EXPECT_TRUE(u->isVisible());
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbNo);
     u->close();
@@ -179,9 +184,9 @@ TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchan
     // Standard values: the defaults in the fields, nothing written.
     kvtest::showWindow(u.get());
     boxes.expect(QStringLiteral("Zurücksetzen auf die Standardwerte"), vbYes);
-    kvtest::click(u->cmdStandard);
-    EXPECT_EQ(u->txtInitialen->text(), QStringLiteral("INITIALEN"));
-    EXPECT_TRUE(u->optGrundtippSymbole1->isChecked());
+    kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdStandard")));
+    EXPECT_EQ(u->tipFrame()->txtInitialen()->text(), QStringLiteral("INITIALEN"));
+    EXPECT_TRUE(u->moreFrame()->optGrundtippSymbole(1)->isChecked());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), vorher);
 }
 
@@ -193,26 +198,26 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
                                 "[DARSTELLUNG]\nMenü Schriftgröße=20\n"));
     kvtest::MessageBoxResponder boxes;
     auto u = openWindow();
-    for (QCheckBox* c : {static_cast<QCheckBox*>(u->chkSpielPlanArchivToTippAutomatik), static_cast<QCheckBox*>(u->chkSpielPlanArchivToTipp),
-                         static_cast<QCheckBox*>(u->chkSpielPlanTippToArchiv), static_cast<QCheckBox*>(u->chkWQRundung),
-                         static_cast<QCheckBox*>(u->chkDFSchnellmodus)})
+    for (QCheckBox* c : {static_cast<QCheckBox*>(u->fixtureFrame()->chkSpielPlanArchivToTippAutomatik()), static_cast<QCheckBox*>(u->fixtureFrame()->chkSpielPlanArchivToTipp()),
+                         static_cast<QCheckBox*>(u->fixtureFrame()->chkSpielPlanTippToArchiv()), static_cast<QCheckBox*>(u->moreFrame()->chkWQRundung()),
+                         static_cast<QCheckBox*>(u->tipFrame()->chkDFSchnellmodus())})
         EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-    EXPECT_TRUE(u->chkPrognoseDatumAnzeigen->isChecked());
-    EXPECT_TRUE(u->optDruckScheinNummer(2)->isChecked());
-    EXPECT_EQ(u->txtMaxStellenDateiname->text(), QStringLiteral("30"));
-    EXPECT_FALSE(u->txtScheinNr->isEnabled());
-    EXPECT_EQ(u->txtFontsize->text(), QStringLiteral("8"));
-    EXPECT_EQ(u->txtBevorzugterGarantieRang->text(), QStringLiteral("2"));
-    EXPECT_TRUE(u->txtBundesland->isEnabled());
-    EXPECT_EQ(u->txtBundesland->count(), 16);
+    EXPECT_TRUE(u->fixtureFrame()->chkPrognoseDatumAnzeigen()->isChecked());
+    EXPECT_TRUE(u->printerFrame()->optDruckScheinNummer(2)->isChecked());
+    EXPECT_EQ(u->printerFrame()->txtMaxStellenDateiname()->text(), QStringLiteral("30"));
+    EXPECT_FALSE(u->printerFrame()->txtScheinNr()->isEnabled());
+    EXPECT_EQ(u->moreFrame()->txtFontsize()->text(), QStringLiteral("8"));
+    EXPECT_EQ(u->tipFrame()->txtBevorzugterGarantieRang()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(u->betTypeFrame()->txtBundesland()->isEnabled());
+    EXPECT_EQ(u->betTypeFrame()->txtBundesland()->count(), 16);
 
     // The bet-type list: every master file, unticked ones written in row order.
-    ASSERT_GE(u->gridWettarten->gridRowCount(), 11);
-    EXPECT_EQ(u->gridWettarten->cellText(1, shell::columns::kWettartKZ), QStringLiteral("1X15"));
-    for (int z = 1; z <= u->gridWettarten->gridRowCount(); ++z) {
-        const QString kz = u->gridWettarten->cellText(z, shell::columns::kWettartKZ);
+    ASSERT_GE(u->fixtureFrame()->gridWettarten()->gridRowCount(), 11);
+    EXPECT_EQ(u->fixtureFrame()->gridWettarten()->cellText(1, shell::columns::kWettartKZ), QStringLiteral("1X15"));
+    for (int z = 1; z <= u->fixtureFrame()->gridWettarten()->gridRowCount(); ++z) {
+        const QString kz = u->fixtureFrame()->gridWettarten()->cellText(z, shell::columns::kWettartKZ);
         if (kz == QLatin1String("DE15") || kz == QLatin1String("AT12"))
-            u->gridWettarten->setCellChecked(z, shell::columns::kNehmen, false);
+            u->fixtureFrame()->gridWettarten()->setCellChecked(z, shell::columns::kNehmen, false);
     }
     EXPECT_EQ(u->USER_FUNC_sAusgeblendeteWettarten(), QStringLiteral("AT12;DE15;"));
     u->USER_Einstellungen_Schreiben();
@@ -230,14 +235,14 @@ TEST_F(FirstStartTest, EveryKeyRoundTripsAndMissingKeysShowWhatTheProgramUses)
     kvtest::showWindow(v.get());
     v->USER_Einstellungen_Schreiben();
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), einmal);
-    kvtest::click(v->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(v.get(), QStringLiteral("cmdBeenden")));
     EXPECT_EQ(boxes.count(), 0);
 
     // All bet types shown again: the key goes.
     v = std::make_unique<frm3User>(frm.get());
     kvtest::showWindow(v.get());
-    for (int z = 1; z <= v->gridWettarten->gridRowCount(); ++z)
-        v->gridWettarten->setCellChecked(z, shell::columns::kNehmen, true);
+    for (int z = 1; z <= v->fixtureFrame()->gridWettarten()->gridRowCount(); ++z)
+        v->fixtureFrame()->gridWettarten()->setCellChecked(z, shell::columns::kNehmen, true);
     v->USER_Einstellungen_Schreiben();
     EXPECT_FALSE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("nicht anzeigen")));
 }
@@ -250,27 +255,27 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     INI_SetString(QStringLiteral("Prognoseart D"), QStringLiteral("Bezeichnung"), QStringLiteral("Meine Tabelle"), g_WETTART_sUserIni);
     auto u = std::make_unique<frm3User>(frm.get());
     kvtest::showWindow(u.get());
-    EXPECT_EQ(u->txtBevorzugtePrognTab->text(), QStringLiteral("A"));   // 9 is outside 1..6
+    EXPECT_EQ(u->tipFrame()->txtBevorzugtePrognTab()->text(), QStringLiteral("A"));   // 9 is outside 1..6
     // The table field lists the six tables with the names of the bet type's user settings.
-    kvtest::focusIn(u->txtBevorzugtePrognTab);
-    ASSERT_NE(u->txtBevorzugtePrognTab->completer(), nullptr);
-    const QAbstractItemModel* liste = u->txtBevorzugtePrognTab->completer()->model();
+    kvtest::focusIn(u->tipFrame()->txtBevorzugtePrognTab());
+    ASSERT_NE(u->tipFrame()->txtBevorzugtePrognTab()->completer(), nullptr);
+    const QAbstractItemModel* liste = u->tipFrame()->txtBevorzugtePrognTab()->completer()->model();
     ASSERT_EQ(liste->rowCount(), 6);
     EXPECT_EQ(liste->index(0, 1).data().toString(), QStringLiteral("Buchmacher-Bestquoten"));
     EXPECT_EQ(liste->index(3, 0).data().toString(), QStringLiteral("D"));
     EXPECT_EQ(liste->index(3, 1).data().toString(), QStringLiteral("Meine Tabelle"));
-    kvtest::click(u->optDruckScheinNummer(1));
-    EXPECT_EQ(u->txtScheinNr->text(), QStringLiteral("KV"));
-    EXPECT_FALSE(u->txtMaxStellenDateiname->isEnabled());
-    kvtest::click(u->optBevorzugtesBasissystem(4));
-    EXPECT_TRUE(u->txtBevorzugterGarantieRang->text().isEmpty());
-    kvtest::click(u->chkTippplanVorschlagNeuanlage);
-    EXPECT_TRUE(u->optBevorzugtesBasissystem(1)->isChecked());
-    EXPECT_EQ(u->txtBevorzugterGarantieRang->text(), QStringLiteral("1"));
-    EXPECT_TRUE(u->optBevorzugtePrognArt(0)->isChecked());
-    EXPECT_FALSE(u->txtBevorzugtePrognTab->isEnabled());
+    kvtest::click(u->printerFrame()->optDruckScheinNummer(1));
+    EXPECT_EQ(u->printerFrame()->txtScheinNr()->text(), QStringLiteral("KV"));
+    EXPECT_FALSE(u->printerFrame()->txtMaxStellenDateiname()->isEnabled());
+    kvtest::click(u->tipFrame()->optBevorzugtesBasissystem(4));
+    EXPECT_TRUE(u->tipFrame()->txtBevorzugterGarantieRang()->text().isEmpty());
+    kvtest::click(u->tipFrame()->chkTippplanVorschlagNeuanlage());
+    EXPECT_TRUE(u->tipFrame()->optBevorzugtesBasissystem(1)->isChecked());
+    EXPECT_EQ(u->tipFrame()->txtBevorzugterGarantieRang()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(u->tipFrame()->optBevorzugtePrognArt(0)->isChecked());
+    EXPECT_FALSE(u->tipFrame()->txtBevorzugtePrognTab()->isEnabled());
     // The menu preview reaches the main window at once.
-    kvtest::click(u->optButtonSize(0));
+    kvtest::click(u->moreFrame()->optButtonSize(0));
     EXPECT_TRUE(frm->Coolbar1->isEnabled());
     EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::iconPixels(1), shell::iconPixels(1)));
 }
@@ -348,11 +353,11 @@ TEST_F(FirstStartTest, SettingsWindowFitsASmallScreenWithoutScrollingOrOverlaps)
             }
     }
     // The expanded bet-type list lies over its frame's controls, inside the frame.
-    u->showPage(u->gridWettarten);
-    kvtest::click(u->gridWettarten->horizontalHeader()->viewport());
+    u->showPage(u->fixtureFrame()->gridWettarten());
+    kvtest::click(u->fixtureFrame()->gridWettarten()->horizontalHeader()->viewport());
     ASSERT_TRUE(u->isBetTypeListExpanded());
-    const QRect liste(u->gridWettarten->mapTo(u->frameSpielplan, QPoint(0, 0)), u->gridWettarten->size());
-    EXPECT_TRUE(u->frameSpielplan->rect().contains(liste));
+    const QRect liste(u->fixtureFrame()->gridWettarten()->mapTo(u->fixtureFrame(), QPoint(0, 0)), u->fixtureFrame()->gridWettarten()->size());
+    EXPECT_TRUE(u->fixtureFrame()->rect().contains(liste));
     EXPECT_EQ(liste.height(), widgets::twipsToPixels(5460));
     if (const QString ordner = qEnvironmentVariable("KV_SCREENSHOTS"); !ordner.isEmpty())
         u->grab().save(ordner + QStringLiteral("/frm3User-Liste.png"));
@@ -368,7 +373,7 @@ TEST_F(FirstStartTest, PrinterListsOfferThePrintersOfThisPcAndThePdfEntry)
         platform::setInstalledPrintersForTest(installed);
         kvtest::MessageBoxResponder boxes;
         auto u = openWindow();
-        for (const QComboBox* list : {u->txtDruckerTippscheine, u->txtDruckerTipplisten}) {
+        for (const QComboBox* list : {u->printerFrame()->txtDruckerTippscheine(), u->printerFrame()->txtDruckerTipplisten()}) {
             QStringList offered;
             for (int i = 0; i < list->count(); ++i)
                 offered << list->itemText(i);
@@ -392,8 +397,8 @@ TEST_F(FirstStartTest, SettingsFileHintsShowTheRealPath)
         QWidget* control;
         QString hint;
     } cases[] = {
-        {u->cmdUserIniSpeichern, QStringLiteral("Speichern der Eingaben/Änderungen (Datei: ") + file + u')'},
-        {u->cmdStandard, QStringLiteral("Standardwerte einsetzen (Datei: ") + file + u')'},
+        {kvtest::control<QPushButton>(&*u, QStringLiteral("cmdUserIniSpeichern")), QStringLiteral("Speichern der Eingaben/Änderungen (Datei: ") + file + u')'},
+        {kvtest::control<QPushButton>(&*u, QStringLiteral("cmdStandard")), QStringLiteral("Standardwerte einsetzen (Datei: ") + file + u')'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -401,7 +406,7 @@ TEST_F(FirstStartTest, SettingsFileHintsShowTheRealPath)
         kvtest::hover(c.control);
         EXPECT_EQ(core::statusPanelText(3), c.hint);
     }
-    EXPECT_EQ(u->zk.optBevorzugteZufallskürzung(7)->text(), QStringLiteral("lt. Prognose"));
+    EXPECT_EQ(kvtest::control<QRadioButton>(&*u, QStringLiteral("optBevorzugteZufallskürzung7"))->text(), QStringLiteral("lt. Prognose"));
 }
 
 // Controls without a hint text of their own show the texts the user sees with them; given
@@ -416,17 +421,17 @@ TEST_F(FirstStartTest, EveryControlShowsAHintInTheStatusBar)
         bool hover;
         const char* hint;
     } cases[] = {
-        {u->chkFloskelautomatik, true, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
-        {u->chkFloskelautomatik, false, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
-        {u->optWASortierung(1), true, "Sortierung Wettart-Menü: Alpabetisch"},
-        {u->optCoolbarColor(0), false, "Hintergrund: grün"},
-        {u->txtTippHistory, false, "Wie viele der zuletzt bearbeiteten Tippdateien sollen in der Datei-History angezeigt werden"},
-        {u->txtDruckerTippscheine, true, "Drucker Tippscheine"},
-        {u->txtLandKZ, true, "Landescode"},
-        {u->txtSpieleProTipp, true, "Anzahl Spiele"},
-        {u->txtSpeichernUnterTrenntext, false, "Trenntext:"},
-        {u->cmdTippscheinParameter, true, "Einstellungen Tippscheindruck"},
-        {u->chkInitialen, false, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"},
+        {u->fixtureFrame()->chkFloskelautomatik(), true, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->fixtureFrame()->chkFloskelautomatik(), false, "Automatische Ergänzungen bei Eingabe (Ligen/Mannschaften)"},
+        {u->fixtureFrame()->optWASortierung(1), true, "Sortierung Wettart-Menü: Alpabetisch"},
+        {u->moreFrame()->optCoolbarColor(0), false, "Hintergrund: grün"},
+        {u->tipFrame()->txtTippHistory(), false, "Wie viele der zuletzt bearbeiteten Tippdateien sollen in der Datei-History angezeigt werden"},
+        {u->printerFrame()->txtDruckerTippscheine(), true, "Drucker Tippscheine"},
+        {u->betTypeFrame()->txtLandKZ(), true, "Landescode"},
+        {u->betTypeFrame()->txtSpieleProTipp(), true, "Anzahl Spiele"},
+        {u->fixtureFrame()->txtSpeichernUnterTrenntext(), false, "Trenntext:"},
+        {kvtest::control<QPushButton>(&*u, QStringLiteral("cmdTippscheinParameter")), true, "Einstellungen Tippscheindruck"},
+        {u->tipFrame()->chkInitialen(), false, "Bei der Neuanlage soll ein Tippname aus: Veranstaltungsjahr-, -woche und einem Text (Initialen) vorgeschlagen werden"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
@@ -468,18 +473,18 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     ASSERT_NE(u, nullptr);
 
     // On to a working bet type, by clicks: the window opens on the page of the initials.
-    EXPECT_TRUE(u->txtInitialen->isVisible());
+    EXPECT_TRUE(u->tipFrame()->txtInitialen()->isVisible());
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Initialen eingeben!"));
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         ASSERT_TRUE(u->isVisible());
     }
-    kvtest::typeText(u->txtInitialen, QStringLiteral("kv"));
+    kvtest::typeText(u->tipFrame()->txtInitialen(), QStringLiteral("kv"));
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         EXPECT_TRUE(u.isNull() || !u->isVisible());
     }
     // Back in the main window (its activation): the menu answers, nothing more is asked.

@@ -4,7 +4,10 @@
 #include "bettype_window_fixture.h"
 #include "core/bettype_values.h"
 #include "shell/frm3main.h"
+#include "shell/bettype_general_frame.h"
 #include "shell/frm3wettarten.h"
+#include "shell/payout_rule_frame.h"
+#include "shell/rule_overview_frame.h"
 #include "shell/weekday_grid.h"
 #include "shell/window_registry.h"
 #include "support/message_box_responder.h"
@@ -13,6 +16,7 @@
 #include "widgets/control_tags.h"
 #include "shell/grid_columns.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QCalendarWidget>
@@ -53,60 +57,60 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
     EXPECT_TRUE(boxes.saw(QStringLiteral("Die Stammdaten einer Wettart sind")));
     EXPECT_TRUE(boxes.saw(QStringLiteral("werden.\r\n\r\nWer das nicht möchte, muss eine Kopie der Datei WETTART-DE13.INI, die sich im")));
-    EXPECT_TRUE(w->lblInfoSpieltage->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
-    EXPECT_EQ(w->txtBeginnJJJJ->text(), QStringLiteral("2020"));
-    EXPECT_TRUE(w->cmdRegelungLöschen->isEnabled());
-    EXPECT_FALSE(w->frameWettartAusschüttung->isEnabled());
+    EXPECT_TRUE(w->generalFrame()->lblInfoSpieltage()->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
+    EXPECT_EQ(w->ruleFrame()->txtBeginnJJJJ()->text(), QStringLiteral("2020"));
+    EXPECT_TRUE(w->overviewFrame()->cmdRegelungLöschen()->isEnabled());
+    EXPECT_FALSE(w->ruleFrame()->isEnabled());
 
     // Saving the general data unchanged keeps the file byte for byte.
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
-    kvtest::click(w->cmdSpeichern);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdSpeichern")));
     EXPECT_EQ(folder.readFile(kIni), vorher);
 
-    kvtest::click(w->cmdRegelungNeuanlage);
+    kvtest::click(w->overviewFrame()->cmdRegelungNeuanlage());
     ASSERT_TRUE(w->isEditing());
     EXPECT_EQ(w->ruleNumber(), 2);
-    w->txtBeginnJJJJ->setText(QStringLiteral("2024"));
-    w->txtBeginnWW->setText(QStringLiteral("10"));
+    w->ruleFrame()->txtBeginnJJJJ()->setText(QStringLiteral("2024"));
+    w->ruleFrame()->txtBeginnWW()->setText(QStringLiteral("10"));
     // The date button: a calendar, the chosen day in the field and in the overview.
-    kvtest::click(w->cmdBeginndatum);
+    kvtest::click(w->ruleFrame()->cmdBeginndatum());
     auto* kalender = w->findChild<QCalendarWidget*>(QStringLiteral("calBeginndatum"));
     ASSERT_NE(kalender, nullptr);
     emit kalender->clicked(QDate(2024, 3, 2));
     kvtest::processEvents();
-    EXPECT_EQ(w->txtBeginndatum->text(), QStringLiteral("02.03.2024"));
-    EXPECT_EQ(w->gridWettartRegelungen->cellText(2, shell::columns::kVondatum), QStringLiteral("02.03.2024"));
-    w->txtAusschüttungsProzentsatz->setText(QStringLiteral("50"));
-    w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
-    EXPECT_FALSE(w->txtProzentAnteil[4]->isEnabled());
-    w->txtProzentAnteil[1]->setText(QStringLiteral("50"));
-    w->txtProzentAnteil[2]->setText(QStringLiteral("30"));
-    w->optAusschüttungsBezug(2)->setChecked(true);
+    EXPECT_EQ(w->ruleFrame()->txtBeginndatum()->text(), QStringLiteral("02.03.2024"));
+    EXPECT_EQ(w->overviewFrame()->gridWettartRegelungen()->cellText(2, shell::columns::kVondatum), QStringLiteral("02.03.2024"));
+    w->ruleFrame()->txtAusschüttungsProzentsatz()->setText(QStringLiteral("50"));
+    w->ruleFrame()->txtAnzahlGewinnränge()->setText(QStringLiteral("3"));
+    EXPECT_FALSE(w->ruleFrame()->txtProzentAnteil(4)->isEnabled());
+    w->ruleFrame()->txtProzentAnteil(1)->setText(QStringLiteral("50"));
+    w->ruleFrame()->txtProzentAnteil(2)->setText(QStringLiteral("30"));
+    w->ruleFrame()->optAusschüttungsBezug(2)->setChecked(true);
     boxes.expect(QStringLiteral("3. Rang ist jedoch kein Prozentsatz"));
-    kvtest::click(w->cmdRegelungSpeichern);
+    kvtest::click(w->overviewFrame()->cmdRegelungSpeichern());
     EXPECT_TRUE(w->isEditing());
     EXPECT_EQ(folder.readFile(kIni), vorher);
 
-    w->txtProzentAnteil[3]->setText(QStringLiteral("20"));
+    w->ruleFrame()->txtProzentAnteil(3)->setText(QStringLiteral("20"));
     boxes.expect(QStringLiteral("Regelung Nr. 2"), vbYes).expect(kNotiz);
-    kvtest::click(w->cmdRegelungSpeichern);
+    kvtest::click(w->overviewFrame()->cmdRegelungSpeichern());
     EXPECT_FALSE(w->isEditing());
     const QString text = folder.readText(kIni);
     EXPECT_TRUE(text.contains(QStringLiteral("[Regelung 2]\r\nBeginnjahr=2024\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("Faktor Anteil Rang 1=0,25\r\n")));
     // The new rule is in force and the window shows it; only it may be deleted.
-    EXPECT_EQ(w->gridWettartRegelungen->currentRowNumber(), 2);
-    EXPECT_EQ(w->txtBeginnJJJJ->text(), QStringLiteral("2024"));
-    EXPECT_TRUE(w->cmdRegelungLöschen->isEnabled());
+    EXPECT_EQ(w->overviewFrame()->gridWettartRegelungen()->currentRowNumber(), 2);
+    EXPECT_EQ(w->ruleFrame()->txtBeginnJJJJ()->text(), QStringLiteral("2024"));
+    EXPECT_TRUE(w->overviewFrame()->cmdRegelungLöschen()->isEnabled());
     EXPECT_FALSE(bettypes::mayDeleteRule(g_WETTART_sWettartIni, 1));
 
     boxes.expect(QStringLiteral("Regelung Nr. 2 löschen"), vbYes).expect(kNotiz);
-    kvtest::click(w->cmdRegelungLöschen);
-    EXPECT_EQ(w->gridWettartRegelungen->currentRowNumber(), 1);
+    kvtest::click(w->overviewFrame()->cmdRegelungLöschen());
+    EXPECT_EQ(w->overviewFrame()->gridWettartRegelungen()->currentRowNumber(), 1);
     EXPECT_EQ(bettypes::ruleRun(bettypes::readOverview(g_WETTART_sWettartIni)), 1);
 
     // Closing without changes asks nothing.
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -114,9 +118,9 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
 {
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
-    kvtest::click(w->cmdRegelungBearbeiten);
+    kvtest::click(w->overviewFrame()->cmdRegelungBearbeiten());
     ASSERT_TRUE(w->isEditing());
-    w->txtEinsatzJeTipp->setText(QStringLiteral("0,75"));
+    w->ruleFrame()->txtEinsatzJeTipp()->setText(QStringLiteral("0,75"));
 
     // The close box no longer drops the rule: Cancel keeps editing, Yes stores it.
     boxes.expect(QStringLiteral("Regelung Nr. 1"), vbCancel);
@@ -131,23 +135,23 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
     // A rule that fails its check is only left after the discard question.
     const QByteArray gespeichert = folder.readFile(kIni);
     w = oeffnen(boxes);
-    kvtest::click(w->cmdRegelungBearbeiten);
-    w->txtBeginnJJJJ->setText(QString());
+    kvtest::click(w->overviewFrame()->cmdRegelungBearbeiten());
+    w->ruleFrame()->txtBeginnJJJJ()->setText(QString());
     boxes.expect(QStringLiteral("Bitte korrigieren!")).expect(QStringLiteral("Sicherheitsabfrage"), vbNo);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_TRUE(w->isVisible());
     boxes.expect(QStringLiteral("Bitte korrigieren!")).expect(QStringLiteral("Sicherheitsabfrage"), vbYes);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(kIni), gespeichert);
 
     // General data: the draw symbol renames the sign orders; No closes without writing.
     w = oeffnen(boxes);
-    w->txtRemisSymbol->setText(QStringLiteral("X"));
-    EXPECT_EQ(w->optReihenfolge(1)->text(), QStringLiteral("1-X-2"));
-    EXPECT_EQ(w->optReihenfolge(2)->text(), QStringLiteral("1-2-X"));
+    w->generalFrame()->txtRemisSymbol()->setText(QStringLiteral("X"));
+    EXPECT_EQ(w->generalFrame()->optReihenfolge(1)->text(), QStringLiteral("1-X-2"));
+    EXPECT_EQ(w->generalFrame()->optReihenfolge(2)->text(), QStringLiteral("1-2-X"));
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbNo);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(kIni), gespeichert);
 }
@@ -175,22 +179,22 @@ TEST_F(MasterDataWindowTest, ControlsShowTheirHintsAndARefusedRuleIsAnErrorNotic
         QWidget* control;
         QString hint;
     } cases[] = {
-        {w->txtRemisSymbol, QStringLiteral("Symbol für Unentschieden. In Deutschland ist es die 0 (Null), in anderen Ländern meistens das X")},
-        {w->chkSuperspiel, QStringLiteral("In Spanien wird das 15. Spiel ausgewertet, sofern es keinen Fehler in den ersten 14 Spielen gibt")},
-        {w->chkTippscheinDruck, QStringLiteral("Bei manchen Wettart gibt es keine Tippscheine (z.B: Marathonbet)")},
-        {w->chkQuotenAutomatik, QStringLiteral("Können die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner/ DE: Ja)")},
-        {w->chkHöhererTippReihenpreis, QStringLiteral("Ist es möglich, mit höheren Tippreihenpreisen zu spielen")},
-        {w->chkDatenservice, QStringLiteral("Können Spielpläne gedownloaded werden?  (Bisher wird nur für DE13 und MB15 ein Datenservice angeboten)")},
-        {w->txtSpieldauer, QStringLiteral("In der Regel dauert ein Fußballspiel zwischen 01:45 bis 01:55 Stunden")},
-        {w->txtAnnahmePuffer, QStringLiteral("Wie lange vor dem Anpfiff der ersten Partie können Wetten abgegeben werden?")},
-        {w->optReihenfolge(1), QStringLiteral("Die Reihenfolge, in der die Tippkennzeichen genannt werden. Meistens 1-0-2, in Österreich jedoch 1-2-X")},
-        {w->optSpielausfall(1), QStringLiteral("Bei Spielausfall wird das Ergebnis ausgelost")},
-        {w->optSpielausfall(2), QStringLiteral("Bei Spielausfall wird das Ergebnis als richtig getippt bewertet")},
-        {w->optAusschüttungsBezug(1), QStringLiteral("Die Prozentangaben für die Ausschüttung je Rang beziehen sich auf den gesamten Spieleinsatz")},
-        {w->optAusschüttungsBezug(2), QStringLiteral("Die Prozentangaben für die Ausschüttung beziehen sich auf den Ausschüttungsbetrag  (z.B. 35% für 1. Rang in Deutschland)")},
-        {w->chkZusätzlichRang2, QStringLiteral("Beim Gewinn des 1. Rangs wird der 2. Rang zusätzlich ausgeschüttet (Bsp. Spanien: Beim 14er+15er bekommt man beide Ränge ausbezahlt)")},
-        {w->cmdSpeichern, QStringLiteral("Speichern der Anwenderbezogenen Einstellungen für diese Wettart")},
-        {w->cmdBeenden, QStringLiteral("Programm beenden - Rückkehr ins Menü")},
+        {w->generalFrame()->txtRemisSymbol(), QStringLiteral("Symbol für Unentschieden. In Deutschland ist es die 0 (Null), in anderen Ländern meistens das X")},
+        {kvtest::control<QCheckBox>(w->generalFrame(), QStringLiteral("chkSuperspiel")), QStringLiteral("In Spanien wird das 15. Spiel ausgewertet, sofern es keinen Fehler in den ersten 14 Spielen gibt")},
+        {kvtest::control<QCheckBox>(w->generalFrame(), QStringLiteral("chkTippscheinDruck")), QStringLiteral("Bei manchen Wettart gibt es keine Tippscheine (z.B: Marathonbet)")},
+        {kvtest::control<QCheckBox>(w->generalFrame(), QStringLiteral("chkQuotenAutomatik")), QStringLiteral("Können die Quoten automatisch errechnet werden (aufgrund Spieleinsatz, JP Vorwoche und Anzahl Gewinner/ DE: Ja)")},
+        {kvtest::control<QCheckBox>(w->generalFrame(), QStringLiteral("chkHöhererTippReihenpreis")), QStringLiteral("Ist es möglich, mit höheren Tippreihenpreisen zu spielen")},
+        {kvtest::control<QCheckBox>(w->generalFrame(), QStringLiteral("chkDatenservice")), QStringLiteral("Können Spielpläne gedownloaded werden?  (Bisher wird nur für DE13 und MB15 ein Datenservice angeboten)")},
+        {w->generalFrame()->txtSpieldauer(), QStringLiteral("In der Regel dauert ein Fußballspiel zwischen 01:45 bis 01:55 Stunden")},
+        {w->generalFrame()->txtAnnahmePuffer(), QStringLiteral("Wie lange vor dem Anpfiff der ersten Partie können Wetten abgegeben werden?")},
+        {w->generalFrame()->optReihenfolge(1), QStringLiteral("Die Reihenfolge, in der die Tippkennzeichen genannt werden. Meistens 1-0-2, in Österreich jedoch 1-2-X")},
+        {w->generalFrame()->optSpielausfall(1), QStringLiteral("Bei Spielausfall wird das Ergebnis ausgelost")},
+        {w->generalFrame()->optSpielausfall(2), QStringLiteral("Bei Spielausfall wird das Ergebnis als richtig getippt bewertet")},
+        {w->ruleFrame()->optAusschüttungsBezug(1), QStringLiteral("Die Prozentangaben für die Ausschüttung je Rang beziehen sich auf den gesamten Spieleinsatz")},
+        {w->ruleFrame()->optAusschüttungsBezug(2), QStringLiteral("Die Prozentangaben für die Ausschüttung beziehen sich auf den Ausschüttungsbetrag  (z.B. 35% für 1. Rang in Deutschland)")},
+        {w->ruleFrame()->chkZusätzlichRang2(), QStringLiteral("Beim Gewinn des 1. Rangs wird der 2. Rang zusätzlich ausgeschüttet (Bsp. Spanien: Beim 14er+15er bekommt man beide Ränge ausbezahlt)")},
+        {kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdSpeichern")), QStringLiteral("Speichern der Anwenderbezogenen Einstellungen für diese Wettart")},
+        {kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")), QStringLiteral("Programm beenden - Rückkehr ins Menü")},
     };
     QString shown;
     widgets::setHintHandler([&shown](const QString& tag) { shown = tag; });
@@ -206,27 +210,27 @@ TEST_F(MasterDataWindowTest, ControlsShowTheirHintsAndARefusedRuleIsAnErrorNotic
         for (int i = 1; i <= 3; ++i) {
             SCOPED_TRACE(k * 10 + i);
             shown.clear();
-            kvtest::hover(w->optJackpotRang[k](i));
+            kvtest::hover(w->ruleFrame()->optJackpotRang(k, i));
             EXPECT_EQ(shown, QStringLiteral("0,") + jackpot[k][i]);
         }
     // The single winner shows its hint with the focus only.
     shown.clear();
-    kvtest::hover(w->chkEinzelgewinner);
+    kvtest::hover(w->ruleFrame()->chkEinzelgewinner());
     EXPECT_EQ(shown, QString());
-    kvtest::focusIn(w->chkEinzelgewinner);
+    kvtest::focusIn(w->ruleFrame()->chkEinzelgewinner());
     EXPECT_EQ(shown, QStringLiteral("0,Der 1. Rang ist "));
     widgets::setHintHandler({});
     EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("lblGridWettartRegelungen")), nullptr);
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblGridWettartRegelungen"))->text(), QStringLiteral("Gültigkeitszeitraum für die Regel"));
 
     // Three ranks, the third without a share: refused as an error notice naming the 3. Rang.
-    kvtest::click(w->cmdRegelungBearbeiten);
-    w->txtAnzahlGewinnränge->setText(QStringLiteral("3"));
-    w->txtProzentAnteil[1]->setText(QStringLiteral("50"));
-    w->txtProzentAnteil[2]->setText(QStringLiteral("30"));
-    w->txtProzentAnteil[3]->setText(QStringLiteral("0"));
+    kvtest::click(w->overviewFrame()->cmdRegelungBearbeiten());
+    w->ruleFrame()->txtAnzahlGewinnränge()->setText(QStringLiteral("3"));
+    w->ruleFrame()->txtProzentAnteil(1)->setText(QStringLiteral("50"));
+    w->ruleFrame()->txtProzentAnteil(2)->setText(QStringLiteral("30"));
+    w->ruleFrame()->txtProzentAnteil(3)->setText(QStringLiteral("0"));
     boxes.expect(QStringLiteral("Bitte korrigieren!"));
-    kvtest::click(w->cmdRegelungSpeichern);
+    kvtest::click(w->overviewFrame()->cmdRegelungSpeichern());
     EXPECT_EQ(boxes.last().buttons, vbFehlerHinweis);
     EXPECT_EQ(boxes.last().text, QStringLiteral("Es ist ausgewählt, dass es 3 Gewinnränge gibt.\r\n"
                                                 "Für den 3. Rang ist jedoch kein Prozentsatz angegeben.\r\n"
@@ -238,7 +242,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
 {
     kvtest::MessageBoxResponder boxes;
     auto w = oeffnen(boxes);
-    WeekdayGrid* g = w->gridSpieltage;
+    WeekdayGrid* g = w->generalFrame()->gridSpieltage();
     const widgets::ColumnKey& zeit = shell::columns::kSpielzeit_Anfang;
     const widgets::ColumnKey& ende = shell::columns::kSpielzeit_Ende;
     EXPECT_TRUE(g->cellChecked(6, shell::columns::kCheckbox));
@@ -277,7 +281,7 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     // A changed day is asked for on the way out and written with the general data.
     m->setData(m->index(5, 4), QStringLiteral("18:00"), Qt::EditRole);
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbYes);
-    kvtest::click(w->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());
     const QString text = folder.readText(kIni);
     EXPECT_TRUE(text.contains(QStringLiteral("FR- Übliche Startzeit des letzten Spiels=18:00\r\n")));

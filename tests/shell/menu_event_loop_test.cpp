@@ -4,6 +4,7 @@
 #include "core/main_state.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
+#include "shell/settings_bettype_frame.h"
 #include "shell/window_registry.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
@@ -102,7 +103,7 @@ TEST_F(MenuEventLoopTest, GeneralSettingsSwitchTheBetType)
         if (auto* candidate = qobject_cast<frm3User*>(w); candidate && candidate->isVisible())
             u = candidate;
     ASSERT_FALSE(u.isNull());
-    kvtest::click(u->cmdWettartÖffnen);
+    kvtest::click(u->betTypeFrame()->cmdWettartÖffnen());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* de15 = nullptr;

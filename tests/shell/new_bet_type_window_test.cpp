@@ -60,7 +60,7 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         boxes.expect(QStringLiteral("Hinweis zu den Stammdaten"));
         frm3Wettarten stamm(frm.get());
         kvtest::showWindow(&stamm);
-        EXPECT_TRUE(stamm.cmdWettartNeu->isEnabled());
+        EXPECT_TRUE(kvtest::control<QPushButton>(&stamm, QStringLiteral("cmdWettartNeu"))->isEnabled());
         EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartAnlegen")));
     }
     EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-.INI"));

@@ -3,6 +3,7 @@
 #include "core/control_hints.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
+#include "shell/new_tip_settings_frame.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
@@ -68,10 +69,10 @@ protected:
     // Shows every page by its tab, which reorders the window's widgets, and comes back to the first.
     static void visitEveryPage(frm3User* u)
     {
-        QTabBar* tabs = u->tabSeiten->tabBar();
+        QTabBar* tabs = u->pages()->tabBar();
         for (int i = tabs->count() - 1; i >= 0; --i) {
             kvtest::clickAt(tabs, tabs->tabRect(i).center());
-            ASSERT_EQ(u->tabSeiten->currentIndex(), i);
+            ASSERT_EQ(u->pages()->currentIndex(), i);
         }
     }
 
@@ -91,7 +92,7 @@ TEST_F(SettingsQuestionsTest, OpeningAndClosingWithoutAChangeAsksNothing)
         ASSERT_FALSE(u.isNull());
         if (visitPages)
             visitEveryPage(u);
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         EXPECT_TRUE(u.isNull() || !u->isVisible());
     }
     EXPECT_EQ(folder.readText(kSettingsQuestionsIni), iniBefore);
@@ -103,19 +104,19 @@ TEST_F(SettingsQuestionsTest, AChangedValueAsksBeforeClosing)
     const QString iniBefore = folder.readText(kSettingsQuestionsIni);
     QPointer<frm3User> u = openSettings();
     ASSERT_FALSE(u.isNull());
-    kvtest::click(u->chkDreiwegsprung);
+    kvtest::click(u->tipFrame()->chkDreiwegsprung());
     visitEveryPage(u);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(kSettingsSaveQuestion, vbCancel);
-        kvtest::click(u->cmdBeenden);
+        kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
         EXPECT_TRUE(boxes.saw(kSettingsSaveQuestion));
         ASSERT_FALSE(u.isNull());
         EXPECT_TRUE(u->isVisible()); // cancelled: the input stays
     }
     kvtest::MessageBoxResponder boxes;
     boxes.expect(kSettingsSaveQuestion, vbNo);
-    kvtest::click(u->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
     EXPECT_TRUE(boxes.saw(kSettingsSaveQuestion));
     EXPECT_TRUE(u.isNull() || !u->isVisible());
     EXPECT_EQ(folder.readText(kSettingsQuestionsIni), iniBefore);
@@ -131,14 +132,14 @@ TEST_F(SettingsQuestionsTest, AnExplicitSaveAsksNothingThenOrOnClosing)
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
     EXPECT_LE(title.horizontalAdvance(u->windowTitle()) + 140, u->width()) << u->windowTitle().toStdString();
     EXPECT_TRUE(u->windowTitle().contains(QStringLiteral("<Generelle Einstellungen - KelvoraIII.INI>")));
-    kvtest::typeText(u->txtInitialen, QStringLiteral("ab"));
-    kvtest::click(u->cmdUserIniSpeichern);
+    kvtest::typeText(u->tipFrame()->txtInitialen(), QStringLiteral("ab"));
+    kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdUserIniSpeichern")));
     EXPECT_TRUE(u->isVisible());
     // The status bar tells where the settings went.
     EXPECT_TRUE(core::statusPanelText(3).startsWith(QStringLiteral("Einstellungen gespeichert in ")));
     EXPECT_FALSE(core::statusPanelText(3).contains(u'\\'));
     EXPECT_TRUE(folder.readText(kSettingsQuestionsIni).contains(QStringLiteral("Namensvorschlag Initialen-Text=AB\r\n")));
-    kvtest::click(u->cmdBeenden);
+    kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdBeenden")));
     EXPECT_TRUE(u.isNull() || !u->isVisible());
     EXPECT_EQ(boxes.count(), 0);
 }
