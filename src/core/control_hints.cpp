@@ -62,7 +62,7 @@ void YV_ToolTips_Aus_Tags_Setzen(QWidget* frm, bool logAnzeigen)
         if (qobject_cast<QLabel*>(c))
             continue;
         const QString sTag = widgets::tag(c);
-        if (sTag.isEmpty())
+        if (sTag.isEmpty() || c->property(core::kOwnToolTipProperty).toBool())
             continue;
         const QString sHinweis = sTag.mid(2);
         const bool plain = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)

@@ -26,5 +26,8 @@ void showHint(const QString& sTag);
 
 // The property that stands for the balloon tooltip of a button.
 inline constexpr const char* kBalloonTipProperty = "balloonTip";
+// A control whose tooltip is its own (a hint under a title, always shown): switching the
+// tooltips from the tags leaves it as it is.
+inline constexpr const char* kOwnToolTipProperty = "ownToolTip";
 
 } // namespace core

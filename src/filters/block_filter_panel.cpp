@@ -88,6 +88,13 @@ QStringList limitColumnCaptions()
     return limitColumnsHeading().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+void setCountLabelHints(QLabel* betroffen, QLabel* gefiltert)
+{
+    // A label takes no focus and shows no status hint: its hint is its tooltip.
+    betroffen->setToolTip(QStringLiteral("wie viele Tippreihen entsprechen nicht den Bedingungen"));
+    gefiltert->setToolTip(QStringLiteral("wie viele Tippreihen wurden durch die Filter-Bedingung tatsächlich entfernt"));
+}
+
 // ---- the panel's own run window ----
 
 // ---- set-up ----
@@ -251,6 +258,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
             lblBetroffen_.set(r, hit);
             lblGefiltert_.set(r, gone);
+            setCountLabelHints(hit, gone);
             grid->addWidget(mn, line, 1);
             grid->addWidget(mx, line, 2);
             grid->addWidget(range, line, 3);

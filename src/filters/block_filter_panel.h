@@ -36,6 +36,8 @@ void setLimitFieldRules(widgets::TextBox* box, int iZeile, bool logMax);
 QString limitColumnsHeading();
 // Its words, one per column: min., max., Bereich, betroffen, entfernt.
 QStringList limitColumnCaptions();
+// The hints of a criterion row's counts (lblBetroffen, lblGefiltert), shown under the mouse.
+void setCountLabelHints(QLabel* betroffen, QLabel* gefiltert);
 
 // How a minimum or maximum field is marked (the data behind its colours and tooltip).
 struct FieldLook {

@@ -179,13 +179,16 @@ bool filters::planIsEmpty()
     return true;
 }
 
-bool filters::refuseEmptyPlan()
+bool filters::fillEmptyPlanWithBanks(const RunContext& oForm)
 {
     if (!planIsEmpty())
         return false;
-    yvMsgBoxText(QStringLiteral("\r\nIm Tipp-Plan ist noch kein Spiel belegt. Bitte zuerst im Tipp-Plan eingeben, wo Bänke,\r\n"
-                                "Zweiwege und Dreiwege gespielt werden; danach können die Tippreihen erstellt werden."),
+    yvMsgBoxText(QStringLiteral("\r\nIm Tipp-Plan ist noch kein Spiel belegt. Alle Spiele werden deshalb als Bank \"1\"\r\n"
+                                "gespielt. Bänke, Zweiwege und Dreiwege können danach im Tipp-Plan geändert werden."),
                  vbOKOnly, QStringLiteral("Tipp-Plan ist leer"));
+    TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
+    // A plan nobody entered left the tip without rows to build: the banks are a new plan.
+    FILTERUNG_FUNC_logTippZurücksetzenAb(oForm, QStringLiteral("TP"));
     return true;
 }
 
@@ -193,9 +196,8 @@ void TIPP_Gesamt_Filterung_Durchführen(const RunContext& oForm, const QString& 
 {
     if (g_TIPP_logTippGesperrt)
         return;
-    if (refuseEmptyPlan())
-        return;
-    TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
+    if (!fillEmptyPlanWithBanks(oForm))
+        TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), true);
     g_TIPP_logFilterungLäuft = true;
     oForm.display().beginDriverRun(sBisTeil);
@@ -205,11 +207,13 @@ void TIPP_Gesamt_Filterung_Durchführen(const RunContext& oForm, const QString& 
     const int iArtVorher = g_BLOCKFILTER_iFilterArtNr;
     const int iBlockVorher = iArtVorher >= kKindTZ && iArtVorher <= kKindDF ? g_BLOCKFILTER_iAktBlockNr[iArtVorher] : 0;
 
-    if (sBisTeil == QLatin1String("WQ") && !askPartialRun()) {
+    const bool oddsAnalysis = sBisTeil == QLatin1String("WQ");
+    if (oddsAnalysis && !askPartialRun()) {
         oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), false);
         g_TIPP_logFilterungLäuft = false;
         return;
     }
+    oForm.display().markOddsAnalysis(oddsAnalysis);
 
     if (g_TIPP_logErzeugenNotwendig)
         buildRows(oForm);

@@ -13,9 +13,9 @@ void TIPP_Gesamt_Filterung_Durchführen(const filters::RunContext& oForm, const 
 namespace filters {
 // True when no game of the plan has a way yet (a new tip whose plan was not entered).
 bool planIsEmpty();
-// With an empty plan: tells that the plan must be entered first and gives true; nothing is
-// changed. Rows of a plan that nobody entered would be a tip nobody asked for.
-bool refuseEmptyPlan();
+// With an empty plan: tells the user that every game becomes the bank "1", makes it so, resets
+// the tip from the plan on and gives true.
+bool fillEmptyPlanWithBanks(const RunContext& oForm);
 } // namespace filters
 
 // Gives back the rows removed from the part sTeil on ("TP", "TZ", "GT", "SQ"/"SP", "DF",

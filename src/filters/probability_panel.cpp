@@ -89,8 +89,14 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         auto* heading = new QLabel(limitColumnsHeading(), this);
         heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(r - 9));
         lblFilterArtBez.set(r - 9, heading);
+        auto* note = new QLabel(QStringLiteral("SIMULATION !"), this);
+        note->setObjectName(QStringLiteral("lblHinweisSimulation_") + QString::number(r - 14));
+        note->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+        note->hide();
+        lblHinweisSimulation.set(r - 14, note);
         // Each row under its heading: rows 2..5 of the grid.
         layout->addWidget(heading, 2 * (r - 15) + 2, 0, 1, 3);
+        layout->addWidget(note, 2 * (r - 15) + 2, 3);
         layout->addWidget(lo, 2 * (r - 15) + 3, 0);
         layout->addWidget(hi, 2 * (r - 15) + 3, 1);
         layout->addWidget(del, 2 * (r - 15) + 3, 2);
@@ -131,6 +137,32 @@ void ProbabilityPanel::deleteBound(int iZeile)
     txtMax(iZeile)->clear();
     WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
     emit boundsChanged();
+}
+
+void ProbabilityPanel::showSimulationNote(int iNr, const QString& sCaption)
+{
+    QLabel* note = lblHinweisSimulation(iNr);
+    if (!note)
+        return;
+    if (!sCaption.isEmpty())
+        note->setText(sCaption);
+    note->setVisible(!sCaption.isEmpty());
+}
+
+void ProbabilityPanel::markOddsAnalysis(bool logAnalyse)
+{
+    static const QString removed = QStringLiteral("    entfernt");
+    static const QString removable = QStringLiteral("entfernbar");
+    for (int i = 1; i <= 2; ++i) {
+        lblHinweisSimulation(i)->setVisible(logAnalyse && !(g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty()));
+        QLabel* heading = lblFilterArtBez(5 + i);
+        QString caption = heading->text();
+        if (logAnalyse)
+            caption.replace(removed, removable);
+        else
+            caption.replace(removable, removed);
+        heading->setText(caption);
+    }
 }
 
 void ProbabilityPanel::presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe)
@@ -266,7 +298,7 @@ void ProbabilityPanel::WQ_Eingabewerte_Anzeigen()
     paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? widgets::kLightCyan : paletteButtonFace());
     paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? widgets::kLightCyan : paletteButtonFace());
     cmdWQAnalyse->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
-    cmdWQAnalyseDropDown = simulationNoteVisible && simulationNoteVisible();
+    cmdWQAnalyseDropDown = !lblHinweisSimulation(2)->isHidden();
     for (int r = 15; r <= 16; ++r) {
         cmdDelBereich(r)->setEnabled(g_WQ_iGewünscht == 1);
         txtMin(r)->setEnabled(g_WQ_iGewünscht == 1);

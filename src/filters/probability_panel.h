@@ -34,6 +34,7 @@ public:
     widgets::ControlArray<widgets::TextBox> txtMin;                   // 15, 16
     widgets::ControlArray<widgets::TextBox> txtMax;
     widgets::ControlArray<QLabel> lblFilterArtBez;                    // 6 above row 15, 7 above row 16
+    widgets::ControlArray<QLabel> lblHinweisSimulation;               // 1 beside row 15, 2 beside row 16
 
     // The fixture grid's result sign and match day of a game (the window's cells).
     std::function<QString(int game)> resultSign;
@@ -42,8 +43,6 @@ public:
     std::function<void(int iPrognoseArt)> prognosisTable;
     // The window's tip-plan prediction choice (option, table letter) for the forecast.
     std::function<std::pair<int, int>()> planPrognosis;
-    // Whether the odds-analysis note is visible.
-    std::function<bool()> simulationNoteVisible;
 
     // Checks rows iVonZeile..iBisZeile (only 15 and 16 are handled) against the results.
     void WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile);
@@ -56,6 +55,13 @@ public:
         txtMin(iZeile)->setText(min);
         txtMax(iZeile)->setText(max);
     }
+
+    // Simulation note 1 (probability) or 2 (odds) shows sCaption; empty hides it.
+    void showSimulationNote(int iNr, const QString& sCaption);
+    // Before a run: for an odds analysis the notes show beside the filters that have a bound
+    // and the headings count the rows "entfernbar"; otherwise the notes hide and the headings
+    // count the rows "    entfernt".
+    void markOddsAnalysis(bool logAnalyse);
 
     // The table letter as it stands in its box.
     QString prognosisTableText() const { return txtWQPrognTab->text(); }

@@ -75,15 +75,22 @@ public:
 };
 
 // The driver's run on the window: frames locked under a key, the running state, the cancel
-// button; before the stages the window remembers the view of its middle frame (and sets the
-// labels of the odds analysis), after them it restores that view.
+// button; before the stages the window remembers the view of its middle frame and marks the
+// W/Q headings for an odds analysis or a real run, after them it restores that view.
 class RunDisplay {
 public:
     virtual ~RunDisplay() = default;
     virtual void lockFrames(const QString& sSperrKey, bool logSperren) {}
     virtual void showRunning(bool logLäuft) {}
     virtual void showCancelButton(bool logLäuft) {}
+    // The random reduction's result back to whole percentages, the view of the middle frame
+    // remembered and the fixture grid drawn afresh.
     virtual void beginDriverRun(const QString& sBisTeil) {}
+    // logAnalyse: the run only prepares the odds analysis, whose simulation notes show for the
+    // filters with bounds and whose headings count "entfernbar" rows; otherwise the notes hide
+    // and the headings count the rows "entfernt".
+    virtual void markOddsAnalysis(bool logAnalyse) {}
+    // The remembered view comes back (without one, every view is refreshed).
     virtual void endDriverRun(bool logAbbruch) {}
 };
 

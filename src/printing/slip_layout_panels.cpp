@@ -464,6 +464,11 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     // Who the Kreuzchen of a box is for, in the hints of its manual inputs.
     static const char16_t* const hintNames[kSlipBoxes - 1] = {u"Spiel77 JA", u"Spiel 77 NEIN", u"Super 6 JA", u"Super 6 NEIN", u"Glücksspirale JA",
                                                               u"Glücksspirale NEIN"};
+    // The tooltip titles: of the place inputs, and the box's name in those of its manual inputs.
+    static const char16_t* const tipTitles[kSlipBoxes] = {u"Spiel 77 JA", u"Spiel 77 NEIN", u"Super 6 JA", u"Super 6 NEIN", u"Glücksspirale JA",
+                                                          u"Glücksspirale NEIN", u"Scheinnummer"};
+    static const char16_t* const manualTitles[kSlipBoxes] = {u"Spiel 77 JA", u"Spiel 77 NEIN", u"Super 6 JA", u"Super 6 NEIN", u"Glücksspirale JA",
+                                                             u"Glücksspirale NEIN", u"Schein-Nr."};
     auto* lotteries = new widgets::Frame(QStringLiteral("Druckparameter: Positionen für die Zusatzlotterien"), this);
     lotteries->setObjectName(QStringLiteral("frameZusatzlotterien"));
     auto* number = new widgets::Frame(QStringLiteral("Druckparameter: Position für die Lfd. Tippschein-Nummer"), this);
@@ -512,6 +517,13 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
                               (isNumber ? QStringLiteral("Hier soll die lfd. Scheinnr. mit Text angedruckt werden: ") : cross)
                                   + QStringLiteral("Abstand in 1/100mm vom linken Rand des Tippkennzeichen 1 im 1. Tippfeld"),
                               -29700, 29700);
+        setTitledTip(r.field, QString::fromUtf16(tipTitles[b]));
+        setTitledTip(r.sign, QString::fromUtf16(tipTitles[b]));
+        const QString manualTitle = QStringLiteral("Druckposition ") + QString::fromUtf16(manualTitles[b]);
+        // The slip number's vertical title ends in a blank, as the others do not.
+        setTitledTip(r.top, manualTitle + (isNumber ? QStringLiteral(" senkrecht ") : QStringLiteral(" senkrecht")));
+        setTitledTip(r.left, manualTitle + QStringLiteral(" waagerecht"));
+        r.left->setUnitText(QStringLiteral("1/100 mm"));
         QGridLayout* g = isNumber ? n : l;
         const int row = isNumber ? 0 : b + 1;
         captionAt(g, row, 0, QString::fromUtf16(captions[b]), r.field);
@@ -536,6 +548,9 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     nein->addWidget(cmdHinweisZusatzlotterien);
     l->addLayout(nein, 8, 2);
     txtAbstandObenNeinFelder->setUnitText(QStringLiteral("1/100 mm"));
+    setTitledTip(txtAbstandObenJaFelder, QStringLiteral("Abstand JA-Felder"));
+    setTitledTip(txtAbstandObenNeinFelder, QStringLiteral("Abstand NEIN-Felder"));
+    setTitledTip(txtAbstandObenScheinNr, QStringLiteral("Abstand Scheinnummer"));
     captionAt(n, 1, 0, QStringLiteral("Position von oben:"), txtAbstandObenScheinNr);
     auto* fromGame = new QLabel(QStringLiteral("Abstand von Spiel 1  (in 1/100 mm)"), number);
     fromGame->setWordWrap(true);

@@ -1,6 +1,7 @@
 #pragma once
 // A control of a slip panel: its name, by which the layouts and tests know it, and its
 // status-bar hint at level 0.
+#include "core/control_hints.h"
 #include "widgets/control_tags.h"
 #include "widgets/text_box.h"
 
@@ -16,6 +17,13 @@ T* namedControl(T* control, const QString& name, const QString& hint)
     if (!hint.isEmpty())
         widgets::setTag(control, QStringLiteral("0,") + hint);
     return control;
+}
+
+// The control's hint also as its tooltip, under a title, whatever the tooltip setting.
+inline void setTitledTip(QWidget* control, const QString& title)
+{
+    control->setToolTip(title + QLatin1Char('\n') + widgets::tag(control).mid(2));
+    control->setProperty(core::kOwnToolTipProperty, true);
 }
 
 // A whole-number input within its bounds.

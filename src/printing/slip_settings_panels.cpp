@@ -392,8 +392,7 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
       txtKorrekturBreite(namedNumber(this, QStringLiteral("txtKorrekturBreite"),
                                         QStringLiteral("Die Strecke zwischen dem am weiten links und rechts gedruckten Tippkennzeichen kann gedehnt/geschrumpft werden"),
                                         -29700, 29700)),
-      imgSafeOpen(namedControl(new QPushButton(QStringLiteral("Übernehmen"), this), QStringLiteral("imgSafeOpen"),
-                                  QStringLiteral("Die Feinjustierungen in die Druckeinstellungen übernehmen"))),
+      imgSafeOpen(namedControl(new QPushButton(QStringLiteral("Übernehmen"), this), QStringLiteral("imgSafeOpen"), QString())),
       imgSafeClose(namedControl(new QLabel(QStringLiteral("gespeichert"), this), QStringLiteral("imgSafeClose"), QString())),
       cmdProbedruck(namedControl(new QPushButton(QStringLiteral("Probedruck"), this), QStringLiteral("cmdProbedruck"),
                                     QStringLiteral("Probedruck - die Feinjustierungswerte werden dabei temporär berücksichtigt"))),
@@ -457,6 +456,10 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
     grid->addLayout(testRow, 4, 0, 1, 2);
     grid->addWidget(cmdWechselEinstellungen, 4, 2, 1, 2);
     imgSafeOpen->hide();
+    // The open safe's tag is empty: under the mouse it empties the hint panels.
+    widgets::setTag(imgSafeOpen, QString());
+    for (QWidget* safe : {static_cast<QWidget*>(imgSafeOpen), static_cast<QWidget*>(imgSafeClose)})
+        safe->setToolTip(QStringLiteral("speichert die Einstellungen der Ränder"));
     connect(optStart, &QRadioButton::clicked, txtKorrekturAbstandOben, [this] { txtKorrekturAbstandOben->setFocus(); });
     connect(optAusdehnung, &QRadioButton::clicked, txtKorrekturHöhe, [this] { txtKorrekturHöhe->setFocus(); });
     connect(imgSafeOpen, &QPushButton::clicked, this, &SlipFineTuningPanel::safeClicked);

@@ -447,6 +447,13 @@ void RandomPanel::optWPProzAbs_Click(int index)
     }
 }
 
+void RandomPanel::showPercentView()
+{
+    resultGrid_->choosePercentView();
+    optWPProzAbs_Click(1);
+    resultGrid_->ZK_ProzentAbsolut_Umschalter_Anzeigen();
+}
+
 void RandomPanel::cmdWPDezimal_Click()
 {
     // The button has toggled itself: checked is the two-decimal state now.

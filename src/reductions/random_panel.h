@@ -60,6 +60,9 @@ public:
     int targetRows() const { return txtZKVorgabeTipps->text().toInt(); }
     // The result grid leaves its two-decimal view (a new tip starts in whole percentages).
     void showWholePercentages() { resultGrid_->setTwoDecimals(false); }
+    // At the start of a run: "proz." chosen as by its click (whole percentages) and the view
+    // switches shown as far as the reduction removed rows.
+    void showPercentView();
 
     // Handlers of the panel's controls (connected by the panel itself).
     void optZKFilterungOnOff_Click(int index);

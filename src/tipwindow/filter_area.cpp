@@ -164,6 +164,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         gone->setObjectName(QStringLiteral("lblGefiltert_") + nr);
         lblBetroffenWQ_.set(r, hit);
         lblGefiltertWQ_.set(r, gone);
+        filters::setCountLabelHints(hit, gone);
     }
     auto* tools = new QHBoxLayout;
     tools->addWidget(menuButton);

@@ -172,10 +172,16 @@ void frm3TippErstellung::buildLayout()
     connect(txtEinsatzJeTipp_, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = core::parseInForce(txtEinsatzJeTipp_->text()))
             g_TIPP_dEinsatzJeTipp = *v;
+        showSlipStake();
         emit stakePerRowChanged(txtEinsatzJeTipp_->text());
     });
     stake->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), frameTippplanFürEingabe_));
     stake->addWidget(txtEinsatzJeTipp_);
+    txtEinsatzJeSchein_ = new QLineEdit(frameTippplanFürEingabe_);
+    txtEinsatzJeSchein_->setObjectName(QStringLiteral("txtEinsatzJeSchein"));
+    txtEinsatzJeSchein_->setReadOnly(true);
+    stake->addWidget(new QLabel(QStringLiteral("je Schein"), frameTippplanFürEingabe_));
+    stake->addWidget(txtEinsatzJeSchein_);
     planBox->addLayout(stake);
     picBlockfilter_ = container(QStringLiteral("picBlockfilter"), QStringLiteral("Blockfilter-Eingaben"), partPanels_, picBlockfilterNote_);
     frameBlockfilter_ = namedFrame(QStringLiteral("frameBlockfilter"), QString(), picBlockfilter_);
@@ -202,6 +208,7 @@ void frm3TippErstellung::buildLayout()
     createControllers();
     tipwindow::placeFrameSwitches(frameBlockfilter_, frameSpielplan_);
     connect(info_, &tipwindow::TipInfoPanel::winningsListEntryWanted, this, [this] { tipwindow::enterIntoWinningsList(*this); });
+    connect(info_, &tipwindow::TipInfoPanel::rowsPerSlipShown, this, [this] { showSlipStake(); });
     adoptPlacedControls();
     connectAreas();
 }
@@ -292,6 +299,7 @@ void frm3TippErstellung::createControllers()
 {
     runStatus_ = std::make_unique<tipwindow::RunStatus>(this, *tipCreate_, programFunctions_);
     tipLink_ = std::make_unique<tipwindow::TipLink>(context_, *plan_, *fixtureGrid_, *tipCreate_);
+    runStatus_->setViews({info_, fixtureGrid_, filter_->probabilityPanel(), filter_->randomPanel(), tipLink_.get()});
     context_.progressRole = runStatus_.get();
     context_.displayRole = runStatus_.get();
     context_.linkRole = tipLink_.get();
@@ -327,8 +335,14 @@ void frm3TippErstellung::createControllers()
     tipFile_->setSaveWindow(saveLink_.get());
     winPanel_->setSaveWindow(tipLink_.get());
     lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
-                                              [this](const QString& s) { txtEinsatzJeTipp_->setText(s); },
-                                              [this](bool on) { txtEinsatzJeTipp_->setEnabled(on); }, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
+                                              [this](const QString& s) {
+                                                  txtEinsatzJeTipp_->setText(s);
+                                                  showSlipStake();
+                                              },
+                                              [this](bool on) {
+                                                  txtEinsatzJeTipp_->setEnabled(on);
+                                                  txtEinsatzJeSchein_->setEnabled(on);
+                                              }, auxiliary_, programFunctions_, fixtureFrame_, hits_, presets_.get()},
                                              context_, *saveLink_, this);
     tipLink_->setLifeCycle(*lifeCycle_);
     commands_ = new tipwindow::PartCommands({this, programFunctions_, tipCreate_, planGrid_, fixtureGrid_,
@@ -506,6 +520,12 @@ void frm3TippErstellung::connectAreas()
 }
 
 void frm3TippErstellung::Form_Activate() { lifeCycle_->open(); }
+
+void frm3TippErstellung::showSlipStake()
+{
+    const int rows = info_->txtAnzTippfelder->text().toInt();
+    txtEinsatzJeSchein_->setText(rows > 0 ? core::Format(g_TIPP_dEinsatzJeTipp * rows, u"#,##0.00") : QString());
+}
 
 void frm3TippErstellung::showEvent(QShowEvent* event)
 {

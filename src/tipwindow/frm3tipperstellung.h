@@ -67,6 +67,7 @@ public:
     QWidget* picBlockfilter() const { return picBlockfilter_; }
     QGroupBox* frameBrevalonSimulation() const { return frameBrevalonSimulation_; }
     QLineEdit* txtEinsatzJeTipp() const { return txtEinsatzJeTipp_; }
+    QLineEdit* txtEinsatzJeSchein() const { return txtEinsatzJeSchein_; }
     evaluation::TipFixtureGrid* fixtureGrid() const { return fixtureGrid_; }
     evaluation::WinEvaluationView* winEvaluation() const;
     tipplan::TipPlanInputGrid* planGrid() const { return planGrid_; }
@@ -126,6 +127,8 @@ private:
     widgets::ControlArray<QWidget> picSpRkZkNote_;
     QWidget* partPanels_ = nullptr;                // the right-hand area that holds the part containers
     QLineEdit* txtEinsatzJeTipp_ = nullptr;
+    QLineEdit* txtEinsatzJeSchein_ = nullptr; // the stake of a full slip, from the stake per row
+    void showSlipStake();
     evaluation::TipFixtureGrid* fixtureGrid_ = nullptr;
     tipplan::TipPlanInputGrid* planGrid_ = nullptr;
     filters::TipCreatePanel* tipCreate_ = nullptr;

@@ -149,8 +149,7 @@ void PartCommands::printItemChosen(int iItem)
 void PartCommands::createRows()
 {
     p_.planGrid->commitEdit();
-    if (filters::refuseEmptyPlan())
-        return;
+    filters::fillEmptyPlanWithBanks(run_);
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     if (!p_.create->rowsMustBeCreated()) {
         const QString title = QStringLiteral("Tipp-Erstellung durchführen");

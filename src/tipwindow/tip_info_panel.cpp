@@ -526,6 +526,20 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
         emit filterChoiceShown();
 }
 
+std::pair<QString, QString> TipInfoPanel::viewToRestore() const
+{
+    const std::pair<const QWidget*, const char*> grids[] = {{structureView, "struktur"}, {tipRows, "tippreihen"},
+                                                             {tipSlips, "tippscheine"}, {prognosisGrid_, "prognose"},
+                                                             {viewFilterblöcke, "filter"}};
+    std::pair<QString, QString> view;
+    for (const auto& [grid, name] : grids)
+        if (grid && !grid->isHidden())
+            view = {QString::fromLatin1(name), QString::fromLatin1(name)};
+    if (view.first == QLatin1String("prognose") && g_MAIN_sFensterKZ == QLatin1String("WQ"))
+        view.second = QStringLiteral("filter");
+    return view;
+}
+
 void TipInfoPanel::viewShown(const QString& sAnsicht)
 {
     if (sAnsicht != QLatin1String("tippreihen")) {

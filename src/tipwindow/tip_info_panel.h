@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QBoxLayout;
 class QCheckBox;
@@ -94,6 +95,9 @@ public:
     // passed on to the tip rows.
     void ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, const QString& sAuswahl = QString(), bool logNeu = false);
     QString shownView() const { return shownView_; }
+    // The view and choice frame a filter run shows again at its end: of the structure, tip
+    // rows, slips, prognosis and filter-block grids the last one not hidden; empty when none.
+    std::pair<QString, QString> viewToRestore() const;
     QString shownChoice() const { return shownChoice_; }
     bool wideTipDisplay() const;
     void TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit);

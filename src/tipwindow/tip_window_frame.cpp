@@ -4,6 +4,7 @@
 #include "evaluation/tip_rows_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
+#include "filters/probability_panel.h"
 #include "filters/tip_create_panel.h"
 #include "tipwindow/filter_area.h"
 #include "tipwindow/part_arrangement.h"
@@ -38,6 +39,10 @@ void TipWindowFrame::showWQCounts(int iZeile, const QString& sBetroffen, const Q
     p_.filter->showWQCounts(iZeile, sBetroffen, sGefiltert);
 }
 void TipWindowFrame::showWQBounds() { p_.filter->showWQBounds(); }
+void TipWindowFrame::showSimulationNote(int iNr, const QString& sCaption)
+{
+    p_.filter->probabilityPanel()->showSimulationNote(iNr, sCaption);
+}
 void TipWindowFrame::redrawWQGrids() { p_.filter->redrawWQGrids(); }
 void TipWindowFrame::setDifferenceModeCaption(const QString& sCaption) { p_.filter->setDifferenceModeCaption(sCaption); }
 

@@ -42,6 +42,7 @@ public:
     // ---- the probability and odds bounds and analyses of the filter area ----
     void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert) override;
     void showWQBounds() override;
+    void showSimulationNote(int iNr, const QString& sCaption) override;
     void redrawWQGrids() override;
     void setDifferenceModeCaption(const QString& sCaption) override;
 

@@ -372,6 +372,64 @@ TEST_F(SlipLayoutWindowTest, HintsAndCaptionsOfTheFineTuningAndTheExtraBoxes)
     kvtest::processEvents();
 }
 
+// The inputs of the extra boxes show their hint under a title as tooltip, also with the
+// tooltip setting off; the left positions carry their unit; the safes share one tooltip
+// and the open one has an empty tag.
+TEST_F(SlipLayoutWindowTest, TooltipTitlesUnitsAndTheSafes)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(1);
+    ASSERT_NE(w, nullptr);
+    const std::pair<const char*, const char*> titles[] = {
+        {"txtTippfeldSpiel77Ja", "Spiel 77 JA"},
+        {"txtTippKZSpiel77Ja", "Spiel 77 JA"},
+        {"txtTippfeldSpiel77Nein", "Spiel 77 NEIN"},
+        {"txtTippKZSpiel77Nein", "Spiel 77 NEIN"},
+        {"txtTippfeldSuper6Ja", "Super 6 JA"},
+        {"txtTippKZSuper6Ja", "Super 6 JA"},
+        {"txtTippfeldSuper6Nein", "Super 6 NEIN"},
+        {"txtTippKZSuper6Nein", "Super 6 NEIN"},
+        {"txtTippfeldGlücksspiraleJa", "Glücksspirale JA"},
+        {"txtTippKZGlücksspiraleJa", "Glücksspirale JA"},
+        {"txtTippfeldGlücksspiraleNein", "Glücksspirale NEIN"},
+        {"txtTippKZGlücksspiraleNein", "Glücksspirale NEIN"},
+        {"txtAbstandObenJaFelder", "Abstand JA-Felder"},
+        {"txtAbstandObenNeinFelder", "Abstand NEIN-Felder"},
+        {"txtTippfeldScheinNr", "Scheinnummer"},
+        {"txtTippKZScheinNr", "Scheinnummer"},
+        {"txtAbstandObenScheinNr", "Abstand Scheinnummer"},
+        {"txtPosObenSpiel77Ja", "Druckposition Spiel 77 JA senkrecht"},
+        {"txtPosLinksSpiel77Ja", "Druckposition Spiel 77 JA waagerecht"},
+        {"txtPosObenSpiel77Nein", "Druckposition Spiel 77 NEIN senkrecht"},
+        {"txtPosLinksSpiel77Nein", "Druckposition Spiel 77 NEIN waagerecht"},
+        {"txtPosObenSuper6Ja", "Druckposition Super 6 JA senkrecht"},
+        {"txtPosLinksSuper6Ja", "Druckposition Super 6 JA waagerecht"},
+        {"txtPosObenSuper6Nein", "Druckposition Super 6 NEIN senkrecht"},
+        {"txtPosLinksSuper6Nein", "Druckposition Super 6 NEIN waagerecht"},
+        {"txtPosObenGlücksspiraleJa", "Druckposition Glücksspirale JA senkrecht"},
+        {"txtPosLinksGlücksspiraleJa", "Druckposition Glücksspirale JA waagerecht"},
+        {"txtPosObenGlücksspiraleNein", "Druckposition Glücksspirale NEIN senkrecht"},
+        {"txtPosLinksGlücksspiraleNein", "Druckposition Glücksspirale NEIN waagerecht"},
+        {"txtPosObenScheinNr", "Druckposition Schein-Nr. senkrecht "},
+        {"txtPosLinksScheinNr", "Druckposition Schein-Nr. waagerecht"},
+    };
+    for (const auto& [name, title] : titles) {
+        const auto* box = kvtest::control<widgets::TextBox>(w, QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->toolTip(), QString::fromUtf8(title) + QLatin1Char('\n') + widgets::tag(box).mid(2)) << name;
+        const bool left = QString::fromUtf8(name).startsWith(QStringLiteral("txtPosLinks"));
+        if (left || QString::fromUtf8(name) == QLatin1String("txtAbstandObenNeinFelder")) {
+            EXPECT_EQ(box->unitText(), QStringLiteral("1/100 mm")) << name;
+        }
+    }
+    for (const char* safe : {"imgSafeOpen", "imgSafeClose"})
+        EXPECT_EQ(kvtest::control<QWidget>(w, QString::fromLatin1(safe))->toolTip(), QStringLiteral("speichert die Einstellungen der Ränder")) << safe;
+    const QWidget* open = kvtest::control<QWidget>(w, QStringLiteral("imgSafeOpen"));
+    EXPECT_TRUE(widgets::hasTag(open));
+    EXPECT_TRUE(widgets::tag(open).isEmpty());
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
 TEST_F(SlipLayoutWindowTest, TheSettingsAndTheSlipWindowLeadHere)
 {
     kvtest::recordedPrinter(QStringLiteral("Laser"));

@@ -421,6 +421,93 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     }
 }
 
+// A run brings back the view of the middle frame that was shown when it started (not the
+// part's own view), and the random reduction's result shows whole percentages again.
+TEST_F(FilterAreaTest, CreatingRowsBringsBackTheViewShownAndWholePercentages)
+{
+    g_WETTART_logTippscheindruck = true;
+    boxes.allowAny(); // the prognosis view's information
+    tipwindow::TipInfoPanel* info = w->infoPanel();
+    const struct {
+        int part;
+        QPushButton* button;
+        const char* view;
+        const char* choice;
+    } cases[] = {
+        {0, info->cmdTippreihenAnzeigenX, "tippreihen", "tippreihen"},
+        {1, info->cmdStrukturAnzeigenX, "struktur", "struktur"},
+        {5, info->cmdTippscheineAnzeigenX, "tippscheine", "tippscheine"},
+        {5, info->cmdPrognosenAnzeigenX, "prognose", "filter"},
+        {6, info->cmdPrognosenAnzeigenX, "prognose", "prognose"},
+        {1, info->cmdSonstigesX, "filter", "filter"},
+    };
+    auto* absolute = kvtest::control<QRadioButton>(w.get(), QStringLiteral("optWPProzAbs_2"));
+    auto* decimals = kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdWPDezimal"));
+    ASSERT_NE(absolute, nullptr);
+    ASSERT_NE(decimals, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        part(c.part);
+        kvtest::click(c.button);
+        ASSERT_EQ(info->shownView(), QString::fromLatin1(c.view));
+        absolute->setChecked(true);
+        decimals->setChecked(true);
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+        kvtest::click(kvtest::cmdTippErstellen(w));
+        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243);
+        EXPECT_EQ(info->shownView(), QString::fromLatin1(c.view));
+        EXPECT_EQ(info->shownChoice(), QString::fromLatin1(c.choice));
+        EXPECT_FALSE(absolute->isChecked());
+        EXPECT_FALSE(decimals->isChecked()); // picture 6309: whole percentages
+    }
+}
+
+// The odds analysis marks its notes and counts the rows "entfernbar"; a real run afterwards
+// hides the notes and counts them "entfernt" again.
+TEST_F(FilterAreaTest, OddsAnalysisShowsItsNotesAndARealRunHidesThem)
+{
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    part(5);
+    filters::ProbabilityPanel* wq = w->filterArea()->probabilityPanel();
+    kvtest::click(wq->optWQFilterungOnOff(1));
+    kvtest::click(wq->optWQPrognArt(2));
+    kvtest::typeText(wq->txtMin(15), QStringLiteral("0,5"));
+    const QString heading = filters::limitColumnsHeading();
+    ASSERT_EQ(wq->lblFilterArtBez(6)->text(), heading);
+    kvtest::click(wq->cmdWQAnalyse);
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(wq->lblHinweisSimulation(i)->isHidden());
+        EXPECT_EQ(wq->lblHinweisSimulation(i)->text(), QStringLiteral("SIMULATION !"));
+        QString removable = heading;
+        EXPECT_EQ(wq->lblFilterArtBez(5 + i)->text(), removable.replace(QStringLiteral("    entfernt"), QStringLiteral("entfernbar")));
+    }
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(wq->lblHinweisSimulation(i)->isHidden());
+        EXPECT_EQ(wq->lblFilterArtBez(5 + i)->text(), heading);
+    }
+}
+
+// The counts beside every criterion row say what they count.
+TEST_F(FilterAreaTest, CountsOfEveryCriterionRowCarryTheirHints)
+{
+    const std::pair<const char*, const char*> hints[] = {
+        {"lblBetroffen_", "wie viele Tippreihen entsprechen nicht den Bedingungen"},
+        {"lblGefiltert_", "wie viele Tippreihen wurden durch die Filter-Bedingung tatsächlich entfernt"},
+    };
+    for (int r = 1; r <= 16; ++r)
+        for (const auto& [name, hint] : hints) {
+            const QString control = QString::fromLatin1(name) + QString::number(r);
+            const QList<QLabel*> labels = w->findChildren<QLabel*>(control);
+            ASSERT_FALSE(labels.isEmpty()) << control.toStdString();
+            for (const QLabel* l : labels)
+                EXPECT_EQ(l->toolTip(), QString::fromUtf8(hint)) << control.toStdString();
+        }
+}
+
 TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
 {
     kvtest::click(kvtest::cmdTippErstellen(w));

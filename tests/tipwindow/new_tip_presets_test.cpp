@@ -114,25 +114,27 @@ TEST_F(NewTipPresetsTest, APreferredReductionIsShownInThePanel)
     EXPECT_EQ(w->filterArea()->randomPanel()->txtZKVorgabeTipps->value(), 36);
 }
 
-TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanIsRefusedAndTheFrameStaysEmpty)
+// An empty plan becomes all banks "1" when rows are created, after a notice; looking at
+// another part before leaves it empty.
+TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanMakesEveryGameTheBankOneAfterANotice)
 {
     start(QString());
     presetPlan(0, 0, 0);
     frm3TippErstellung* w = newTip(QStringLiteral("LEER.TIPP"));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(gamesWithWays(0), 13);
-    for (int round = 1; round <= 2; ++round) {
-        SCOPED_TRACE(round);
-        boxes.expect(QStringLiteral("Tipp-Plan ist leer"));
-        kvtest::click(kvtest::cmdTippErstellen(w));
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("kein Spiel belegt"))) << boxes.last().text.toStdString();
-        EXPECT_EQ(gamesWithWays(0), 13);
-        EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 0);
-        EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen erstellen"));
-        // Looking at another part leaves the plan as it is.
-        kvtest::click(w->cmdProgrammfunktion(7));
-        kvtest::click(w->cmdProgrammfunktion(0));
-    }
+    kvtest::click(w->cmdProgrammfunktion(7));
+    kvtest::click(w->cmdProgrammfunktion(0));
+    EXPECT_EQ(gamesWithWays(0), 13);
+    boxes.expect(QStringLiteral("Tipp-Plan ist leer"));
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Alle Spiele werden deshalb als Bank \"1\"")));
+    EXPECT_EQ(gamesWithWays(1), 13);
+    for (int g = 1; g <= 13; ++g)
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QStringLiteral("1")) << g;
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 1);
+    EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
+    kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
 }
 
 } // namespace

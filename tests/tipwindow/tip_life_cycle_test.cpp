@@ -313,6 +313,7 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->winEvaluation()->txtGWAnzAbTrf->maximum(), g_WETTART_iAnzSpiele);
     EXPECT_FALSE(w->txtEinsatzJeTipp()->isEnabled());
+    EXPECT_FALSE(w->txtEinsatzJeSchein()->isEnabled());
     EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->toolTip(), "Automatik ist an");
     EXPECT_FALSE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     kvtest::chkTrefferAutomatik(w)->setChecked(false);
@@ -324,6 +325,13 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     w = openTip(QStringLiteral("2026-11 LADEN.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->txtEinsatzJeTipp()->isEnabled());
+    EXPECT_TRUE(w->txtEinsatzJeSchein()->isEnabled());
+    // The stake of a full slip follows the stake per row and the rows per slip.
+    kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("0,50"));
+    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("12"));
+    EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("6,00"));
+    kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,25"));
+    EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("15,00"));
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleasesTheTip)
