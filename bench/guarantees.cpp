@@ -1,9 +1,8 @@
-// The guarantee computation at realistic sizes: a 13-way system of 10,000 rows and a
-// 15-way tip of 100,000 rows, all five views, against the enumeration around every row
-// that it replaces. The enumeration runs for 1,000 rows of 13 ways and is scaled by the
-// rows (and by 3^2 for 15 ways, where every row's enumeration visits nine times as many
-// outcomes); each line prints the time per view against the enumeration as `ratio` (at least
-// 200 times faster: aim 1/200), all cores, then one.
+// The guarantee computation against the enumeration around every row that it replaces, both
+// in full on the same rows, rank limit and view, alternately in the same run: a 13-way system
+// and a 15-way tip. The enumeration visits all 3^W outcomes around each row. Each line prints
+// the computation's time against the enumeration's as `ratio` (at least 200 times faster: aim
+// 1/200), all cores, then one, and says whether both gave the same table.
 #include "../tests/systems/guarantee_enumeration.h"
 #include "platform/thread_pool.h"
 #include "systems/guarantee_computation.h"
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,62 +40,71 @@ Rows randomRows(int W, int count)
     return r;
 }
 
-template <typename F>
-std::vector<double> times(int rounds, F f)
+double seconds(const std::function<void()>& f)
 {
-    std::vector<double> t;
-    for (int i = 0; i < rounds; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t;
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Seconds of the enumeration of one view for 1,000 rows of 13 ways.
-std::vector<double> enumeration13()
+bool sameTable(const systems::GuaranteeTable& a, const systems::GuaranteeTable& b)
 {
-    const Rows r = randomRows(13, 1000);
-    return times(2, [&] { (void)reference::enumerate(13, 7, 1, r.rows, r.states).cases.size(); });
+    if (a.total != b.total || a.cumulative != b.cumulative || a.cases.size() != b.cases.size())
+        return false;
+    for (std::size_t i = 0; i < a.cases.size(); ++i)
+        if (a.cases[i].classValue != b.cases[i].classValue || a.cases[i].counts != b.cases[i].counts ||
+            a.cases[i].frequency != b.cases[i].frequency)
+            return false;
+    return true;
 }
 
-void line(const std::vector<double>& enumeration, int W, int count, int R, int rounds)
+// One input, rank limit and view: each round the enumeration, then the computation on all
+// cores and on one; a line for each core setting.
+void lines(int W, int count, int R, int rounds)
 {
     const Rows r = randomRows(W, count);
+    const int view = 1;
+    std::vector<double> enumeration, kernel[2];
+    bool same = true;
     std::size_t cases = 0;
-    const std::vector<double> all = times(rounds, [&] {
-        cases = 0;
-        for (int view = 1; view <= 5; ++view) {
+    for (int round = 0; round < rounds; ++round) {
+        systems::GuaranteeTable expected;
+        enumeration.push_back(seconds([&] { expected = reference::enumerate(W, R, view, r.rows, r.states); }));
+        for (const int one : {0, 1}) {
+            platform::setPoolThreadLimit(one);
             systems::GuaranteeTable t;
-            const systems::GuaranteeInput in{W, R, view, r.rows.data(), r.rows.size(), r.states.data()};
-            if (systems::computeGuarantee(in, t) != systems::GuaranteeResult::Done)
-                std::printf("computation failed\n");
-            cases += t.cases.size();
+            kernel[one].push_back(seconds([&] {
+                const systems::GuaranteeInput in{W, R, view, r.rows.data(), r.rows.size(), r.states.data()};
+                if (systems::computeGuarantee(in, t) != systems::GuaranteeResult::Done)
+                    std::printf("computation failed\n");
+            }));
+            same = same && sameTable(expected, t);
+            cases = t.cases.size();
         }
-    });
-    const double scale = double(count) / 1000.0 * double(systems::outcomeCount(W - 13));
-    const double eMin = enumeration.front() * scale, eMedian = enumeration[enumeration.size() / 2] * scale;
-    const double kMin = all.front() / 5, kMedian = all[all.size() / 2] / 5;
-    const std::string cores = platform::poolThreads() == 1 ? " one core" : "";
-    std::printf("guarantee %d ways %d rows rank limit %d per view%s %.2f ms (median %.2f ms) enumeration %.0f ms "
-                "(median %.0f ms) (%zu win cases, all views) ratio %.5fx aim %.5fx\n",
-                W, count, R, cores.c_str(), kMin * 1e3, kMedian * 1e3, eMin * 1e3, eMedian * 1e3, cases, kMin / eMin, 1.0 / 200);
+    }
+    platform::setPoolThreadLimit(0);
+    std::sort(enumeration.begin(), enumeration.end());
+    const double eMin = enumeration.front(), eMedian = enumeration[enumeration.size() / 2];
+    for (const int one : {0, 1}) {
+        std::vector<double>& k = kernel[one];
+        std::sort(k.begin(), k.end());
+        std::printf("guarantee %d ways %d rows rank limit %d%s %.2f ms (median %.2f ms) enumeration %.0f ms "
+                    "(median %.0f ms) (%zu win cases, %s) ratio %.5fx aim %.5fx\n",
+                    W, count, R, one ? " one core" : "", k.front() * 1e3, k[k.size() / 2] * 1e3, eMin * 1e3, eMedian * 1e3,
+                    cases, same ? "equal" : "DIFFER", k.front() / eMin, 1.0 / 200);
+    }
     std::fflush(stdout);
 }
 
 } // namespace
 
+// The enumeration takes about a tenth of a second per row of 13 ways (nine times that for
+// 15 ways) and half a minute for the outcomes of 15 ways alone: the inputs are the sizes it
+// enumerates within minutes.
 int main()
 {
-    const std::vector<double> enumeration = enumeration13();
-    for (const int threads : {0, 1}) {
-        platform::setPoolThreadLimit(threads);
-        line(enumeration, 13, 10000, 7, 5);
-        line(enumeration, 13, 10000, 4, 5);
-        line(enumeration, 15, 100000, 7, 1);
-        line(enumeration, 15, 100000, 4, 2);
-        line(enumeration, 15, 1000, 4, 2);
-    }
+    lines(13, 1000, 7, 2);
+    lines(13, 1000, 4, 2);
+    lines(15, 100, 4, 1);
     return 0;
 }

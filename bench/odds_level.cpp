@@ -25,12 +25,16 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -208,7 +212,9 @@ void printWindowToolRatios()
         const std::string cores = threads == 0 ? " all cores" : " one core";
         const double aim = threads == 0 ? 25 : 70;
         timed("week derivation 520 weeks" + cores, aim, [&] {
-            const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), fixturewindow::ArchiveWeekInputs{predictions::currentWeekOptions(0)});
+            fixturewindow::ArchiveWeekInputs in;
+            in.week = predictions::currentWeekOptions(0);
+            const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), in);
             benchmark::DoNotOptimize(weeks.find(g_files.front()));
         }, QString());
         timed("special statistics 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
@@ -219,13 +225,39 @@ void printWindowToolRatios()
               import + QStringLiteral("RANG1-RF-NIV-01234567.TXT"));
     }
     platform::setPoolThreadLimit(0);
-    // The batch's pass over the archive: every list older than a name after the newest.
-    int converted = 0;
-    const double batch = seconds([&] {
-        converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1).converted;
-    });
-    std::printf("odds-to-percent batch 520 weeks (%d lists converted) %.0f ms %.0f weeks/s pass %.1f ms ratio %.0fx\n",
-                converted, batch * 1e3, kWeeks / batch, read * 1e3, batch / read);
+    // The batch's pass over the archive (every list older than a name after the newest), each
+    // round on the archive as generated, so that every list changes and is written, its old
+    // files on the disk first; alternately with a read of the archive. Aim: 2,000 weeks a
+    // second, that is 260 ms for the 520 weeks, expressed against the fastest read.
+    const auto archiveOnDisk = [] {
+        freshArchive();
+        const int fd = ::open(QFile::encodeName(g_folder->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    };
+    for (int threads : {0, 2, 1}) {
+        platform::setPoolThreadLimit(threads);
+        std::vector<double> batch, pass;
+        int converted = 0;
+        for (int round = 0; round < 3; ++round) {
+            pass.push_back(seconds(readOnce));
+            archiveOnDisk();
+            batch.push_back(seconds([&] {
+                converted = fixturewindow::convertOlderLists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1)
+                                .converted;
+            }));
+        }
+        const bench::Timing b = bench::summarise(batch), p = bench::summarise(pass);
+        const std::string cores = threads == 0 ? "" : threads == 1 ? " one core" : " two cores";
+        std::printf("odds-to-percent batch 520 weeks%s (%d lists converted) %.0f ms (median %.0f ms) %.0f weeks/s pass %.1f ms "
+                    "(median %.1f ms) ratio %.0fx aim %.0fx\n",
+                    cores.c_str(), converted, b.min * 1e3, b.median * 1e3, kWeeks / b.min, p.min * 1e3, p.median * 1e3,
+                    b.min / p.min, kWeeks / 2000.0 / p.min);
+        std::fflush(stdout);
+    }
+    platform::setPoolThreadLimit(0);
     w.hide();
 }
 

@@ -180,13 +180,14 @@ void rankLines()
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 1 ? " one core" : "";
         for (int iRang = 2; iRang <= 3; ++iRang) {
+            // Rank 2 mode A on all cores within 10 passes; the search within 40.
             for (int iModus = 1; iModus <= reductions::kModes; ++iModus)
                 line("rank reduction rank " + std::to_string(iRang) + " mode " +
                          reductions::modeLetter(iModus).toStdString() + cores,
-                     30, [&] { rank(iRang, iModus); }, 5);
-            // The search runs all five modes (and the best once more), so its aim is theirs five times.
-            line("rank reduction rank " + std::to_string(iRang) + " optimal mode" + cores, reductions::kModes * 30,
-                 [&] { rankOptimal(iRang); }, 3);
+                     threads == 0 && iRang == 2 && iModus == 1 ? 10 : 30, [&] { rank(iRang, iModus); }, 5);
+            // The search runs all five modes (and the best once more).
+            line("rank reduction rank " + std::to_string(iRang) + " optimal mode" + cores,
+                 threads == 0 ? 40 : reductions::kModes * 30, [&] { rankOptimal(iRang); }, 3);
         }
     }
     platform::setPoolThreadLimit(0);

@@ -164,7 +164,8 @@ void BM_WriteMatrixOnce(benchmark::State& state)
 
 
 // The lines a script checks: open within 5x of reading the rows and settings files, save
-// within 3x of writing them flushed; then the same on one core.
+// within 1.2x of writing them flushed (the rows reach the disk while the settings are
+// written); then the same on one core.
 void printRatios()
 {
     setUpTip();
@@ -195,7 +196,7 @@ void printRatios()
         platform::setPoolThreadLimit(threads);
         const char* cores = threads == 0 ? "" : " one core";
         bench::compareWithPass(std::string("tip open 15 games") + cores, threads == 0 ? 5 : 8, open, readFiles, 7);
-        bench::compareWithPass(std::string("tip save 15 games") + cores, threads == 0 ? 3 : 8, save, writeFiles, 7);
+        bench::compareWithPass(std::string("tip save 15 games") + cores, threads == 0 ? 1.2 : 8, save, writeFiles, 7);
         bench::compareWithPass(std::string("tip state write floor 15 games") + cores, threads == 0 ? 5 : 8, stateFloor,
                                readFiles, 7);
     }

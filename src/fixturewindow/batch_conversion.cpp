@@ -7,12 +7,16 @@
 #include "fixtures/fixture_file.h"
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace fixturewindow {
 
@@ -43,7 +47,19 @@ BatchResult convertOlderLists(const QString& path, int type)
     BatchResult result;
     if (type < 1 || type > 6)
         return result;
-    for (const QString& list : olderLists(path)) {
+    const QStringList lists = olderLists(path);
+    if (lists.isEmpty())
+        return result;
+    // The archive stays locked from the first read to the last rename, so that no other
+    // instance changes a list in between. The changed lists are converted one after the
+    // other and then written together: each still through a flushed temporary file and a
+    // rename, with one sync of the folder for all of them.
+    const platform::FolderLock lock(platform::folderOf(platform::resolvePath(lists.front())));
+    // Locked, a list's file is looked for on the disk once, not at every key read.
+    const platform::ProfileReadScope scope;
+    std::vector<std::pair<QString, QByteArray>> contents;
+    std::vector<std::pair<QString, std::size_t>> saved; // each list to be written and the end of its contents
+    for (const QString& list : lists) {
         const QString name = platform::fileNameOf(list);
         // Read as it is, a damaged list would come back as an empty one and be written over
         // what is left of it.
@@ -69,10 +85,25 @@ BatchResult convertOlderLists(const QString& path, int type)
             ++result.unchanged;
             continue;
         }
-        if (saveList(list, 4, shot))
+        platform::ProfileWriteBatch batch;
+        const std::size_t had = contents.size();
+        const bool kept = saveList(list, 4, shot);
+        if (batch.commitInto(contents) && kept) {
+            saved.emplace_back(name, contents.size());
+            continue;
+        }
+        contents.resize(had);
+        result.failed << name;
+    }
+    const std::vector<bool> ok = platform::writeFilesFlushed(contents);
+    std::size_t from = 0;
+    for (const auto& [name, end] : saved) {
+        const bool all = std::all_of(ok.begin() + qsizetype(from), ok.begin() + qsizetype(end), [](bool b) { return b; });
+        if (all)
             ++result.converted;
         else
             result.failed << name;
+        from = end;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/codec.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -37,6 +39,7 @@ struct FileAccess {
     std::function<int(FileStep, const QString&)> faultHook;
     QHash<QString, HeldLock> heldLocks;
     std::mt19937 random{std::random_device{}()};
+    std::set<QByteArray> stagedTemporaries; // being filled by a FlushedFileStage of this process
 };
 
 FileAccess& fileAccess()
@@ -92,6 +95,8 @@ void removeStaleTemporaries(const QByteArray& folder)
         if (!isTemporaryName(e->d_name))
             continue;
         const QByteArray path = folder + '/' + e->d_name;
+        if (fileAccess().stagedTemporaries.count(path))
+            continue;
         struct stat st;
         if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(path.constData());
@@ -261,6 +266,64 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
 
 namespace {
 
+// Creates a new temporary file beside `name` in `folder` (a locked folder); -1 when that fails.
+int openTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& temp)
+{
+    // Created with the permissions the user's umask gives a new file.
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temp = temporaryName(folder, name);
+        if (!stepAllowed(FileStep::Open, QFile::decodeName(temp)))
+            return -1;
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+    }
+    return fd;
+}
+
+// Fills the open temporary file and closes it; on failure the temporary file goes and errno
+// tells why. Touches no shared state: pool workers run it.
+bool fillTemporary(int fd, const QByteArray& temp, const QByteArray& bytes, const struct stat& st, bool exists,
+                   Durability durability)
+{
+    const QString tempPath = QFile::decodeName(temp);
+    const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
+        && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
+        && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
+    // Some file systems report a failed write only when the file closes.
+    const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
+    if (written && closed)
+        return true;
+    const int error = errno;
+    ::unlink(temp.constData());
+    errno = error;
+    return false;
+}
+
+// Renames the filled temporary file over the target; on failure it goes.
+bool renameTemporary(const QByteArray& temp, const QByteArray& target)
+{
+    if (stepAllowed(FileStep::Rename, QFile::decodeName(temp)) && ::rename(temp.constData(), target.constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlink(temp.constData());
+    errno = error;
+    return false;
+}
+
+bool finishTemporary(int fd, const QByteArray& temp, const QByteArray& target, const QByteArray& bytes, const struct stat& st,
+                     bool exists, Durability durability)
+{
+    return fillTemporary(fd, temp, bytes, st, exists, durability) && renameTemporary(temp, target);
+}
+
+QByteArray folderOf(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : target.left(slash);
+}
+
 bool writeFileAtomicallyImpl(const QString& path, const QByteArray& bytes, Durability durability)
 {
     // The new content goes into a temporary file beside the target, which then replaces
@@ -270,39 +333,14 @@ bool writeFileAtomicallyImpl(const QString& path, const QByteArray& bytes, Durab
     const std::optional<QByteArray> target = writeTarget(resolvePath(path), st, exists);
     if (!target || target->endsWith('/'))
         return false;
-    const qsizetype slash = target->lastIndexOf('/');
-    const QByteArray folder = slash <= 0 ? QByteArray("/") : target->left(slash);
+    const QByteArray folder = folderOf(*target);
     const QString localFolder = QFile::decodeName(folder);
     FolderLock lock(localFolder);
     removeStaleTemporaries(folder);
-
-    // Created with the permissions the user's umask gives a new file.
     QByteArray temp;
-    QString tempPath;
-    int fd = -1;
-    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temp = temporaryName(folder, target->mid(slash + 1));
-        tempPath = QFile::decodeName(temp);
-        if (!stepAllowed(FileStep::Open, tempPath))
-            return false;
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
+    const int fd = openTemporary(folder, target->mid(folder.size() + 1), temp);
+    if (fd < 0 || !finishTemporary(fd, temp, *target, bytes, st, exists, durability))
         return false;
-    const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
-        && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
-        && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
-    // Some file systems report a failed write only when the file closes.
-    const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
-    if (!written || !closed || !stepAllowed(FileStep::Rename, tempPath)
-        || ::rename(temp.constData(), target->constData()) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        errno = error;
-        return false;
-    }
     // The rename is done and visible, but not durable until the folder is synced.
     return durability == Durability::Plain || syncFolder(localFolder);
 }
@@ -339,6 +377,75 @@ std::optional<QString> readCp1252File(const QString& path)
 bool writeCp1252File(const QString& path, const QString& text, Durability durability)
 {
     return writeFileAtomically(path, toCp1252(text), durability);
+}
+
+std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files)
+{
+    // Names, targets and temporary files on this thread (the resolver, the locks and the name
+    // generator are not shared); the writing, flushing and renaming of the files on the pool.
+    struct Job {
+        QByteArray target, folder, temp;
+        struct stat st {};
+        bool exists = false;
+        int fd = -1;
+        int error = 0;
+        bool ok = false;
+    };
+    std::vector<Job> jobs(files.size());
+    std::map<QByteArray, std::unique_ptr<FolderLock>> locks;
+    // In chunks, so that no more files are open at a time than a process may have.
+    constexpr std::size_t kOpenAtOnce = 64;
+    for (std::size_t chunk = 0; chunk < files.size(); chunk += kOpenAtOnce) {
+        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
+        for (std::size_t k = chunk; k < end; ++k) {
+            Job& job = jobs[k];
+            errno = 0;
+            const std::optional<QByteArray> target = writeTarget(resolvePath(files[k].first), job.st, job.exists);
+            if (!target || target->endsWith('/')) {
+                job.error = errno != 0 ? errno : EISDIR;
+                continue;
+            }
+            job.target = *target;
+            job.folder = folderOf(job.target);
+            auto& lock = locks[job.folder];
+            if (!lock) {
+                lock = std::make_unique<FolderLock>(QFile::decodeName(job.folder));
+                removeStaleTemporaries(job.folder);
+            }
+            job.fd = openTemporary(job.folder, job.target.mid(job.folder.size() + 1), job.temp);
+            if (job.fd < 0)
+                job.error = errno != 0 ? errno : EIO;
+        }
+        platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
+            for (std::size_t k = chunk + b; k < chunk + e; ++k) {
+                Job& job = jobs[k];
+                if (job.fd < 0)
+                    continue;
+                job.ok = finishTemporary(job.fd, job.temp, job.target, files[k].second, job.st, job.exists, Durability::Flushed);
+                job.error = job.ok ? 0 : errno;
+            }
+        });
+    }
+    // One sync per folder makes all its new names durable; a folder that fails it fails its files.
+    std::set<QByteArray> written;
+    for (const Job& job : jobs)
+        if (job.ok)
+            written.insert(job.folder);
+    for (const QByteArray& folder : written) {
+        if (syncFolder(QFile::decodeName(folder)))
+            continue;
+        const int error = errno != 0 ? errno : EIO;
+        for (Job& job : jobs)
+            if (job.ok && job.folder == folder)
+                job.ok = false, job.error = error;
+    }
+    std::vector<bool> ok(jobs.size());
+    for (std::size_t k = 0; k < jobs.size(); ++k) {
+        ok[k] = jobs[k].ok;
+        if (!ok[k])
+            latestWriteErrno = jobs[k].error != 0 ? jobs[k].error : EIO;
+    }
+    return ok;
 }
 
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
@@ -437,6 +544,50 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
         for (const QByteArray& folder : lockedFolders)
             synced = syncFolder(QFile::decodeName(folder)) && synced;
     return synced;
+}
+
+FlushedFileStage::FlushedFileStage(const QString& path)
+{
+    struct stat st;
+    const std::optional<QByteArray> target = writeTarget(resolvePath(path), st, exists_);
+    if (!target || target->endsWith('/'))
+        return;
+    mode_ = exists_ ? unsigned(st.st_mode) : 0u;
+    target_ = *target;
+    folder_ = folderOf(target_);
+    fd_ = openTemporary(folder_, target_.mid(folder_.size() + 1), temp_);
+    if (fd_ >= 0)
+        fileAccess().stagedTemporaries.insert(temp_);
+}
+
+FlushedFileStage::~FlushedFileStage()
+{
+    // Never filled or never renamed: the temporary file goes.
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (fd_ >= 0 || state_ == State::Filled)
+        ::unlink(temp_.constData());
+    fileAccess().stagedTemporaries.erase(temp_);
+}
+
+bool FlushedFileStage::fill(const char* data, std::size_t size)
+{
+    if (fd_ < 0 || state_ != State::Open)
+        return false;
+    const int fd = std::exchange(fd_, -1);
+    struct stat st {};
+    st.st_mode = mode_t(mode_);
+    const bool filled = fillTemporary(fd, temp_, QByteArray::fromRawData(data, qsizetype(size)), st, exists_, Durability::Flushed);
+    state_ = filled ? State::Filled : State::Failed;
+    return filled;
+}
+
+bool FlushedFileStage::commit()
+{
+    if (state_ != State::Filled)
+        return false;
+    state_ = State::Failed;
+    return renameTemporary(temp_, target_) && syncFolder(QFile::decodeName(folder_));
 }
 
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)

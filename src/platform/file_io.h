@@ -29,6 +29,12 @@ enum class Durability { Plain, Flushed };
 // Temporary files that a killed writer left in the folder are removed.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability = Durability::Plain);
 
+// Writes many independent files as writeFileAtomically(..., Durability::Flushed) writes
+// each (a temporary file beside it, flushed, renamed over it), several at a time on the
+// pool, and then syncs each folder once instead of once per file. Entry k tells whether file
+// k reached the disk with its name; a file that failed before its rename is left as it was.
+std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files);
+
 // Writes a set of files that belong together (path, content): all of them are written into
 // temporary files first and renamed into place only when every write succeeded. False when
 // anything fails before the renames, and then no target was changed. Targets that are
@@ -49,6 +55,31 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
 // when that fails: a write whose rename is not on the disk may be lost with the next power cut,
 // so it is a failed write. errno tells why.
 bool syncFolder(const QString& localFolder);
+
+// One file written as writeFileAtomically(..., Durability::Flushed) writes it, in two steps:
+// fill() writes the content into a temporary file beside the target and flushes it (it
+// touches nothing shared, so a pool worker may run it while the caller does other work);
+// commit() renames it over the target and syncs the folder. Without both the target stays as
+// it was and the temporary file goes. The caller holds the folder's lock from start to end;
+// meanwhile the process's other writes into the folder leave the temporary file alone.
+class FlushedFileStage {
+public:
+    explicit FlushedFileStage(const QString& path);
+    ~FlushedFileStage();
+    FlushedFileStage(const FlushedFileStage&) = delete;
+    FlushedFileStage& operator=(const FlushedFileStage&) = delete;
+
+    bool fill(const char* data, std::size_t size);
+    bool commit();
+
+private:
+    enum class State { Open, Filled, Failed };
+    QByteArray target_, folder_, temp_;
+    unsigned mode_ = 0; // of the file replaced
+    bool exists_ = false;
+    int fd_ = -1;
+    State state_ = State::Open;
+};
 
 // The errno of the latest failed writeFileAtomically of this thread, so that a message can
 // tell a full disk from a write-protected file.

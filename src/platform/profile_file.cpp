@@ -695,14 +695,14 @@ bool diskUnchanged(const QString& localPath, const ProfileDoc& doc)
     return !now.exists || doc.confirmed || readLocal(localPath) == doc.bytes;
 }
 
-// Writes a pending file under the folder's lock; when another process changed the file
-// since the batch read it, the batch's changes are made again on what is there now.
-bool storePending(const PendingFile& p)
+// The pending document brought up to date with the disk (the caller holds the folder's lock):
+// when another process changed the file since the batch read it, the batch's changes are
+// made again on what is there now. Nothing when it cannot be written.
+ProfileDoc* currentPending(const PendingFile& p)
 {
     auto it = cache().find(p.local);
     if (it == cache().end() || !it->dirty)
-        return false;
-    FolderLock lock(folderOf(p.local));
+        return nullptr;
     if (!diskUnchanged(p.local, *it)) {
         ProfileDoc fresh;
         const FileStamp now = stampOf(p.local);
@@ -710,15 +710,25 @@ bool storePending(const PendingFile& p)
         if (unreadable(now, fresh)) {
             cache().remove(p.local);
             profileCache().writeErrors.insert(p.given, EIO);
-            return false;
+            return nullptr;
         }
         for (const Change& change : p.changes)
             apply(fresh, change);
         fresh.lastUse = it->lastUse;
         *it = std::move(fresh);
     }
+    return &*it;
+}
+
+// Writes a pending file under the folder's lock.
+bool storePending(const PendingFile& p)
+{
+    FolderLock lock(folderOf(p.local));
+    ProfileDoc* doc = currentPending(p);
+    if (!doc)
+        return false;
     // A batch writes a set of values that belong together: the user's work.
-    if (!store(p.local, *it, Durability::Flushed)) {
+    if (!store(p.local, *doc, Durability::Flushed)) {
         profileCache().writeErrors.insert(p.given, lastWriteError());
         return false;
     }
@@ -833,6 +843,16 @@ ProfileWriteBatch::~ProfileWriteBatch()
 
 bool ProfileWriteBatch::commit()
 {
+    return close(nullptr);
+}
+
+bool ProfileWriteBatch::commitInto(std::vector<std::pair<QString, QByteArray>>& contents)
+{
+    return close(&contents);
+}
+
+bool ProfileWriteBatch::close(std::vector<std::pair<QString, QByteArray>>* contents)
+{
     if (closed_)
         return ok_;
     closed_ = true;
@@ -843,7 +863,16 @@ bool ProfileWriteBatch::commit()
     if (!files.isEmpty())
         c.located.clear();
     for (const PendingFile& p : files) {
-        const bool stored = storePending(p);
+        bool stored = false;
+        if (!contents) {
+            stored = storePending(p);
+        } else if (const ProfileDoc* doc = currentPending(p)) {
+            // Handed over unwritten: the cache forgets the document, so that the next read
+            // sees what the caller's write left on the disk.
+            contents->emplace_back(p.local, serialised(*doc));
+            cache().remove(p.local);
+            stored = true;
+        }
         (stored ? writtenFiles_ : failedFiles_) << p.given;
         ok_ = ok_ && stored;
     }

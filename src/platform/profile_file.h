@@ -16,8 +16,12 @@
 //   reports whether it reached the disk, and a file that is there but cannot be read is
 //   never replaced.
 // Paths go through the path resolver. Nothing read is ever cut short.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 #include <memory>
 #include <optional>
@@ -94,11 +98,19 @@ public:
     // nothing and gives true.
     bool commit();
 
+    // Instead of writing: appends each changed file's local path and new content to
+    // `contents` and forgets the cached copy, for a caller that writes many files at once
+    // (writeFilesFlushed). The caller holds the lock of the files' folder from the reading on,
+    // so that no other process changes them in between. False as commit() gives it.
+    bool commitInto(std::vector<std::pair<QString, QByteArray>>& contents);
+
     // After the commit: the changed files, by the name their first writer gave.
     const QStringList& writtenFiles() const { return writtenFiles_; }
     const QStringList& failedFiles() const { return failedFiles_; }
 
 private:
+    bool close(std::vector<std::pair<QString, QByteArray>>* contents);
+
     bool closed_ = false;
     bool ok_ = true;
     QStringList writtenFiles_;

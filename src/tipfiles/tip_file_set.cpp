@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +13,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace tipfiles {
 
@@ -134,14 +137,32 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     const QString pendingGar = pendingPath(sPfad, kGar);
     platform::removeFile(pendingIni);
     platform::profileClearCache();
-    // The settings are written whole into the pending settings file.
-    {
+    // The rows go into their temporary file and to the disk on a worker while this thread
+    // writes the settings (the settings file is the profile layer's, which only this thread
+    // touches); the rows are named only after the settings, so that a pending rows file always
+    // comes with its settings.
+    platform::FlushedFileStage rowsStage(pendingRows);
+    bool settingsWritten = false, settingsOk = false, rowsOk = false;
+    std::atomic<bool> rowsTaken = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto settings = [&] {
+        settingsWritten = true;
+        // The settings are written whole into the pending settings file.
         platform::ProfileWriteBatch batch;
         writeSettings(pendingRows, sQuelle);
-        if (!batch.commit()) {
-            platform::removeFile(pendingIni);
-            return false;
-        }
+        settingsOk = batch.commit();
+    };
+    platform::runParts(2, [&](int) {
+        if (std::this_thread::get_id() == caller && !settingsWritten)
+            settings();
+        if (!rowsTaken.exchange(true))
+            rowsOk = rowsStage.fill(reinterpret_cast<const char*>(rows), rowsSize);
+    });
+    if (!settingsWritten)
+        settings();
+    if (!settingsOk) {
+        platform::removeFile(pendingIni);
+        return false;
     }
     platform::profileClearCache();
     // The batch wrote the file flushed and its name synced: no second sync is needed.
@@ -159,7 +180,7 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     if (ok && guarantee == Guarantee::None && exists(setStem(sPfad) + kGar))
         ok = writeFlushed(pendingGar, "", 0);
     // The rows file last: from here on the new set is complete.
-    ok = ok && writeFlushed(pendingRows, reinterpret_cast<const char*>(rows), rowsSize);
+    ok = ok && rowsOk && rowsStage.commit();
     if (!ok) {
         platform::removeFile(pendingIni);
         platform::removeFile(pendingGar);

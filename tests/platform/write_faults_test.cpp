@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "platform/thread_pool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +12,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -151,6 +154,95 @@ TEST_F(WriteFaults, AFolderThatCannotBeSyncedFailsAFlushedWrite)
     StreamedFileWriter out(local("S.TXT"));
     out.write("s", 1);
     EXPECT_TRUE(out.commit(false));
+}
+
+// Many independent files written flushed at once, at one, two and all threads: each ends as
+// the single flushed writer leaves it, a file whose write fails stays as it was while the
+// others are written, and their folder is synced once; a folder that cannot be synced fails
+// every file renamed into it.
+TEST_F(WriteFaults, ManyFlushedFilesShareOneFolderSync)
+{
+    for (const int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        setPoolThreadLimit(threads);
+        std::mt19937 rnd(unsigned(threads + 1));
+        std::vector<std::pair<QString, QByteArray>> files;
+        std::map<QString, QByteArray> before;
+        for (int k = 0; k < 70; ++k) { // more than are opened at a time
+            const QString name = local("F") + QString::number(k) + QStringLiteral(".TXT");
+            QByteArray content;
+            for (int n = int(rnd() % 3000); n > 0; --n)
+                content += char(rnd());
+            if (k % 3 == 0) {
+                ASSERT_TRUE(writeFileAtomically(name, "alt" + QByteArray::number(k)));
+                before[name] = "alt" + QByteArray::number(k);
+            }
+            files.emplace_back(name, content);
+        }
+        const QString failing = local("F7.TXT");
+        std::atomic<int> folderSyncs = 0;
+        setFileFaultForTest([&](FileStep step, const QString& path) {
+            folderSyncs += step == FileStep::SyncFolder;
+            return step == FileStep::Write && path.contains(QStringLiteral("F7.TXT")) ? ENOSPC : 0;
+        });
+        const std::vector<bool> ok = writeFilesFlushed(files);
+        setFileFaultForTest({});
+        ASSERT_EQ(ok.size(), files.size());
+        EXPECT_EQ(folderSyncs, 1);
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const QString& name = files[k].first;
+            EXPECT_EQ(ok[k], name != failing) << k;
+            EXPECT_EQ(bytes(name), name != failing ? files[k].second : before.count(name) ? before[name] : "<missing>") << k;
+        }
+        EXPECT_EQ(lastWriteError(), ENOSPC);
+        for (const QString& entry : entries())
+            EXPECT_FALSE(entry.startsWith(u'.')) << "no temporary file is left: " << entry.toStdString();
+
+        setFileFaultForTest([](FileStep step, const QString&) { return step == FileStep::SyncFolder ? EIO : 0; });
+        const std::vector<bool> unsynced = writeFilesFlushed({files[0], files[1]});
+        setFileFaultForTest({});
+        EXPECT_EQ(unsynced, (std::vector<bool>{false, false}));
+        for (const QString& entry : entries())
+            QFile::remove(root + QStringLiteral("/INI/") + entry);
+    }
+    setPoolThreadLimit(0);
+}
+
+// A file staged in two steps: other writes into its folder meanwhile leave its temporary file
+// alone; a failing step or a stage dropped before its commit leaves the old file and no
+// temporary file.
+TEST_F(WriteFaults, AStagedFileIsNamedOnlyByItsCommit)
+{
+    const QString file = local("R.TXT");
+    ASSERT_TRUE(writeFileAtomically(file, "alt"));
+    {
+        FlushedFileStage stage(file);
+        ASSERT_TRUE(writeFileAtomically(local("OTHER.TXT"), "x", Durability::Flushed));
+        ASSERT_TRUE(stage.fill("neu", 3));
+        ASSERT_TRUE(writeFileAtomically(local("OTHER.TXT"), "y", Durability::Flushed));
+        EXPECT_EQ(bytes(file), QByteArray("alt"));
+        EXPECT_TRUE(stage.commit());
+    }
+    EXPECT_EQ(bytes(file), QByteArray("neu"));
+    for (const FileStep failing : {FileStep::Write, FileStep::Sync, FileStep::Close, FileStep::Rename, FileStep::SyncFolder}) {
+        setFileFaultForTest([&](FileStep step, const QString&) { return step == failing ? EIO : 0; });
+        {
+            FlushedFileStage stage(file);
+            EXPECT_FALSE(stage.fill("kaputt", 6) && stage.commit()) << int(failing);
+        }
+        setFileFaultForTest({});
+        if (failing != FileStep::SyncFolder) {
+            EXPECT_EQ(bytes(file), QByteArray("neu")) << int(failing);
+        }
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("OTHER.TXT"), QStringLiteral("R.TXT")})) << int(failing);
+        ASSERT_TRUE(writeFileAtomically(file, "neu"));
+    }
+    {
+        FlushedFileStage filled(file), empty(file);
+        ASSERT_TRUE(filled.fill("weg", 3));
+    }
+    EXPECT_EQ(bytes(file), QByteArray("neu"));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("OTHER.TXT"), QStringLiteral("R.TXT")}));
 }
 
 TEST_F(WriteFaults, BatchesOfTheUsersWorkAreFlushedSingleSettingsAreNot)

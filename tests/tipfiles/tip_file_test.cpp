@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 #include "support/program_folder_fixture.h"
 #include "tipfiles/rows_file.h"
 #include "tipfiles/tip_file.h"
@@ -394,6 +395,32 @@ TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
         ASSERT_TRUE(isA || isB) << "round " << rounds;
     }
     ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, path, 13));
+}
+
+// The rows reach the disk on a worker while the settings are written: at one, two and all
+// threads a save leaves the same files and nothing beside them.
+TEST_F(TipFile, ASaveWritesTheSameFilesOnAnyNumberOfThreads)
+{
+    makeTip(13, planOf(13, 7, 0), 3, 9);
+    const QString path = tipPath(QStringLiteral("THREADS.TIPP"));
+    QByteArray rows, ini;
+    for (const int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        platform::setPoolThreadLimit(threads);
+        tipFilesState.loadedFrom = path;
+        g_TIPP_sLetzteBearbeitung.clear();
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+        if (rows.isEmpty()) {
+            rows = bytesOf(path);
+            ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+        }
+        EXPECT_EQ(bytesOf(path), rows);
+        EXPECT_EQ(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")), ini);
+        EXPECT_EQ(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("THREADS.INI"), QStringLiteral("THREADS.TIPP")}));
+    }
+    platform::setPoolThreadLimit(0);
+    ASSERT_FALSE(rows.isEmpty());
 }
 
 namespace {
