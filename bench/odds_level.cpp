@@ -208,7 +208,7 @@ void printWindowToolRatios()
         const std::string cores = threads == 0 ? " all cores" : " one core";
         const double aim = threads == 0 ? 25 : 70;
         timed("week derivation 520 weeks" + cores, aim, [&] {
-            const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), fixturewindow::ArchiveWeekInputs{predictions::currentWeekOptions(0)});
+            const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), fixturewindow::ArchiveWeekInputs{predictions::currentWeekOptions(0), {}, false, 0, 0, false});
             benchmark::DoNotOptimize(weeks.find(g_files.front()));
         }, QString());
         timed("special statistics 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },

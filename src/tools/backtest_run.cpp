@@ -13,6 +13,7 @@
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
 #include "platform/profile_file.h"
 #include "predictions/plan_transfer.h"
 #include "tipfiles/tipfiles_state.h"
@@ -152,11 +153,12 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     return out;
 }
 
-QString backtestWeekDamage(const QString& sDatei)
+QString backtestWeekDamage(const std::optional<QByteArray>& bytes)
 {
-    if (!platform::readWholeFile(sDatei))
+    if (!bytes)
         return QStringLiteral("nicht lesbar");
-    const auto key = [&](const QString& k) { return INI_FUNC_sGetString(bettypes::kSpielplan, k, QString(), sDatei); };
+    const platform::ProfileText text(*bytes);
+    const auto key = [&](const QString& k) { return text.get(bettypes::kSpielplan, k, QString()); };
     if (key(QStringLiteral("VA Kennung")).trimmed().isEmpty())
         return QStringLiteral("ohne Veranstaltungskennung");
     const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15), R = std::clamp(g_WETTART_iAnzRaenge, 0, 7);
@@ -187,6 +189,21 @@ QString backtestWeekDamage(const QString& sDatei)
         }
     }
     return QString();
+}
+
+QString backtestWeekDamage(const QString& sDatei) { return backtestWeekDamage(platform::readWholeFile(sDatei)); }
+
+std::vector<QString> backtestWeekDamages(const std::vector<BacktestWeek>& weeks)
+{
+    // Names are resolved here: the resolver keeps a cache, the reads on the pool do not.
+    std::vector<QString> local, damage(weeks.size());
+    for (const BacktestWeek& w : weeks)
+        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + w.file));
+    platform::parallelRanges(weeks.size(), 1, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i)
+            damage[i] = backtestWeekDamage(platform::readLocalFile(local[i]));
+    });
+    return damage;
 }
 
 bool backtestWeekRateable(const BacktestEvaluation& e)
@@ -244,7 +261,7 @@ BacktestEvaluation backtestEvaluate()
     return e;
 }
 
-void backtestWriteResultFiles(const BacktestEvaluation& e)
+void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batch)
 {
     tools::LeagueResultInput in;
     in.tip.tipPath = g_TIPP_sAktTippMitPfad;
@@ -257,8 +274,8 @@ void backtestWriteResultFiles(const BacktestEvaluation& e)
     in.game3League = g_SPIELPLAN_sBemerkungen[3];
     for (int k = 1; k <= 7; ++k)
         in.winners[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
-    TESTDATEI_Ergebnis_Schreiben(in.tip);
-    TESTDATEI_Ligazeile_Schreiben(in);
+    TESTDATEI_Ergebnis_Schreiben(in.tip, batch);
+    TESTDATEI_Ligazeile_Schreiben(in, batch);
 }
 
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
@@ -277,13 +294,17 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
     BacktestLeftOut leftOut;
     leftOut.lineLimit = std::min(lineLimit, kBacktestLineLimit);
     const std::vector<BacktestWeek> weeks = backtestWeeks(p, &leftOut.inSpan, &leftOut.withoutLevel);
+    // What keeps a list from being replayed depends on its file alone: looked at on the pool.
+    const std::vector<QString> damages = backtestWeekDamages(weeks);
     QStringList& unrated = leftOut.unrated;
     bool planEmpty = false;   // no rows to replay: the lists are not the reason
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
     // one write of the tip's settings per line made the writing cost more than the replay.
+    // The result files grow in memory and are written at the same moments.
     std::optional<platform::ProfileWriteBatch> batch;
     batch.emplace();
+    ResultFileBatch resultFiles;
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
@@ -291,12 +312,16 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             leftOut.firstBeyondLimit = w.year + u'/' + w.week;
             break;
         }
-        const QString damage = backtestWeekDamage(g_WETTART_sSpielplanOrdner + w.file);
+        const QString& damage = damages[std::size_t(&w - weeks.data())];
         if (!damage.isEmpty()) {
             leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + damage;
             continue;
         }
-        backtestLoadWeek(w.file);
+        {
+            // The week's list is looked for on the disk once, not at each of its keys.
+            platform::ProfileReadScope listRead;
+            backtestLoadWeek(w.file);
+        }
         if (!backtestCreateTip()) {
             planEmpty = true;
             break;
@@ -309,7 +334,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             continue;
         }
         // The week has just been evaluated: the moment the result files describe.
-        backtestWriteResultFiles(e);
+        backtestWriteResultFiles(e, &resultFiles);
         WeekResult r;
         r.year = w.year;
         r.week = w.week;
@@ -322,7 +347,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             break;
         }
         if (written % 52 == 0 || p.continueQuestionSeconds != 0) {
-            if (!batch->commit())
+            if (!batch->commit() || !resultFiles.commit())
                 break;
             batch.emplace();
         }
@@ -336,6 +361,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         }
     }
     coreState.g_YV_logKeineMeldungen = false;
+    resultFiles.commit();
     if (!batch->commit())
         yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
                          + QStringLiteral("\r\ngespeichert werden."),

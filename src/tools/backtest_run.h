@@ -4,10 +4,13 @@
 // through the whole filter pipeline without a window, the played rows are evaluated against
 // the week's results and quotes, and one result line per week goes into [SIMULATION].
 #include "evaluation/hit_balance.h"
+#include "tools/result_files.h"
 #include "tools/simulation_sections.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tools {
@@ -44,6 +47,10 @@ struct BacktestEvaluation {
 // key, a result that is no sign of the bet type, a prize figure that is no number, or its
 // results or prize lines cut short. Read as it is, such a list would stand as a week without hits.
 QString backtestWeekDamage(const QString& sDatei);
+// The same from the list's bytes (none: unreadable); touches nothing shared.
+QString backtestWeekDamage(const std::optional<QByteArray>& bytes);
+// The damage of each week's list, looked at side by side on the thread pool.
+std::vector<QString> backtestWeekDamages(const std::vector<BacktestWeek>& weeks);
 
 // The most week lines [SIMULATION] holds ("#0001" .. "#9999").
 inline constexpr int kBacktestLineLimit = 9999;
@@ -61,8 +68,9 @@ bool backtestCreateTip();
 // g_SPIELPLAN_iQuotenkorrektur is 1).
 BacktestEvaluation backtestEvaluate();
 
-// Appends the evaluated week to the tip's result files (weighting or tip file, and league file).
-void backtestWriteResultFiles(const BacktestEvaluation& e);
+// Appends the evaluated week to the tip's result files (weighting or tip file, and league file),
+// at once or at the batch's commit.
+void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batch = nullptr);
 
 // What the run needs of the tip window.
 struct BacktestHooks {

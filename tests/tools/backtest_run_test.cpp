@@ -8,7 +8,9 @@
 #include "evaluation/hit_balance_view.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 #include "shell/window_registry.h"
 #include "support/archive_weeks.h"
 #include "support/file_dialog_responder.h"
@@ -30,6 +32,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -303,6 +307,61 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
                                   + QString::fromUtf8(w.told)))
             << w.told << " in " << told.toStdString();
     }
+}
+
+// The lists are looked at for damage on the pool, before the run: on one thread, two and all,
+// each list gets what looking at its file alone gives, and the run writes the same lines and
+// result files.
+TEST_F(BacktestRunTest, DamageLookedAtAheadIsTheDamageOfEachFileOnEveryThreadCount)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(14);
+    ASSERT_NE(w, nullptr);
+    std::mt19937 rnd(7);
+    const auto replaced = [](QByteArray list, const QByteArray& key, const QByteArray& line) {
+        const qsizetype at = list.indexOf("\r\n" + key + "=") + 2;
+        return list.left(at) + line + list.mid(list.indexOf("\r\n", at));
+    };
+    for (int week : {3, 8, 11}) {
+        const QString file = g_WETTART_sSpielplanOrdner + backtestListName(2010, week);
+        const QByteArray list = *platform::readWholeFile(file);
+        const QByteArray damaged = week == 3   ? replaced(list, "Anzahl Gewinner", "Anzahl Gewinner=;1;x;;;;;;")
+                                   : week == 8 ? list.left(list.indexOf("Toto-Kennziffer=") + 22)
+                                               : replaced(list, "Toto-Kennziffer", "Toto-Kennziffer=;1;2;0;1;1;1;1;1;1;1;1;1;7;;;");
+        ASSERT_TRUE(platform::writeFileAtomically(file, damaged));
+    }
+    platform::profileClearCache();
+    registerStandIn(true);
+    writeSpan(2010, 1, 2010, 14, 1, 7);
+    tools::BacktestParameters p;
+    p.fromYear = 2010;
+    p.fromWeek = 1;
+    p.toYear = 2010;
+    p.toWeek = 14;
+    const std::vector<tools::BacktestWeek> weeks = tools::backtestWeeks(p);
+    ASSERT_EQ(weeks.size(), 14u);
+    std::vector<QString> plain;
+    for (const tools::BacktestWeek& week : weeks)
+        plain.push_back(tools::backtestWeekDamage(g_WETTART_sSpielplanOrdner + week.file));
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), QString()), 11);
+    std::optional<QByteArray> first;
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        platform::setPoolThreadLimit(threads);
+        EXPECT_EQ(tools::backtestWeekDamages(weeks), plain);
+        for (const QString& f : {tools::tipResultFile(g_TIPP_sAktTippMitPfad), tools::leagueResultFile(g_TIPP_sAktTippMitPfad)})
+            platform::removeFile(f);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 11);
+        platform::profileClearCache();
+        const QByteArray run = tools::readResultLines(tipIni()).join(u'|').toUtf8() + "|" +
+                               platform::readWholeFile(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).value_or("none") + "|" +
+                               platform::readWholeFile(tools::leagueResultFile(g_TIPP_sAktTippMitPfad)).value_or("none");
+        if (!first)
+            first = run;
+        EXPECT_EQ(run, *first);
+    }
+    platform::setPoolThreadLimit(0);
 }
 
 // [SIMULATION] holds 9,999 lines: a longer span ends there and says from which week on nothing
