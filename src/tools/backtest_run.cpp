@@ -5,6 +5,7 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
@@ -16,6 +17,7 @@
 #include "platform/thread_pool.h"
 #include "platform/profile_file.h"
 #include "predictions/plan_transfer.h"
+#include "predictions/prediction_tables.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
@@ -193,17 +195,27 @@ QString backtestWeekDamage(const std::optional<QByteArray>& bytes)
 
 QString backtestWeekDamage(const QString& sDatei) { return backtestWeekDamage(platform::readWholeFile(sDatei)); }
 
-std::vector<QString> backtestWeekDamages(const std::vector<BacktestWeek>& weeks)
+std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<BacktestWeek>& weeks, std::size_t begin, std::size_t end)
 {
-    // Names are resolved here: the resolver keeps a cache, the reads on the pool do not.
-    std::vector<QString> local, damage(weeks.size());
-    for (const BacktestWeek& w : weeks)
-        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + w.file));
-    platform::parallelRanges(weeks.size(), 1, [&](std::size_t begin, std::size_t end, int) {
-        for (std::size_t i = begin; i < end; ++i)
-            damage[i] = backtestWeekDamage(platform::readLocalFile(local[i]));
+    end = std::min(end, weeks.size());
+    begin = std::min(begin, end);
+    // Names are resolved and the program's settings taken here: the resolver keeps a cache,
+    // the workers read nothing shared but the bet type.
+    std::vector<QString> local;
+    for (std::size_t i = begin; i < end; ++i)
+        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + weeks[i].file));
+    const int games = predictions::games();
+    const bool rounding = g_PROGNOSE_logWQRundung;
+    std::vector<BacktestPreparedWeek> out(end - begin);
+    platform::parallelRanges(out.size(), 1, [&](std::size_t b, std::size_t e, int) {
+        for (std::size_t i = b; i < e; ++i) {
+            const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]);
+            out[i].damage = backtestWeekDamage(bytes);
+            if (out[i].damage.isEmpty())
+                out[i].predictions = predictions::preparePredictions(*bytes, games, rounding);
+        }
     });
-    return damage;
+    return out;
 }
 
 bool backtestWeekRateable(const BacktestEvaluation& e)
@@ -216,12 +228,13 @@ bool backtestWeekRateable(const BacktestEvaluation& e)
     return false;
 }
 
-void backtestLoadWeek(const QString& sDatei)
+void backtestLoadWeek(const QString& sDatei, const predictions::PreparedPredictions* prepared)
 {
     SilentMessages silent;
     evaluation::ArchiveWindow a;
     a.sEventId = g_SPIELPLAN_sVAKennung;
     a.sSimulationDatei = sDatei;
+    a.prepared = prepared;
     a.transferPrognosisToPlan = [] {
         // The window's transfer asks whether the rows stay; silently that is Yes.
         g_PROGNOSE_logOhneTippreihenÜbertragung = true;
@@ -294,8 +307,10 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
     BacktestLeftOut leftOut;
     leftOut.lineLimit = std::min(lineLimit, kBacktestLineLimit);
     const std::vector<BacktestWeek> weeks = backtestWeeks(p, &leftOut.inSpan, &leftOut.withoutLevel);
-    // What keeps a list from being replayed depends on its file alone: looked at on the pool.
-    const std::vector<QString> damages = backtestWeekDamages(weeks);
+    // What a week takes of its list alone is prepared on the pool, a year of weeks ahead; only
+    // the ranking and the transfer carry over from week to week.
+    constexpr std::size_t kAhead = 52;
+    std::vector<BacktestPreparedWeek> prepared;
     QStringList& unrated = leftOut.unrated;
     bool planEmpty = false;   // no rows to replay: the lists are not the reason
     int written = 0;
@@ -312,15 +327,18 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             leftOut.firstBeyondLimit = w.year + u'/' + w.week;
             break;
         }
-        const QString& damage = damages[std::size_t(&w - weeks.data())];
-        if (!damage.isEmpty()) {
-            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + damage;
+        const std::size_t at = std::size_t(&w - weeks.data());
+        if (at % kAhead == 0)
+            prepared = backtestPrepareWeeks(weeks, at, at + kAhead);
+        const BacktestPreparedWeek& ahead = prepared[at % kAhead];
+        if (!ahead.damage.isEmpty()) {
+            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + ahead.damage;
             continue;
         }
         {
             // The week's list is looked for on the disk once, not at each of its keys.
             platform::ProfileReadScope listRead;
-            backtestLoadWeek(w.file);
+            backtestLoadWeek(w.file, &ahead.predictions);
         }
         if (!backtestCreateTip()) {
             planEmpty = true;

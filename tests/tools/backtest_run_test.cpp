@@ -347,7 +347,10 @@ TEST_F(BacktestRunTest, DamageLookedAtAheadIsTheDamageOfEachFileOnEveryThreadCou
     for (int threads : {1, 2, 0}) {
         SCOPED_TRACE(threads);
         platform::setPoolThreadLimit(threads);
-        EXPECT_EQ(tools::backtestWeekDamages(weeks), plain);
+        std::vector<QString> ahead;
+        for (const tools::BacktestPreparedWeek& p : tools::backtestPrepareWeeks(weeks, 0, weeks.size()))
+            ahead.push_back(p.damage);
+        EXPECT_EQ(ahead, plain);
         for (const QString& f : {tools::tipResultFile(g_TIPP_sAktTippMitPfad), tools::leagueResultFile(g_TIPP_sAktTippMitPfad)})
             platform::removeFile(f);
         kvtest::MessageBoxResponder boxes;
