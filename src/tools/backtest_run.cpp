@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "core/utilities.h"
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
 #include "filters/pipeline.h"
@@ -131,16 +132,38 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     const QString code = g_WETTART_sWettartKZ;
     const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, code + QStringLiteral("*.INI"));
     const long from = long(p.fromYear) * 100 + p.fromWeek, to = long(p.toYear) * 100 + p.toWeek;
+    QStringList inside;
     for (const QString& name : names) {
         int jahr = 0, woche = 0;
         if (!backtestWeekOfName(name, code, jahr, woche))
             continue;
         const long at = long(jahr) * 100 + woche;
-        if (at < from || at > to)
-            continue;
-        ++spanCount;
-        const int niveau =
-            INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, g_WETTART_sSpielplanOrdner + name);
+        if (at >= from && at <= to)
+            inside << name;
+    }
+    spanCount = int(inside.size());
+    // The stored levels are read side by side on the pool; a value the INI layer would clean
+    // and write back (or tell as no number) is read through it, here.
+    std::vector<QString> local;
+    for (const QString& name : inside)
+        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + name));
+    std::vector<std::optional<QString>> stored(local.size());
+    const bool pending = platform::profileBatchOpen(); // a list changed in memory only is read from there
+    if (!pending)
+        platform::parallelRanges(local.size(), 8, [&](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = b; i < e; ++i)
+                if (const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]))
+                    stored[i] = platform::ProfileText(*bytes).get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"),
+                                                                  QStringLiteral("0"));
+        });
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        const QString& name = inside[i];
+        const std::optional<QString>& raw = stored[std::size_t(i)];
+        const bool plain = raw && !raw->contains(u'.') && !raw->contains(u'\'') && !raw->contains(u',')
+                           && std::fabs(core::Val(*raw)) <= 32767.0;
+        const int niveau = plain ? YV_FUNC_iCIntOhneFehler(*raw)
+                                 : INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
+                                                        g_WETTART_sSpielplanOrdner + name);
         if (niveau < p.levelFrom || niveau > p.levelTo) {
             levelMissing += niveau == 0;
             continue;

@@ -2,6 +2,7 @@
 // week's line holds what recreating the tip by hand and evaluating it in the tip window gives,
 // and that the silent mode never outlives a run.
 #include "core/core_state.h"
+#include "core/ini_access.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
@@ -307,6 +308,58 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
                                   + QString::fromUtf8(w.told)))
             << w.told << " in " << told.toStdString();
     }
+}
+
+// The stored levels are read on the pool: on one thread, two and all, each list gets the level
+// the INI layer reads, whatever text it holds (one it cleans and writes back, one beyond a
+// whole number, none at all).
+TEST_F(BacktestRunTest, LevelsReadOnThePoolAreTheLevelsTheIniLayerReads)
+{
+    startProgram();
+    std::mt19937 rnd(3);
+    const char* texts[] = {"3", " 5 ", "7", "0", "", "2.0", "1,5", "99999", "x", "-4", "4'0", nullptr};
+    for (int week = 1; week <= 24; ++week) {
+        QByteArray list = kvtest::archiveWeekList(2011, week, 1, rnd);
+        const qsizetype at = list.indexOf("Quotenniveau=");
+        const qsizetype end = list.indexOf("\r\n", at);
+        const char* text = texts[std::size_t(week) % std::size(texts)];
+        list = text ? list.left(at) + "Quotenniveau=" + text + list.mid(end) : list.left(at) + list.mid(end + 2);
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + backtestListName(2011, week), list));
+    }
+    platform::profileClearCache();
+    tools::BacktestParameters p;
+    p.fromYear = 2011;
+    p.fromWeek = 1;
+    p.toYear = 2011;
+    p.toWeek = 52;
+    p.levelFrom = -100;
+    p.levelTo = 100000;
+    QStringList plain;
+    {
+        IniCorrectionsInMemory readOnly;
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        for (int week = 1; week <= 24; ++week) {
+            const int level = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
+                                                   g_WETTART_sSpielplanOrdner + backtestListName(2011, week));
+            plain << QStringLiteral("%1:%2").arg(week).arg(level);
+        }
+    }
+    platform::profileClearCache();
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        platform::setPoolThreadLimit(threads);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        int inSpan = 0;
+        QStringList levels;
+        for (const tools::BacktestWeek& w : tools::backtestWeeks(p, &inSpan))
+            levels << QStringLiteral("%1:%2").arg(w.week.toInt()).arg(w.level);
+        EXPECT_EQ(inSpan, 24);
+        EXPECT_EQ(levels, plain);
+        platform::profileClearCache();
+    }
+    platform::setPoolThreadLimit(0);
 }
 
 // The lists are looked at for damage on the pool, before the run: on one thread, two and all,
