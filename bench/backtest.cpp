@@ -1,6 +1,6 @@
-// The back-test over ten years of generated weekly lists (13 games): weeks per second of the
-// whole run (load the week, create the tip, evaluate, write the line) against one evaluation
-// pass of the tip's rows per week.
+// The back-test over ten years of generated weekly lists (13 games): the whole run (load the
+// week, create the tip, evaluate, write the lines) against one evaluation pass of the tip's rows
+// per week. The aim is 1,000 weeks a second, printed as the ratio that is on this machine.
 #include "app/wiring.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -90,15 +90,21 @@ int main(int argc, char** argv)
         coreState.g_YV_logKeineMeldungen = !started; // the first showing starts, the second shows
         started = true;
     };
+    // Three rounds, each the whole run and then the yardstick on the rows the run left: one
+    // evaluation pass of the played rows per week. The result files start empty each round.
     int lines = 0;
-    const double run = seconds([&] { lines = tools::SIMULATION_Wochen_Durchlaufen(hooks); });
-    const int played = g_TIPP_nAnzTippsGespielt;
-    double pass = 1e9;
-    for (int r = 0; r < 3; ++r)
+    double run = 1e9, pass = 1e9;
+    for (int r = 0; r < 3; ++r) {
+        for (const char* name : {"/TIPPS/BACKTEST.TEST", "/TIPPS/BACKTEST-LIGA.TEST"})
+            platform::removeFile(folder.path() + QString::fromLatin1(name));
+        started = false;
+        run = std::min(run, seconds([&] { lines = tools::SIMULATION_Wochen_Durchlaufen(hooks); }));
         pass = std::min(pass, seconds([] {
                             for (int w = 0; w < kWeeks; ++w)
                                 tools::backtestEvaluate();
                         }));
+    }
+    const int played = g_TIPP_nAnzTippsGespielt;
     // Where a week's time goes: loading the list, creating the tip, evaluating it.
     double load = 0, create = 0, evaluate = 0;
     for (const tools::BacktestWeek& w : tools::backtestWeeks(p)) {
@@ -108,8 +114,9 @@ int main(int argc, char** argv)
     }
     std::printf("per week: load %.2f ms, create %.2f ms, evaluate %.3f ms\n", load * 1e3 / kWeeks, create * 1e3 / kWeeks,
                 evaluate * 1e3 / kWeeks);
-    std::printf("back-test 520 weeks of 13 games (%d played rows a week): %.0f ms, %.0f weeks/s, %d lines\n", played, run * 1e3,
-                lines / run, lines);
-    std::printf("one evaluation pass per week: %.1f ms, %.0f weeks/s; ratio %.0fx\n", pass * 1e3, kWeeks / pass, run / pass);
+    // The aim, 1,000 weeks a second, as the ratio it makes to the yardstick on this machine.
+    const double aim = kWeeks / 1000.0 / pass;
+    std::printf("back-test 520 weeks of 13 games (%d played rows a week) %.0f ms %.0f weeks/s (%d lines) pass %.1f ms ratio %.1fx aim %.1fx\n",
+                played, run * 1e3, lines / run, lines, pass * 1e3, run / pass, aim);
     return 0;
 }

@@ -152,7 +152,7 @@ void printRatios()
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? "" : " one core";
         bench::compareWithPass("odds-level table 520 weeks first run" + cores, 2000, run, readOnce, 3, freshArchive);
-        bench::compareWithPass("odds-level table 520 weeks rerun" + cores, 6, run, readOnce, 3,
+        bench::compareWithPass("odds-level table 520 weeks rerun" + cores, threads == 0 ? 5 : 6, run, readOnce, 3,
                                platform::profileClearCache);
     }
     platform::setPoolThreadLimit(0);
@@ -210,7 +210,8 @@ void printWindowToolRatios()
     for (int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? " all cores" : " one core";
-        const double aim = threads == 0 ? 25 : 70;
+        // Within 5x one read of the archive on all cores.
+        const double aim = threads == 0 ? 5 : 70;
         timed("week derivation 520 weeks" + cores, aim, [&] {
             fixturewindow::ArchiveWeekInputs in;
             in.week = predictions::currentWeekOptions(0);

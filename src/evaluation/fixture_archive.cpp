@@ -126,6 +126,7 @@ void SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(const ArchiveWindow& w, int 
 {
     const QString sArchiv = g_SPIELPLAN_sArchivdatei.isEmpty() ? SPIELPLAN_FUNC_sArchivdatei() : g_SPIELPLAN_sArchivdatei;
     bool logGelesen = false;
+    bool logGelesenVorbereitet = false; // the list read without its predictions, which come prepared
     switch (iModus) {
     case 1: {
         if (!platform::fileExists(sArchiv))
@@ -247,13 +248,15 @@ void SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(const ArchiveWindow& w, int 
     case 12:
         // Only a name: the file stays inside the fixture folder.
         if (!w.sSimulationDatei.isEmpty())
-            readFixtureFile(g_WETTART_sSpielplanOrdner + platform::fileNameOf(w.sSimulationDatei), true);
+            logGelesenVorbereitet = readFixtureFile(g_WETTART_sSpielplanOrdner + platform::fileNameOf(w.sSimulationDatei), !w.prepared)
+                                    && w.prepared;
         break;
     default:
         break;
     }
 
-    const bool logBewertungGleich = PROGNOSE_FUNC_logBewertungen_Errechnen();
+    const bool logBewertungGleich = logGelesenVorbereitet ? PROGNOSE_FUNC_logBewertungen_Übernehmen(*w.prepared)
+                                                          : PROGNOSE_FUNC_logBewertungen_Errechnen();
     if (logGelesen) {
         w.showGrid();
         const QString snap = w.snapshot();

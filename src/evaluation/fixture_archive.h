@@ -2,6 +2,7 @@
 // The tip's own fixture list and the archive: the menu of the fixture-list button, reloading
 // the list from the archive (with or without prognoses), storing the entered results in the
 // tip and, by setting, in the archive, and putting another stored list into the tip.
+#include "predictions/ranking.h"
 #include "widgets/column_key.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ struct ArchiveWindow {
     std::function<QString()> chooseFile;             // open dialog for a fixture file; empty when cancelled
     std::function<void()> transferPrognosisToPlan;   // part TP, prognosis onto the plan (new ranking)
     QString sSimulationDatei;                        // mode 12: file name in the bet type's fixture folder
+    // Mode 12: the list's predictions prepared ahead (nothing: read and rated here).
+    const predictions::PreparedPredictions* prepared = nullptr;
 };
 
 // Carries out mode iModus of the fixture-list menu (1, 2, 4, 5, 7..11; 12 for the simulation).

@@ -3,10 +3,14 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "platform/profile_file.h"
 #include "predictions/prediction_tables.h"
 #include "predictions/sign_order.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using fixtures::g_prediction;
 
@@ -151,9 +155,12 @@ void PROGNOSE_Alle_FairQuoten_Ermitteln()
         yvMsgBoxText(QStringLiteral("Toleranz überschritten"));
 }
 
-bool PROGNOSE_FUNC_logBewertungen_Errechnen()
+namespace {
+
+// The ranking values of all 14 tables from the fair odds in memory; true when their sum is
+// unchanged or was 0 before.
+bool ratingValues()
 {
-    PROGNOSE_Alle_FairQuoten_Ermitteln();
     auto& p = g_prediction;
     const int nh = predictions::mainGames();
     double alt = 0;
@@ -190,6 +197,52 @@ bool PROGNOSE_FUNC_logBewertungen_Errechnen()
             }
         }
     return neu == alt || alt == 0;
+}
+
+} // namespace
+
+bool PROGNOSE_FUNC_logBewertungen_Errechnen()
+{
+    PROGNOSE_Alle_FairQuoten_Ermitteln();
+    return ratingValues();
+}
+
+predictions::PreparedPredictions predictions::preparePredictions(const QByteArray& bytes, int n, bool wqRounding)
+{
+    const platform::ProfileText text(bytes);
+    const auto get = [&](const QString& key, const QString& def) { return text.get(QStringLiteral("SPIEL-PLAN"), key, def); };
+    // The tables are large: on the heap, not on a worker's stack.
+    auto state = std::make_shared<fixtures::PredictionState>();
+    fixtures::readPredictionKeys(get, *state);
+    PreparedPredictions out;
+    out.notes = computeFairOdds(*state, n, wqRounding);
+    out.infoTitle = get(QStringLiteral("INFO-Titel"), QString());
+    out.infoText = get(QStringLiteral("INFO-Text"), QString());
+    out.state = std::move(state);
+    return out;
+}
+
+bool PROGNOSE_FUNC_logBewertungen_Übernehmen(const predictions::PreparedPredictions& prepared)
+{
+    const fixtures::PredictionState& from = *prepared.state;
+    auto& p = g_prediction;
+    fixtures::takePredictionKeys(from, p);
+    g_SPIELPLAN_sInfoTitel = prepared.infoTitle;
+    g_SPIELPLAN_sInfoText = prepared.infoText;
+    // As computed on the list in memory: the odds of games 1..n, an inverse only where the odds
+    // are not 0; the rest stays as it was.
+    const int n = std::clamp(predictions::games(), 0, 15);
+    for (int u = 0; u <= 13; ++u)
+        for (int g = 1; g <= n; ++g)
+            for (int o = 0; o <= 2; ++o) {
+                p.vvFairQuote[u][g][o] = from.vvFairQuote[u][g][o];
+                if (from.vvFairQuote[u][g][o] != 0)
+                    p.vvFairQuoteKehrwert[u][g][o] = from.vvFairQuoteKehrwert[u][g][o];
+            }
+    tellNotHundred(prepared.notes.notHundred);
+    if (prepared.notes.outOfTolerance)
+        yvMsgBoxText(QStringLiteral("Toleranz überschritten"));
+    return ratingValues();
 }
 
 void SPIELPLAN_Rangfolge_Ermitteln(int iOption)

@@ -2,8 +2,11 @@
 // Ranking values, the game ranking of one table and the fair odds of every table.
 #include "fixtures/prediction_state.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 namespace predictions {
 
@@ -33,11 +36,24 @@ struct FairOddsNotes {
 // With `onlyTable` (0..13) that table alone is computed, the others are left as they are.
 FairOddsNotes computeFairOdds(fixtures::PredictionState& p, int n, bool wqRounding, int onlyTable = -1);
 
+// A list's predictions read and given their fair odds apart from the list in memory, so that the
+// weeks of a replay can be prepared side by side on the pool.
+struct PreparedPredictions {
+    std::shared_ptr<const fixtures::PredictionState> state;
+    FairOddsNotes notes;
+    QString infoTitle, infoText;
+};
+// From the bytes of a list, for games 1..n; touches nothing shared.
+PreparedPredictions preparePredictions(const QByteArray& bytes, int n, bool wqRounding);
+
 } // namespace predictions
 
 // Fair odds and ranking values of all 14 tables; true when the sum of the ranking values is
 // unchanged or was 0 before.
 bool PROGNOSE_FUNC_logBewertungen_Errechnen();
+// Reading the list's predictions and PROGNOSE_FUNC_logBewertungen_Errechnen, from predictions
+// prepared for predictions::games() games: the same tables, fair odds, messages and ranking values.
+bool PROGNOSE_FUNC_logBewertungen_Übernehmen(const predictions::PreparedPredictions& prepared);
 // Fair odds and their inverses of all 14 tables. Games whose percentages do not sum to 100
 // are listed in one message.
 void PROGNOSE_Alle_FairQuoten_Ermitteln();

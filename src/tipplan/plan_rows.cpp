@@ -135,6 +135,8 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
             }
         }
         std::uint8_t* p = vvTipp.states();
+        const std::ptrdiff_t full = std::min<std::ptrdiff_t>(g_WETTART_nAnzVollTipps, vvTipp.lastRow());
+        const bool wasIdentity = full > 0 && vvPosNr.knownIdentity() >= full;
         std::int32_t* pos = vvPosNr.data();
         const auto listStretch = [&](long long s) {
             int idx[16] = {};
@@ -180,6 +182,8 @@ void VollVariationTippPlan(int iAnzSpiele, std::uint8_t iFilterKZ, core::Progres
                                  });
         for (const long long l : listed)
             i += l;
+        if (wasIdentity && i <= full)
+            vvPosNr.markIdentityAfter(std::ptrdiff_t(i), full);
         progress.setValue(int(i));
     }
 

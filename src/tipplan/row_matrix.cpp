@@ -149,7 +149,7 @@ void RowMatrix::swap(RowMatrix& other) noexcept
 
 void PosNrList::resize(std::ptrdiff_t last)
 {
-    identity_ = 0;
+    forget();
     if (last + 1 != size_) {
         data_.reset();
         size_ = 0;
@@ -160,7 +160,7 @@ void PosNrList::resize(std::ptrdiff_t last)
 
 void PosNrList::clear()
 {
-    identity_ = 0;
+    forget();
     data_.reset();
     size_ = 0;
 }
@@ -170,6 +170,8 @@ void PosNrList::swap(PosNrList& other) noexcept
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
     std::swap(identity_, other.identity_);
+    std::swap(listed_, other.listed_);
+    std::swap(listedIn_, other.listedIn_);
 }
 
 RowMatrixLoan::RowMatrixLoan()

@@ -2,6 +2,7 @@
 // The storage of the row matrix and of the processing order: contiguous blocks without
 // per-row allocation.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -65,19 +66,32 @@ public:
     PosNrList& operator=(PosNrList&&) noexcept = default;
 
     // Every access that may write forgets that the list is the identity.
-    std::int32_t& operator()(std::ptrdiff_t k) { identity_ = 0; return data_[k]; }
+    std::int32_t& operator()(std::ptrdiff_t k) { forget(); return data_[k]; }
     std::int32_t operator()(std::ptrdiff_t k) const { return data_[k]; }
-    std::int32_t& operator[](std::ptrdiff_t k) { identity_ = 0; return data_[k]; }
+    std::int32_t& operator[](std::ptrdiff_t k) { forget(); return data_[k]; }
     std::int32_t operator[](std::ptrdiff_t k) const { return data_[k]; }
 
     std::ptrdiff_t size() const { return size_; }             // 3^n + 1
-    std::int32_t* data() { identity_ = 0; return data_.get(); }
+    std::int32_t* data() { forget(); return data_.get(); }
     const std::int32_t* data() const { return data_.get(); }
 
     // Entries 1..last are known to hold 1..last since the caller wrote or checked them and
     // nothing could write since: a listing in natural order need not touch them again.
     void markIdentity(std::ptrdiff_t last) { identity_ = last; }
     std::ptrdiff_t knownIdentity() const { return data_ && identity_ < size_ ? identity_ : 0; }
+    // A listing wrote entries 1..listed of a list whose entries 1..last were the identity: the
+    // entries after `listed` still are, and setting the identity again need not touch them.
+    void markIdentityAfter(std::ptrdiff_t listed, std::ptrdiff_t last)
+    {
+        identity_ = 0;
+        listed_ = listed;
+        listedIn_ = last;
+    }
+    // The entries 1..last that may differ from the identity: all of them unless known otherwise.
+    std::ptrdiff_t differingUpTo(std::ptrdiff_t last) const
+    {
+        return data_ && listedIn_ == last && last < size_ ? std::min(listed_, last) : last;
+    }
 
     // Size for entries 0..last; contents undefined; reuses a block of that size.
     void resize(std::ptrdiff_t last);
@@ -85,9 +99,16 @@ public:
     void swap(PosNrList& other) noexcept;
 
 private:
+    void forget()
+    {
+        identity_ = 0;
+        listedIn_ = 0;
+    }
+
     std::unique_ptr<std::int32_t[], BlockFree> data_;
     std::ptrdiff_t size_ = 0;
     std::ptrdiff_t identity_ = 0;
+    std::ptrdiff_t listed_ = 0, listedIn_ = 0;
 };
 
 } // namespace tipplan

@@ -38,8 +38,10 @@ void TIPP_Vollvariation_Zurücksetzen(bool logPosNrNeu)
     if (last > 0) {
         std::memset(vvTipp.states() + 1, tipplan::kCodeOutside, std::size_t(last));
         if (logPosNrNeu && vvPosNr.size() > last && vvPosNr.knownIdentity() < last) {
+            // After a plan listing only the listed entries need their own numbers back.
+            const std::ptrdiff_t differing = vvPosNr.differingUpTo(last);
             std::int32_t* pos = vvPosNr.data();
-            for (std::ptrdiff_t i = 1; i <= last; ++i)
+            for (std::ptrdiff_t i = 1; i <= differing; ++i)
                 pos[i] = std::int32_t(i);
             vvPosNr.markIdentity(last);
         }

@@ -5,7 +5,9 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/program_settings_values.h"
 #include "core/recent_tips.h"
+#include "core/utilities.h"
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
 #include "filters/pipeline.h"
@@ -13,8 +15,10 @@
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
 #include "platform/profile_file.h"
 #include "predictions/plan_transfer.h"
+#include "predictions/prediction_tables.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
@@ -128,16 +132,38 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     const QString code = g_WETTART_sWettartKZ;
     const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, code + QStringLiteral("*.INI"));
     const long from = long(p.fromYear) * 100 + p.fromWeek, to = long(p.toYear) * 100 + p.toWeek;
+    QStringList inside;
     for (const QString& name : names) {
         int jahr = 0, woche = 0;
         if (!backtestWeekOfName(name, code, jahr, woche))
             continue;
         const long at = long(jahr) * 100 + woche;
-        if (at < from || at > to)
-            continue;
-        ++spanCount;
-        const int niveau =
-            INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, g_WETTART_sSpielplanOrdner + name);
+        if (at >= from && at <= to)
+            inside << name;
+    }
+    spanCount = int(inside.size());
+    // The stored levels are read side by side on the pool; a value the INI layer would clean
+    // and write back (or tell as no number) is read through it, here.
+    std::vector<QString> local;
+    for (const QString& name : inside)
+        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + name));
+    std::vector<std::optional<QString>> stored(local.size());
+    const bool pending = platform::profileBatchOpen(); // a list changed in memory only is read from there
+    if (!pending)
+        platform::parallelRanges(local.size(), 8, [&](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = b; i < e; ++i)
+                if (const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]))
+                    stored[i] = platform::ProfileText(*bytes).get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"),
+                                                                  QStringLiteral("0"));
+        });
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        const QString& name = inside[i];
+        const std::optional<QString>& raw = stored[std::size_t(i)];
+        const bool plain = raw && !raw->contains(u'.') && !raw->contains(u'\'') && !raw->contains(u',')
+                           && std::fabs(core::Val(*raw)) <= 32767.0;
+        const int niveau = plain ? YV_FUNC_iCIntOhneFehler(*raw)
+                                 : INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
+                                                        g_WETTART_sSpielplanOrdner + name);
         if (niveau < p.levelFrom || niveau > p.levelTo) {
             levelMissing += niveau == 0;
             continue;
@@ -152,11 +178,12 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     return out;
 }
 
-QString backtestWeekDamage(const QString& sDatei)
+QString backtestWeekDamage(const std::optional<QByteArray>& bytes)
 {
-    if (!platform::readWholeFile(sDatei))
+    if (!bytes)
         return QStringLiteral("nicht lesbar");
-    const auto key = [&](const QString& k) { return INI_FUNC_sGetString(bettypes::kSpielplan, k, QString(), sDatei); };
+    const platform::ProfileText text(*bytes);
+    const auto key = [&](const QString& k) { return text.get(bettypes::kSpielplan, k, QString()); };
     if (key(QStringLiteral("VA Kennung")).trimmed().isEmpty())
         return QStringLiteral("ohne Veranstaltungskennung");
     const int n = std::clamp(g_WETTART_iAnzSpiele, 0, 15), R = std::clamp(g_WETTART_iAnzRaenge, 0, 7);
@@ -189,6 +216,31 @@ QString backtestWeekDamage(const QString& sDatei)
     return QString();
 }
 
+QString backtestWeekDamage(const QString& sDatei) { return backtestWeekDamage(platform::readWholeFile(sDatei)); }
+
+std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<BacktestWeek>& weeks, std::size_t begin, std::size_t end)
+{
+    end = std::min(end, weeks.size());
+    begin = std::min(begin, end);
+    // Names are resolved and the program's settings taken here: the resolver keeps a cache,
+    // the workers read nothing shared but the bet type.
+    std::vector<QString> local;
+    for (std::size_t i = begin; i < end; ++i)
+        local.push_back(platform::resolvePath(g_WETTART_sSpielplanOrdner + weeks[i].file));
+    const int games = predictions::games();
+    const bool rounding = g_PROGNOSE_logWQRundung;
+    std::vector<BacktestPreparedWeek> out(end - begin);
+    platform::parallelRanges(out.size(), 1, [&](std::size_t b, std::size_t e, int) {
+        for (std::size_t i = b; i < e; ++i) {
+            const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]);
+            out[i].damage = backtestWeekDamage(bytes);
+            if (out[i].damage.isEmpty())
+                out[i].predictions = predictions::preparePredictions(*bytes, games, rounding);
+        }
+    });
+    return out;
+}
+
 bool backtestWeekRateable(const BacktestEvaluation& e)
 {
     if (e.balance.open > 0)
@@ -199,12 +251,13 @@ bool backtestWeekRateable(const BacktestEvaluation& e)
     return false;
 }
 
-void backtestLoadWeek(const QString& sDatei)
+void backtestLoadWeek(const QString& sDatei, const predictions::PreparedPredictions* prepared)
 {
     SilentMessages silent;
     evaluation::ArchiveWindow a;
     a.sEventId = g_SPIELPLAN_sVAKennung;
     a.sSimulationDatei = sDatei;
+    a.prepared = prepared;
     a.transferPrognosisToPlan = [] {
         // The window's transfer asks whether the rows stay; silently that is Yes.
         g_PROGNOSE_logOhneTippreihenÜbertragung = true;
@@ -244,7 +297,7 @@ BacktestEvaluation backtestEvaluate()
     return e;
 }
 
-void backtestWriteResultFiles(const BacktestEvaluation& e)
+void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batch)
 {
     tools::LeagueResultInput in;
     in.tip.tipPath = g_TIPP_sAktTippMitPfad;
@@ -257,8 +310,8 @@ void backtestWriteResultFiles(const BacktestEvaluation& e)
     in.game3League = g_SPIELPLAN_sBemerkungen[3];
     for (int k = 1; k <= 7; ++k)
         in.winners[std::size_t(k)] = g_SPIELPLAN_dAnzGewinner[k];
-    TESTDATEI_Ergebnis_Schreiben(in.tip);
-    TESTDATEI_Ligazeile_Schreiben(in);
+    TESTDATEI_Ergebnis_Schreiben(in.tip, batch);
+    TESTDATEI_Ligazeile_Schreiben(in, batch);
 }
 
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
@@ -277,13 +330,19 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
     BacktestLeftOut leftOut;
     leftOut.lineLimit = std::min(lineLimit, kBacktestLineLimit);
     const std::vector<BacktestWeek> weeks = backtestWeeks(p, &leftOut.inSpan, &leftOut.withoutLevel);
+    // What a week takes of its list alone is prepared on the pool, a year of weeks ahead; only
+    // the ranking and the transfer carry over from week to week.
+    constexpr std::size_t kAhead = 52;
+    std::vector<BacktestPreparedWeek> prepared;
     QStringList& unrated = leftOut.unrated;
     bool planEmpty = false;   // no rows to replay: the lists are not the reason
     int written = 0;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
     // one write of the tip's settings per line made the writing cost more than the replay.
+    // The result files grow in memory and are written at the same moments.
     std::optional<platform::ProfileWriteBatch> batch;
     batch.emplace();
+    ResultFileBatch resultFiles;
     for (const BacktestWeek& w : weeks) {
         if (!g_YV_logKeineMeldungen)
             break;
@@ -291,12 +350,19 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             leftOut.firstBeyondLimit = w.year + u'/' + w.week;
             break;
         }
-        const QString damage = backtestWeekDamage(g_WETTART_sSpielplanOrdner + w.file);
-        if (!damage.isEmpty()) {
-            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + damage;
+        const std::size_t at = std::size_t(&w - weeks.data());
+        if (at % kAhead == 0)
+            prepared = backtestPrepareWeeks(weeks, at, at + kAhead);
+        const BacktestPreparedWeek& ahead = prepared[at % kAhead];
+        if (!ahead.damage.isEmpty()) {
+            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + ahead.damage;
             continue;
         }
-        backtestLoadWeek(w.file);
+        {
+            // The week's list is looked for on the disk once, not at each of its keys.
+            platform::ProfileReadScope listRead;
+            backtestLoadWeek(w.file, &ahead.predictions);
+        }
         if (!backtestCreateTip()) {
             planEmpty = true;
             break;
@@ -309,7 +375,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             continue;
         }
         // The week has just been evaluated: the moment the result files describe.
-        backtestWriteResultFiles(e);
+        backtestWriteResultFiles(e, &resultFiles);
         WeekResult r;
         r.year = w.year;
         r.week = w.week;
@@ -322,7 +388,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             break;
         }
         if (written % 52 == 0 || p.continueQuestionSeconds != 0) {
-            if (!batch->commit())
+            if (!batch->commit() || !resultFiles.commit())
                 break;
             batch.emplace();
         }
@@ -336,6 +402,7 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         }
     }
     coreState.g_YV_logKeineMeldungen = false;
+    resultFiles.commit();
     if (!batch->commit())
         yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
                          + QStringLiteral("\r\ngespeichert werden."),

@@ -4,10 +4,14 @@
 // through the whole filter pipeline without a window, the played rows are evaluated against
 // the week's results and quotes, and one result line per week goes into [SIMULATION].
 #include "evaluation/hit_balance.h"
+#include "predictions/ranking.h"
+#include "tools/result_files.h"
 #include "tools/simulation_sections.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tools {
@@ -44,6 +48,16 @@ struct BacktestEvaluation {
 // key, a result that is no sign of the bet type, a prize figure that is no number, or its
 // results or prize lines cut short. Read as it is, such a list would stand as a week without hits.
 QString backtestWeekDamage(const QString& sDatei);
+// The same from the list's bytes (none: unreadable); touches nothing shared.
+QString backtestWeekDamage(const std::optional<QByteArray>& bytes);
+// What a week takes of its list alone, prepared ahead: why it cannot be replayed, else its
+// predictions with their fair odds.
+struct BacktestPreparedWeek {
+    QString damage;
+    predictions::PreparedPredictions predictions;
+};
+// The weeks [begin, end) of the list, prepared side by side on the thread pool.
+std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<BacktestWeek>& weeks, std::size_t begin, std::size_t end);
 
 // The most week lines [SIMULATION] holds ("#0001" .. "#9999").
 inline constexpr int kBacktestLineLimit = 9999;
@@ -54,15 +68,17 @@ bool backtestWeekRateable(const BacktestEvaluation& e);
 // Makes the week's list (with its predictions) the tip's fixture list, the way the tip
 // window's archive exchange does for a replay: a changed ranking takes the week's prediction
 // into the plan and moves the block games with their ranking positions. Runs silently.
-void backtestLoadWeek(const QString& sDatei);
+// With `prepared` the list's predictions come from there instead of being read and rated here.
+void backtestLoadWeek(const QString& sDatei, const predictions::PreparedPredictions* prepared = nullptr);
 // Creates the tip anew from its plan through every stage of the pipeline (no window).
 bool backtestCreateTip();
 // The hit balance of the played rows with the week's quotes (corrected when
 // g_SPIELPLAN_iQuotenkorrektur is 1).
 BacktestEvaluation backtestEvaluate();
 
-// Appends the evaluated week to the tip's result files (weighting or tip file, and league file).
-void backtestWriteResultFiles(const BacktestEvaluation& e);
+// Appends the evaluated week to the tip's result files (weighting or tip file, and league file),
+// at once or at the batch's commit.
+void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batch = nullptr);
 
 // What the run needs of the tip window.
 struct BacktestHooks {

@@ -40,13 +40,16 @@ QString resultFileBesideTip(const QString& sTippMitPfad, const QString& ending)
 bool resultFileEvaluable(int level) { return level >= 1 && level <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
 
 // The files only grow: the old text, a line break where it lacks one, and the new line.
-TipResultWrite resultFileAppend(const QString& file, const QString& text, const QString& line)
+void resultFileAddLine(QString& text, const QString& line)
 {
-    QString out = text;
-    if (!out.isEmpty() && !out.endsWith(QStringLiteral("\r\n")))
-        out += QStringLiteral("\r\n");
-    out += line + QStringLiteral("\r\n");
-    if (!platform::writeFileAtomically(file, platform::toCp1252(out))) {
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    text += line + QStringLiteral("\r\n");
+}
+
+TipResultWrite resultFileWrite(const QString& file, const QString& text)
+{
+    if (!platform::writeFileAtomically(file, platform::toCp1252(text))) {
         yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(file) + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
         return TipResultWrite::WriteFailed;
@@ -58,6 +61,23 @@ QString resultFileText(const QString& file)
 {
     const std::optional<QByteArray> old = platform::readWholeFile(file);
     return old ? platform::fromCp1252(*old) : QString();
+}
+
+// The grown text of the file reaches the disk at once, or at the batch's commit.
+TipResultWrite resultFileKeep(const QString& file, const QString& text, ResultFileBatch* batch)
+{
+    if (!batch)
+        return resultFileWrite(file, text);
+    batch->grown(file);
+    return TipResultWrite::Written;
+}
+
+TipResultWrite resultFileAppend(const QString& file, const QString& line, ResultFileBatch* batch)
+{
+    QString read;
+    QString& text = batch ? batch->text(file) : (read = resultFileText(file));
+    resultFileAddLine(text, line);
+    return resultFileKeep(file, text, batch);
 }
 
 double resultFileHits(const TipResultInput& in, int row)
@@ -105,10 +125,13 @@ double tipResultCost(int nGespielt)
 std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int ranks)
 {
     std::array<double, 8> sums{};
-    const QStringList lines = sInhalt.split(QStringLiteral("\r\n"));
+    // The last line that is not blank, looked for from the end: the file grows by a line a week.
     QString last;
-    for (qsizetype i = lines.size() - 1; i >= 0 && last.isEmpty(); --i)
-        last = lines[i].trimmed();
+    for (qsizetype end = sInhalt.size(); end >= 0 && last.isEmpty();) {
+        const qsizetype at = end >= 2 ? sInhalt.lastIndexOf(QStringLiteral("\r\n"), end - 2) : -1;
+        last = QStringView(sInhalt).mid(at + 2, end - (at + 2)).trimmed().toString();
+        end = at;
+    }
     if (last.isEmpty())
         return sums; // a new or empty file starts at 0
     const QStringList f = last.split(u';');
@@ -153,12 +176,32 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
     return f.join(u';');
 }
 
-TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
+ResultFileBatch::~ResultFileBatch() { commit(); }
+
+QString& ResultFileBatch::text(const QString& file)
+{
+    auto it = texts_.find(file);
+    if (it == texts_.end())
+        it = texts_.emplace(file, resultFileText(file)).first;
+    return it->second;
+}
+
+bool ResultFileBatch::commit()
+{
+    bool ok = true;
+    for (const QString& file : grown_)
+        ok = resultFileWrite(file, texts_[file]) == TipResultWrite::Written && ok;
+    grown_.clear();
+    return ok;
+}
+
+TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in, ResultFileBatch* batch)
 {
     if (!resultFileEvaluable(in.level))
         return TipResultWrite::NotEvaluable;
     const QString file = tipResultFile(in.tipPath);
-    const QString text = resultFileText(file);
+    QString read;
+    QString& text = batch ? batch->text(file) : (read = resultFileText(file));
     std::optional<std::array<double, 8>> sums = tipResultSums(text, in.ranks);
     if (!sums) {
         yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + platform::displayPath(file)
@@ -166,7 +209,8 @@ TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in)
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
         return TipResultWrite::SumsUnreadable;
     }
-    return resultFileAppend(file, text, tipResultLine(in, *sums));
+    resultFileAddLine(text, tipResultLine(in, *sums));
+    return resultFileKeep(file, text, batch);
 }
 
 QString weightingResultFile(const QString& sTippMitPfad) { return resultFileBesideTip(sTippMitPfad, QStringLiteral(".TEST")); }
@@ -224,23 +268,22 @@ QString leagueResultLine(const LeagueResultInput& in)
     return line;
 }
 
-TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in)
+TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in, ResultFileBatch* batch)
 {
     if (g_ZK_dPrognoseGewichtung[1] == g_ZK_dPrognoseGewichtung[2])
-        return TESTDATEI_Tippzeile_Schreiben(in);
+        return TESTDATEI_Tippzeile_Schreiben(in, batch);
     if (!resultFileEvaluable(in.level))
         return TipResultWrite::NotEvaluable;
     const QString file = weightingResultFile(in.tipPath);
-    return resultFileAppend(file, resultFileText(file),
-                            weightingResultLine(in, g_ZK_iInterneMindestdifferenz, g_ZK_dPrognoseGewichtung[0], g_ZK_dAbweichungProzent));
+    return resultFileAppend(file, weightingResultLine(in, g_ZK_iInterneMindestdifferenz, g_ZK_dPrognoseGewichtung[0], g_ZK_dAbweichungProzent),
+                            batch);
 }
 
-TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in)
+TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in, ResultFileBatch* batch)
 {
     if (!resultFileEvaluable(in.tip.level))
         return TipResultWrite::NotEvaluable;
-    const QString file = leagueResultFile(in.tip.tipPath);
-    return resultFileAppend(file, resultFileText(file), leagueResultLine(in));
+    return resultFileAppend(leagueResultFile(in.tip.tipPath), leagueResultLine(in), batch);
 }
 
 } // namespace tools

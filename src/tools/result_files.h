@@ -8,7 +8,9 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace tools {
 
@@ -35,9 +37,32 @@ std::optional<std::array<double, 8>> tipResultSums(const QString& sInhalt, int r
 QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums);
 
 enum class TipResultWrite { Written, NotEvaluable, SumsUnreadable, WriteFailed };
+
+// The result files of a run that appends many lines: each file is read once, grows in memory
+// and is written once at commit(), with the bytes the appends one by one would have left.
+// Rewriting a file whole for every line made a long run's writing grow with the square of it.
+class ResultFileBatch {
+public:
+    ResultFileBatch() = default;
+    ~ResultFileBatch(); // commits unless commit() was called
+    ResultFileBatch(const ResultFileBatch&) = delete;
+    ResultFileBatch& operator=(const ResultFileBatch&) = delete;
+    // Writes every grown file; false (and told) when one of them could not be written. The
+    // files stay open for further lines.
+    bool commit();
+    // The file's text: as read at its first use, with the lines appended since.
+    QString& text(const QString& file);
+    void grown(const QString& file) { grown_.insert(file); }
+
+private:
+    std::map<QString, QString> texts_;
+    std::set<QString> grown_;
+};
+
 // Appends the tip's line (only for an event with an odds level and complete odds). A file whose
 // last line gives no running balances is left alone: new sums from 0 would be wrong for ever.
-TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in);
+// With a batch the line reaches the file at the batch's commit.
+TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in, ResultFileBatch* batch = nullptr);
 
 // The weighting file beside the tip (".TEST" for ".TIPP").
 QString weightingResultFile(const QString& sTippMitPfad);
@@ -60,7 +85,7 @@ QString leagueResultLine(const LeagueResultInput& in);
 
 // Appends the weighting line while the weighting range of the program settings is open, else the
 // tip result line.
-TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in);
-TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in);
+TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in, ResultFileBatch* batch = nullptr);
+TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in, ResultFileBatch* batch = nullptr);
 
 } // namespace tools

@@ -5,10 +5,18 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/ranking.h"
 #include "predictions/sign_order.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 #include "neutral_predictions.h"
 #include "support/message_box_responder.h"
 
 #include <QStringList>
+#include <memory>
+#include <random>
+#include <type_traits>
+#include <vector>
 #include <gtest/gtest.h>
 
 QT_BEGIN_NAMESPACE
@@ -327,4 +335,119 @@ TEST_F(PredictionTest, TableResetsTouchOnlyTheirTypes)
     PROGNOSE_Alle_Prognosen_Zurücksetzen();
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][1][1], 0);
     EXPECT_TRUE(g_PROGNOSE_sTendenz[1].isEmpty());
+}
+
+namespace {
+
+// Every field of a prediction state as text, numbers to the last bit.
+template <typename T>
+void dumpInto(QString& out, const T& v)
+{
+    if constexpr (std::is_array_v<T>) {
+        for (const auto& e : v)
+            dumpInto(out, e);
+    } else if constexpr (std::is_same_v<T, QString>) {
+        out += v + u'|';
+    } else {
+        out += QString::number(double(v), 'g', 17) + u'|';
+    }
+}
+
+QString dump(const fixtures::PredictionState& p)
+{
+    QString s;
+    dumpInto(s, p.sTendenz), dumpInto(s, p.vvProzent), dumpInto(s, p.vvQuote), dumpInto(s, p.vvFairProzent);
+    dumpInto(s, p.vvKracherProzent), dumpInto(s, p.vvBombeProzent), dumpInto(s, p.vvKracherQuote), dumpInto(s, p.vvBombeQuote);
+    dumpInto(s, p.vvZeichenfolge), dumpInto(s, p.vvGrundtipp), dumpInto(s, p.vvKracher), dumpInto(s, p.vvBombe);
+    dumpInto(s, p.vvRangfolge), dumpInto(s, p.vvRang), dumpInto(s, p.vvBewertung), dumpInto(s, p.vvFairQuote);
+    dumpInto(s, p.vvFairQuoteKehrwert);
+    return s + g_SPIELPLAN_sInfoTitel + u'|' + g_SPIELPLAN_sInfoText;
+}
+
+// A list whose predictions are drawn at random: percentages summing to 100 or not, neutral or
+// missing ones, odds of 0 or 3,00, tendencies, ranks and base tips.
+QByteArray randomPredictionList(std::mt19937& rnd)
+{
+    const auto games = [&](auto value) {
+        QString s;
+        for (int g = 0; g <= 15; ++g)
+            s += (g == 0 ? QString() : value(g)) + u';';
+        return s;
+    };
+    QString t = QStringLiteral("[SPIEL-PLAN]\r\nVA Kennung=01/2020\r\nINFO-Titel=Titel %1\r\n").arg(rnd() % 100);
+    t += QStringLiteral("Amtliche Tendenzen=") + games([&](int) { return QStringLiteral("%1-%2-%3").arg(rnd() % 10).arg(rnd() % 10).arg(rnd() % 10); }) + "\r\n";
+    for (int type = 1; type <= 6; ++type) {
+        int percent[16][3];
+        for (auto& p : percent) {
+            p[0] = int(rnd() % 60);
+            p[1] = int(rnd() % 40);
+            p[2] = rnd() % 4 == 0 ? int(rnd() % 50) : 100 - p[0] - p[1];
+            if (rnd() % 8 == 0)
+                p[0] = 33, p[1] = 34, p[2] = 33;
+        }
+        for (int o = 0; o <= 2; ++o) {
+            t += QStringLiteral("Prognose ProzentArt %1/%2=").arg(type).arg(o) + games([&](int g) { return QString::number(percent[g][o]); }) + "\r\n";
+            t += QStringLiteral("Prognose QuotenArt %1/%2=").arg(type).arg(o) + games([&](int) {
+                const int kind = int(rnd() % 6);
+                return kind == 0 ? QStringLiteral("0,00") : kind == 1 ? QStringLiteral("3,00") : QStringLiteral("%1,%2").arg(1 + rnd() % 6).arg(rnd() % 100, 2, 10, QChar(u'0'));
+            }) + "\r\n";
+        }
+    }
+    for (int u = 0; u <= 13; u += 1 + int(rnd() % 4))
+        t += QStringLiteral("Prognose-Ergebnis Rangfolge%1=").arg(u == 0 ? QString() : QStringLiteral(" %1").arg(u)) +
+             games([&](int) { return QString::number(1 + rnd() % 13); }) + "\r\n";
+    return t.toLatin1();
+}
+
+} // namespace
+
+// The predictions of archived weeks prepared on the pool and taken over give what reading each
+// list and rating it gives, week after week (values of the week before that stay where it says
+// so), with the same messages, on one thread, two and all.
+TEST_F(PredictionTest, PreparedPredictionsGiveWhatReadingAndRatingGives)
+{
+    g_WETTART_iAnzHauptspiele = 11;
+    std::mt19937 rnd(48);
+    std::vector<QByteArray> lists;
+    for (int w = 0; w < 12; ++w)
+        lists.push_back(randomPredictionList(rnd));
+    const auto start = std::make_unique<fixtures::PredictionState>(fixtures::g_prediction);
+    for (bool rounding : {false, true}) {
+        g_PROGNOSE_logWQRundung = rounding;
+        fixtures::g_prediction = *start;
+        std::vector<QString> plain;
+        std::vector<bool> plainSame;
+        std::vector<int> plainBoxes;
+        for (const QByteArray& list : lists) {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbOK);
+            const platform::ProfileText text(list);
+            fixtures::readPredictionKeys([&](const QString& k, const QString& d) { return text.get(QStringLiteral("SPIEL-PLAN"), k, d); },
+                                         fixtures::g_prediction);
+            g_SPIELPLAN_sInfoTitel = text.get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), QString());
+            g_SPIELPLAN_sInfoText = text.get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), QString());
+            plainSame.push_back(PROGNOSE_FUNC_logBewertungen_Errechnen());
+            plain.push_back(dump(fixtures::g_prediction));
+            plainBoxes.push_back(boxes.count());
+        }
+        for (int threads : {1, 2, 0}) {
+            SCOPED_TRACE(testing::Message() << "rounding " << rounding << " threads " << threads);
+            platform::setPoolThreadLimit(threads);
+            std::vector<predictions::PreparedPredictions> prepared(lists.size());
+            platform::parallelRanges(lists.size(), 1, [&](std::size_t b, std::size_t e, int) {
+                for (std::size_t i = b; i < e; ++i)
+                    prepared[i] = predictions::preparePredictions(lists[i], predictions::games(), rounding);
+            });
+            platform::setPoolThreadLimit(0);
+            fixtures::g_prediction = *start;
+            for (std::size_t w = 0; w < lists.size(); ++w) {
+                kvtest::MessageBoxResponder boxes;
+                boxes.allowAny(vbOK);
+                EXPECT_EQ(PROGNOSE_FUNC_logBewertungen_Übernehmen(prepared[w]), plainSame[w]) << w;
+                EXPECT_EQ(dump(fixtures::g_prediction), plain[w]) << w;
+                EXPECT_EQ(boxes.count(), plainBoxes[w]) << w;
+            }
+        }
+    }
+    g_PROGNOSE_logWQRundung = false;
 }

@@ -256,3 +256,41 @@ TEST(PlanRows, LargePlanListsEveryPositionInPlanOrderOnEveryThreadCount)
         }
     }
 }
+
+// The reset after a plan listing rewrites only the listed positions when it knows the rest to
+// be untouched: any change of the list between listing and reset makes it rewrite them all.
+TEST(PlanRows, ResetAfterAListingRestoresEveryPosition)
+{
+    using Change = void (*)();
+    const Change changes[] = {
+        [] {},
+        [] { vvPosNr[20] = 3; },
+        [] { vvPosNr(27) = 1; },
+        [] { vvPosNr.data()[12] = 0; },
+        [] {
+            setPlan({"102", "10", "210"}); // a larger plan listed over the first one
+            VollVariationTippPlan(3, 0);
+        },
+        [] {
+            tipplan::PosNrList other;
+            other.resize(27);
+            for (int k = 0; k <= 27; ++k)
+                other[k] = 28 - k;
+            vvPosNr.swap(other);
+        },
+    };
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        SCOPED_TRACE(c);
+        fresh(3);
+        g_WETTART_nAnzVollTipps = 27;
+        TIPP_Vollvariation_Zurücksetzen(true);
+        setPlan({"10", "021", "1"});
+        VollVariationTippPlan(3, 0);
+        changes[c]();
+        TIPP_Vollvariation_Zurücksetzen(true);
+        for (int k = 1; k <= 27; ++k) {
+            EXPECT_EQ(vvPosNr(k), k);
+            EXPECT_EQ(vvTipp.state(k), 255);
+        }
+    }
+}

@@ -2,13 +2,16 @@
 // week's line holds what recreating the tip by hand and evaluating it in the tip window gives,
 // and that the silent mode never outlives a run.
 #include "core/core_state.h"
+#include "core/ini_access.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "evaluation/hit_balance_view.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 #include "shell/window_registry.h"
 #include "support/archive_weeks.h"
 #include "support/file_dialog_responder.h"
@@ -30,6 +33,8 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 #include <random>
 
 namespace {
@@ -303,6 +308,116 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
                                   + QString::fromUtf8(w.told)))
             << w.told << " in " << told.toStdString();
     }
+}
+
+// The stored levels are read on the pool: on one thread, two and all, each list gets the level
+// the INI layer reads, whatever text it holds (one it cleans and writes back, one beyond a
+// whole number, none at all).
+TEST_F(BacktestRunTest, LevelsReadOnThePoolAreTheLevelsTheIniLayerReads)
+{
+    startProgram();
+    std::mt19937 rnd(3);
+    const char* texts[] = {"3", " 5 ", "7", "0", "", "2.0", "1,5", "99999", "x", "-4", "4'0", nullptr};
+    for (int week = 1; week <= 24; ++week) {
+        QByteArray list = kvtest::archiveWeekList(2011, week, 1, rnd);
+        const qsizetype at = list.indexOf("Quotenniveau=");
+        const qsizetype end = list.indexOf("\r\n", at);
+        const char* text = texts[std::size_t(week) % std::size(texts)];
+        list = text ? list.left(at) + "Quotenniveau=" + text + list.mid(end) : list.left(at) + list.mid(end + 2);
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + backtestListName(2011, week), list));
+    }
+    platform::profileClearCache();
+    tools::BacktestParameters p;
+    p.fromYear = 2011;
+    p.fromWeek = 1;
+    p.toYear = 2011;
+    p.toWeek = 52;
+    p.levelFrom = -100;
+    p.levelTo = 100000;
+    QStringList plain;
+    {
+        IniCorrectionsInMemory readOnly;
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        for (int week = 1; week <= 24; ++week) {
+            const int level = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
+                                                   g_WETTART_sSpielplanOrdner + backtestListName(2011, week));
+            plain << QStringLiteral("%1:%2").arg(week).arg(level);
+        }
+    }
+    platform::profileClearCache();
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        platform::setPoolThreadLimit(threads);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        int inSpan = 0;
+        QStringList levels;
+        for (const tools::BacktestWeek& w : tools::backtestWeeks(p, &inSpan))
+            levels << QStringLiteral("%1:%2").arg(w.week.toInt()).arg(w.level);
+        EXPECT_EQ(inSpan, 24);
+        EXPECT_EQ(levels, plain);
+        platform::profileClearCache();
+    }
+    platform::setPoolThreadLimit(0);
+}
+
+// The lists are looked at for damage on the pool, before the run: on one thread, two and all,
+// each list gets what looking at its file alone gives, and the run writes the same lines and
+// result files.
+TEST_F(BacktestRunTest, DamageLookedAtAheadIsTheDamageOfEachFileOnEveryThreadCount)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(14);
+    ASSERT_NE(w, nullptr);
+    std::mt19937 rnd(7);
+    const auto replaced = [](QByteArray list, const QByteArray& key, const QByteArray& line) {
+        const qsizetype at = list.indexOf("\r\n" + key + "=") + 2;
+        return list.left(at) + line + list.mid(list.indexOf("\r\n", at));
+    };
+    for (int week : {3, 8, 11}) {
+        const QString file = g_WETTART_sSpielplanOrdner + backtestListName(2010, week);
+        const QByteArray list = *platform::readWholeFile(file);
+        const QByteArray damaged = week == 3   ? replaced(list, "Anzahl Gewinner", "Anzahl Gewinner=;1;x;;;;;;")
+                                   : week == 8 ? list.left(list.indexOf("Toto-Kennziffer=") + 22)
+                                               : replaced(list, "Toto-Kennziffer", "Toto-Kennziffer=;1;2;0;1;1;1;1;1;1;1;1;1;7;;;");
+        ASSERT_TRUE(platform::writeFileAtomically(file, damaged));
+    }
+    platform::profileClearCache();
+    registerStandIn(true);
+    writeSpan(2010, 1, 2010, 14, 1, 7);
+    tools::BacktestParameters p;
+    p.fromYear = 2010;
+    p.fromWeek = 1;
+    p.toYear = 2010;
+    p.toWeek = 14;
+    const std::vector<tools::BacktestWeek> weeks = tools::backtestWeeks(p);
+    ASSERT_EQ(weeks.size(), 14u);
+    std::vector<QString> plain;
+    for (const tools::BacktestWeek& week : weeks)
+        plain.push_back(tools::backtestWeekDamage(g_WETTART_sSpielplanOrdner + week.file));
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), QString()), 11);
+    std::optional<QByteArray> first;
+    for (int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        platform::setPoolThreadLimit(threads);
+        std::vector<QString> ahead;
+        for (const tools::BacktestPreparedWeek& p : tools::backtestPrepareWeeks(weeks, 0, weeks.size()))
+            ahead.push_back(p.damage);
+        EXPECT_EQ(ahead, plain);
+        for (const QString& f : {tools::tipResultFile(g_TIPP_sAktTippMitPfad), tools::leagueResultFile(g_TIPP_sAktTippMitPfad)})
+            platform::removeFile(f);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 11);
+        platform::profileClearCache();
+        const QByteArray run = tools::readResultLines(tipIni()).join(u'|').toUtf8() + "|" +
+                               platform::readWholeFile(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).value_or("none") + "|" +
+                               platform::readWholeFile(tools::leagueResultFile(g_TIPP_sAktTippMitPfad)).value_or("none");
+        if (!first)
+            first = run;
+        EXPECT_EQ(run, *first);
+    }
+    platform::setPoolThreadLimit(0);
 }
 
 // [SIMULATION] holds 9,999 lines: a longer span ends there and says from which week on nothing

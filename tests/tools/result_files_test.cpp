@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,6 +196,44 @@ TEST_F(TipResultFileTest, WeightingRangeChoosesTheFile)
         EXPECT_EQ(lines(QString::fromLatin1(c.written)).size(), 1) << c.written;
         EXPECT_FALSE(folder.exists(QString::fromLatin1(c.untouched))) << c.untouched;
         QFile::remove(folder.file(QString::fromLatin1(c.written)));
+    }
+}
+
+// A run's lines kept in a batch leave the bytes that appending them one by one leaves, whatever
+// the file held before: nothing, lines with or without the last line break, blank lines after
+// the last one. Nothing reaches the disk before the commit.
+TEST_F(TipResultFileTest, BatchedLinesLeaveTheBytesOfSingleAppends)
+{
+    g_ZK_dPrognoseGewichtung[1] = g_ZK_dPrognoseGewichtung[2] = 2.0; // the tip result file
+    const QByteArray first = [&] {
+        tools::TESTDATEI_Ergebnis_Schreiben(input("20260307START.TIPP", 2, 24, {0, 0, 1, 2}, {0, 0, 80.5, 10.5}));
+        const QByteArray b = folder.readFile(QStringLiteral("TIPPS/START.TEST"));
+        QFile::remove(folder.file(QStringLiteral("TIPPS/START.TEST")));
+        return b;
+    }();
+    const QByteArray befores[] = {QByteArray(), first, first.chopped(2), first + "\r\n  \r\n\r\n"};
+    for (const QByteArray& before : befores) {
+        QByteArray written[2];
+        for (int batched = 0; batched <= 1; ++batched) {
+            folder.writeFile(QStringLiteral("TIPPS/RUN.TEST"), before);
+            folder.writeFile(QStringLiteral("TIPPS/20260314RUN-LIGA.TEST"), before);
+            std::optional<tools::ResultFileBatch> batch;
+            if (batched)
+                batch.emplace();
+            for (int w = 1; w <= 3; ++w) {
+                tools::LeagueResultInput in;
+                in.tip = input(QStringLiteral("20260314RUN.TIPP"), w, 12 * w, {0, w - 1, 1, w}, {0, 900.0, 45.25, 7.5});
+                ASSERT_EQ(tools::TESTDATEI_Ergebnis_Schreiben(in.tip, batch ? &*batch : nullptr), tools::TipResultWrite::Written);
+                ASSERT_EQ(tools::TESTDATEI_Ligazeile_Schreiben(in, batch ? &*batch : nullptr), tools::TipResultWrite::Written);
+            }
+            if (batch) {
+                EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/RUN.TEST")), before);
+                EXPECT_TRUE(batch->commit());
+            }
+            written[batched] = folder.readFile(QStringLiteral("TIPPS/RUN.TEST")) + "|" + folder.readFile(QStringLiteral("TIPPS/20260314RUN-LIGA.TEST"));
+        }
+        EXPECT_EQ(written[1], written[0]) << before.toStdString();
+        EXPECT_NE(written[0], before + "|" + before);
     }
 }
 
