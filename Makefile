@@ -20,8 +20,10 @@ build: configure
 run: build
 	$(BUILD_DIR)/KelvoraIII/KelvoraIII
 
+# A failed run ends with the failure lines of each failed test (scripts/test-failures).
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && { QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+	  || { bash $(CURDIR)/scripts/test-failures .; exit 1; }; }
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -307,6 +307,8 @@ public:
     }
 
     const QStringList& findings() const { return findings_; }
+    // The handlers that kept the window thread busy, by "receiver, event" (see runRobot).
+    const std::map<QString, QString>& slowHandlers() const { return slow_; }
     bool windowShown() const { return shownOnce_; }
 
     // What a person needs to replay the run.
@@ -814,8 +816,12 @@ private:
 
     void checkAfterStep()
     {
-        for (const QString& finding : watch_.takeFindings())
-            fail(QStringLiteral("the window thread was kept busy by ") + finding);
+        // A slow handler does not end the run: whether it counts is told by a second run.
+        for (const QString& finding : watch_.takeFindings()) {
+            const QString text = QStringLiteral("step %1 (%2): the window thread was kept busy by %3").arg(step_).arg(current_, finding);
+            slow_.emplace(finding.left(finding.lastIndexOf(QLatin1String(": "))), text);
+            log(QStringLiteral("  SLOW: ") + finding);
+        }
         // A number box never holds letters.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
@@ -866,6 +872,7 @@ private:
     bool stopped_ = false;
     QStringList log_;
     QStringList findings_;
+    std::map<QString, QString> slow_;
 };
 
 QString testName(const Target& t)
@@ -896,12 +903,41 @@ protected:
         ASSERT_TRUE(program_->started());
         printouts_ = kvtest::recordedPrinter();
     }
+    // The thread's time on a virtual machine now and then holds about 100 ms that no handler
+    // spent (seen on a scroll bar's WindowBlocked); a handler of the program that is slow is
+    // slow again when the same steps run again. So a run whose only findings are slow handlers
+    // runs once more, in a new program folder, and a handler counts when it was slow both times.
     void runRobot(const Target& target, unsigned seed, int steps)
     {
-        Robot robot(target, seed, steps, *folder_, program_->mainWindow(), {fakeHome_.path(), fakeTmp_.path()});
-        robot.run();
-        EXPECT_TRUE(robot.findings().isEmpty()) << robot.findings().join(u'\n').toStdString() << "\n"
-                                                << robot.replay().toStdString();
+        auto robot = std::make_unique<Robot>(target, seed, steps, *folder_, program_->mainWindow(),
+                                             QStringList{fakeHome_.path(), fakeTmp_.path()});
+        robot->run();
+        QStringList findings = robot->findings();
+        if (findings.isEmpty() && !robot->slowHandlers().empty()) {
+            const std::map<QString, QString> first = robot->slowHandlers();
+            QStringList once;
+            for (const auto& [handler, text] : first)
+                once << text;
+            robot.reset();
+            TearDown();
+            SetUp();
+            if (HasFatalFailure())
+                return;
+            robot = std::make_unique<Robot>(target, seed, steps, *folder_, program_->mainWindow(),
+                                            QStringList{fakeHome_.path(), fakeTmp_.path()});
+            robot->run();
+            findings = robot->findings();
+            for (const auto& [handler, text] : robot->slowHandlers())
+                if (first.count(handler))
+                    findings << text + QStringLiteral(" (the first run too)");
+            if (findings.isEmpty())
+                std::cout << "robot user: slow once, not again in a second run (not counted):\n"
+                          << once.join(u'\n').toStdString() << std::endl;
+        } else {
+            for (const auto& [handler, text] : robot->slowHandlers())
+                findings << text;
+        }
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString() << "\n" << robot->replay().toStdString();
     }
 
     void TearDown() override
