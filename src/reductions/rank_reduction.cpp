@@ -1018,28 +1018,26 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     auto sweepAtOnce = [&, fb, lb, pb]() -> bool {
         const std::uint64_t* const cb = w.classBits.data();
         auto inSweep = [cb](std::int64_t y) { return (cb[y >> 6] >> (y & 63)) & 1; };
-        std::atomic<bool> apart{true};
-        platform::parallelRanges(words, kWordGrain, [&](std::size_t b, std::size_t e, int) {
-            eachRow(b, e, [cb](std::size_t k) { return cb[k]; }, [&](std::int64_t i, const int* dg) {
-                for (int g = 1; g <= n; ++g) {
-                    const std::int64_t* step = geo.step[g][dg[g]];
-                    if (inSweep(i + step[0]) || inSweep(i + step[1])) {
-                        apart.store(false, std::memory_order_relaxed);
-                        return false;
-                    }
-                }
-                return apart.load(std::memory_order_relaxed);
-            });
-        });
-        if (!apart.load())
-            return false;
         w.coveredBits.resize(words);
         w.around.resize(rows);
         std::uint64_t* const cov = w.coveredBits.data();
         std::uint8_t* const around = w.around.data();
+        // One round over the free rows: a row of the sweep looks for another among its
+        // neighbours, any other row for the one that removes it.
+        std::atomic<bool> apart{true};
         platform::parallelRanges(words, kWordGrain, [&, cb, cov, around, fb](std::size_t b, std::size_t e, int) {
             std::fill(cov + b, cov + e, 0);
-            eachRow(b, e, [cb, fb](std::size_t k) { return fb[k] & ~cb[k]; }, [&](std::int64_t i, const int* dg) {
+            eachRow(b, e, [fb](std::size_t k) { return fb[k]; }, [&](std::int64_t i, const int* dg) {
+                if (inSweep(i)) {
+                    for (int g = 1; g <= n; ++g) {
+                        const std::int64_t* step = geo.step[g][dg[g]];
+                        if (inSweep(i + step[0]) || inSweep(i + step[1])) {
+                            apart.store(false, std::memory_order_relaxed);
+                            return false;
+                        }
+                    }
+                    return apart.load(std::memory_order_relaxed);
+                }
                 // The smallest neighbour in the sweep: below the row the games of most weight
                 // and the lower signs first, above it those of least weight.
                 std::int64_t x = -1;
@@ -1058,6 +1056,12 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 return true;
             });
         });
+        if (!apart.load()) {
+            platform::parallelRanges(rows, std::size_t(1) << 16, [around](std::size_t b, std::size_t e, int) {
+                std::fill(around + b, around + e, 0);
+            });
+            return false;
+        }
         // The figures row by row, in row order.
         for (std::size_t k = 0; k < words; ++k)
             for (std::uint64_t m = cb[k]; m; m &= m - 1) {
