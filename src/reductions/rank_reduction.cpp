@@ -1022,20 +1022,20 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         w.around.resize(rows);
         std::uint64_t* const cov = w.coveredBits.data();
         std::uint8_t* const around = w.around.data();
-        // One round over the free rows: a row of the sweep looks for another among its
+        // One round over the free rows: a row of the sweep looks for another among its lower
         // neighbours, any other row for the one that removes it.
         std::atomic<bool> apart{true};
         platform::parallelRanges(words, kWordGrain, [&, cb, cov, around, fb](std::size_t b, std::size_t e, int) {
             std::fill(cov + b, cov + e, 0);
             eachRow(b, e, [fb](std::size_t k) { return fb[k]; }, [&](std::int64_t i, const int* dg) {
                 if (inSweep(i)) {
-                    for (int g = 1; g <= n; ++g) {
-                        const std::int64_t* step = geo.step[g][dg[g]];
-                        if (inSweep(i + step[0]) || inSweep(i + step[1])) {
-                            apart.store(false, std::memory_order_relaxed);
-                            return false;
-                        }
-                    }
+                    // A pair of neighbours is found by the later of the two.
+                    for (int g = 1; g <= n; ++g)
+                        for (int d = 0; d < dg[g]; ++d)
+                            if (inSweep(i + (d - dg[g]) * geo.power[g])) {
+                                apart.store(false, std::memory_order_relaxed);
+                                return false;
+                            }
                     return apart.load(std::memory_order_relaxed);
                 }
                 // The smallest neighbour in the sweep: below the row the games of most weight
