@@ -1013,7 +1013,8 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // neighbour takes every one of them in any order. Each free row around them is then
     // removed by the first of them in row order that has it as neighbour: that is counted on
     // the pool, and only the figures go row by row. False, with nothing changed, when two
-    // rows of the sweep are neighbours. On one core the row-by-row form is quicker.
+    // rows of the sweep are neighbours. Its round reads every free row: it pays where the
+    // sweep holds a good share of them, and not on one core.
     constexpr std::int64_t kSweepAtOnce = std::int64_t(1) << 12;
     auto sweepAtOnce = [&, fb, lb, pb]() -> bool {
         const std::uint64_t* const cb = w.classBits.data();
@@ -1196,7 +1197,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             std::int64_t inClass = 0;
             for (const std::int64_t count : inPart)
                 inClass += count;
-            if (!(s.rank == 2 && inClass >= kSweepAtOnce && platform::poolThreads() > 1 && sweepAtOnce()))
+            if (!(s.rank == 2 && inClass >= kSweepAtOnce && inClass * 4 >= F && platform::poolThreads() > 1 && sweepAtOnce()))
                 for (std::size_t k = 0; k < words; ++k) {
                     // A row taken may remove later rows of the same word.
                     for (std::uint64_t match = cb[k] & lb[k]; match; match &= match - 1) {
