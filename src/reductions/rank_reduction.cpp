@@ -15,6 +15,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -284,6 +285,22 @@ struct RankGeometry {
         for (; g >= 1; --g, v /= 3)
             digit[g] = int(v % 3);
     }
+    // The signs of row x into `digit`, which holds those of row `at` (-1: none); rows swept
+    // in order mostly lie a few rows on: count up to them.
+    void moveTo(std::int64_t& at, std::int64_t x, int* digit) const
+    {
+        if (at >= 0 && x > at && x - at <= 8) {
+            for (std::int64_t d = x - at; d > 0; --d) {
+                int g = n;
+                while (digit[g] == 2)
+                    digit[g--] = 0;
+                ++digit[g];
+            }
+        } else {
+            digitsOf(x, digit);
+        }
+        at = x;
+    }
 };
 
 // Rows in blocks of 81 (the last four games), one bit a row: lane k of a block holds rows
@@ -423,6 +440,10 @@ struct RankWork {
     std::vector<std::uint64_t> freeBits, liveBits, playedBits;
     std::vector<BlockBits> freeBlocks, liveBlocks;
     std::vector<std::int32_t> ball;                // free rows within the rank of the row just taken
+    // A sweep in row order: its rows, and the rows it removes around them; per row how many
+    // rows its taking removes (0 between sweeps).
+    std::vector<std::uint64_t> classBits, coveredBits;
+    std::vector<std::uint8_t> around;
 };
 
 // Rows within 1..radius wrong signs of a row of n games.
@@ -924,30 +945,19 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
     int digit[16] = {};
     std::int64_t digitRow = -1;   // the row whose signs `digit` holds
-    // Row x of the class swept is taken: played while rows may be played, else removed.
-    auto take = [&](std::int64_t x) {
+    // Whether the row taken next is played (while rows may be played) or removed.
+    auto choose = [&] {
         if (P < L) {
-            leave(x, true);
             ++P;
-        } else {
-            leave(x, false);
-            ++R;
-            ++B;
+            return true;
         }
-        // The next row of a class is mostly a few rows on: count up to it.
-        if (digitRow >= 0 && x > digitRow && x - digitRow <= 8) {
-            for (std::int64_t d = x - digitRow; d > 0; --d) {
-                int g = n;
-                while (digit[g] == 2)
-                    digit[g--] = 0;
-                ++digit[g];
-            }
-        } else {
-            geo.digitsOf(x, digit);
-        }
-        digitRow = x;
-        if (s.rank >= 2)
-            R += coverAround(digit, x, s.rank - 1);
+        ++R;
+        ++B;
+        return false;
+    };
+    auto signsOf = [&](std::int64_t x) { geo.moveTo(digitRow, x, digit); };
+    // The figures after a row was taken and its rows around removed.
+    auto account = [&] {
         const int C = P + B;
         const int V = R + P;
         if (s.resultsKnown) {
@@ -977,6 +987,121 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             targetKind = 0;
             stopped = true;
         }
+    };
+    // Row x of the class swept is taken.
+    auto take = [&](std::int64_t x) {
+        leave(x, choose());
+        signsOf(x);
+        if (s.rank >= 2)
+            R += coverAround(digit, x, s.rank - 1);
+        account();
+    };
+    // Calls f(i, digit) for the rows of words [b, e) whose bit `bitsOf(k)` has, the signs
+    // counted on from row to row; stops when f says false.
+    auto eachRow = [&geo](std::size_t b, std::size_t e, const auto& bitsOf, const auto& f) {
+        int dg[16] = {};
+        std::int64_t at = -1;
+        for (std::size_t k = b; k < e; ++k)
+            for (std::uint64_t m = bitsOf(k); m; m &= m - 1) {
+                const std::int64_t i = std::int64_t(k * 64) + __builtin_ctzll(m);
+                geo.moveTo(at, i, dg);
+                if (!f(i, dg))
+                    return;
+            }
+    };
+    // A sweep at rank 2 whose rows (the bits of classBits) have none of the others as
+    // neighbour takes every one of them in any order. Each free row around them is then
+    // removed by the first of them in row order that has it as neighbour: that is counted on
+    // the pool, and only the figures go row by row. False, with nothing changed, when two
+    // rows of the sweep are neighbours. Its round reads every free row: it pays where the
+    // sweep holds a good share of them, and not on one core.
+    constexpr std::int64_t kSweepAtOnce = std::int64_t(1) << 12;
+    auto sweepAtOnce = [&, fb, lb, pb]() -> bool {
+        const std::uint64_t* const cb = w.classBits.data();
+        auto inSweep = [cb](std::int64_t y) { return (cb[y >> 6] >> (y & 63)) & 1; };
+        w.coveredBits.resize(words);
+        w.around.resize(rows);
+        std::uint64_t* const cov = w.coveredBits.data();
+        std::uint8_t* const around = w.around.data();
+        // One round over the free rows: a row of the sweep looks for another among its lower
+        // neighbours, any other row for the one that removes it.
+        std::atomic<bool> apart{true};
+        platform::parallelRanges(words, kWordGrain, [&, cb, cov, around, fb](std::size_t b, std::size_t e, int) {
+            std::fill(cov + b, cov + e, 0);
+            eachRow(b, e, [fb](std::size_t k) { return fb[k]; }, [&](std::int64_t i, const int* dg) {
+                if (inSweep(i)) {
+                    // A pair of neighbours is found by the later of the two.
+                    for (int g = 1; g <= n; ++g)
+                        for (int d = 0; d < dg[g]; ++d)
+                            if (inSweep(i + (d - dg[g]) * geo.power[g])) {
+                                apart.store(false, std::memory_order_relaxed);
+                                return false;
+                            }
+                    return apart.load(std::memory_order_relaxed);
+                }
+                // The smallest neighbour in the sweep: below the row the games of most weight
+                // and the lower signs first, above it those of least weight.
+                std::int64_t x = -1;
+                for (int g = 1; g <= n && x < 0; ++g)
+                    for (int d = 0; d < dg[g] && x < 0; ++d)
+                        if (inSweep(i + (d - dg[g]) * geo.power[g]))
+                            x = i + (d - dg[g]) * geo.power[g];
+                for (int g = n; g >= 1 && x < 0; --g)
+                    for (int d = dg[g] + 1; d <= 2 && x < 0; ++d)
+                        if (inSweep(i + (d - dg[g]) * geo.power[g]))
+                            x = i + (d - dg[g]) * geo.power[g];
+                if (x >= 0) {
+                    std::atomic_ref<std::uint8_t>(around[x]).fetch_add(1, std::memory_order_relaxed);
+                    cov[i >> 6] |= std::uint64_t(1) << (i & 63);
+                }
+                return true;
+            });
+        });
+        if (!apart.load()) {
+            platform::parallelRanges(rows, std::size_t(1) << 16, [around](std::size_t b, std::size_t e, int) {
+                std::fill(around + b, around + e, 0);
+            });
+            return false;
+        }
+        // The figures row by row, in row order.
+        for (std::size_t k = 0; k < words; ++k)
+            for (std::uint64_t m = cb[k]; m; m &= m - 1) {
+                const int j = __builtin_ctzll(m);
+                const std::int64_t x = std::int64_t(k * 64) + j;
+                if (choose())
+                    pb[k] |= std::uint64_t(1) << j;
+                if (s.resultsKnown)
+                    signsOf(x);
+                R += around[x];
+                around[x] = 0;
+                account();
+            }
+        // The rows leave, part by part.
+        const std::size_t parts = std::size_t(platform::partCount(words, kWordGrain));
+        std::vector<int> liveGone(parts, 0);
+        std::vector<int> goneInClass(countClasses ? parts * width : 0, 0);
+        platform::parallelRanges(words, kWordGrain, [&, cb, cov, fb, lb](std::size_t b, std::size_t e, int part) {
+            int count[kMaxClasses + 1] = {};
+            int gone = 0;
+            for (std::size_t k = b; k < e; ++k) {
+                const std::uint64_t leaving = cb[k] | cov[k];
+                const std::uint64_t live = lb[k] & leaving;
+                gone += __builtin_popcountll(live);
+                if (countClasses)
+                    for (std::uint64_t m = live; m; m &= m - 1)
+                        ++count[classes[k * 64 + std::size_t(__builtin_ctzll(m)) + 1]];
+                fb[k] &= ~leaving;
+                lb[k] &= ~leaving;
+            }
+            liveGone[std::size_t(part)] = gone;
+            if (countClasses)
+                std::copy(count, count + width, goneInClass.data() + std::size_t(part) * width);
+        });
+        for (const int gone : liveGone)
+            F -= gone;
+        for (std::size_t at = 0; at < goneInClass.size(); ++at)
+            w.freeInClass[at % width] -= goneInClass[at];
+        return true;
     };
     // Many classes are swept one by one when the search finds no row: from so many sweeps on
     // the lists by class pay.
@@ -1041,31 +1166,46 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 if ((fb[*list >> 6] >> (*list & 63)) & 1)
                     take(*list);
         } else {
-            // Or in row order through the classes, 64 rows to a word of live bits.
+            // Or in row order through the classes: first the live rows of the class as bits,
+            // 64 rows to a word, part by part.
             ++sweepsByScan;
-            const __m128i wanted = _mm_set1_epi8(char(c));
-            const std::uint8_t* const cls = classes + 1;
-            for (std::size_t k = 0; k < words; ++k) {
-                if (!lb[k])
-                    continue;
-                std::uint64_t match = 0;
-                if ((k + 1) * 64 <= rows) {
-                    for (int j = 0; j < 64; j += 16) {
-                        __m128i v;
-                        std::memcpy(&v, cls + k * 64 + std::size_t(j), sizeof v);
-                        match |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))) << j;
+            w.classBits.resize(words);
+            std::uint64_t* const cb = w.classBits.data();
+            std::vector<std::int64_t> inPart(std::size_t(platform::partCount(words, kWordGrain)), 0);
+            platform::parallelRanges(words, kWordGrain, [&, cb, lb](std::size_t b, std::size_t e, int part) {
+                const __m128i wanted = _mm_set1_epi8(char(c));
+                const std::uint8_t* const cls = classes + 1;
+                std::int64_t count = 0;
+                for (std::size_t k = b; k < e; ++k) {
+                    std::uint64_t match = 0;
+                    if (!lb[k]) {
+                    } else if ((k + 1) * 64 <= rows) {
+                        for (int j = 0; j < 64; j += 16) {
+                            __m128i v;
+                            std::memcpy(&v, cls + k * 64 + std::size_t(j), sizeof v);
+                            match |= std::uint64_t(std::uint16_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)))) << j;
+                        }
+                    } else {
+                        for (std::size_t j = 0; k * 64 + j < rows; ++j)
+                            match |= std::uint64_t(cls[k * 64 + j] == c) << j;
                     }
-                } else {
-                    for (std::size_t j = 0; k * 64 + j < rows; ++j)
-                        match |= std::uint64_t(cls[k * 64 + j] == c) << j;
+                    cb[k] = match & lb[k];
+                    count += __builtin_popcountll(cb[k]);
                 }
-                // A row taken may remove later rows of the same word.
-                for (match &= lb[k]; match; match &= match - 1) {
-                    const int j = __builtin_ctzll(match);
-                    if ((lb[k] >> j) & 1)
-                        take(std::int64_t(k * 64) + j);
+                inPart[std::size_t(part)] = count;
+            });
+            std::int64_t inClass = 0;
+            for (const std::int64_t count : inPart)
+                inClass += count;
+            if (!(s.rank == 2 && inClass >= kSweepAtOnce && inClass * 4 >= F && platform::poolThreads() > 1 && sweepAtOnce()))
+                for (std::size_t k = 0; k < words; ++k) {
+                    // A row taken may remove later rows of the same word.
+                    for (std::uint64_t match = cb[k] & lb[k]; match; match &= match - 1) {
+                        const int j = __builtin_ctzll(match);
+                        if ((lb[k] >> j) & 1)
+                            take(std::int64_t(k * 64) + j);
+                    }
                 }
-            }
         }
     }
 

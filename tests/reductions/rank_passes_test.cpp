@@ -351,3 +351,50 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnFullPlansInEveryMode)
                     }
                 }
 }
+
+// Rank 2 on plans large enough that a class's rows are swept at once: with rows outside the
+// plan left free (removed around a row, never taken), targets that stop the run or switch
+// from played to removed rows within a sweep, and random class tables whose rows are
+// neighbours, which the sweep must leave to the row-by-row form.
+TEST_F(RankPasses, EqualThePlainAlgorithmWhenRank2SweepsAClassAtOnce)
+{
+    std::mt19937 rng(4848);
+    for (int round = 0; round < 10; ++round) {
+        const int n = 10 + round % 2;
+        QStringList tips;
+        for (int g = 0; g < n; ++g)
+            tips << (g < 2 && round % 3 == 1 ? QStringLiteral("10") : QStringLiteral("102"));
+        plan(tips);
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
+            if (round % 2 == 1 && rng() % 4 == 0)
+                vvTipp.state(vvPosNr[k]) = 5;
+        for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+            if (vvTipp.state(r) == tipplan::kCodeOutside && rng() % 2 == 0)
+                vvTipp.state(r) = 0;
+        computeStageCounters();
+        const std::vector<std::uint8_t> start = codes();
+        const int mode = 1 + round % 3;
+        const int K = classesOfMode(mode);
+        std::vector<std::uint8_t> classes(std::size_t(power3(n)) + 1, 0);
+        if (round == 9)
+            for (std::size_t r = 1; r < classes.size(); ++r)
+                classes[r] = std::uint8_t(1 + rng() % std::uint32_t(K));
+        else
+            computeClasses(n, mode, classes.data() + 1);
+        RankRunSettings s;
+        s.rank = 2;
+        s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
+        const int target = round % 3;
+        s.targetPercentTo = target == 1 ? 1 + int(rng() % 99) : 100;
+        s.targetRows = target == 2 ? 1 + int(rng() % std::max(1, s.rowsBeforeRankReduction / 2)) : 0;
+        s.resultsKnown = round % 2 == 0;
+        for (int g = 1; g <= n; ++g)
+            s.result[std::size_t(g)] = int(rng() % 3);
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Figures expected = runOn(start, [&] { return plain::referencePasses(s, classes.data(), K); });
+        for (const int threads : {1, 2, 0}) {
+            platform::setPoolThreadLimit(threads);
+            EXPECT_TRUE(runOn(start, [&] { return rankPasses(s, classes.data(), K); }) == expected) << threads;
+        }
+    }
+}
