@@ -32,36 +32,12 @@ class frm3TippUebersicht : public QDialog {
 public:
     explicit frm3TippUebersicht(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridTippdateien = nullptr;
-    QLabel* lblHinweisTippDateien = nullptr;
-    QLineEdit* txtVerzeichnisWechseln = nullptr;
-    QPushButton* cmdVerzeichnisWechseln = nullptr;
-    QPushButton* cmdTippLaden = nullptr;
-    QPushButton* cmdTippLöschen = nullptr;
-    QPushButton* cmdDrucken = nullptr;
-    QPushButton* cmdTippLadenÜberWindows = nullptr;
-    QPushButton* cmdBeenden = nullptr;
-    QLineEdit* txtAktuellerTippOrdner = nullptr;
-    QLineEdit* txtAktuellerTipp = nullptr;
-    QLineEdit* txtAngezeigterTippOrdner = nullptr;
-    QLineEdit* txtAngezeigterTipp = nullptr;
-    QLabel* lblAngezeigterTippRechts = nullptr;
-    QLineEdit* txtAngezeigterTippRechts = nullptr;
-    QPushButton* cmdTabelleOnOff = nullptr;
-    QPushButton* gridTippdateienCaption = nullptr; // the list's caption bar: a click lists the folder again
-    widgets::Frame* frameStrukturAuswahl = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen;
-    widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs;
-    widgets::DataGrid* gridStruktur = nullptr;
-    QLabel* txtTRStrukturAuswahl = nullptr;
-    filters::StructureGrid* structure = nullptr; // holds gridStruktur, txtTRStrukturAuswahl, lblNixDaHinweis
-    QLabel* lblNixDaHinweis = nullptr;
-    widgets::ProgressBar* progBar = nullptr;
-    QLabel* lblHinweis = nullptr;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QString m_sTippOrdner;
-    QString m_sAktTippMitPfad;
-
+private:
     void TIPPUEBERSICHT_Tippdateien_Auflisten();
     void TIPPUEBERSICHT_Auswahl_Anzeigen();
     void TIPPUEBERSICHT_Tipp_Laden();
@@ -78,13 +54,6 @@ public:
 
     // The rows selected in the list, in the order of the selection.
     std::vector<int> selectedRows() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void TIPPUEBERSICHT_Grid_Einrichten();
     void TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r);
     void showStructure();
@@ -94,4 +63,34 @@ private:
     bool closeChecked_ = false;
     bool listed_ = false;
     bool structureShown_ = true;
+
+    widgets::DataGrid* gridTippdateien_ = nullptr;
+    QLabel* lblHinweisTippDateien_ = nullptr;
+    QLineEdit* txtVerzeichnisWechseln_ = nullptr;
+    QPushButton* cmdVerzeichnisWechseln_ = nullptr;
+    QPushButton* cmdTippLaden_ = nullptr;
+    QPushButton* cmdTippLöschen_ = nullptr;
+    QPushButton* cmdDrucken_ = nullptr;
+    QPushButton* cmdTippLadenÜberWindows_ = nullptr;
+    QPushButton* cmdBeenden_ = nullptr;
+    QLineEdit* txtAktuellerTippOrdner_ = nullptr;
+    QLineEdit* txtAktuellerTipp_ = nullptr;
+    QLineEdit* txtAngezeigterTippOrdner_ = nullptr;
+    QLineEdit* txtAngezeigterTipp_ = nullptr;
+    QLabel* lblAngezeigterTippRechts_ = nullptr;
+    QLineEdit* txtAngezeigterTippRechts_ = nullptr;
+    QPushButton* cmdTabelleOnOff_ = nullptr;
+    QPushButton* gridTippdateienCaption_ = nullptr; // the list's caption bar: a click lists the folder again
+    widgets::Frame* frameStrukturAuswahl_ = nullptr;
+    widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen_;
+    widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs_;
+    widgets::DataGrid* gridStruktur_ = nullptr;
+    QLabel* txtTRStrukturAuswahl_ = nullptr;
+    filters::StructureGrid* structure_ = nullptr; // holds gridStruktur, txtTRStrukturAuswahl, lblNixDaHinweis
+    QLabel* lblNixDaHinweis_ = nullptr;
+    widgets::ProgressBar* progBar_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
+
+    QString m_sTippOrdner_;
+    QString m_sAktTippMitPfad_;
 };
