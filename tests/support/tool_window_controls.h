@@ -1,7 +1,8 @@
 #pragma once
-// Controls of the tool windows (simulation) that tests press and read, found by
+// Controls of the tool windows (simulation, base filter) that tests press and read, found by
 // their names in the window. Each takes the window; the arrays their index as well.
 #include "support/named_controls.h"
+#include "tools/frm3basisfilter.h"
 #include "tools/frm3simulation.h"
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
@@ -41,5 +42,13 @@ KV_NAMED_CONTROL(frm3Simulation, QLabel, lblMindestdifferenz)
 KV_NAMED_CONTROL(frm3Simulation, QLabel, lblGruppierung)
 KV_NAMED_CONTROL(frm3Simulation, QLabel, lblFavoritenSumme)
 KV_NAMED_CONTROL(frm3Simulation, QLabel, lblFavoritenSummenBereich)
+
+// ---- base filter ----
+KV_NAMED_CONTROLS(frm3Basisfilter, widgets::CheckBox, chkQuotenNiveau, "chkQuotenNiveau(%1)")
+KV_NAMED_CONTROLS(frm3Basisfilter, widgets::TextBox, txtAnz81, "txtAnz81(%1)")
+KV_NAMED_CONTROL(frm3Basisfilter, widgets::TextBox, txtFavoritenSumme)
+KV_NAMED_CONTROL(frm3Basisfilter, widgets::TextBox, txtAnzFavTrf)
+KV_NAMED_CONTROL(frm3Basisfilter, QPushButton, cmdBasisaufbauStarten)
+KV_NAMED_CONTROL(frm3Basisfilter, QPushButton, cmdBeenden)
 
 } // namespace toolcontrols
