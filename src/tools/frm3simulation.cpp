@@ -12,6 +12,7 @@
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tools/simulation_parameter_panel.h"
 #include "tools/simulation_results.h"
 #include "tools/simulation_sections.h"
 #include "widgets/twips.h"
@@ -57,15 +58,6 @@ std::vector<std::pair<int, int>> simWindowArchive()
     for (const QString& name : platform::listEntries(g_WETTART_sSpielplanOrdner, g_WETTART_sWettartKZ + QStringLiteral("*.INI")))
         out.emplace_back(name.mid(15, 4).toInt(), name.mid(20, 2).toInt());
     return out;
-}
-
-// The rendering of entries 1..9 of a base-filter table: the value when above 0, else "-".
-QString simWindowDigits(const std::array<int, 10>& values)
-{
-    QString s;
-    for (int i = 1; i <= 9; ++i)
-        s += values[std::size_t(i)] > 0 ? QString::number(values[std::size_t(i)]) : QStringLiteral("-");
-    return s;
 }
 
 } // namespace
@@ -179,37 +171,7 @@ frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
     connect(cmdBeenden_, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
 
     // The tip's base-filter parameters and file information.
-    auto* info = new QGridLayout;
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    lblQuotenNiveau_ = simWindowLabel(this, QStringLiteral("lblQuotenNiveau"), QString());
-    lbl81erBlöcke_ = simWindowLabel(this, QStringLiteral("lbl81erBlöcke"), QString());
-    lblMindestdifferenz_ = simWindowLabel(this, QStringLiteral("lblMindestdifferenz"), QString());
-    lblGruppierung_ = simWindowLabel(this, QStringLiteral("lblGruppierung"), QString());
-    for (QLabel* l : {lblQuotenNiveau_, lbl81erBlöcke_, lblMindestdifferenz_, lblGruppierung_})
-        l->setFont(courier);
-    lblFavoritenSumme_ = simWindowLabel(this, QStringLiteral("lblFavoritenSumme"), QString());
-    lblFavoritenSummenBereich_ = simWindowLabel(this, QStringLiteral("lblFavoritenSummenBereich"), QString());
-    lblDateiNameOhnePfad_ = simWindowLabel(this, QStringLiteral("lblDateiNameOhnePfad"), QStringLiteral("kein Tipp vorhanden"));
-    lblStandVom_ = simWindowLabel(this, QStringLiteral("lblStandVom"), QStringLiteral("Stand vom:"));
-    lblStandVomDatum_ = simWindowLabel(this, QStringLiteral("lblStandVomDatum"), QStringLiteral("Datum"));
-    lblStandvomUhrzeit_ = simWindowLabel(this, QStringLiteral("lblStandvomUhrzeit"), QStringLiteral("Uhrzeit"));
-    lblSpeicherort_ = simWindowLabel(this, QStringLiteral("lblSpeicherort"), QStringLiteral("unbekannt"));
-    info->addWidget(lblQuotenNiveau_, 0, 0);
-    info->addWidget(lbl81erBlöcke_, 1, 0);
-    info->addWidget(lblMindestdifferenz_, 2, 0);
-    info->addWidget(lblGruppierung_, 0, 1);
-    info->addWidget(lblFavoritenSumme_, 1, 1);
-    info->addWidget(lblFavoritenSummenBereich_, 2, 1);
-    auto* file = new QHBoxLayout;
-    file->addWidget(lblDateiNameOhnePfad_);
-    file->addWidget(lblStandVom_);
-    file->addWidget(lblStandVomDatum_);
-    file->addWidget(lblStandvomUhrzeit_);
-    file->addStretch(1);
-    info->addLayout(file, 0, 2);
-    info->addWidget(lblSpeicherort_, 1, 2);
-    info->setColumnStretch(2, 1);
+    parameters_ = new tools::SimulationParameterPanel(this);
 
     gridSimulationsErgebnis_ = new widgets::DataGrid(this);
     gridSimulationsErgebnis_->setObjectName(QStringLiteral("gridSimulationsErgebnis"));
@@ -232,7 +194,7 @@ frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
     main->addWidget(new QLabel(QStringLiteral("Simulationsergebnis"), this));
     main->addWidget(gridSimulationsErgebnis_, 1);
     main->addLayout(footer);
-    main->addLayout(info);
+    main->addWidget(parameters_);
     resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
     Form_Load();
 }
@@ -262,21 +224,7 @@ void frm3Simulation::Form_Load()
         txtWWbisAW_->setValue(last.value(1).trimmed().toInt());
     }
     TIPPDATEI_Dateiinfo_Anzeigen(this);
-    showBaseFilterParameters();
-}
-
-void frm3Simulation::showBaseFilterParameters()
-{
-    QString levels;
-    for (int q = 1; q <= 7; ++q)
-        levels += g_BASISFILTER_iQuotenniveau[std::size_t(q)] == 1 ? QString::number(q) : QStringLiteral("-");
-    lblQuotenNiveau_->setText(QStringLiteral("Quotenniveaus: ") + levels);
-    lbl81erBlöcke_->setText(QStringLiteral("81er-Blöcke: ") + simWindowDigits(g_BASISFILTER_iAnzBlöcke81));
-    lblMindestdifferenz_->setText(QStringLiteral("Mindestdifferenzen: ") + simWindowDigits(g_BASISFILTER_iMindestdifferenz));
-    lblGruppierung_->setText(QString::number(g_BASISFILTER_iAnzTrefferJeFilterung));
-    lblFavoritenSumme_->setText(QStringLiteral("Favoritensumme-Mittel: ") + QString::number(g_BASISFILTER_iFavoritensumme[0]));
-    lblFavoritenSummenBereich_->setText(QStringLiteral("FavSumBereich: ") + QString::number(g_BASISFILTER_iFavoritensumme[1]) +
-                                       QStringLiteral(" - ") + QString::number(g_BASISFILTER_iFavoritensumme[2]));
+    parameters_->showBaseFilterParameters();
 }
 
 void frm3Simulation::SIMULATION_Grid_Vorbereiten()

@@ -11,6 +11,10 @@
 #include <QLabel>
 #include <array>
 
+namespace tools {
+class SimulationParameterPanel;
+}
+
 class frm3Simulation : public QDialog {
     Q_OBJECT
 public:
@@ -31,7 +35,6 @@ private:
     void SIMULATION_Grid_Vorbereiten();
     void SIMULATION_Grid_Einrichten();
     void SIMULATION_Ergebnisse_Anzeigen();
-    void showBaseFilterParameters();
     void setPeriodBoxes(bool editable);
 
     QString sTippIni_;
@@ -62,15 +65,6 @@ private:
     widgets::DataGrid* gridSimulationsErgebnis_ = nullptr;
     // The footer row of the grid, one label per column (1..16; entry 0 unused).
     std::array<QLabel*, 17> gridFooter_{};
-    QLabel* lblQuotenNiveau_ = nullptr;
-    QLabel* lbl81erBlöcke_ = nullptr;
-    QLabel* lblMindestdifferenz_ = nullptr;
-    QLabel* lblGruppierung_ = nullptr;
-    QLabel* lblFavoritenSumme_ = nullptr;
-    QLabel* lblFavoritenSummenBereich_ = nullptr;
-    QLabel* lblDateiNameOhnePfad_ = nullptr;
-    QLabel* lblStandVom_ = nullptr;
-    QLabel* lblStandVomDatum_ = nullptr;
-    QLabel* lblStandvomUhrzeit_ = nullptr;
-    QLabel* lblSpeicherort_ = nullptr;
+    // The tip's base-filter parameters and file information under the results.
+    tools::SimulationParameterPanel* parameters_ = nullptr;
 };
