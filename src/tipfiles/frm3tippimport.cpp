@@ -17,6 +17,7 @@
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/exports.h"
+#include "tipfiles/import_table_panel.h"
 #include "tipfiles/list_helpers.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tip_save.h"
@@ -47,41 +48,6 @@ using tipfiles::named;
 QString withSeparator(const QString& folder)
 {
     return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder : folder + u'\\';
-}
-
-QString unitText(int n, bool preview)
-{
-    return n == 1 ? QStringLiteral("Tippreihe")
-                  : preview ? QStringLiteral("Tippreihen (Mehrfachtipps sind möglich)") : QStringLiteral("Tippreihen (Mehrfachtipps unmöglich)");
-}
-
-void setUpRowGrid(widgets::DataGrid* grid)
-{
-    grid->clearColumns();
-    grid->addColumn(tipfiles::columns::kReihennr, QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addColumn(tipfiles::columns::kZW0, QString(), 75);
-    for (int g = 1; g <= 15; ++g)
-        grid->addColumn(widgets::ColumnKey::numberedFirst(g, u"Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
-                        Qt::AlignCenter);
-    grid->addColumn(tipfiles::columns::kPosNr, QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-// Shows the table's rows: record r of its file for row r.
-void showRows(widgets::DataGrid* grid, const tipfiles::ImportTable& table)
-{
-    const tipfiles::ImportTable* t = &table;
-    grid->setVirtualRows(table.count(), [t](int row, std::vector<widgets::GridCell>& cells) {
-        tipfiles::ImportRecord rec;
-        cells.assign(19, widgets::GridCell{});
-        cells[1].text = QString::number(row);
-        if (!t->read(row, rec))
-            return;
-        for (int g = 1; g <= 15; ++g)
-            cells[2 + g].text = QString(QLatin1Char(rec.sReihe[g - 1])).trimmed();
-        cells[18].text = QString::number(rec.nPosNr);
-    });
 }
 
 } // namespace
@@ -131,10 +97,8 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     main->addLayout(columns, 1);
     auto* left = new QVBoxLayout;
     auto* middle = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(middle, 1);
-    columns->addLayout(right, 1);
 
     gridTextdateien_ = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"),
                             QStringLiteral("Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis"));
@@ -184,42 +148,10 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
                                                       cmdVorschauNachImportÜbertragen_})
         middle->addWidget(w);
 
-    gridTippreihenImport_ = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenImport"));
-    txtTippreihenImportAnzahlReihen_ = named(new QLineEdit(this), QStringLiteral("txtTippreihenImportAnzahlReihen"));
-    cmdTippreihenImportLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenImportLöschen"),
-                                       QStringLiteral("Tippdatei löschen - löschen mehrerer Tipps ist möglich"));
-    cmdImportTippSpeichern_ = named(new QPushButton(QStringLiteral("Tipp-Import-Tabelle.: Tippreihen speichern"), this),
-                                   QStringLiteral("cmdImportTippSpeichern"),
-                                   QStringLiteral("Die Tippreihen aus der Importtabelle als TIPP-Datei speichern (oder TXT/CSV)"));
-    cmdBeenden_ = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"),
-                       QStringLiteral("Programm beenden - Rückkehr ins Menü"));
-    for (QWidget* w : std::initializer_list<QWidget*>{gridTippreihenImport_, txtTippreihenImportAnzahlReihen_, cmdTippreihenImportLöschen_,
-                                                      cmdImportTippSpeichern_, cmdBeenden_})
-        right->addWidget(w);
-    for (QLineEdit* e : {txtTippreihenVorschauAnzahlReihen_, txtTippreihenImportAnzahlReihen_})
-        e->setReadOnly(true);
-    setUpRowGrid(gridTippreihenVorschau_);
-    setUpRowGrid(gridTippreihenImport_);
-    gridTippreihenImport_->installEventFilter(this);
-
-    // The save menu; a plain click saves a new tip.
-    auto* menu = new widgets::PopupMenu(cmdImportTippSpeichern_);
-    const std::pair<const char*, const char*> items[] = {
-        {"mnuSpeichern", "Speichern"},
-        {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
-        {"mnuSpeichernMitKomma", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)"},
-        {"mnuSpeichernClipboardTXT", "Die Zwischenablage mit den Tipps im TXT-Format (ohne Komma-Trennung) befüllen"},
-        {"mnuSpeichernClipboardCSV", "Die Zwischenablage mit den Tipps im CSV-Format (mit Komma-Trennung) befüllen"},
-        {"mnuSpeichernClipboardMB", "Die Zwischenablage mit den Tipps im MarathonBet-Format befüllen"},
-        {"mnuSpeichernClipboard1X", "Die Zwischenablage mit den Tipps im 1XBET 'Toto 15'-Format ablegen"}};
-    for (const auto& [key, caption] : items) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(key));
-        widgets::connectMenuItem(a, this, [this, k = QString::fromLatin1(key)] { saveImportedRows(k); });
-    }
-    cmdImportTippSpeichern_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cmdImportTippSpeichern_, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& p) { menu->popup(cmdImportTippSpeichern_->mapToGlobal(p)); });
+    importTable_ = new tipfiles::ImportTablePanel(this);
+    columns->addWidget(importTable_, 1);
+    txtTippreihenVorschauAnzahlReihen_->setReadOnly(true);
+    tipfiles::setUpImportRowGrid(gridTippreihenVorschau_);
 
     connect(optTippArt_(0), &QAbstractButton::clicked, this, [this] { activate(); });
     connect(optTippArt_(1), &QAbstractButton::clicked, this, [this] { activate(); });
@@ -263,13 +195,18 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
         showTables();
     });
     connect(cmdVorschauNachImportÜbertragen_, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_In_Import_Übertragen(); });
-    connect(cmdTippreihenImportLöschen_, &QPushButton::clicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
-    connect(cmdImportTippSpeichern_, &QPushButton::clicked, this, [this] { saveImportedRows(QStringLiteral("mnuSpeichern")); });
+    connect(importTable_, &tipfiles::ImportTablePanel::deleteClicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
+    connect(importTable_, &tipfiles::ImportTablePanel::deleteKeyPressed, this, [this] {
+        tables_.removeRows(importTable_->selectedRows());
+        showTables();
+        importTable_->focusRows();
+    });
+    connect(importTable_, &tipfiles::ImportTablePanel::saveChosen, this, [this](const QString& key) { saveImportedRows(key); });
     connect(cmdAbbrechen_, &QPushButton::clicked, this, [this] {
         if (yvMsgBoxText(QStringLiteral("Soll der Vorgang abgebrochen werden?"), vbYesNo, QStringLiteral("Abbrechen")) == vbYes)
             m_logAbbruch_ = true;
     });
-    connect(cmdBeenden_, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+    connect(importTable_, &tipfiles::ImportTablePanel::closeClicked, this, [this] { cmdBeenden_Click(); });
 
     // Load: folders, both tables empty.
     const QString tips = g_WETTART_sTippOrdner;
@@ -517,21 +454,16 @@ void frm3TippImport::TIPPIMPORT_Vorschau_In_Import_Übertragen()
 
 void frm3TippImport::showTables()
 {
-    const int p = tables_.preview.count(), i = tables_.import.count();
-    showRows(gridTippreihenVorschau_, tables_.preview);
-    showRows(gridTippreihenImport_, tables_.import);
-    txtTippreihenVorschauAnzahlReihen_->setText(core::Format(p, u"#,##0") + u' ' + unitText(p, true));
-    txtTippreihenImportAnzahlReihen_->setText(core::Format(i, u"#,##0") + u' ' + unitText(i, false));
+    const int p = tables_.preview.count();
+    txtTippreihenVorschauAnzahlReihen_->setText(tipfiles::showImportRows(gridTippreihenVorschau_, tables_.preview, true));
+    importTable_->show(tables_.import);
     cmdTippreihenVorschauLöschen_->setEnabled(p > 0);
     cmdVorschauNachImportÜbertragen_->setEnabled(p > 0);
-    cmdTippreihenImportLöschen_->setEnabled(i > 0);
-    cmdImportTippSpeichern_->setEnabled(i > 0);
 }
 
 void frm3TippImport::cmdTippreihenImportLöschen_Click()
 {
-    const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport_);
-    const std::set<int> sel(rows.begin(), rows.end());
+    const std::set<int> sel = importTable_->selectedRows();
     const int s = int(sel.size()), t = tables_.import.count();
     if (s == 1 && t > 1) {
         QStringList z{QString(), QStringLiteral("Hinweis: Eine einzelne Tippreihe kann mit der Taste ENTF gelöscht werden."),
@@ -561,14 +493,6 @@ bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == gridTextdateien_ && event->type() == QEvent::FocusIn && !fromClipboard_)
         TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
-    if (watched == gridTippreihenImport_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport_);
-        tables_.removeRows(std::set<int>(rows.begin(), rows.end()));
-        showTables();
-        gridTippreihenImport_->setFocus();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

@@ -16,6 +16,10 @@
 
 #include <memory>
 
+namespace tipfiles {
+class ImportTablePanel;
+}
+
 class frm3TippImport : public QDialog {
     Q_OBJECT
 public:
@@ -70,12 +74,8 @@ private:
     widgets::DataGrid* gridTippreihenVorschau_ = nullptr;
     QLineEdit* txtTippreihenVorschauAnzahlReihen_ = nullptr;
     QPushButton* cmdTippreihenVorschauLöschen_ = nullptr;
-    widgets::DataGrid* gridTippreihenImport_ = nullptr;
-    QLineEdit* txtTippreihenImportAnzahlReihen_ = nullptr;
-    QPushButton* cmdTippreihenImportLöschen_ = nullptr;
     QPushButton* cmdVorschauNachImportÜbertragen_ = nullptr;
-    QPushButton* cmdImportTippSpeichern_ = nullptr;
-    QPushButton* cmdBeenden_ = nullptr;
+    tipfiles::ImportTablePanel* importTable_ = nullptr;
 
     QString m_sOrdnerTxtEinlesen_, m_sOrdnerCsvEinlesen_;
     QString m_sOrdnerTippSpeichern_, m_sOrdnerTxtSpeichern_, m_sOrdnerCsvSpeichern_;

@@ -122,6 +122,16 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/B.TXT")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/A.TXT")));
     EXPECT_EQ(files->gridRowCount(), 1);
+    // The Delete key in the import table removes the selected row without a question.
+    {
+        MessageBoxResponder boxes;
+        auto* imported = gridTippreihenImport(w);
+        ASSERT_EQ(imported->gridRowCount(), 3);
+        imported->selectRow(1);
+        pressKey(imported, Qt::Key_Delete);
+        EXPECT_EQ(imported->gridRowCount(), 2);
+        EXPECT_EQ(w.importTables().import.count(), 2);
+    }
     click(cmdBeenden(w)); // saved: no question
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));
