@@ -18,6 +18,7 @@
 #include "tipfiles/tip_file_set.h"
 #include "tipfiles/tip_overview.h"
 #include "tipfiles/tip_settings.h"
+#include "tipfiles/tip_structure_panel.h"
 #include "tipfiles/week_rollover.h"
 #include "tipfiles/window_run.h"
 #include "tipplan/plan_model.h"
@@ -113,55 +114,10 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     middle->addLayout(right);
-    lblAngezeigterTippRechts_ = named(new QLabel(QStringLiteral("Momentan ausgewählter Tipp:"), this), QStringLiteral("lblAngezeigterTippRechts"));
-    txtAngezeigterTippRechts_ = readOnly(this, QStringLiteral("txtAngezeigterTippRechts"));
-    right->addWidget(lblAngezeigterTippRechts_);
-    right->addWidget(txtAngezeigterTippRechts_);
-    frameStrukturAuswahl_ = named(new widgets::Frame(QStringLiteral("Tippstruktur"), this), QStringLiteral("frameStrukturAuswahl"));
-    auto* views = new QVBoxLayout(frameStrukturAuswahl_);
-    const QString stem = QStringLiteral("Anzeige der Tippkennzeichen-Verteilung ");
-    const std::pair<const char*, const char*> options[] = {
-        {"Tipps vor Filterungen", "- Ausgangsbasis vor Filterung)"},
-        {"nach TZ", "- Zustand nach den Tippzeichen-Filterungen"},
-        {"nach GT", "- Zustand nach den Grundtipp-Filterungen"},
-        {"nach SP", "-  nach den Spezial-Filterungen"},
-        {"nach RK", "-  Zustand nach der Rangkürzung"},
-        {"entfernte Tippreihen", "der entfernten Tippreihen"},
-        {"gespielte Tippreihen", "der gespielten Tippreihen"}};
-    for (int i = 0; i <= 6; ++i) {
-        auto* o = named(new widgets::OptionButton(QString::fromUtf8(options[i].first), frameStrukturAuswahl_),
-                        QStringLiteral("optStrukturAnzeigen_") + QString::number(i), stem + QString::fromUtf8(options[i].second));
-        optStrukturAnzeigen_.set(i, o);
-        views->addWidget(o);
-        connect(o, &QAbstractButton::clicked, this, [this] { TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(gridTippdateien_->currentRowNumber()); });
-    }
-    optStrukturAnzeigen_(6)->setChecked(true);
-    auto* procAbs = new QWidget(frameStrukturAuswahl_);
-    auto* procRow = new QHBoxLayout(procAbs);
-    optStrukturProzAbs_.set(1, named(new widgets::OptionButton(QStringLiteral("prozentual"), procAbs), QStringLiteral("optStrukturProzAbs_1"),
-                                    QStringLiteral("Anzeige der Tippkennzeichen-Verteilung in Prozentwerten")));
-    optStrukturProzAbs_.set(2, named(new widgets::OptionButton(QStringLiteral("absolut"), procAbs), QStringLiteral("optStrukturProzAbs_2"),
-                                    QStringLiteral("Anzeige der Tippkennzeichen-Verteilung in absoluten Zahlen")));
-    optStrukturProzAbs_(1)->setChecked(true);
-    procRow->addWidget(optStrukturProzAbs_(1));
-    procRow->addWidget(optStrukturProzAbs_(2));
-    views->addWidget(procAbs);
-    right->addWidget(frameStrukturAuswahl_);
-    structure_ = new filters::StructureGrid(this);
-    structure_->recount = false; // the listed tips are not in memory
-    gridStruktur_ = named(structure_->gridStruktur, QStringLiteral("gridStruktur"),
-                         QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
-    txtTRStrukturAuswahl_ = structure_->txtTRStrukturAuswahl;
-    lblNixDaHinweis_ = structure_->lblNixDaHinweis;
-    right->addWidget(structure_, 1);
-    ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, 1, widgets::kLightCyan);
-    for (int i = 1; i <= 2; ++i)
-        connect(optStrukturProzAbs_(i), &QAbstractButton::clicked, this, [this, i] {
-            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, i, widgets::kLightCyan);
-            structure_->m_STRUKTUR_iProzAbs = i;
-            if (gridStruktur_->gridRowCount() > 0)
-                showStructure(); // the same table, scrolled to the chosen columns
-        });
+    structurePanel_ = new tipfiles::TipStructurePanel(this);
+    right->addWidget(structurePanel_, 1);
+    connect(structurePanel_, &tipfiles::TipStructurePanel::viewChosen, this,
+            [this] { TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(gridTippdateien_->currentRowNumber()); });
 
     auto* info = new QGridLayout;
     main->addLayout(info);
@@ -342,7 +298,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Auswahl_Anzeigen()
         txtAngezeigterTipp_->setText(tipfiles::selectionText(gridTippdateien_->cellText(sel.front(), tipfiles::columns::kTippdatei), n));
         const int r = gridTippdateien_->currentRowNumber();
         if (r > 0)
-            txtAngezeigterTippRechts_->setText(gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei));
+            structurePanel_->showTipName(gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei));
     }
     cmdTippLaden_->setEnabled(n == 1);
     cmdTippLöschen_->setEnabled(n > 0);
@@ -375,16 +331,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r)
     TIPPINI_Eckdaten_Einlesen(p);
     TIPPINI_TippPlan_Einlesen(p);
     STRUKTUR_Daten_Einlesen(p);
-    for (int i = 0; i <= 6; ++i)
-        if (optStrukturAnzeigen_(i)->isChecked())
-            structure_->m_STRUKTUR_iAnzeigeBereich = i;
-    showStructure();
-}
-
-void frm3TippUebersicht::showStructure()
-{
-    structure_->STRUKTUR_GridStruktur_Anzeigen();
-    txtTRStrukturAuswahl_->setText(txtTRStrukturAuswahl_->text() + QStringLiteral(" Tipps"));
+    structurePanel_->showChosenView();
 }
 
 void frm3TippUebersicht::cmdTabelleOnOff_Click()
@@ -392,9 +339,7 @@ void frm3TippUebersicht::cmdTabelleOnOff_Click()
     structureShown_ = !structureShown_;
     cmdTabelleOnOff_->setText(structureShown_ ? QStringLiteral("Tippstruktur ausblenden") : QStringLiteral("Tippstruktur einblenden"));
     cmdTabelleOnOff_->setIcon(style()->standardIcon(structureShown_ ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
-    for (QWidget* w : std::initializer_list<QWidget*>{gridStruktur_, frameStrukturAuswahl_, lblAngezeigterTippRechts_, txtAngezeigterTippRechts_})
-        w->setVisible(structureShown_);
-    structure_->setVisible(structureShown_);
+    structurePanel_->setShown(structureShown_);
     gridTippdateien_->setMinimumWidth(widgets::twipsToPixels(structureShown_ ? 11055 : 14950) / 2);
     if (const int r = gridTippdateien_->currentRowNumber(); r > 0)
         gridTippdateien_RowChange(r);

@@ -3,7 +3,6 @@
 // deleting, printing, the Windows file choice and the week roll-over of a listed tip.
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
-#include "filters/structure_grid.h"
 #include "widgets/data_grid.h"
 
 #include <QDialog>
@@ -13,6 +12,8 @@
 #include <functional>
 
 namespace tipfiles {
+
+class TipStructurePanel;
 
 // What the overview's print menu needs of the printing area (installed by the program):
 // the slip-printing window, the tip list on paper and as PDF of the current tip, and whether
@@ -56,7 +57,6 @@ private:
     std::vector<int> selectedRows() const;
     void TIPPUEBERSICHT_Grid_Einrichten();
     void TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r);
-    void showStructure();
     void rebase();
     // Closes without the close check.
     void closeUnchecked();
@@ -77,17 +77,9 @@ private:
     QLineEdit* txtAktuellerTipp_ = nullptr;
     QLineEdit* txtAngezeigterTippOrdner_ = nullptr;
     QLineEdit* txtAngezeigterTipp_ = nullptr;
-    QLabel* lblAngezeigterTippRechts_ = nullptr;
-    QLineEdit* txtAngezeigterTippRechts_ = nullptr;
     QPushButton* cmdTabelleOnOff_ = nullptr;
     QPushButton* gridTippdateienCaption_ = nullptr; // the list's caption bar: a click lists the folder again
-    widgets::Frame* frameStrukturAuswahl_ = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen_;
-    widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs_;
-    widgets::DataGrid* gridStruktur_ = nullptr;
-    QLabel* txtTRStrukturAuswahl_ = nullptr;
-    filters::StructureGrid* structure_ = nullptr; // holds gridStruktur, txtTRStrukturAuswahl, lblNixDaHinweis
-    QLabel* lblNixDaHinweis_ = nullptr;
+    tipfiles::TipStructurePanel* structurePanel_ = nullptr;
     widgets::ProgressBar* progBar_ = nullptr;
     QLabel* lblHinweis_ = nullptr;
 
