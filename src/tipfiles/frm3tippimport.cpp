@@ -17,6 +17,7 @@
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/exports.h"
+#include "tipfiles/import_table_panel.h"
 #include "tipfiles/list_helpers.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tip_save.h"
@@ -49,41 +50,6 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(u'\\') || folder.endsWith(u'/') ? folder : folder + u'\\';
 }
 
-QString unitText(int n, bool preview)
-{
-    return n == 1 ? QStringLiteral("Tippreihe")
-                  : preview ? QStringLiteral("Tippreihen (Mehrfachtipps sind möglich)") : QStringLiteral("Tippreihen (Mehrfachtipps unmöglich)");
-}
-
-void setUpRowGrid(widgets::DataGrid* grid)
-{
-    grid->clearColumns();
-    grid->addColumn(tipfiles::columns::kReihennr, QStringLiteral("Reihe"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addColumn(tipfiles::columns::kZW0, QString(), 75);
-    for (int g = 1; g <= 15; ++g)
-        grid->addColumn(widgets::ColumnKey::numberedFirst(g, u"Tipp"), QString::number(g % 10), 205, widgets::ColumnKind::Text,
-                        Qt::AlignCenter);
-    grid->addColumn(tipfiles::columns::kPosNr, QStringLiteral("PosNr"), 900, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-}
-
-// Shows the table's rows: record r of its file for row r.
-void showRows(widgets::DataGrid* grid, const tipfiles::ImportTable& table)
-{
-    const tipfiles::ImportTable* t = &table;
-    grid->setVirtualRows(table.count(), [t](int row, std::vector<widgets::GridCell>& cells) {
-        tipfiles::ImportRecord rec;
-        cells.assign(19, widgets::GridCell{});
-        cells[1].text = QString::number(row);
-        if (!t->read(row, rec))
-            return;
-        for (int g = 1; g <= 15; ++g)
-            cells[2 + g].text = QString(QLatin1Char(rec.sReihe[g - 1])).trimmed();
-        cells[18].text = QString::number(rec.nPosNr);
-    });
-}
-
 } // namespace
 
 QString TIPPIMPORT_FUNC_sNamensvorschlag(const QString& sOrdner, const QString& sEndung)
@@ -106,124 +72,90 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     auto* main = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     main->addLayout(top);
-    optTippArt.set(0, named(new widgets::OptionButton(QStringLiteral(".TXT-Dateien anzeigen"), this), QStringLiteral("optTippArt_0"),
+    optTippArt_.set(0, named(new widgets::OptionButton(QStringLiteral(".TXT-Dateien anzeigen"), this), QStringLiteral("optTippArt_0"),
                             QStringLiteral("Auswahl von .TXT-Dateien (ohne Kommatrennung)")));
-    optTippArt.set(1, named(new widgets::OptionButton(QStringLiteral(".CSV-Dateien anzeigen"), this), QStringLiteral("optTippArt_1"),
+    optTippArt_.set(1, named(new widgets::OptionButton(QStringLiteral(".CSV-Dateien anzeigen"), this), QStringLiteral("optTippArt_1"),
                             QStringLiteral("Auswahl von .CSV-Dateien (mit Kommatrennung)")));
-    optTippArt(0)->setChecked(true);
-    cmdVerzeichnisWechseln = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"),
+    optTippArt_(0)->setChecked(true);
+    cmdVerzeichnisWechseln_ = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"),
                                    QStringLiteral("Verzeichnis wechseln"));
-    txtAktuelleTextDatei = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
-    txtPfadFürTxtoderCSVEinlesen = named(new QLineEdit(this), QStringLiteral("txtPfadFürTxtoderCSVEinlesen"));
-    for (QLineEdit* e : {txtAktuelleTextDatei, txtPfadFürTxtoderCSVEinlesen})
+    txtAktuelleTextDatei_ = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
+    txtPfadFürTxtoderCSVEinlesen_ = named(new QLineEdit(this), QStringLiteral("txtPfadFürTxtoderCSVEinlesen"));
+    for (QLineEdit* e : {txtAktuelleTextDatei_, txtPfadFürTxtoderCSVEinlesen_})
         e->setReadOnly(true);
-    lblHinweis = named(new QLabel(QStringLiteral("Tipp einlesen ..."), this), QStringLiteral("lblHinweis"));
-    cmdAbbrechen = named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
-    progBar = named(new widgets::ProgressBar(this), QStringLiteral("progBar"));
-    for (QWidget* w : std::initializer_list<QWidget*>{optTippArt(0), optTippArt(1), cmdVerzeichnisWechseln, txtAktuelleTextDatei,
-                                                      txtPfadFürTxtoderCSVEinlesen, lblHinweis, cmdAbbrechen, progBar})
+    lblHinweis_ = named(new QLabel(QStringLiteral("Tipp einlesen ..."), this), QStringLiteral("lblHinweis"));
+    cmdAbbrechen_ = named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
+    progBar_ = named(new widgets::ProgressBar(this), QStringLiteral("progBar"));
+    for (QWidget* w : std::initializer_list<QWidget*>{optTippArt_(0), optTippArt_(1), cmdVerzeichnisWechseln_, txtAktuelleTextDatei_,
+                                                      txtPfadFürTxtoderCSVEinlesen_, lblHinweis_, cmdAbbrechen_, progBar_})
         top->addWidget(w);
-    lblHinweis->hide();
-    cmdAbbrechen->hide();
-    progBar->hide();
+    lblHinweis_->hide();
+    cmdAbbrechen_->hide();
+    progBar_->hide();
 
     auto* columns = new QHBoxLayout;
     main->addLayout(columns, 1);
     auto* left = new QVBoxLayout;
     auto* middle = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(middle, 1);
-    columns->addLayout(right, 1);
 
-    gridTextdateien = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"),
+    gridTextdateien_ = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"),
                             QStringLiteral("Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis"));
-    gridTextdateien->addColumn(tipfiles::columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2550);
-    gridTextdateien->addColumn(tipfiles::columns::kSatzanzahl, QStringLiteral("Tipps"), 850, widgets::ColumnKind::Text,
+    gridTextdateien_->addColumn(tipfiles::columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2550);
+    gridTextdateien_->addColumn(tipfiles::columns::kSatzanzahl, QStringLiteral("Tipps"), 850, widgets::ColumnKind::Text,
                                Qt::AlignRight | Qt::AlignVCenter);
-    gridTextdateien->addColumn(tipfiles::columns::kDatum, QStringLiteral("Datum - Uhrzeit "), 2000);
-    gridTextdateien->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    gridTextdateien->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tipfiles::makeListSortable(gridTextdateien);
-    cmdDateiLöschen = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
+    gridTextdateien_->addColumn(tipfiles::columns::kDatum, QStringLiteral("Datum - Uhrzeit "), 2000);
+    gridTextdateien_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    gridTextdateien_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tipfiles::makeListSortable(gridTextdateien_);
+    cmdDateiLöschen_ = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
-    cmdTextAusZwischenAblage = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),
+    cmdTextAusZwischenAblage_ = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),
                                      QStringLiteral("cmdTextAusZwischenAblage"),
                                      QStringLiteral("Tippreihen einfügen, die sich aufgrund 'STRG+C' 'in der Zwischenablage befinden"));
-    left->addWidget(gridTextdateien, 1);
-    cmdAuswahl = named(new QPushButton(QStringLiteral("Auswahl"), this), QStringLiteral("cmdAuswahl"));
-    left->addWidget(cmdDateiLöschen);
-    left->addWidget(cmdAuswahl);
-    left->addWidget(cmdTextAusZwischenAblage);
-    LineGridZeile = new tipfiles::FileMarkerStrip(gridTextdateien, cmdTextAusZwischenAblage, this);
-    columns->insertWidget(1, LineGridZeile);
+    left->addWidget(gridTextdateien_, 1);
+    cmdAuswahl_ = named(new QPushButton(QStringLiteral("Auswahl"), this), QStringLiteral("cmdAuswahl"));
+    left->addWidget(cmdDateiLöschen_);
+    left->addWidget(cmdAuswahl_);
+    left->addWidget(cmdTextAusZwischenAblage_);
+    LineGridZeile_ = new tipfiles::FileMarkerStrip(gridTextdateien_, cmdTextAusZwischenAblage_, this);
+    columns->insertWidget(1, LineGridZeile_);
 
     const QString previewHint = QStringLiteral("Anzeige der ersten paar Sätze der ausgewählten Textdateien");
-    cmdVorschauDateiInhalt = named(new QPushButton(QStringLiteral("Inhalt der ausgewählten Textdatei"), this),
+    cmdVorschauDateiInhalt_ = named(new QPushButton(QStringLiteral("Inhalt der ausgewählten Textdatei"), this),
                                    QStringLiteral("cmdVorschauDateiInhalt"), previewHint);
-    txtVorschauDateiInhalt = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"), previewHint);
-    txtVorschauDateiInhalt->setFont(QFont(QStringLiteral("Monospace")));
-    cmdÜbertragenInVorschauTabelle =
+    txtVorschauDateiInhalt_ = named(new QPlainTextEdit(this), QStringLiteral("txtVorschauDateiInhalt"), previewHint);
+    txtVorschauDateiInhalt_->setFont(QFont(QStringLiteral("Monospace")));
+    cmdÜbertragenInVorschauTabelle_ =
         named(new QPushButton(QStringLiteral("Inhalt (nach erfolgreicher Prüfung) in die Tippreihen-Vorschau-Tabelle übertragen"), this),
               QStringLiteral("cmdÜbertragenInVorschauTabelle"),
               QStringLiteral("Prüfen des Datei-Inhalts und bei Richtigkeit übertragen in die Vorschautabelle"));
-    cmdVorschauDateiInhaltLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"),
+    cmdVorschauDateiInhaltLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"),
                                           QStringLiteral("Löschen der Vorschau und Zwischenablage"));
-    gridTippreihenVorschau = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenVorschau"));
-    txtTippreihenVorschauAnzahlReihen = named(new QLineEdit(this), QStringLiteral("txtTippreihenVorschauAnzahlReihen"),
+    gridTippreihenVorschau_ = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenVorschau"));
+    txtTippreihenVorschauAnzahlReihen_ = named(new QLineEdit(this), QStringLiteral("txtTippreihenVorschauAnzahlReihen"),
                                               QStringLiteral("Anzahl der Tippreihen in der Vorschau-Tabelle"));
-    cmdTippreihenVorschauLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenVorschauLöschen"),
+    cmdTippreihenVorschauLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenVorschauLöschen"),
                                          QStringLiteral("Löschen der Vorschautabelle"));
-    cmdVorschauNachImportÜbertragen =
+    cmdVorschauNachImportÜbertragen_ =
         named(new QPushButton(QStringLiteral("Alle Tippreihen aus der Vorschau-Tabelle in die Import-Tabelle übertragen/anhängen"), this),
               QStringLiteral("cmdVorschauNachImportÜbertragen"),
               QStringLiteral("Übertragen der Tippreihen aus der Vorschau-Tabelle in die Import-Tabelle"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdVorschauDateiInhalt, txtVorschauDateiInhalt, cmdÜbertragenInVorschauTabelle,
-                                                      cmdVorschauDateiInhaltLöschen, gridTippreihenVorschau,
-                                                      txtTippreihenVorschauAnzahlReihen, cmdTippreihenVorschauLöschen,
-                                                      cmdVorschauNachImportÜbertragen})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdVorschauDateiInhalt_, txtVorschauDateiInhalt_, cmdÜbertragenInVorschauTabelle_,
+                                                      cmdVorschauDateiInhaltLöschen_, gridTippreihenVorschau_,
+                                                      txtTippreihenVorschauAnzahlReihen_, cmdTippreihenVorschauLöschen_,
+                                                      cmdVorschauNachImportÜbertragen_})
         middle->addWidget(w);
 
-    gridTippreihenImport = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenImport"));
-    txtTippreihenImportAnzahlReihen = named(new QLineEdit(this), QStringLiteral("txtTippreihenImportAnzahlReihen"));
-    cmdTippreihenImportLöschen = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenImportLöschen"),
-                                       QStringLiteral("Tippdatei löschen - löschen mehrerer Tipps ist möglich"));
-    cmdImportTippSpeichern = named(new QPushButton(QStringLiteral("Tipp-Import-Tabelle.: Tippreihen speichern"), this),
-                                   QStringLiteral("cmdImportTippSpeichern"),
-                                   QStringLiteral("Die Tippreihen aus der Importtabelle als TIPP-Datei speichern (oder TXT/CSV)"));
-    cmdBeenden = named(new QPushButton(QStringLiteral("Schli&eßen"), this), QStringLiteral("cmdBeenden"),
-                       QStringLiteral("Programm beenden - Rückkehr ins Menü"));
-    for (QWidget* w : std::initializer_list<QWidget*>{gridTippreihenImport, txtTippreihenImportAnzahlReihen, cmdTippreihenImportLöschen,
-                                                      cmdImportTippSpeichern, cmdBeenden})
-        right->addWidget(w);
-    for (QLineEdit* e : {txtTippreihenVorschauAnzahlReihen, txtTippreihenImportAnzahlReihen})
-        e->setReadOnly(true);
-    setUpRowGrid(gridTippreihenVorschau);
-    setUpRowGrid(gridTippreihenImport);
-    gridTippreihenImport->installEventFilter(this);
+    importTable_ = new tipfiles::ImportTablePanel(this);
+    columns->addWidget(importTable_, 1);
+    txtTippreihenVorschauAnzahlReihen_->setReadOnly(true);
+    tipfiles::setUpImportRowGrid(gridTippreihenVorschau_);
 
-    // The save menu; a plain click saves a new tip.
-    auto* menu = new widgets::PopupMenu(cmdImportTippSpeichern);
-    const std::pair<const char*, const char*> items[] = {
-        {"mnuSpeichern", "Speichern"},
-        {"mnuSpeichernOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung"},
-        {"mnuSpeichernMitKomma", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)"},
-        {"mnuSpeichernClipboardTXT", "Die Zwischenablage mit den Tipps im TXT-Format (ohne Komma-Trennung) befüllen"},
-        {"mnuSpeichernClipboardCSV", "Die Zwischenablage mit den Tipps im CSV-Format (mit Komma-Trennung) befüllen"},
-        {"mnuSpeichernClipboardMB", "Die Zwischenablage mit den Tipps im MarathonBet-Format befüllen"},
-        {"mnuSpeichernClipboard1X", "Die Zwischenablage mit den Tipps im 1XBET 'Toto 15'-Format ablegen"}};
-    for (const auto& [key, caption] : items) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(key));
-        widgets::connectMenuItem(a, this, [this, k = QString::fromLatin1(key)] { saveImportedRows(k); });
-    }
-    cmdImportTippSpeichern->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cmdImportTippSpeichern, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& p) { menu->popup(cmdImportTippSpeichern->mapToGlobal(p)); });
-
-    connect(optTippArt(0), &QAbstractButton::clicked, this, [this] { activate(); });
-    connect(optTippArt(1), &QAbstractButton::clicked, this, [this] { activate(); });
-    connect(cmdVerzeichnisWechseln, &QPushButton::clicked, this, [this] {
+    connect(optTippArt_(0), &QAbstractButton::clicked, this, [this] { activate(); });
+    connect(optTippArt_(1), &QAbstractButton::clicked, this, [this] { activate(); });
+    connect(cmdVerzeichnisWechseln_, &QPushButton::clicked, this, [this] {
         platform::FileDialogRequest r;
         r.folder = true;
         r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Tippreihen befinden");
@@ -231,63 +163,68 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
         const QString chosen = platform::askFileName(r, this);
         if (chosen.isEmpty())
             return;
-        const bool txt = optTippArt(0)->isChecked();
-        (txt ? m_sOrdnerTxtEinlesen : m_sOrdnerCsvEinlesen) = withSeparator(chosen);
+        const bool txt = optTippArt_(0)->isChecked();
+        (txt ? m_sOrdnerTxtEinlesen_ : m_sOrdnerCsvEinlesen_) = withSeparator(chosen);
         INI_SetString(kAllgemein, txt ? QStringLiteral("Import-Ordner TXT Einlesen") : QStringLiteral("Import-Ordner CSV Einlesen"),
                       withSeparator(chosen), g_WETTART_sUserIni);
         activate();
     });
-    connect(gridTextdateien->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TIPPIMPORT_Dateiinhalt_Anzeigen(); });
+    connect(gridTextdateien_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TIPPIMPORT_Dateiinhalt_Anzeigen(); });
     // Scrolling moves the marks with their rows; pasted text keeps its own mark.
-    connect(gridTextdateien->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    connect(gridTextdateien_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!fromClipboard_)
             TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
     });
-    gridTextdateien->installEventFilter(this);
-    connect(cmdDateiLöschen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Textdateien_Löschen(); });
-    connect(cmdAuswahl, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
-    connect(cmdTextAusZwischenAblage, &QPushButton::clicked, this, [this] { pasteFromClipboard(); });
-    connect(cmdVorschauDateiInhaltLöschen, &QPushButton::clicked, this, [this] {
-        txtVorschauDateiInhalt->clear();
-        cmdÜbertragenInVorschauTabelle->setEnabled(false);
+    gridTextdateien_->installEventFilter(this);
+    connect(cmdDateiLöschen_, &QPushButton::clicked, this, [this] { TIPPIMPORT_Textdateien_Löschen(); });
+    connect(cmdAuswahl_, &QPushButton::clicked, this, [this] { cmdAuswahl_Click(); });
+    connect(cmdTextAusZwischenAblage_, &QPushButton::clicked, this, [this] { pasteFromClipboard(); });
+    connect(cmdVorschauDateiInhaltLöschen_, &QPushButton::clicked, this, [this] {
+        txtVorschauDateiInhalt_->clear();
+        cmdÜbertragenInVorschauTabelle_->setEnabled(false);
     });
-    connect(txtVorschauDateiInhalt, &QPlainTextEdit::textChanged, this, [this] {
-        const bool text = !txtVorschauDateiInhalt->toPlainText().isEmpty();
-        if (!txtVorschauDateiInhalt->isReadOnly())
-            cmdÜbertragenInVorschauTabelle->setEnabled(text);
-        cmdVorschauDateiInhaltLöschen->setEnabled(text);
+    connect(txtVorschauDateiInhalt_, &QPlainTextEdit::textChanged, this, [this] {
+        const bool text = !txtVorschauDateiInhalt_->toPlainText().isEmpty();
+        if (!txtVorschauDateiInhalt_->isReadOnly())
+            cmdÜbertragenInVorschauTabelle_->setEnabled(text);
+        cmdVorschauDateiInhaltLöschen_->setEnabled(text);
     });
-    connect(cmdÜbertragenInVorschauTabelle, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_Füllen(); });
-    connect(cmdTippreihenVorschauLöschen, &QPushButton::clicked, this, [this] {
-        tables.clearPreview();
+    connect(cmdÜbertragenInVorschauTabelle_, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_Füllen(); });
+    connect(cmdTippreihenVorschauLöschen_, &QPushButton::clicked, this, [this] {
+        tables_.clearPreview();
         showTables();
     });
-    connect(cmdVorschauNachImportÜbertragen, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_In_Import_Übertragen(); });
-    connect(cmdTippreihenImportLöschen, &QPushButton::clicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
-    connect(cmdImportTippSpeichern, &QPushButton::clicked, this, [this] { saveImportedRows(QStringLiteral("mnuSpeichern")); });
-    connect(cmdAbbrechen, &QPushButton::clicked, this, [this] {
-        if (yvMsgBoxText(QStringLiteral("Soll der Vorgang abgebrochen werden?"), vbYesNo, QStringLiteral("Abbrechen")) == vbYes)
-            m_logAbbruch = true;
+    connect(cmdVorschauNachImportÜbertragen_, &QPushButton::clicked, this, [this] { TIPPIMPORT_Vorschau_In_Import_Übertragen(); });
+    connect(importTable_, &tipfiles::ImportTablePanel::deleteClicked, this, [this] { cmdTippreihenImportLöschen_Click(); });
+    connect(importTable_, &tipfiles::ImportTablePanel::deleteKeyPressed, this, [this] {
+        tables_.removeRows(importTable_->selectedRows());
+        showTables();
+        importTable_->focusRows();
     });
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+    connect(importTable_, &tipfiles::ImportTablePanel::saveChosen, this, [this](const QString& key) { saveImportedRows(key); });
+    connect(cmdAbbrechen_, &QPushButton::clicked, this, [this] {
+        if (yvMsgBoxText(QStringLiteral("Soll der Vorgang abgebrochen werden?"), vbYesNo, QStringLiteral("Abbrechen")) == vbYes)
+            m_logAbbruch_ = true;
+    });
+    connect(importTable_, &tipfiles::ImportTablePanel::closeClicked, this, [this] { cmdBeenden_Click(); });
 
     // Load: folders, both tables empty.
     const QString tips = g_WETTART_sTippOrdner;
     auto folderOf = [](const QString& key, const QString& def) { return INI_FUNC_sGetString(kAllgemein, key, def, g_WETTART_sUserIni); };
-    m_sOrdnerTxtEinlesen = folderOf(QStringLiteral("Import-Ordner TXT Einlesen"), tips);
-    m_sOrdnerCsvEinlesen = folderOf(QStringLiteral("Import-Ordner CSV Einlesen"), m_sOrdnerTxtEinlesen);
-    m_sOrdnerTippSpeichern = folderOf(QStringLiteral("Import-Ordner KV3 speichern"), tips);
-    m_sOrdnerTxtSpeichern = folderOf(QStringLiteral("Import-Ordner TXT speichern"), m_sOrdnerTxtEinlesen);
-    m_sOrdnerCsvSpeichern = folderOf(QStringLiteral("Import-Ordner CSV speichern"), m_sOrdnerTxtEinlesen);
-    tables.clearPreview();
-    tables.clearImport();
+    m_sOrdnerTxtEinlesen_ = folderOf(QStringLiteral("Import-Ordner TXT Einlesen"), tips);
+    m_sOrdnerCsvEinlesen_ = folderOf(QStringLiteral("Import-Ordner CSV Einlesen"), m_sOrdnerTxtEinlesen_);
+    m_sOrdnerTippSpeichern_ = folderOf(QStringLiteral("Import-Ordner KV3 speichern"), tips);
+    m_sOrdnerTxtSpeichern_ = folderOf(QStringLiteral("Import-Ordner TXT speichern"), m_sOrdnerTxtEinlesen_);
+    m_sOrdnerCsvSpeichern_ = folderOf(QStringLiteral("Import-Ordner CSV speichern"), m_sOrdnerTxtEinlesen_);
+    tables_.clearPreview();
+    tables_.clearImport();
     showTables();
 }
 
 frm3TippImport::~frm3TippImport()
 {
-    tables.clearPreview();
-    tables.import.clear();
+    tables_.clearPreview();
+    tables_.import.clear();
 }
 
 void frm3TippImport::showEvent(QShowEvent* event)
@@ -301,7 +238,7 @@ void frm3TippImport::showEvent(QShowEvent* event)
 
 QString frm3TippImport::readFolder() const
 {
-    return optTippArt(0)->isChecked() ? m_sOrdnerTxtEinlesen : m_sOrdnerCsvEinlesen;
+    return optTippArt_(0)->isChecked() ? m_sOrdnerTxtEinlesen_ : m_sOrdnerCsvEinlesen_;
 }
 
 void frm3TippImport::activate()
@@ -310,22 +247,22 @@ void frm3TippImport::activate()
     g_MAIN_sFormName = objectName();
     g_MAIN_sFensterTitel = QStringLiteral("Import von Text- und CSV-Dateien");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
-    txtPfadFürTxtoderCSVEinlesen->setText(platform::displayPath(readFolder()));
+    txtPfadFürTxtoderCSVEinlesen_->setText(platform::displayPath(readFolder()));
     TIPPIMPORT_Textdateien_Auflisten();
 }
 
 std::vector<int> frm3TippImport::selectedFiles() const
 {
-    return tipfiles::selectedGridRows(gridTextdateien);
+    return tipfiles::selectedGridRows(gridTextdateien_);
 }
 
 void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
 {
-    txtVorschauDateiInhalt->clear();
-    const bool txt = optTippArt(0)->isChecked();
+    txtVorschauDateiInhalt_->clear();
+    const bool txt = optTippArt_(0)->isChecked();
     const int n = g_WETTART_iAnzSpiele;
-    QSignalBlocker block(gridTextdateien->selectionModel());
-    gridTextdateien->clearRows();
+    QSignalBlocker block(gridTextdateien_->selectionModel());
+    gridTextdateien_->clearRows();
     int select = 0;
     for (const QString& name : platform::listEntries(readFolder(), txt ? QStringLiteral("*.TXT") : QStringLiteral("*.CSV"))) {
         const QFileInfo info(platform::resolvePath(readFolder() + name));
@@ -341,28 +278,28 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
                 valid = valid && (c == u'1' || c == u'0' || c == u'2' || c == u'X' || c == u'N');
             count = valid ? core::Format(std::round(double(info.size()) / (first.size() + 2)), u"#,##0") : QStringLiteral("ungültig");
         }
-        const int r = gridTextdateien->addRow();
-        gridTextdateien->setCellText(r, tipfiles::columns::kTextdatei, name);
-        gridTextdateien->setCellText(r, tipfiles::columns::kSatzanzahl, count);
-        gridTextdateien->setCellText(r, tipfiles::columns::kDatum, tipfiles::listedTime(info.lastModified()));
+        const int r = gridTextdateien_->addRow();
+        gridTextdateien_->setCellText(r, tipfiles::columns::kTextdatei, name);
+        gridTextdateien_->setCellText(r, tipfiles::columns::kSatzanzahl, count);
+        gridTextdateien_->setCellText(r, tipfiles::columns::kDatum, tipfiles::listedTime(info.lastModified()));
     }
     // A list the user sorted stays sorted when it is built again.
-    if (const int c = gridTextdateien->sortColumn(); c > 0)
-        gridTextdateien->sortRows(c, gridTextdateien->sortOrder());
-    tipfiles::numberListRows(gridTextdateien);
-    const int rows = gridTextdateien->gridRowCount();
+    if (const int c = gridTextdateien_->sortColumn(); c > 0)
+        gridTextdateien_->sortRows(c, gridTextdateien_->sortOrder());
+    tipfiles::numberListRows(gridTextdateien_);
+    const int rows = gridTextdateien_->gridRowCount();
     for (int r = 1; r <= rows && select == 0; ++r)
-        if (gridTextdateien->cellText(r, tipfiles::columns::kTextdatei).compare(m_sLetzteTextdatei, Qt::CaseInsensitive) == 0)
+        if (gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei).compare(m_sLetzteTextdatei_, Qt::CaseInsensitive) == 0)
             select = r;
     if (rows == 0) {
         TIPPIMPORT_Dateimarkierungen_Anzeigen(false);
-        txtAktuelleTextDatei->setText(txt ? QStringLiteral("Keine TXT-Dateien vorhanden") : QStringLiteral("Keine CSV-Dateien vorhanden"));
+        txtAktuelleTextDatei_->setText(txt ? QStringLiteral("Keine TXT-Dateien vorhanden") : QStringLiteral("Keine CSV-Dateien vorhanden"));
         return;
     }
     if (select == 0)
         select = 1;
-    gridTextdateien->setCurrentCell(select, tipfiles::columns::kTextdatei);
-    gridTextdateien->selectRow(select - 1);
+    gridTextdateien_->setCurrentCell(select, tipfiles::columns::kTextdatei);
+    gridTextdateien_->selectRow(select - 1);
     block.unblock();
     TIPPIMPORT_Dateiinhalt_Anzeigen();
 }
@@ -371,26 +308,26 @@ void frm3TippImport::TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen)
 {
     fromClipboard_ = false;
     const std::vector<int> sel = selectedFiles();
-    const int first = gridTextdateien->rowAt(0) + 1;
-    LineGridZeile->setMarkers(tipfiles::fileMarkers(sel, first > 0 ? first : 1, gridTextdateien->gridRowCount(), logAnzeigen));
-    const bool txt = optTippArt(0)->isChecked();
-    cmdDateiLöschen->setEnabled(!sel.empty());
-    cmdDateiLöschen->setText(QString::fromLatin1(txt ? "TXT" : "CSV") +
+    const int first = gridTextdateien_->rowAt(0) + 1;
+    LineGridZeile_->setMarkers(tipfiles::fileMarkers(sel, first > 0 ? first : 1, gridTextdateien_->gridRowCount(), logAnzeigen));
+    const bool txt = optTippArt_(0)->isChecked();
+    cmdDateiLöschen_->setEnabled(!sel.empty());
+    cmdDateiLöschen_->setText(QString::fromLatin1(txt ? "TXT" : "CSV") +
                              (sel.size() == 1 ? QStringLiteral("-Datei löschen") : QStringLiteral("-Dateien löschen")));
 }
 
 void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
 {
     TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
-    txtVorschauDateiInhalt->setReadOnly(true);
+    txtVorschauDateiInhalt_->setReadOnly(true);
     QString text;
     const std::vector<int> sel = selectedFiles();
     for (int r : sel) {
-        const QString name = gridTextdateien->cellText(r, tipfiles::columns::kTextdatei);
+        const QString name = gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei);
         QFile f(platform::resolvePath(readFolder() + name));
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        txtAktuelleTextDatei->setText(name);
+        txtAktuelleTextDatei_->setText(name);
         const QString head = QStringLiteral("Datei: ") + name;
         text += head + QStringLiteral("\r\n") + QString(head.size(), u'=') + QStringLiteral("\r\n");
         int lines = 0;
@@ -400,39 +337,39 @@ void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
             text += QStringLiteral(">>>>> usw. <<<<<\r\n");
         text += QStringLiteral("\r\n");
     }
-    m_sLetzteTextdatei = txtAktuelleTextDatei->text();
+    m_sLetzteTextdatei_ = txtAktuelleTextDatei_->text();
     const int n = int(sel.size());
     if (n == 2)
-        txtAktuelleTextDatei->setText(m_sLetzteTextdatei + QStringLiteral(" und eine weitere Datei"));
+        txtAktuelleTextDatei_->setText(m_sLetzteTextdatei_ + QStringLiteral(" und eine weitere Datei"));
     else if (n > 2)
-        txtAktuelleTextDatei->setText(m_sLetzteTextdatei + QStringLiteral(" und ") + QString::number(n - 1) + QStringLiteral(" weitere Dateien"));
-    txtVorschauDateiInhalt->setPlainText(text);
-    cmdÜbertragenInVorschauTabelle->setEnabled(!text.isEmpty());
-    cmdVorschauDateiInhalt->setText(n == 1 ? QStringLiteral("Inhalt der ausgewählten Textdatei")
+        txtAktuelleTextDatei_->setText(m_sLetzteTextdatei_ + QStringLiteral(" und ") + QString::number(n - 1) + QStringLiteral(" weitere Dateien"));
+    txtVorschauDateiInhalt_->setPlainText(text);
+    cmdÜbertragenInVorschauTabelle_->setEnabled(!text.isEmpty());
+    cmdVorschauDateiInhalt_->setText(n == 1 ? QStringLiteral("Inhalt der ausgewählten Textdatei")
                                            : QStringLiteral("Inhalt der ") + QString::number(n) + QStringLiteral(" gewählten Textdateien"));
-    tables.clearPreview();
+    tables_.clearPreview();
     showTables();
 }
 
 void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
 {
-    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(cmdDateiLöschen));
+    ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(cmdDateiLöschen_));
     std::vector<int> sel = selectedFiles();
     if (sel.empty())
         return;
-    if (tipfiles::confirmDeletingListed(gridTextdateien, tipfiles::columns::kTextdatei,
+    if (tipfiles::confirmDeletingListed(gridTextdateien_, tipfiles::columns::kTextdatei,
                                         {readFolder() + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
         // Only names of this folder's list are deleted, never a path leading elsewhere.
         for (int r : sel) {
-            const QString local = platform::resolveInside(readFolder(), gridTextdateien->cellText(r, tipfiles::columns::kTextdatei));
+            const QString local = platform::resolveInside(readFolder(), gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei));
             if (!local.isEmpty())
                 QFile::remove(local);
         }
         std::sort(sel.begin(), sel.end(), std::greater<int>());
-        QSignalBlocker block(gridTextdateien->selectionModel());
+        QSignalBlocker block(gridTextdateien_->selectionModel());
         for (int r : sel)
-            gridTextdateien->removeRow(r);
-        tipfiles::numberListRows(gridTextdateien);
+            gridTextdateien_->removeRow(r);
+        tipfiles::numberListRows(gridTextdateien_);
     }
     TIPPIMPORT_Dateiinhalt_Anzeigen();
 }
@@ -440,12 +377,12 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
 void frm3TippImport::cmdAuswahl_Click()
 {
     if (selectedFiles().size() < 2) {
-        for (int r = 1; r <= gridTextdateien->gridRowCount(); ++r)
-            if (gridTextdateien->cellText(r, tipfiles::columns::kTextdatei).startsWith(QStringLiteral("2022-39")))
-                gridTextdateien->selectionModel()->select(gridTextdateien->model()->index(r - 1, 0),
+        for (int r = 1; r <= gridTextdateien_->gridRowCount(); ++r)
+            if (gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei).startsWith(QStringLiteral("2022-39")))
+                gridTextdateien_->selectionModel()->select(gridTextdateien_->model()->index(r - 1, 0),
                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     } else {
-        gridTextdateien->clearSelection();
+        gridTextdateien_->clearSelection();
     }
     QApplication::processEvents();
 }
@@ -458,21 +395,21 @@ void frm3TippImport::pasteFromClipboard()
                       QStringLiteral("nichts eingefügt werden. In die Zwischenablage kann man einen"),
                       QStringLiteral("Inhalt einfügen, indem man etwas markiert und dann STRG+C drückt.\r\n"),
                       QStringLiteral("Diese Kopier-/Einfüge-Technik wird als 'Copy/Paste' bezeichnet.")};
-        tipfiles::FileMarkers m = LineGridZeile->markers();
+        tipfiles::FileMarkers m = LineGridZeile_->markers();
         m.shown[tipfiles::kClipboardMarker] = false;
         m.arrow = false;
         m.lineTo = 0;
-        LineGridZeile->setMarkers(m);
+        LineGridZeile_->setMarkers(m);
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Info zur Zwischenablage"));
         return;
     }
-    txtAktuelleTextDatei->setText(QStringLiteral("Der Inhalt stammt aus der Zwischenablage"));
-    cmdVorschauDateiInhalt->setText(QStringLiteral("Inhalt aus der Zwischenablage"));
+    txtAktuelleTextDatei_->setText(QStringLiteral("Der Inhalt stammt aus der Zwischenablage"));
+    cmdVorschauDateiInhalt_->setText(QStringLiteral("Inhalt aus der Zwischenablage"));
     if (!text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
-    txtVorschauDateiInhalt->setReadOnly(false);
-    txtVorschauDateiInhalt->setPlainText(text);
-    LineGridZeile->setMarkers(tipfiles::clipboardMarkers());
+    txtVorschauDateiInhalt_->setReadOnly(false);
+    txtVorschauDateiInhalt_->setPlainText(text);
+    LineGridZeile_->setMarkers(tipfiles::clipboardMarkers());
     fromClipboard_ = true;
 }
 
@@ -481,58 +418,53 @@ void frm3TippImport::TIPPIMPORT_Vorschau_Füllen()
     const int n = g_WETTART_iAnzSpiele;
     if (fromClipboard_) {
         // The box gives its lines with LF; the pasted text was CR LF throughout.
-        QString text = txtVorschauDateiInhalt->toPlainText();
+        QString text = txtVorschauDateiInhalt_->toPlainText();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-        tipfiles::parsePastedText(text, n, tables.preview);
+        tipfiles::parsePastedText(text, n, tables_.preview);
     } else {
         QStringList paths;
         for (int r : selectedFiles())
-            paths << readFolder() + gridTextdateien->cellText(r, tipfiles::columns::kTextdatei);
-        m_logAbbruch = false;
-        cmdAbbrechen->show();
-        lblHinweis->show();
-        tipfiles::parseFiles(paths, n, g_WETTART_sTippzeichen[0], tables.preview, [this] {
+            paths << readFolder() + gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei);
+        m_logAbbruch_ = false;
+        cmdAbbrechen_->show();
+        lblHinweis_->show();
+        tipfiles::parseFiles(paths, n, g_WETTART_sTippzeichen[0], tables_.preview, [this] {
             QApplication::processEvents();
-            return m_logAbbruch;
+            return m_logAbbruch_;
         });
-        cmdAbbrechen->hide();
-        lblHinweis->hide();
+        cmdAbbrechen_->hide();
+        lblHinweis_->hide();
     }
     showTables();
 }
 
 void frm3TippImport::TIPPIMPORT_Vorschau_In_Import_Übertragen()
 {
-    m_logAbbruch = false;
-    cmdAbbrechen->show();
-    lblHinweis->show();
-    tables.transfer([this] {
+    m_logAbbruch_ = false;
+    cmdAbbrechen_->show();
+    lblHinweis_->show();
+    tables_.transfer([this] {
         QApplication::processEvents();
-        return m_logAbbruch;
+        return m_logAbbruch_;
     });
-    cmdAbbrechen->hide();
-    lblHinweis->hide();
+    cmdAbbrechen_->hide();
+    lblHinweis_->hide();
     showTables();
 }
 
 void frm3TippImport::showTables()
 {
-    const int p = tables.preview.count(), i = tables.import.count();
-    showRows(gridTippreihenVorschau, tables.preview);
-    showRows(gridTippreihenImport, tables.import);
-    txtTippreihenVorschauAnzahlReihen->setText(core::Format(p, u"#,##0") + u' ' + unitText(p, true));
-    txtTippreihenImportAnzahlReihen->setText(core::Format(i, u"#,##0") + u' ' + unitText(i, false));
-    cmdTippreihenVorschauLöschen->setEnabled(p > 0);
-    cmdVorschauNachImportÜbertragen->setEnabled(p > 0);
-    cmdTippreihenImportLöschen->setEnabled(i > 0);
-    cmdImportTippSpeichern->setEnabled(i > 0);
+    const int p = tables_.preview.count();
+    txtTippreihenVorschauAnzahlReihen_->setText(tipfiles::showImportRows(gridTippreihenVorschau_, tables_.preview, true));
+    importTable_->show(tables_.import);
+    cmdTippreihenVorschauLöschen_->setEnabled(p > 0);
+    cmdVorschauNachImportÜbertragen_->setEnabled(p > 0);
 }
 
 void frm3TippImport::cmdTippreihenImportLöschen_Click()
 {
-    const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport);
-    const std::set<int> sel(rows.begin(), rows.end());
-    const int s = int(sel.size()), t = tables.import.count();
+    const std::set<int> sel = importTable_->selectedRows();
+    const int s = int(sel.size()), t = tables_.import.count();
     if (s == 1 && t > 1) {
         QStringList z{QString(), QStringLiteral("Hinweis: Eine einzelne Tippreihe kann mit der Taste ENTF gelöscht werden."),
                       QStringLiteral("Dann erscheint auch diese Löschabfrage nicht.\r\n"),
@@ -540,42 +472,34 @@ void frm3TippImport::cmdTippreihenImportLöschen_Click()
                       QStringLiteral("JA: Komplett-Löschung  NEIN: nur die ausgewählte Tippreihe löschen")};
         const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
         if (a == vbYes || a == vbNo)
-            m_logGespeichert = false;
+            m_logGespeichert_ = false;
         if (a == vbYes)
-            tables.clearImport();
+            tables_.clearImport();
         else if (a == vbNo)
-            tables.removeRows(sel);
+            tables_.removeRows(sel);
     } else if (s == t || s == 0) {
         if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo,
                          QStringLiteral("Löschen der Import-Tabelle")) == vbYes) {
-            m_logGespeichert = false;
-            tables.clearImport();
+            m_logGespeichert_ = false;
+            tables_.clearImport();
         }
     } else {
-        tables.removeRows(sel);
+        tables_.removeRows(sel);
     }
     showTables();
 }
 
 bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gridTextdateien && event->type() == QEvent::FocusIn && !fromClipboard_)
+    if (watched == gridTextdateien_ && event->type() == QEvent::FocusIn && !fromClipboard_)
         TIPPIMPORT_Dateimarkierungen_Anzeigen(true);
-    if (watched == gridTippreihenImport && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        const std::vector<int> rows = tipfiles::selectedGridRows(gridTippreihenImport);
-        tables.removeRows(std::set<int>(rows.begin(), rows.end()));
-        showTables();
-        gridTippreihenImport->setFocus();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 
 void frm3TippImport::saveImportedRows(const QString& sKey)
 {
     tipfiles::WindowRun run(this);
-    tables.buildTip(run);
+    tables_.buildTip(run);
     if (sKey == QLatin1String("mnuSpeichern")) {
         // A cancelled name dialog leaves the path as it was: empty here.
         const QString before = g_TIPP_sAktTippMitPfad;
@@ -583,22 +507,22 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
         TIPPDATEI_Neuen_Tipp_Anlegen();
         if (g_TIPP_sAktTippMitPfad.isEmpty()) {
             g_TIPP_sAktTippMitPfad = before;
-            lblHinweis->hide();
+            lblHinweis_->hide();
             return;
         }
-        m_sOrdnerTippSpeichern = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
-        INI_SetString(kAllgemein, QStringLiteral("Import-Ordner KV3 Speichern"), m_sOrdnerTippSpeichern, g_WETTART_sUserIni);
+        m_sOrdnerTippSpeichern_ = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+        INI_SetString(kAllgemein, QStringLiteral("Import-Ordner KV3 Speichern"), m_sOrdnerTippSpeichern_, g_WETTART_sUserIni);
         const bool exists = platform::fileExists(g_TIPP_sAktTippMitPfad);
         if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad +
                                        QStringLiteral("\r\nSoll er überschrieben werden?"),
                                    vbYesNo, QStringLiteral("Tipp gibt es schon")) != vbYes) {
-            lblHinweis->hide();
+            lblHinweis_->hide();
             return;
         }
         // The existing set is replaced by the save as a whole; nothing is deleted before.
         TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(run, tipfiles::frameLockOf(run), false, false);
         if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
-            lblHinweis->hide();
+            lblHinweis_->hide();
             return;
         }
         if (exists)
@@ -609,10 +533,10 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
             yvMsgBoxText(QStringLiteral("Der neue Tipp '") + g_TIPP_sAktTippOhnePfad + QStringLiteral("' wurde gespeichert"), vbOKOnly,
                          QStringLiteral("Speicherung erfolgreich"));
         }
-        m_logGespeichert = true;
+        m_logGespeichert_ = true;
     } else if (sKey == QLatin1String("mnuSpeichernOhneKomma") || sKey == QLatin1String("mnuSpeichernMitKomma")) {
         const bool csv = sKey == QLatin1String("mnuSpeichernMitKomma");
-        QString& folder = csv ? m_sOrdnerCsvSpeichern : m_sOrdnerTxtSpeichern;
+        QString& folder = csv ? m_sOrdnerCsvSpeichern_ : m_sOrdnerTxtSpeichern_;
         platform::FileDialogRequest r;
         r.save = true;
         r.title = csv ? QStringLiteral("Tippreihen in Import-Tabelle als CSV-Datei (mit Komma) speichern")
@@ -623,34 +547,34 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
         core::checkTypedName(r);
         QString path = core::storedName(platform::askFileName(r, this));
         if (path.isEmpty()) {
-            lblHinweis->hide();
+            lblHinweis_->hide();
             return;
         }
         path.replace(csv ? QStringLiteral(".CSV") : QStringLiteral(".TXT"), csv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
         folder = YV_FUNC_sOrdner(path);
         INI_SetString(kAllgemein, csv ? QStringLiteral("Import-Ordner CSV Speichern") : QStringLiteral("Import-Ordner TXT Speichern"), folder,
                       g_WETTART_sUserIni);
-        g_TIPP_nAnzTippsGespielt = tables.import.count();
+        g_TIPP_nAnzTippsGespielt = tables_.import.count();
         TIPPDATEI_Tippreihen_Exportieren(path, sKey);
-        m_logGespeichert = platform::fileExists(path);
+        m_logGespeichert_ = platform::fileExists(path);
         activate();
     } else if (sKey == QLatin1String("mnuSpeichernClipboardTXT") || sKey == QLatin1String("mnuSpeichernClipboardCSV")) {
         TIPPDATEI_Tippreihen_In_Zwischenablage(sKey == QLatin1String("mnuSpeichernClipboardCSV"));
-        m_logGespeichert = !platform::clipboardText().isEmpty();
+        m_logGespeichert_ = !platform::clipboardText().isEmpty();
     } else {
         TIPPDATEI_Tippreihen_In_Zwischenablage_Stapelwette();
-        m_logGespeichert = !platform::clipboardText().isEmpty();
+        m_logGespeichert_ = !platform::clipboardText().isEmpty();
     }
-    lblHinweis->hide();
+    lblHinweis_->hide();
 }
 
 void frm3TippImport::cmdBeenden_Click()
 {
-    if (tables.import.count() > 0 && !m_logGespeichert &&
+    if (tables_.import.count() > 0 && !m_logGespeichert_ &&
         yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
                      QStringLiteral("Sicherheitsabfrage vor Beenden")) != vbYes)
         return;
-    tables.clearPreview();
-    tables.import.clear();
+    tables_.clearPreview();
+    tables_.import.clear();
     close();
 }

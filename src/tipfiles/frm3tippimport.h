@@ -16,46 +16,28 @@
 
 #include <memory>
 
+namespace tipfiles {
+class ImportTablePanel;
+}
+
 class frm3TippImport : public QDialog {
     Q_OBJECT
 public:
     explicit frm3TippImport(QWidget* parent = nullptr);
     ~frm3TippImport() override;
 
-    widgets::ControlArray<widgets::OptionButton> optTippArt;
-    QPushButton* cmdVerzeichnisWechseln = nullptr;
-    QLineEdit* txtAktuelleTextDatei = nullptr;
-    QLineEdit* txtPfadFürTxtoderCSVEinlesen = nullptr;
-    QLabel* lblHinweis = nullptr;
-    QPushButton* cmdAbbrechen = nullptr;
-    widgets::ProgressBar* progBar = nullptr;
-    widgets::DataGrid* gridTextdateien = nullptr;
-    QPushButton* cmdDateiLöschen = nullptr;
-    QPushButton* cmdAuswahl = nullptr;
-    QPushButton* cmdTextAusZwischenAblage = nullptr;
-    tipfiles::FileMarkerStrip* LineGridZeile = nullptr;
-    QPushButton* cmdVorschauDateiInhalt = nullptr;
-    QPlainTextEdit* txtVorschauDateiInhalt = nullptr;
-    QPushButton* cmdÜbertragenInVorschauTabelle = nullptr;
-    QPushButton* cmdVorschauDateiInhaltLöschen = nullptr;
-    widgets::DataGrid* gridTippreihenVorschau = nullptr;
-    QLineEdit* txtTippreihenVorschauAnzahlReihen = nullptr;
-    QPushButton* cmdTippreihenVorschauLöschen = nullptr;
-    widgets::DataGrid* gridTippreihenImport = nullptr;
-    QLineEdit* txtTippreihenImportAnzahlReihen = nullptr;
-    QPushButton* cmdTippreihenImportLöschen = nullptr;
-    QPushButton* cmdVorschauNachImportÜbertragen = nullptr;
-    QPushButton* cmdImportTippSpeichern = nullptr;
-    QPushButton* cmdBeenden = nullptr;
-
-    QString m_sOrdnerTxtEinlesen, m_sOrdnerCsvEinlesen;
-    QString m_sOrdnerTippSpeichern, m_sOrdnerTxtSpeichern, m_sOrdnerCsvSpeichern;
-    QString m_sLetzteTextdatei;
-    bool m_logGespeichert = false;
-    bool m_logAbbruch = false;
-    tipfiles::ImportTables tables;
-
+    // Lists the files of the chosen kind in the read folder again, the one shown last selected.
     void TIPPIMPORT_Textdateien_Auflisten();
+    // The preview and import tables the window collects rows in.
+    const tipfiles::ImportTables& importTables() const { return tables_; }
+    // The file whose content the preview shows (the first of several chosen).
+    QString lastShownFile() const { return m_sLetzteTextdatei_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void TIPPIMPORT_Dateiinhalt_Anzeigen();
     void TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen);
     void TIPPIMPORT_Textdateien_Löschen();
@@ -66,18 +48,41 @@ public:
     void cmdTippreihenImportLöschen_Click();
     void saveImportedRows(const QString& sKey);
     void cmdBeenden_Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void activate();
     void showTables();
     QString readFolder() const;
     std::vector<int> selectedFiles() const;
     bool fromClipboard_ = false;
     bool activated_ = false;
+
+    widgets::ControlArray<widgets::OptionButton> optTippArt_;
+    QPushButton* cmdVerzeichnisWechseln_ = nullptr;
+    QLineEdit* txtAktuelleTextDatei_ = nullptr;
+    QLineEdit* txtPfadFürTxtoderCSVEinlesen_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
+    QPushButton* cmdAbbrechen_ = nullptr;
+    widgets::ProgressBar* progBar_ = nullptr;
+    widgets::DataGrid* gridTextdateien_ = nullptr;
+    QPushButton* cmdDateiLöschen_ = nullptr;
+    QPushButton* cmdAuswahl_ = nullptr;
+    QPushButton* cmdTextAusZwischenAblage_ = nullptr;
+    tipfiles::FileMarkerStrip* LineGridZeile_ = nullptr;
+    QPushButton* cmdVorschauDateiInhalt_ = nullptr;
+    QPlainTextEdit* txtVorschauDateiInhalt_ = nullptr;
+    QPushButton* cmdÜbertragenInVorschauTabelle_ = nullptr;
+    QPushButton* cmdVorschauDateiInhaltLöschen_ = nullptr;
+    widgets::DataGrid* gridTippreihenVorschau_ = nullptr;
+    QLineEdit* txtTippreihenVorschauAnzahlReihen_ = nullptr;
+    QPushButton* cmdTippreihenVorschauLöschen_ = nullptr;
+    QPushButton* cmdVorschauNachImportÜbertragen_ = nullptr;
+    tipfiles::ImportTablePanel* importTable_ = nullptr;
+
+    QString m_sOrdnerTxtEinlesen_, m_sOrdnerCsvEinlesen_;
+    QString m_sOrdnerTippSpeichern_, m_sOrdnerTxtSpeichern_, m_sOrdnerCsvSpeichern_;
+    QString m_sLetzteTextdatei_;
+    bool m_logGespeichert_ = false;
+    bool m_logAbbruch_ = false;
+    tipfiles::ImportTables tables_;
 };
 
 // The first free export name "<folder>JJJJ-WW-<initials>-IMPORT-nnn<ext>"; empty when all

@@ -3,7 +3,6 @@
 // deleting, printing, the Windows file choice and the week roll-over of a listed tip.
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
-#include "filters/structure_grid.h"
 #include "widgets/data_grid.h"
 
 #include <QDialog>
@@ -13,6 +12,8 @@
 #include <functional>
 
 namespace tipfiles {
+
+class TipStructurePanel;
 
 // What the overview's print menu needs of the printing area (installed by the program):
 // the slip-printing window, the tip list on paper and as PDF of the current tip, and whether
@@ -32,36 +33,12 @@ class frm3TippUebersicht : public QDialog {
 public:
     explicit frm3TippUebersicht(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridTippdateien = nullptr;
-    QLabel* lblHinweisTippDateien = nullptr;
-    QLineEdit* txtVerzeichnisWechseln = nullptr;
-    QPushButton* cmdVerzeichnisWechseln = nullptr;
-    QPushButton* cmdTippLaden = nullptr;
-    QPushButton* cmdTippLöschen = nullptr;
-    QPushButton* cmdDrucken = nullptr;
-    QPushButton* cmdTippLadenÜberWindows = nullptr;
-    QPushButton* cmdBeenden = nullptr;
-    QLineEdit* txtAktuellerTippOrdner = nullptr;
-    QLineEdit* txtAktuellerTipp = nullptr;
-    QLineEdit* txtAngezeigterTippOrdner = nullptr;
-    QLineEdit* txtAngezeigterTipp = nullptr;
-    QLabel* lblAngezeigterTippRechts = nullptr;
-    QLineEdit* txtAngezeigterTippRechts = nullptr;
-    QPushButton* cmdTabelleOnOff = nullptr;
-    QPushButton* gridTippdateienCaption = nullptr; // the list's caption bar: a click lists the folder again
-    widgets::Frame* frameStrukturAuswahl = nullptr;
-    widgets::ControlArray<widgets::OptionButton> optStrukturAnzeigen;
-    widgets::ControlArray<widgets::OptionButton> optStrukturProzAbs;
-    widgets::DataGrid* gridStruktur = nullptr;
-    QLabel* txtTRStrukturAuswahl = nullptr;
-    filters::StructureGrid* structure = nullptr; // holds gridStruktur, txtTRStrukturAuswahl, lblNixDaHinweis
-    QLabel* lblNixDaHinweis = nullptr;
-    widgets::ProgressBar* progBar = nullptr;
-    QLabel* lblHinweis = nullptr;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QString m_sTippOrdner;
-    QString m_sAktTippMitPfad;
-
+private:
     void TIPPUEBERSICHT_Tippdateien_Auflisten();
     void TIPPUEBERSICHT_Auswahl_Anzeigen();
     void TIPPUEBERSICHT_Tipp_Laden();
@@ -78,20 +55,34 @@ public:
 
     // The rows selected in the list, in the order of the selection.
     std::vector<int> selectedRows() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void TIPPUEBERSICHT_Grid_Einrichten();
     void TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r);
-    void showStructure();
     void rebase();
     // Closes without the close check.
     void closeUnchecked();
     bool closeChecked_ = false;
     bool listed_ = false;
     bool structureShown_ = true;
+
+    widgets::DataGrid* gridTippdateien_ = nullptr;
+    QLabel* lblHinweisTippDateien_ = nullptr;
+    QLineEdit* txtVerzeichnisWechseln_ = nullptr;
+    QPushButton* cmdVerzeichnisWechseln_ = nullptr;
+    QPushButton* cmdTippLaden_ = nullptr;
+    QPushButton* cmdTippLöschen_ = nullptr;
+    QPushButton* cmdDrucken_ = nullptr;
+    QPushButton* cmdTippLadenÜberWindows_ = nullptr;
+    QPushButton* cmdBeenden_ = nullptr;
+    QLineEdit* txtAktuellerTippOrdner_ = nullptr;
+    QLineEdit* txtAktuellerTipp_ = nullptr;
+    QLineEdit* txtAngezeigterTippOrdner_ = nullptr;
+    QLineEdit* txtAngezeigterTipp_ = nullptr;
+    QPushButton* cmdTabelleOnOff_ = nullptr;
+    QPushButton* gridTippdateienCaption_ = nullptr; // the list's caption bar: a click lists the folder again
+    tipfiles::TipStructurePanel* structurePanel_ = nullptr;
+    widgets::ProgressBar* progBar_ = nullptr;
+    QLabel* lblHinweis_ = nullptr;
+
+    QString m_sTippOrdner_;
+    QString m_sAktTippMitPfad_;
 };

@@ -35,11 +35,11 @@ frm3Basisfilter::frm3Basisfilter(QWidget* owner) : QDialog(owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
 
-    frameBasisfilter = baseFilterNamed(new widgets::Frame(QString(), this), QStringLiteral("frameBasisfilter"), QRect(8, 4, 1008, 590));
-    QWidget* f = frameBasisfilter;
-    sevLabel2 = baseFilterNamed(new QLabel(QStringLiteral("Nur Spielpläne mit:"), f), QStringLiteral("sevLabel2"), QRect(16, 20, 220, 22));
+    frameBasisfilter_ = baseFilterNamed(new widgets::Frame(QString(), this), QStringLiteral("frameBasisfilter"), QRect(8, 4, 1008, 590));
+    QWidget* f = frameBasisfilter_;
+    sevLabel2_ = baseFilterNamed(new QLabel(QStringLiteral("Nur Spielpläne mit:"), f), QStringLiteral("sevLabel2"), QRect(16, 20, 220, 22));
     for (int n = 1; n <= 7; ++n)
-        chkQuotenNiveau.set(n, baseFilterNamed(new widgets::CheckBox(QStringLiteral("Quoten-Niveau %1").arg(n), f),
+        chkQuotenNiveau_.set(n, baseFilterNamed(new widgets::CheckBox(QStringLiteral("Quoten-Niveau %1").arg(n), f),
                                                 QStringLiteral("chkQuotenNiveau(%1)").arg(n), QRect(16, 48 + (n - 1) * 30, 220, 24)));
 
     auto numberBox = [f](const QString& name, const QRect& r) {
@@ -50,39 +50,39 @@ frm3Basisfilter::frm3Basisfilter(QWidget* owner) : QDialog(owner)
         return box;
     };
     baseFilterNamed(new QLabel(QStringLiteral("Fav.Sum"), f), QStringLiteral("lblFavoritenSumme"), QRect(270, 48, 180, 24));
-    txtFavoritenSumme = numberBox(QStringLiteral("txtFavoritenSumme"), QRect(460, 48, 70, 24));
+    txtFavoritenSumme_ = numberBox(QStringLiteral("txtFavoritenSumme"), QRect(460, 48, 70, 24));
     baseFilterNamed(new QLabel(QStringLiteral("Anz. Favoriten-Treffer"), f), QStringLiteral("lblAnzFavTrf"), QRect(270, 84, 180, 24));
-    txtAnzFavTrf = numberBox(QStringLiteral("txtAnzFavTrf"), QRect(460, 84, 70, 24));
-    chkGlätten = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Anzahl glätten"), f), QStringLiteral("chkGlätten"), QRect(270, 138, 260, 24));
-    chkAlteMethode = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Alte Methode"), f), QStringLiteral("chkAlteMethode"), QRect(270, 168, 260, 24));
-    chkDrucken = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Filterliste drucken"), f), QStringLiteral("chkDrucken"), QRect(270, 198, 260, 24));
+    txtAnzFavTrf_ = numberBox(QStringLiteral("txtAnzFavTrf"), QRect(460, 84, 70, 24));
+    chkGlätten_ = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Anzahl glätten"), f), QStringLiteral("chkGlätten"), QRect(270, 138, 260, 24));
+    chkAlteMethode_ = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Alte Methode"), f), QStringLiteral("chkAlteMethode"), QRect(270, 168, 260, 24));
+    chkDrucken_ = baseFilterNamed(new widgets::CheckBox(QStringLiteral("Filterliste drucken"), f), QStringLiteral("chkDrucken"), QRect(270, 198, 260, 24));
 
     for (int d = 1; d <= 9; ++d) {
         const int y = 48 + (d - 1) * 34;
         baseFilterNamed(new QLabel(QStringLiteral("%1 - Anzahl 81er").arg(d), f), QStringLiteral("lblAnz81(%1)").arg(d), QRect(580, y, 150, 24));
-        txtAnz81.set(d, numberBox(QStringLiteral("txtAnz81(%1)").arg(d), QRect(735, y, 60, 24)));
+        txtAnz81_.set(d, numberBox(QStringLiteral("txtAnz81(%1)").arg(d), QRect(735, y, 60, 24)));
         baseFilterNamed(new QLabel(QStringLiteral("MinDiff"), f), QStringLiteral("lblMinDiff(%1)").arg(d), QRect(820, y, 80, 24));
-        txtMinDiff.set(d, numberBox(QStringLiteral("txtMinDiff(%1)").arg(d), QRect(905, y, 60, 24)));
+        txtMinDiff_.set(d, numberBox(QStringLiteral("txtMinDiff(%1)").arg(d), QRect(905, y, 60, 24)));
     }
 
-    cmdBasisaufbauStarten = baseFilterNamed(new QPushButton(QStringLiteral("Basisaufbau starten"), f), QStringLiteral("cmdBasisaufbauStarten"),
+    cmdBasisaufbauStarten_ = baseFilterNamed(new QPushButton(QStringLiteral("Basisaufbau starten"), f), QStringLiteral("cmdBasisaufbauStarten"),
                                              QRect(580, 530, 190, 36));
-    cmdBeenden = baseFilterNamed(new QPushButton(QStringLiteral("Schli&eßen"), f), QStringLiteral("cmdBeenden"), QRect(785, 530, 180, 36));
-    cmdBeenden->setToolTip(QStringLiteral("Programmteil verlassen - Rückkehr ins Menü"));
+    cmdBeenden_ = baseFilterNamed(new QPushButton(QStringLiteral("Schli&eßen"), f), QStringLiteral("cmdBeenden"), QRect(785, 530, 180, 36));
+    cmdBeenden_->setToolTip(QStringLiteral("Programmteil verlassen - Rückkehr ins Menü"));
 
-    cmdFilterVerarbeiten = baseFilterNamed(new QPushButton(QStringLiteral("Filter verarbeiten"), f), QStringLiteral("cmdFilterVerarbeiten"),
+    cmdFilterVerarbeiten_ = baseFilterNamed(new QPushButton(QStringLiteral("Filter verarbeiten"), f), QStringLiteral("cmdFilterVerarbeiten"),
                                             QRect(270, 530, 260, 36));
-    cmdFilterVerarbeiten->setToolTip(QStringLiteral("Die gespeicherten Filterzeilen dieses Tipps jetzt verarbeiten"));
+    cmdFilterVerarbeiten_->setToolTip(QStringLiteral("Die gespeicherten Filterzeilen dieses Tipps jetzt verarbeiten"));
 
-    connect(cmdBasisaufbauStarten, &QPushButton::clicked, this, [this] { cmdBasisaufbauStarten_Click(); });
-    connect(cmdFilterVerarbeiten, &QPushButton::clicked, this, [this] { accept(); });
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { close(); });
-    txtFavoritenSumme->installEventFilter(this);
+    connect(cmdBasisaufbauStarten_, &QPushButton::clicked, this, [this] { cmdBasisaufbauStarten_Click(); });
+    connect(cmdFilterVerarbeiten_, &QPushButton::clicked, this, [this] { accept(); });
+    connect(cmdBeenden_, &QPushButton::clicked, this, [this] { close(); });
+    txtFavoritenSumme_->installEventFilter(this);
 }
 
 bool frm3Basisfilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtFavoritenSumme && event->type() == QEvent::FocusOut)
+    if (watched == txtFavoritenSumme_ && event->type() == QEvent::FocusOut)
         txtFavoritenSumme_LostFocus();
     return QDialog::eventFilter(watched, event);
 }
@@ -117,41 +117,41 @@ void frm3Basisfilter::Form_Activate()
         tools::baseSortLevelFile(path);
         // The weeks are the file's lines (a line is the week's classes and its line break).
         const int c = tools::baseLevelWeekCount(path);
-        chkQuotenNiveau(n)->setEnabled(c != 0);
-        chkQuotenNiveau(n)->setText(c != 0 ? QStringLiteral("Quoten-Niveau %1 (%2)").arg(n).arg(c) : QStringLiteral("Quoten-Niveau %1").arg(n));
+        chkQuotenNiveau_(n)->setEnabled(c != 0);
+        chkQuotenNiveau_(n)->setText(c != 0 ? QStringLiteral("Quoten-Niveau %1 (%2)").arg(n).arg(c) : QStringLiteral("Quoten-Niveau %1").arg(n));
     }
 
     const QString ini = tipIniPath();
     if (!ini.isEmpty())
         TIPPINI_Basisparameter_Einlesen(ini);
     for (int n = 1; n <= 7; ++n)
-        chkQuotenNiveau(n)->setValue(g_BASISFILTER_iQuotenniveau[std::size_t(n)]);
+        chkQuotenNiveau_(n)->setValue(g_BASISFILTER_iQuotenniveau[std::size_t(n)]);
     for (int d = 1; d <= 9; ++d) {
-        txtAnz81(d)->setValue(g_BASISFILTER_iAnzBlöcke81[std::size_t(d)]);
-        txtMinDiff(d)->setValue(g_BASISFILTER_iMindestdifferenz[std::size_t(d)]);
+        txtAnz81_(d)->setValue(g_BASISFILTER_iAnzBlöcke81[std::size_t(d)]);
+        txtMinDiff_(d)->setValue(g_BASISFILTER_iMindestdifferenz[std::size_t(d)]);
     }
-    txtAnzFavTrf->setValue(g_BASISFILTER_iAnzTrefferJeFilterung);
-    txtFavoritenSumme->setValue(g_BASISFILTER_iFavoritensumme[0]);
+    txtAnzFavTrf_->setValue(g_BASISFILTER_iAnzTrefferJeFilterung);
+    txtFavoritenSumme_->setValue(g_BASISFILTER_iFavoritensumme[0]);
 }
 
 void frm3Basisfilter::txtFavoritenSumme_LostFocus()
 {
-    g_BASISFILTER_iFavoritensumme[0] = core::CLngOrZero(txtFavoritenSumme->value());
+    g_BASISFILTER_iFavoritensumme[0] = core::CLngOrZero(txtFavoritenSumme_->value());
 }
 
 void frm3Basisfilter::cmdBasisaufbauStarten_Click()
 {
     tools::BaseFilterInputs in;
     for (int n = 1; n <= 7; ++n)
-        in.levels[std::size_t(n)] = chkQuotenNiveau(n)->value();
+        in.levels[std::size_t(n)] = chkQuotenNiveau_(n)->value();
     for (int d = 1; d <= 9; ++d) {
-        in.blocks81[std::size_t(d)] = core::CLngOrZero(txtAnz81(d)->value());
-        in.minDiff[std::size_t(d)] = core::CLngOrZero(txtMinDiff(d)->value());
+        in.blocks81[std::size_t(d)] = core::CLngOrZero(txtAnz81_(d)->value());
+        in.minDiff[std::size_t(d)] = core::CLngOrZero(txtMinDiff_(d)->value());
     }
-    in.hits = core::CLngOrZero(txtAnzFavTrf->value());
-    in.favouriteMean = core::CLngOrZero(txtFavoritenSumme->value());
-    in.printing = chkDrucken->isChecked();
-    in.oldMethod = chkAlteMethode->isChecked();
-    in.smoothing = chkGlätten->isChecked();
+    in.hits = core::CLngOrZero(txtAnzFavTrf_->value());
+    in.favouriteMean = core::CLngOrZero(txtFavoritenSumme_->value());
+    in.printing = chkDrucken_->isChecked();
+    in.oldMethod = chkAlteMethode_->isChecked();
+    in.smoothing = chkGlätten_->isChecked();
     tools::baseFilterRunAll(in, tipIniPath());
 }

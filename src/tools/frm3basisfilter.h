@@ -13,31 +13,30 @@ class frm3Basisfilter : public QDialog {
 public:
     explicit frm3Basisfilter(QWidget* owner = nullptr);
 
-    widgets::Frame* frameBasisfilter = nullptr;
-    QLabel* sevLabel2 = nullptr;
-    widgets::ControlArray<widgets::CheckBox> chkQuotenNiveau;
-    widgets::TextBox* txtFavoritenSumme = nullptr;
-    widgets::TextBox* txtAnzFavTrf = nullptr;
-    widgets::ControlArray<widgets::TextBox> txtAnz81;
-    widgets::ControlArray<widgets::TextBox> txtMinDiff;
-    widgets::CheckBox* chkGlätten = nullptr;
-    widgets::CheckBox* chkAlteMethode = nullptr;
-    widgets::CheckBox* chkDrucken = nullptr;
-    QPushButton* cmdBasisaufbauStarten = nullptr;
-    QPushButton* cmdBeenden = nullptr;
-    // Ends the window with the request to process the stored lines; closing it does not.
-    QPushButton* cmdFilterVerarbeiten = nullptr;
-
-    // Sorts the level files, shows their week counts and loads the inputs from the tip INI.
-    void Form_Activate();
-    void cmdBasisaufbauStarten_Click();
-    void txtFavoritenSumme_LostFocus();
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sorts the level files, shows their week counts and loads the inputs from the tip INI.
+    void Form_Activate();
+    void cmdBasisaufbauStarten_Click();
+    void txtFavoritenSumme_LostFocus();
     QString tipIniPath() const;
     bool activated_ = false;
+
+    widgets::Frame* frameBasisfilter_ = nullptr;
+    QLabel* sevLabel2_ = nullptr;
+    widgets::ControlArray<widgets::CheckBox> chkQuotenNiveau_;
+    widgets::TextBox* txtFavoritenSumme_ = nullptr;
+    widgets::TextBox* txtAnzFavTrf_ = nullptr;
+    widgets::ControlArray<widgets::TextBox> txtAnz81_;
+    widgets::ControlArray<widgets::TextBox> txtMinDiff_;
+    widgets::CheckBox* chkGlätten_ = nullptr;
+    widgets::CheckBox* chkAlteMethode_ = nullptr;
+    widgets::CheckBox* chkDrucken_ = nullptr;
+    QPushButton* cmdBasisaufbauStarten_ = nullptr;
+    QPushButton* cmdBeenden_ = nullptr;
+    // Ends the window with the request to process the stored lines; closing it does not.
+    QPushButton* cmdFilterVerarbeiten_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tools/simulation_parameter_panel.h"
 #include "tools/simulation_results.h"
 #include "tools/simulation_sections.h"
 #include "widgets/twips.h"
@@ -59,15 +60,6 @@ std::vector<std::pair<int, int>> simWindowArchive()
     return out;
 }
 
-// The rendering of entries 1..9 of a base-filter table: the value when above 0, else "-".
-QString simWindowDigits(const std::array<int, 10>& values)
-{
-    QString s;
-    for (int i = 1; i <= 9; ++i)
-        s += values[std::size_t(i)] > 0 ? QString::number(values[std::size_t(i)]) : QStringLiteral("-");
-    return s;
-}
-
 } // namespace
 
 frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
@@ -77,162 +69,132 @@ frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
     auto* main = new QVBoxLayout(this);
 
     // The evaluated period and the return labels.
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
-    Picture1->setBackgroundRole(QPalette::Button);
-    auto* period = new QHBoxLayout(Picture1);
-    sevLabelAuswertezeitrraum = simWindowLabel(Picture1, QStringLiteral("sevLabelAuswertezeitrraum"), QStringLiteral("Auswertungs-Zeitraum:"));
-    txtJJJJvonAW = simWindowNumberBox(Picture1, QStringLiteral("txtJJJJvonAW"), 2004, 2099, 4);
-    txtWWvonAW = simWindowNumberBox(Picture1, QStringLiteral("txtWWvonAW"), 1, 53, 2);
-    txtJJJJBisAW = simWindowNumberBox(Picture1, QStringLiteral("txtJJJJBisAW"), 2004, 2099, 4);
-    txtWWbisAW = simWindowNumberBox(Picture1, QStringLiteral("txtWWbisAW"), 1, 53, 2);
-    for (widgets::TextBox* t : {txtJJJJvonAW, txtWWvonAW, txtJJJJBisAW, txtWWbisAW})
+    Picture1_ = new QWidget(this);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setAutoFillBackground(true);
+    Picture1_->setBackgroundRole(QPalette::Button);
+    auto* period = new QHBoxLayout(Picture1_);
+    sevLabelAuswertezeitrraum_ = simWindowLabel(Picture1_, QStringLiteral("sevLabelAuswertezeitrraum"), QStringLiteral("Auswertungs-Zeitraum:"));
+    txtJJJJvonAW_ = simWindowNumberBox(Picture1_, QStringLiteral("txtJJJJvonAW"), 2004, 2099, 4);
+    txtWWvonAW_ = simWindowNumberBox(Picture1_, QStringLiteral("txtWWvonAW"), 1, 53, 2);
+    txtJJJJBisAW_ = simWindowNumberBox(Picture1_, QStringLiteral("txtJJJJBisAW"), 2004, 2099, 4);
+    txtWWbisAW_ = simWindowNumberBox(Picture1_, QStringLiteral("txtWWbisAW"), 1, 53, 2);
+    for (widgets::TextBox* t : {txtJJJJvonAW_, txtWWvonAW_, txtJJJJBisAW_, txtWWbisAW_})
         t->setReadOnly(true);
-    lblRücklaufProzente14 = simWindowLabel(Picture1, QStringLiteral("lblRücklaufProzente14"), QStringLiteral("Rücklauf:"));
-    lblRücklaufProzente24 = simWindowLabel(Picture1, QStringLiteral("lblRücklaufProzente24"), QStringLiteral("Rücklauf:"));
-    period->addWidget(sevLabelAuswertezeitrraum);
-    period->addWidget(new QLabel(QStringLiteral("von"), Picture1));
-    period->addWidget(txtJJJJvonAW);
-    period->addWidget(txtWWvonAW);
-    period->addWidget(new QLabel(QStringLiteral("bis"), Picture1));
-    period->addWidget(txtJJJJBisAW);
-    period->addWidget(txtWWbisAW);
+    lblRücklaufProzente14_ = simWindowLabel(Picture1_, QStringLiteral("lblRücklaufProzente14"), QStringLiteral("Rücklauf:"));
+    lblRücklaufProzente24_ = simWindowLabel(Picture1_, QStringLiteral("lblRücklaufProzente24"), QStringLiteral("Rücklauf:"));
+    period->addWidget(sevLabelAuswertezeitrraum_);
+    period->addWidget(new QLabel(QStringLiteral("von"), Picture1_));
+    period->addWidget(txtJJJJvonAW_);
+    period->addWidget(txtWWvonAW_);
+    period->addWidget(new QLabel(QStringLiteral("bis"), Picture1_));
+    period->addWidget(txtJJJJBisAW_);
+    period->addWidget(txtWWbisAW_);
     period->addSpacing(20);
-    period->addWidget(lblRücklaufProzente14);
+    period->addWidget(lblRücklaufProzente14_);
     period->addSpacing(20);
-    period->addWidget(lblRücklaufProzente24);
+    period->addWidget(lblRücklaufProzente24_);
     period->addStretch(1);
 
     // Parameters and commands.
-    frameSimulation = new widgets::Frame(QStringLiteral("Simulation"), this);
-    frameSimulation->setObjectName(QStringLiteral("frameSimulation"));
-    auto* sim = new QGridLayout(frameSimulation);
+    frameSimulation_ = new widgets::Frame(QStringLiteral("Simulation"), this);
+    frameSimulation_->setObjectName(QStringLiteral("frameSimulation"));
+    auto* sim = new QGridLayout(frameSimulation_);
     const char16_t* const options[] = {u"Neue Simulation über alle vorhandenen Spielpläne",
                                        u"bisherige Simulation fortführen bis letzte Veranstaltung",
                                        u"Neue Simulation für folgenden vorgegebenen Zeitraum:"};
     for (int i = 1; i <= 3; ++i) {
-        auto* o = new widgets::OptionButton(QString::fromUtf16(options[i - 1]), frameSimulation);
+        auto* o = new widgets::OptionButton(QString::fromUtf16(options[i - 1]), frameSimulation_);
         o->setObjectName(QStringLiteral("optSimZeitraum_") + QString::number(i));
-        optSimZeitraum.set(i, o);
+        optSimZeitraum_.set(i, o);
         sim->addWidget(o, i - 1, 0, 1, 2);
         connect(o, &QRadioButton::clicked, this, [this, i] { optSimZeitraum_Click(i); });
     }
-    optSimZeitraum(3)->setChecked(true);
+    optSimZeitraum_(3)->setChecked(true);
     auto* span = new QHBoxLayout;
-    txtJJJJVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtJJJJVon"), 2004, 2099, 4);
-    txtWWVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtWWVon"), 1, 53, 2);
-    txtJJJJBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtJJJJBis"), 2004, 2099, 4);
-    txtWWBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtWWBis"), 1, 53, 2);
-    span->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel1"), QStringLiteral("von Jahr/Woche:")));
-    span->addWidget(txtJJJJVon);
-    span->addWidget(txtWWVon);
-    span->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel3"), QStringLiteral("bis")));
-    span->addWidget(txtJJJJBis);
-    span->addWidget(txtWWBis);
+    txtJJJJVon_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtJJJJVon"), 2004, 2099, 4);
+    txtWWVon_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtWWVon"), 1, 53, 2);
+    txtJJJJBis_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtJJJJBis"), 2004, 2099, 4);
+    txtWWBis_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtWWBis"), 1, 53, 2);
+    span->addWidget(simWindowLabel(frameSimulation_, QStringLiteral("sevLabel1"), QStringLiteral("von Jahr/Woche:")));
+    span->addWidget(txtJJJJVon_);
+    span->addWidget(txtWWVon_);
+    span->addWidget(simWindowLabel(frameSimulation_, QStringLiteral("sevLabel3"), QStringLiteral("bis")));
+    span->addWidget(txtJJJJBis_);
+    span->addWidget(txtWWBis_);
     span->addStretch(1);
     sim->addLayout(span, 3, 0, 1, 2);
     auto* levels = new QHBoxLayout;
-    txtQuotenNiveauVon = simWindowNumberBox(frameSimulation, QStringLiteral("txtQuotenNiveauVon"), 1, 7, 1);
-    txtQuotenNiveauBis = simWindowNumberBox(frameSimulation, QStringLiteral("txtQuotenNiveauBis"), 1, 7, 1);
-    levels->addWidget(simWindowLabel(frameSimulation, QStringLiteral("sevLabel2"), QStringLiteral("Nur Spielpläne auswerten mit")));
-    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau von"), frameSimulation));
-    levels->addWidget(txtQuotenNiveauVon);
-    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau bis"), frameSimulation));
-    levels->addWidget(txtQuotenNiveauBis);
+    txtQuotenNiveauVon_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtQuotenNiveauVon"), 1, 7, 1);
+    txtQuotenNiveauBis_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtQuotenNiveauBis"), 1, 7, 1);
+    levels->addWidget(simWindowLabel(frameSimulation_, QStringLiteral("sevLabel2"), QStringLiteral("Nur Spielpläne auswerten mit")));
+    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau von"), frameSimulation_));
+    levels->addWidget(txtQuotenNiveauVon_);
+    levels->addWidget(new QLabel(QStringLiteral("Quoten-Niveau bis"), frameSimulation_));
+    levels->addWidget(txtQuotenNiveauBis_);
     levels->addStretch(1);
     sim->addLayout(levels, 4, 0, 1, 2);
-    chkQuotenkorrektur = new widgets::CheckBox(QStringLiteral("Trefferbilanz mit Quoten-Korrektur (fikt. Einsatz und Treffer)"), frameSimulation);
-    chkQuotenkorrektur->setObjectName(QStringLiteral("chkQuotenkorrektur"));
-    sim->addWidget(chkQuotenkorrektur, 0, 2);
+    chkQuotenkorrektur_ = new widgets::CheckBox(QStringLiteral("Trefferbilanz mit Quoten-Korrektur (fikt. Einsatz und Treffer)"), frameSimulation_);
+    chkQuotenkorrektur_->setObjectName(QStringLiteral("chkQuotenkorrektur"));
+    sim->addWidget(chkQuotenkorrektur_, 0, 2);
     auto* fee = new QHBoxLayout;
-    chkScheingebühr = new widgets::CheckBox(QStringLiteral("Scheingebühren berücksichtigen"), frameSimulation);
-    chkScheingebühr->setObjectName(QStringLiteral("chkScheingebühr"));
-    txtScheingebühr = new widgets::TextBox(frameSimulation);
-    txtScheingebühr->setObjectName(QStringLiteral("txtScheingebühr"));
-    txtScheingebühr->setNumberFormat(QStringLiteral("#,##0.00"));
-    txtScheingebühr->setMaxLength(6);
+    chkScheingebühr_ = new widgets::CheckBox(QStringLiteral("Scheingebühren berücksichtigen"), frameSimulation_);
+    chkScheingebühr_->setObjectName(QStringLiteral("chkScheingebühr"));
+    txtScheingebühr_ = new widgets::TextBox(frameSimulation_);
+    txtScheingebühr_->setObjectName(QStringLiteral("txtScheingebühr"));
+    txtScheingebühr_->setNumberFormat(QStringLiteral("#,##0.00"));
+    txtScheingebühr_->setMaxLength(6);
     // An amount with a decimal comma: letters would be stored as a fee of 0,00.
-    txtScheingebühr->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}(,[0-9]{0,2})?")), txtScheingebühr));
-    txtScheingebühr->setUnitText(QStringLiteral("je Schein"));
-    fee->addWidget(chkScheingebühr);
-    fee->addWidget(txtScheingebühr);
+    txtScheingebühr_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}(,[0-9]{0,2})?")), txtScheingebühr_));
+    txtScheingebühr_->setUnitText(QStringLiteral("je Schein"));
+    fee->addWidget(chkScheingebühr_);
+    fee->addWidget(txtScheingebühr_);
     sim->addLayout(fee, 1, 2);
-    txtAbbruchAbfrageSekunden = simWindowNumberBox(frameSimulation, QStringLiteral("txtAbbruchAbfrageSekunden"), 0, 99, 2);
-    txtAbbruchAbfrageSekunden->setFixedWidth(QWIDGETSIZE_MAX);
-    txtAbbruchAbfrageSekunden->setMinimumWidth(0);
-    txtAbbruchAbfrageSekunden->setUnitText(
+    txtAbbruchAbfrageSekunden_ = simWindowNumberBox(frameSimulation_, QStringLiteral("txtAbbruchAbfrageSekunden"), 0, 99, 2);
+    txtAbbruchAbfrageSekunden_->setFixedWidth(QWIDGETSIZE_MAX);
+    txtAbbruchAbfrageSekunden_->setMinimumWidth(0);
+    txtAbbruchAbfrageSekunden_->setUnitText(
         QStringLiteral("Wie viele Sekunden soll die Abbruch-Abfrage anzeigt werden (0=gar nicht, 99= unbegrenzt)"));
-    sim->addWidget(txtAbbruchAbfrageSekunden, 2, 2);
+    sim->addWidget(txtAbbruchAbfrageSekunden_, 2, 2);
     auto* commands = new QHBoxLayout;
-    cmdSimulationStarten = new QPushButton(QStringLiteral("Simulation starten"), frameSimulation);
-    cmdSimulationStarten->setObjectName(QStringLiteral("cmdSimulationStarten"));
-    cmdBeenden = new QPushButton(QStringLiteral("Schli&eßen"), frameSimulation);
-    cmdBeenden->setObjectName(QStringLiteral("cmdBeenden"));
+    cmdSimulationStarten_ = new QPushButton(QStringLiteral("Simulation starten"), frameSimulation_);
+    cmdSimulationStarten_->setObjectName(QStringLiteral("cmdSimulationStarten"));
+    cmdBeenden_ = new QPushButton(QStringLiteral("Schli&eßen"), frameSimulation_);
+    cmdBeenden_->setObjectName(QStringLiteral("cmdBeenden"));
     commands->addStretch(1);
-    commands->addWidget(cmdSimulationStarten);
-    commands->addWidget(cmdBeenden);
+    commands->addWidget(cmdSimulationStarten_);
+    commands->addWidget(cmdBeenden_);
     sim->addLayout(commands, 4, 2);
     sim->setColumnStretch(2, 1);
-    connect(cmdSimulationStarten, &QPushButton::clicked, this, [this] { cmdSimulationStarten_Click(); });
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
+    connect(cmdSimulationStarten_, &QPushButton::clicked, this, [this] { cmdSimulationStarten_Click(); });
+    connect(cmdBeenden_, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
 
     // The tip's base-filter parameters and file information.
-    auto* info = new QGridLayout;
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::Monospace);
-    lblQuotenNiveau = simWindowLabel(this, QStringLiteral("lblQuotenNiveau"), QString());
-    lbl81erBlöcke = simWindowLabel(this, QStringLiteral("lbl81erBlöcke"), QString());
-    lblMindestdifferenz = simWindowLabel(this, QStringLiteral("lblMindestdifferenz"), QString());
-    lblGruppierung = simWindowLabel(this, QStringLiteral("lblGruppierung"), QString());
-    for (QLabel* l : {lblQuotenNiveau, lbl81erBlöcke, lblMindestdifferenz, lblGruppierung})
-        l->setFont(courier);
-    lblFavoritenSumme = simWindowLabel(this, QStringLiteral("lblFavoritenSumme"), QString());
-    lblFavoritenSummenBereich = simWindowLabel(this, QStringLiteral("lblFavoritenSummenBereich"), QString());
-    lblDateiNameOhnePfad = simWindowLabel(this, QStringLiteral("lblDateiNameOhnePfad"), QStringLiteral("kein Tipp vorhanden"));
-    lblStandVom = simWindowLabel(this, QStringLiteral("lblStandVom"), QStringLiteral("Stand vom:"));
-    lblStandVomDatum = simWindowLabel(this, QStringLiteral("lblStandVomDatum"), QStringLiteral("Datum"));
-    lblStandvomUhrzeit = simWindowLabel(this, QStringLiteral("lblStandvomUhrzeit"), QStringLiteral("Uhrzeit"));
-    lblSpeicherort = simWindowLabel(this, QStringLiteral("lblSpeicherort"), QStringLiteral("unbekannt"));
-    info->addWidget(lblQuotenNiveau, 0, 0);
-    info->addWidget(lbl81erBlöcke, 1, 0);
-    info->addWidget(lblMindestdifferenz, 2, 0);
-    info->addWidget(lblGruppierung, 0, 1);
-    info->addWidget(lblFavoritenSumme, 1, 1);
-    info->addWidget(lblFavoritenSummenBereich, 2, 1);
-    auto* file = new QHBoxLayout;
-    file->addWidget(lblDateiNameOhnePfad);
-    file->addWidget(lblStandVom);
-    file->addWidget(lblStandVomDatum);
-    file->addWidget(lblStandvomUhrzeit);
-    file->addStretch(1);
-    info->addLayout(file, 0, 2);
-    info->addWidget(lblSpeicherort, 1, 2);
-    info->setColumnStretch(2, 1);
+    parameters_ = new tools::SimulationParameterPanel(this);
 
-    gridSimulationsErgebnis = new widgets::DataGrid(this);
-    gridSimulationsErgebnis->setObjectName(QStringLiteral("gridSimulationsErgebnis"));
-    gridSimulationsErgebnis->setVisible(false);
+    gridSimulationsErgebnis_ = new widgets::DataGrid(this);
+    gridSimulationsErgebnis_->setObjectName(QStringLiteral("gridSimulationsErgebnis"));
+    gridSimulationsErgebnis_->setVisible(false);
     auto* footer = new QHBoxLayout;
     footer->setSpacing(0);
     for (int c = 1; c <= 16; ++c) {
-        gridFooter[std::size_t(c)] = simWindowLabel(this, QStringLiteral("gridSimulationsErgebnisFooter_") + QString::number(c), QString());
-        gridFooter[std::size_t(c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        gridFooter[std::size_t(c)]->setAutoFillBackground(true);
-        QPalette p = gridFooter[std::size_t(c)]->palette();
+        gridFooter_[std::size_t(c)] = simWindowLabel(this, QStringLiteral("gridSimulationsErgebnisFooter_") + QString::number(c), QString());
+        gridFooter_[std::size_t(c)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gridFooter_[std::size_t(c)]->setAutoFillBackground(true);
+        QPalette p = gridFooter_[std::size_t(c)]->palette();
         p.setColor(QPalette::Window, QColor(0xD8, 0xE4, 0xF8));
-        gridFooter[std::size_t(c)]->setPalette(p);
-        footer->addWidget(gridFooter[std::size_t(c)]);
+        gridFooter_[std::size_t(c)]->setPalette(p);
+        footer->addWidget(gridFooter_[std::size_t(c)]);
     }
     footer->addStretch(1);
 
-    main->addWidget(Picture1);
-    main->addWidget(frameSimulation);
+    main->addWidget(Picture1_);
+    main->addWidget(frameSimulation_);
     main->addWidget(new QLabel(QStringLiteral("Simulationsergebnis"), this));
-    main->addWidget(gridSimulationsErgebnis, 1);
+    main->addWidget(gridSimulationsErgebnis_, 1);
     main->addLayout(footer);
-    main->addLayout(info);
+    main->addWidget(parameters_);
     resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
     Form_Load();
 }
@@ -242,12 +204,12 @@ void frm3Simulation::Form_Load()
     sTippIni_ = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".INI"), 1, -1, 1);
     TIPPINI_Basisparameter_Einlesen(sTippIni_);
     const tools::BacktestParameters p = tools::readWindowParameters(sTippIni_);
-    txtQuotenNiveauVon->setValue(p.levelFrom);
-    txtQuotenNiveauBis->setValue(p.levelTo);
-    chkScheingebühr->setChecked(p.slipFee);
-    chkQuotenkorrektur->setChecked(p.oddsCorrection);
-    txtScheingebühr->setValue(p.feePerSlip);
-    txtAbbruchAbfrageSekunden->setValue(p.continueQuestionSeconds);
+    txtQuotenNiveauVon_->setValue(p.levelFrom);
+    txtQuotenNiveauBis_->setValue(p.levelTo);
+    chkScheingebühr_->setChecked(p.slipFee);
+    chkQuotenkorrektur_->setChecked(p.oddsCorrection);
+    txtScheingebühr_->setValue(p.feePerSlip);
+    txtAbbruchAbfrageSekunden_->setValue(p.continueQuestionSeconds);
 
     SIMULATION_Grid_Vorbereiten();
     SIMULATION_Ergebnisse_Anzeigen();
@@ -256,35 +218,21 @@ void frm3Simulation::Form_Load()
     if (!lines.isEmpty()) {
         const QStringList first = lines.first().split(u';');
         const QStringList last = lines.last().split(u';');
-        txtJJJJvonAW->setValue(first.value(0).trimmed().toInt());
-        txtWWvonAW->setValue(first.value(1).trimmed().toInt());
-        txtJJJJBisAW->setValue(last.value(0).trimmed().toInt());
-        txtWWbisAW->setValue(last.value(1).trimmed().toInt());
+        txtJJJJvonAW_->setValue(first.value(0).trimmed().toInt());
+        txtWWvonAW_->setValue(first.value(1).trimmed().toInt());
+        txtJJJJBisAW_->setValue(last.value(0).trimmed().toInt());
+        txtWWbisAW_->setValue(last.value(1).trimmed().toInt());
     }
     TIPPDATEI_Dateiinfo_Anzeigen(this);
-    showBaseFilterParameters();
-}
-
-void frm3Simulation::showBaseFilterParameters()
-{
-    QString levels;
-    for (int q = 1; q <= 7; ++q)
-        levels += g_BASISFILTER_iQuotenniveau[std::size_t(q)] == 1 ? QString::number(q) : QStringLiteral("-");
-    lblQuotenNiveau->setText(QStringLiteral("Quotenniveaus: ") + levels);
-    lbl81erBlöcke->setText(QStringLiteral("81er-Blöcke: ") + simWindowDigits(g_BASISFILTER_iAnzBlöcke81));
-    lblMindestdifferenz->setText(QStringLiteral("Mindestdifferenzen: ") + simWindowDigits(g_BASISFILTER_iMindestdifferenz));
-    lblGruppierung->setText(QString::number(g_BASISFILTER_iAnzTrefferJeFilterung));
-    lblFavoritenSumme->setText(QStringLiteral("Favoritensumme-Mittel: ") + QString::number(g_BASISFILTER_iFavoritensumme[0]));
-    lblFavoritenSummenBereich->setText(QStringLiteral("FavSumBereich: ") + QString::number(g_BASISFILTER_iFavoritensumme[1]) +
-                                       QStringLiteral(" - ") + QString::number(g_BASISFILTER_iFavoritensumme[2]));
+    parameters_->showBaseFilterParameters();
 }
 
 void frm3Simulation::SIMULATION_Grid_Vorbereiten()
 {
-    gridSimulationsErgebnis->setVisible(true);
-    if (gridSimulationsErgebnis->gridColumnCount() == 0)
+    gridSimulationsErgebnis_->setVisible(true);
+    if (gridSimulationsErgebnis_->gridColumnCount() == 0)
         SIMULATION_Grid_Einrichten();
-    gridSimulationsErgebnis->clearRows();
+    gridSimulationsErgebnis_->clearRows();
 }
 
 void frm3Simulation::SIMULATION_Grid_Einrichten()
@@ -294,25 +242,25 @@ void frm3Simulation::SIMULATION_Grid_Einrichten()
                                        {u"1.", 500}, {u"2.", 600}, {u"3.", 700}, {u"4.", 800},
                                        {u"1. Rang", 1000}, {u"2. Rang", 1100}, {u"3. Rang", 1200}, {u"4. Rang", 1300},
                                        {u"Rücklauf", 1400}, {u"Einsatz", 1400}, {u"Bilanz", 1400}, {u"Gew%", 1400}};
-    QFont bold = gridSimulationsErgebnis->font();
+    QFont bold = gridSimulationsErgebnis_->font();
     bold.setBold(true);
-    gridSimulationsErgebnis->setFont(bold);
+    gridSimulationsErgebnis_->setFont(bold);
     const QColor header(0xD8, 0xE4, 0xF8);
     for (int c = 0; c < 16; ++c) {
         const widgets::ColumnKey& key = tools::kSimulationColumns[std::size_t(c)];
         const Qt::Alignment align = c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : (Qt::AlignRight | Qt::AlignVCenter);
-        gridSimulationsErgebnis->addColumn(key, QString::fromUtf16(columns[c].caption), columns[c].width,
+        gridSimulationsErgebnis_->addColumn(key, QString::fromUtf16(columns[c].caption), columns[c].width,
                                            widgets::ColumnKind::Text, align);
-        gridSimulationsErgebnis->setColumnEditable(key, false);
-        gridSimulationsErgebnis->setColumnBackColor(key, palette().color(QPalette::ToolTipBase));
-        gridSimulationsErgebnis->setColumnHeaderLook(key, header, QColor(Qt::black), false);
-        gridFooter[std::size_t(c + 1)]->setFixedWidth(widgets::twipsToPixels(columns[c].width));
+        gridSimulationsErgebnis_->setColumnEditable(key, false);
+        gridSimulationsErgebnis_->setColumnBackColor(key, palette().color(QPalette::ToolTipBase));
+        gridSimulationsErgebnis_->setColumnHeaderLook(key, header, QColor(Qt::black), false);
+        gridFooter_[std::size_t(c + 1)]->setFixedWidth(widgets::twipsToPixels(columns[c].width));
     }
 }
 
 void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
 {
-    widgets::DataGrid* g = gridSimulationsErgebnis;
+    widgets::DataGrid* g = gridSimulationsErgebnis_;
     g->clearRows();
     g->setLockUpdate(true);
     const tools::SimulationDisplay d = tools::simulationDisplay(tools::readResultLines(sTippIni_));
@@ -329,7 +277,7 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
         }
     }
     for (int r = 1; r <= 4; ++r) {
-        QLabel* f = gridFooter[std::size_t(8 + r)];
+        QLabel* f = gridFooter_[std::size_t(8 + r)];
         if (!d.shareText[std::size_t(r)].isEmpty())
             f->setText(d.shareText[std::size_t(r)]);
         QPalette p = f->palette();
@@ -342,11 +290,11 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
     // the bold font; the footer's cells stay under their columns.
     g->widenColumnsToContents();
     for (int c = 0; c < 16; ++c)
-        gridFooter[std::size_t(c + 1)]->setFixedWidth(g->columnWidth(c));
+        gridFooter_[std::size_t(c + 1)]->setFixedWidth(g->columnWidth(c));
     if (!d.totalPercent.isEmpty())
-        gridFooter[16]->setText(d.totalPercent);
-    lblRücklaufProzente14->setText(d.label14);
-    lblRücklaufProzente24->setText(d.label24);
+        gridFooter_[16]->setText(d.totalPercent);
+    lblRücklaufProzente14_->setText(d.label14);
+    lblRücklaufProzente24_->setText(d.label24);
     if (!d.damaged.empty()) {
         QStringList numbers;
         for (int n : d.damaged)
@@ -373,14 +321,14 @@ void frm3Simulation::Form_Activate()
     g_MAIN_sFensterTitel = QStringLiteral("Simulation");
     g_MAIN_sFensterKZ = QStringLiteral("SI");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
-    const int option = txtJJJJBisAW->value() != 0 ? 2 : 1;
-    optSimZeitraum(option)->setChecked(true);
+    const int option = txtJJJJBisAW_->value() != 0 ? 2 : 1;
+    optSimZeitraum_(option)->setChecked(true);
     optSimZeitraum_Click(option);
 }
 
 void frm3Simulation::setPeriodBoxes(bool editable)
 {
-    for (widgets::TextBox* t : {txtJJJJVon, txtWWVon, txtJJJJBis, txtWWBis}) {
+    for (widgets::TextBox* t : {txtJJJJVon_, txtWWVon_, txtJJJJBis_, txtWWBis_}) {
         t->setReadOnly(!editable);
         t->setEnabled(editable);
     }
@@ -388,54 +336,54 @@ void frm3Simulation::setPeriodBoxes(bool editable)
 
 void frm3Simulation::optSimZeitraum_Click(int iIndex)
 {
-    if (iIndex == 2 && txtJJJJBisAW->text().trimmed().isEmpty())
+    if (iIndex == 2 && txtJJJJBisAW_->text().trimmed().isEmpty())
         iIndex = 1;
     const auto archive = simWindowArchive();
     if (iIndex == 1) {
         if (!archive.empty()) {
-            txtJJJJVon->setValue(archive.front().first);
-            txtWWVon->setValue(archive.front().second);
-            txtJJJJBis->setValue(archive.back().first);
-            txtWWBis->setValue(archive.back().second);
+            txtJJJJVon_->setValue(archive.front().first);
+            txtWWVon_->setValue(archive.front().second);
+            txtJJJJBis_->setValue(archive.back().first);
+            txtWWBis_->setValue(archive.back().second);
         }
         setPeriodBoxes(false);
     } else if (iIndex == 2) {
-        const std::pair<int, int> last{int(txtJJJJBisAW->value()), int(txtWWbisAW->value())};
+        const std::pair<int, int> last{int(txtJJJJBisAW_->value()), int(txtWWbisAW_->value())};
         const auto at = std::find(archive.begin(), archive.end(), last);
         if (at != archive.end() && at + 1 != archive.end()) {
-            txtJJJJVon->setValue((at + 1)->first);
-            txtWWVon->setValue((at + 1)->second);
+            txtJJJJVon_->setValue((at + 1)->first);
+            txtWWVon_->setValue((at + 1)->second);
         }
         if (!archive.empty()) {
-            txtJJJJBis->setValue(archive.back().first);
-            txtWWBis->setValue(archive.back().second);
+            txtJJJJBis_->setValue(archive.back().first);
+            txtWWBis_->setValue(archive.back().second);
         }
         setPeriodBoxes(false);
     } else {
         setPeriodBoxes(true);
-        txtJJJJVon->setFocus();
+        txtJJJJVon_->setFocus();
     }
 }
 
 void frm3Simulation::cmdSimulationStarten_Click()
 {
     tools::BacktestParameters p;
-    p.fromYear = int(txtJJJJVon->value());
-    p.fromWeek = int(txtWWVon->value());
-    p.toYear = int(txtJJJJBis->value());
-    p.toWeek = int(txtWWBis->value());
-    p.levelFrom = int(txtQuotenNiveauVon->value());
-    p.levelTo = int(txtQuotenNiveauBis->value());
-    p.slipFee = chkScheingebühr->isChecked();
-    p.oddsCorrection = chkQuotenkorrektur->isChecked();
-    p.feePerSlip = txtScheingebühr->value();
-    p.continueQuestionSeconds = int(txtAbbruchAbfrageSekunden->value());
+    p.fromYear = int(txtJJJJVon_->value());
+    p.fromWeek = int(txtWWVon_->value());
+    p.toYear = int(txtJJJJBis_->value());
+    p.toWeek = int(txtWWBis_->value());
+    p.levelFrom = int(txtQuotenNiveauVon_->value());
+    p.levelTo = int(txtQuotenNiveauBis_->value());
+    p.slipFee = chkScheingebühr_->isChecked();
+    p.oddsCorrection = chkQuotenkorrektur_->isChecked();
+    p.feePerSlip = txtScheingebühr_->value();
+    p.continueQuestionSeconds = int(txtAbbruchAbfrageSekunden_->value());
     tools::writeParameters(p, sTippIni_);
 
     const QString text = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".TXT"), 1, -1, 1);
     if (!text.contains(QStringLiteral("-SIMULATION.TXT"), Qt::CaseInsensitive)) {
         const QString simulationText = API_FUNC_sErsetzen(text, QStringLiteral(".TXT"), QStringLiteral("-SIMULATION.TXT"), 1, -1, 1);
-        if (optSimZeitraum(1)->isChecked())
+        if (optSimZeitraum_(1)->isChecked())
             API_FUNC_logDateien_Loeschen(simulationText);
     }
     // The run request: the caller runs when it finds the silent mode set after the window closed.

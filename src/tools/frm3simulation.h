@@ -11,51 +11,14 @@
 #include <QLabel>
 #include <array>
 
+namespace tools {
+class SimulationParameterPanel;
+}
+
 class frm3Simulation : public QDialog {
     Q_OBJECT
 public:
     explicit frm3Simulation(QWidget* parent = nullptr);
-
-    QWidget* Picture1;
-    QLabel* sevLabelAuswertezeitrraum;
-    widgets::TextBox* txtJJJJvonAW;
-    widgets::TextBox* txtWWvonAW;
-    widgets::TextBox* txtJJJJBisAW;
-    widgets::TextBox* txtWWbisAW;
-    QLabel* lblRücklaufProzente14;
-    QLabel* lblRücklaufProzente24;
-    widgets::Frame* frameSimulation;
-    widgets::ControlArray<widgets::OptionButton> optSimZeitraum; // 1..3
-    widgets::TextBox* txtJJJJVon;
-    widgets::TextBox* txtWWVon;
-    widgets::TextBox* txtJJJJBis;
-    widgets::TextBox* txtWWBis;
-    widgets::TextBox* txtQuotenNiveauVon;
-    widgets::TextBox* txtQuotenNiveauBis;
-    widgets::CheckBox* chkQuotenkorrektur;
-    widgets::CheckBox* chkScheingebühr;
-    widgets::TextBox* txtScheingebühr;
-    widgets::TextBox* txtAbbruchAbfrageSekunden;
-    QPushButton* cmdSimulationStarten;
-    QPushButton* cmdBeenden;
-    widgets::DataGrid* gridSimulationsErgebnis;
-    // The footer row of the grid, one label per column (1..16; entry 0 unused).
-    std::array<QLabel*, 17> gridFooter{};
-    QLabel* lblQuotenNiveau;
-    QLabel* lbl81erBlöcke;
-    QLabel* lblMindestdifferenz;
-    QLabel* lblGruppierung;
-    QLabel* lblFavoritenSumme;
-    QLabel* lblFavoritenSummenBereich;
-    QLabel* lblDateiNameOhnePfad;
-    QLabel* lblStandVom;
-    QLabel* lblStandVomDatum;
-    QLabel* lblStandvomUhrzeit;
-    QLabel* lblSpeicherort;
-
-    void optSimZeitraum_Click(int iIndex);
-    void cmdSimulationStarten_Click();
-    void cmdBeenden_Click();
 
     // The tip's settings file the window reads and writes.
     QString tipIni() const { return sTippIni_; }
@@ -64,14 +27,44 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void optSimZeitraum_Click(int iIndex);
+    void cmdSimulationStarten_Click();
+    void cmdBeenden_Click();
     void Form_Load();
     void Form_Activate();
     void SIMULATION_Grid_Vorbereiten();
     void SIMULATION_Grid_Einrichten();
     void SIMULATION_Ergebnisse_Anzeigen();
-    void showBaseFilterParameters();
     void setPeriodBoxes(bool editable);
 
     QString sTippIni_;
     bool activated_ = false;
+
+    QWidget* Picture1_ = nullptr;
+    QLabel* sevLabelAuswertezeitrraum_ = nullptr;
+    widgets::TextBox* txtJJJJvonAW_ = nullptr;
+    widgets::TextBox* txtWWvonAW_ = nullptr;
+    widgets::TextBox* txtJJJJBisAW_ = nullptr;
+    widgets::TextBox* txtWWbisAW_ = nullptr;
+    QLabel* lblRücklaufProzente14_ = nullptr;
+    QLabel* lblRücklaufProzente24_ = nullptr;
+    widgets::Frame* frameSimulation_ = nullptr;
+    widgets::ControlArray<widgets::OptionButton> optSimZeitraum_; // 1..3
+    widgets::TextBox* txtJJJJVon_ = nullptr;
+    widgets::TextBox* txtWWVon_ = nullptr;
+    widgets::TextBox* txtJJJJBis_ = nullptr;
+    widgets::TextBox* txtWWBis_ = nullptr;
+    widgets::TextBox* txtQuotenNiveauVon_ = nullptr;
+    widgets::TextBox* txtQuotenNiveauBis_ = nullptr;
+    widgets::CheckBox* chkQuotenkorrektur_ = nullptr;
+    widgets::CheckBox* chkScheingebühr_ = nullptr;
+    widgets::TextBox* txtScheingebühr_ = nullptr;
+    widgets::TextBox* txtAbbruchAbfrageSekunden_ = nullptr;
+    QPushButton* cmdSimulationStarten_ = nullptr;
+    QPushButton* cmdBeenden_ = nullptr;
+    widgets::DataGrid* gridSimulationsErgebnis_ = nullptr;
+    // The footer row of the grid, one label per column (1..16; entry 0 unused).
+    std::array<QLabel*, 17> gridFooter_{};
+    // The tip's base-filter parameters and file information under the results.
+    tools::SimulationParameterPanel* parameters_ = nullptr;
 };

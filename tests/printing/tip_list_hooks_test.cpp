@@ -9,6 +9,7 @@
 #include "support/recorded_printer.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_file_window_controls.h"
 #include "support/tip_window_controls.h"
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/tip_file.h"
@@ -103,8 +104,8 @@ TEST(TipOverviewPrinting, PrintItemsPrintTheListAndWriteThePdfOfTheCurrentTip)
 
     frm3TippUebersicht w;
     showWindow(&w);
-    ASSERT_EQ(w.gridTippdateien->gridRowCount(), 1);
-    ASSERT_EQ(w.gridTippdateien->currentRowNumber(), 1);
+    ASSERT_EQ(tipfilecontrols::gridTippdateien(w)->gridRowCount(), 1);
+    ASSERT_EQ(tipfilecontrols::gridTippdateien(w)->currentRowNumber(), 1);
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Tippliste drucken"), vbYes);
@@ -119,7 +120,7 @@ TEST(TipOverviewPrinting, PrintItemsPrintTheListAndWriteThePdfOfTheCurrentTip)
         files.answer(tips + QStringLiteral("LISTE-TIPPLISTE.PDF"));
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Für den Tipp wurde die Tippliste im PDF-Format erstellt"));
-        click(w.cmdDrucken);
+        click(tipfilecontrols::cmdDrucken(w));
     }
     EXPECT_TRUE(platform::fileExists(tips + QStringLiteral("LISTE-TIPPLISTE.PDF")));
 }

@@ -13,6 +13,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_file_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/frm3tippimport.h"
 #include "tipfiles/tip_fixture.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 
 using namespace kvtest;
+using namespace tipfilecontrols;
 
 TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
 {
@@ -47,46 +49,46 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
 
     frm3TippImport w;
     showWindow(&w);
-    auto* files = w.gridTextdateien;
+    auto* files = gridTextdateien(w);
     ASSERT_EQ(files->gridRowCount(), 2);
     EXPECT_EQ(files->cellText(1, tipfiles::columns::kSatzanzahl), QStringLiteral("3"));
-    EXPECT_TRUE(w.LineGridZeile->markers().shown[1]);
-    EXPECT_EQ(w.cmdDateiLöschen->text(), QStringLiteral("TXT-Datei löschen"));
+    EXPECT_TRUE(LineGridZeile(w)->markers().shown[1]);
+    EXPECT_EQ(cmdDateiLöschen(w)->text(), QStringLiteral("TXT-Datei löschen"));
     EXPECT_EQ(files->cellText(2, tipfiles::columns::kSatzanzahl), QStringLiteral("ungültig"));
-    EXPECT_TRUE(w.txtVorschauDateiInhalt->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
+    EXPECT_TRUE(txtVorschauDateiInhalt(w)->toPlainText().startsWith(QStringLiteral("Datei: A.TXT\n============\n10210\n")));
 
-    click(w.cmdÜbertragenInVorschauTabelle);
-    EXPECT_EQ(w.tables.preview.count(), 3);
-    EXPECT_EQ(w.gridTippreihenVorschau->gridRowCount(), 3);
+    click(cmdÜbertragenInVorschauTabelle(w));
+    EXPECT_EQ(w.importTables().preview.count(), 3);
+    EXPECT_EQ(gridTippreihenVorschau(w)->gridRowCount(), 3);
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Es wurden 2 Tippreihen in die Importtabelle"));
-        click(w.cmdVorschauNachImportÜbertragen);
+        click(cmdVorschauNachImportÜbertragen(w));
     }
-    EXPECT_EQ(w.gridTippreihenImport->gridRowCount(), 2);
-    EXPECT_TRUE(w.cmdImportTippSpeichern->isEnabled());
+    EXPECT_EQ(gridTippreihenImport(w)->gridRowCount(), 2);
+    EXPECT_TRUE(cmdImportTippSpeichern(w)->isEnabled());
 
     // Pasted text without a final line break: its last line is read too.
     platform::setClipboardText(QStringLiteral("11111\r\n10210"));
-    click(w.cmdTextAusZwischenAblage);
-    EXPECT_EQ(w.LineGridZeile->markers().lineTo, tipfiles::kClipboardMarker);
+    click(cmdTextAusZwischenAblage(w));
+    EXPECT_EQ(LineGridZeile(w)->markers().lineTo, tipfiles::kClipboardMarker);
     // Focus on the file list keeps the pasted text as what the check reads.
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(files, &focus);
-    EXPECT_TRUE(w.LineGridZeile->markers().shown[tipfiles::kClipboardMarker]);
-    click(w.cmdÜbertragenInVorschauTabelle);
-    EXPECT_EQ(w.tables.preview.count(), 2);
+    EXPECT_TRUE(LineGridZeile(w)->markers().shown[tipfiles::kClipboardMarker]);
+    click(cmdÜbertragenInVorschauTabelle(w));
+    EXPECT_EQ(w.importTables().preview.count(), 2);
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Inzwischen befinden sich 3 Tippreihen"));
-        click(w.cmdVorschauNachImportÜbertragen);
+        click(cmdVorschauNachImportÜbertragen(w));
     }
 
     // Closing before anything was saved asks.
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Es wurde noch nichts gespeichert."), vbNo);
-        click(w.cmdBeenden);
+        click(cmdBeenden(w));
         EXPECT_TRUE(w.isVisible());
     }
     // The current fixture list goes into the new tip, not the one in memory.
@@ -100,7 +102,7 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         dialogs.answer(folder.path() + QStringLiteral("/TIPPS/XY05/neu.tipp"));
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Der neue Tipp 'NEU' wurde gespeichert"));
-        click(w.cmdImportTippSpeichern);
+        click(cmdImportTippSpeichern(w));
     }
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/NEU.TIPP")));
     EXPECT_EQ(g_TIPP_iBasisSystemart, 5);
@@ -115,12 +117,22 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Soll der Tipp B.TXT im Verzeichnis:"), vbYes);
-        click(w.cmdDateiLöschen);
+        click(cmdDateiLöschen(w));
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/B.TXT")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/A.TXT")));
     EXPECT_EQ(files->gridRowCount(), 1);
-    click(w.cmdBeenden); // saved: no question
+    // The Delete key in the import table removes the selected row without a question.
+    {
+        MessageBoxResponder boxes;
+        auto* imported = gridTippreihenImport(w);
+        ASSERT_EQ(imported->gridRowCount(), 3);
+        imported->selectRow(1);
+        pressKey(imported, Qt::Key_Delete);
+        EXPECT_EQ(imported->gridRowCount(), 2);
+        EXPECT_EQ(w.importTables().import.count(), 2);
+    }
+    click(cmdBeenden(w)); // saved: no question
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));
 }
@@ -139,13 +151,13 @@ TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
         folder.writeFile(QString::fromLatin1(f), "10210\r\n");
     frm3TippImport w;
     showWindow(&w);
-    auto* files = w.gridTextdateien;
+    auto* files = gridTextdateien(w);
     ASSERT_EQ(files->gridRowCount(), 3);
     emit files->horizontalHeader()->sectionClicked(0);
     emit files->horizontalHeader()->sectionClicked(0);
     files->setCurrentCell(2, tipfiles::columns::kTextdatei);
     files->selectRow(1);
-    EXPECT_EQ(w.m_sLetzteTextdatei, QStringLiteral("B.TXT"));
+    EXPECT_EQ(w.lastShownFile(), QStringLiteral("B.TXT"));
     w.TIPPIMPORT_Textdateien_Auflisten();
     QStringList order;
     for (int r = 1; r <= 3; ++r)

@@ -11,6 +11,7 @@
 #include "shell/window_registry.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_file_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/frm3tippuebersicht.h"
 #include "tipfiles/tip_file.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 
 using namespace kvtest;
+using namespace tipfilecontrols;
 
 namespace {
 
@@ -99,14 +101,14 @@ TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
     g_TIPP_sAktTippMitPfad = tips + QStringLiteral("T12.TIPP");
 
     frm3TippUebersicht w;
-    w.gridTippdateien->setFixedHeight(160); // fewer rows than the list holds are visible
+    gridTippdateien(w)->setFixedHeight(160); // fewer rows than the list holds are visible
     showWindow(&w);
-    auto* grid = w.gridTippdateien;
+    auto* grid = gridTippdateien(w);
     ASSERT_EQ(grid->gridRowCount(), 20);
     EXPECT_EQ(grid->currentRowNumber(), 12);
     processEvents();
     EXPECT_EQ(grid->rowAt(0), 3); // row 4 on top
-    EXPECT_EQ(w.txtAktuellerTipp->text(), QStringLiteral("T12.TIPP"));
+    EXPECT_EQ(txtAktuellerTipp(w)->text(), QStringLiteral("T12.TIPP"));
     EXPECT_EQ(grid->cellText(7, tipfiles::columns::kBasissystem), QStringLiteral(" Eigensystem 0. Rang"));
     EXPECT_EQ(grid->cellToolTip(7, tipfiles::columns::kBasissystem),
               QStringLiteral("Das Basissystem in diesem Tipps ist das\r\nEigensystem EIGEN"));
@@ -118,9 +120,9 @@ TEST_F(Overview, ListsTheFolderWithTheCurrentTipSelected)
 
     // Three rows selected.
     selectRows(grid, {2, 3, 5});
-    EXPECT_EQ(w.txtAngezeigterTipp->text(), QStringLiteral("T02 und 2 weitere Dateien"));
-    EXPECT_FALSE(w.cmdTippLaden->isEnabled());
-    EXPECT_EQ(w.cmdTippLöschen->text(), QStringLiteral("3 Tippdateien löschen"));
+    EXPECT_EQ(txtAngezeigterTipp(w)->text(), QStringLiteral("T02 und 2 weitere Dateien"));
+    EXPECT_FALSE(cmdTippLaden(w)->isEnabled());
+    EXPECT_EQ(cmdTippLöschen(w)->text(), QStringLiteral("3 Tippdateien löschen"));
     w.close();
 }
 
@@ -129,7 +131,7 @@ TEST_F(Overview, HeaderClickSortsAndRenumbersTypingFindsATip)
     listTips({QStringLiteral("MITTE"), QStringLiteral("ALPHA"), QStringLiteral("ZETA"), QStringLiteral("ZAHN")}, QStringLiteral("ZETA"));
     frm3TippUebersicht w;
     showWindow(&w);
-    auto* grid = w.gridTippdateien;
+    auto* grid = gridTippdateien(w);
     ASSERT_EQ(grid->gridRowCount(), 4);
     const auto names = [grid] {
         QStringList out;
@@ -155,13 +157,13 @@ TEST_F(Overview, HeaderClickSortsAndRenumbersTypingFindsATip)
         EXPECT_EQ(grid->currentRowNumber(), row) << text;
     }
     QApplication::setKeyboardInputInterval(interval);
-    EXPECT_EQ(w.txtAngezeigterTipp->text(), QStringLiteral("MITTE"));
+    EXPECT_EQ(txtAngezeigterTipp(w)->text(), QStringLiteral("MITTE"));
 
     // A click on the caption bar lists the folder again, numbered from the top.
     for (const char* e : {".TIPP", ".INI"})
         ASSERT_TRUE(QFile::copy(folder.file(QStringLiteral("TIPPS/DE13/ZAHN") + QString::fromLatin1(e)),
                                 folder.file(QStringLiteral("TIPPS/DE13/NEU") + QString::fromLatin1(e))));
-    click(w.gridTippdateienCaption);
+    click(gridTippdateienCaption(w));
     ASSERT_EQ(grid->gridRowCount(), 5);
     EXPECT_EQ(grid->rowLabel(5), QStringLiteral("5"));
     w.close();
@@ -178,13 +180,13 @@ TEST_F(Overview, StructurePanelShowsTheStoredStructureOfTheCurrentRow)
     g_TIPP_sAktTippMitPfad = tips + QStringLiteral("A.TIPP");
     frm3TippUebersicht w;
     showWindow(&w);
-    click(w.cmdTabelleOnOff);
-    ASSERT_EQ(w.gridStruktur->gridRowCount(), 13);
-    EXPECT_EQ(w.txtTRStrukturAuswahl->text(), core::Format(played, u"#,##0") + QStringLiteral(" Tipps"));
-    EXPECT_EQ(w.gridStruktur->cellText(13, testgrid::kABS1), core::Format(played, u"#,##0")); // the bank
-    EXPECT_EQ(w.gridStruktur->cellText(13, testgrid::kPRZ1), QStringLiteral("100 %"));
-    click(w.optStrukturProzAbs(2));
-    EXPECT_EQ(w.structure->firstColumnInView(), 5);
+    click(cmdTabelleOnOff(w));
+    ASSERT_EQ(gridStruktur(w)->gridRowCount(), 13);
+    EXPECT_EQ(txtTRStrukturAuswahl(w)->text(), core::Format(played, u"#,##0") + QStringLiteral(" Tipps"));
+    EXPECT_EQ(gridStruktur(w)->cellText(13, testgrid::kABS1), core::Format(played, u"#,##0")); // the bank
+    EXPECT_EQ(gridStruktur(w)->cellText(13, testgrid::kPRZ1), QStringLiteral("100 %"));
+    click(optStrukturProzAbs(w, 2));
+    EXPECT_EQ(structure(w)->firstColumnInView(), 5);
     w.close();
 }
 
@@ -193,38 +195,38 @@ TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
     listTips({QStringLiteral("A"), QStringLiteral("B.ALT"), QStringLiteral("C")}, QStringLiteral("A"));
     frm3TippUebersicht w;
     showWindow(&w);
-    auto* grid = w.gridTippdateien;
+    auto* grid = gridTippdateien(w);
     ASSERT_EQ(grid->gridRowCount(), 3);
     selectRows(grid, {1, 2});
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die 2 ausgewählten Tippdateien im Verzeichnis:"), vbNo);
-        click(w.cmdTippLöschen);
+        click(cmdTippLöschen(w));
         EXPECT_EQ(grid->gridRowCount(), 3);
     }
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage"), vbYes);
-        click(w.cmdTippLöschen);
+        click(cmdTippLöschen(w));
     }
     ASSERT_EQ(grid->gridRowCount(), 1);
     EXPECT_EQ(grid->cellText(1, tipfiles::columns::kTippdatei), QStringLiteral("C"));
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.TIPP")));
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.INI")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/C.INI")));
-    EXPECT_EQ(w.txtAktuellerTipp->text(), QStringLiteral("*** nicht mehr vorhanden ***"));
+    EXPECT_EQ(txtAktuellerTipp(w)->text(), QStringLiteral("*** nicht mehr vorhanden ***"));
 
     // The tip current at opening is gone: closing asks; No keeps the window.
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("existiert nicht mehr"), vbNo);
-        click(w.cmdBeenden);
+        click(cmdBeenden(w));
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(g_TIPP_sAktTippMitPfad.isEmpty());
     }
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Rückkehr ins Hauptmenü?"), vbYes);
-    click(w.cmdBeenden);
+    click(cmdBeenden(w));
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -236,20 +238,20 @@ TEST_F(Overview, LoadingChecksTheGamesOfTheTip)
     g_TIPP_sAktTippMitPfad = tips + QStringLiteral("D13.TIPP");
     frm3TippUebersicht w;
     showWindow(&w);
-    auto* grid = w.gridTippdateien;
+    auto* grid = gridTippdateien(w);
     ASSERT_EQ(grid->gridRowCount(), 2);
     grid->setCurrentCell(2, tipfiles::columns::kTippdatei);
     grid->selectRow(1);
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("KELVORA arbeitet zur Zeit mit 13 Spielen.\r\n\r\nDer gewählte Tipp 'F15.TIPP'"));
-        click(w.cmdTippLaden);
+        click(cmdTippLaden(w));
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(g_MAIN_logTippFensterOeffnen);
     }
     grid->setCurrentCell(1, tipfiles::columns::kTippdatei);
     grid->selectRow(0);
-    click(w.cmdTippLaden);
+    click(cmdTippLaden(w));
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(g_MAIN_logTippFensterOeffnen);
     EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), programFormOfPath(tips + QStringLiteral("D13.TIPP")));
@@ -314,8 +316,8 @@ TEST_F(Overview, SlipPrintingItemStaysDisabledWhileItsWindowIsMissing)
     frm3TippUebersicht w;
     showWindow(&w);
     const QPoint at(5, 5);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, w.cmdDrucken->mapToGlobal(at));
-    QApplication::sendEvent(w.cmdDrucken, &request);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, cmdDrucken(w)->mapToGlobal(at));
+    QApplication::sendEvent(cmdDrucken(w), &request);
     processEvents();
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);

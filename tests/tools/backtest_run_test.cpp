@@ -13,6 +13,7 @@
 #include "platform/profile_file.h"
 #include "platform/thread_pool.h"
 #include "shell/window_registry.h"
+#include "support/tool_window_controls.h"
 #include "support/archive_weeks.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -36,6 +37,8 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+
+using namespace toolcontrols;
 
 namespace {
 
@@ -471,20 +474,20 @@ private:
             return;
         handled_ = w;
         owners.push_back(w->parentWidget());
-        weekRows.push_back(w->gridSimulationsErgebnis->gridRowCount() - 8);
+        weekRows.push_back(gridSimulationsErgebnis(*w)->gridRowCount() - 8);
         if (owners.size() > 1) {
-            kvtest::click(w->cmdBeenden);
+            kvtest::click(cmdBeenden(*w));
             return;
         }
-        kvtest::click(w->optSimZeitraum(3));
-        kvtest::typeText(w->txtJJJJVon, QStringLiteral("2010"));
-        kvtest::typeText(w->txtWWVon, QStringLiteral("2"));
-        kvtest::typeText(w->txtJJJJBis, QStringLiteral("2010"));
-        kvtest::typeText(w->txtWWBis, QStringLiteral("6"));
-        kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("3"));
-        kvtest::typeText(w->txtQuotenNiveauBis, QStringLiteral("7"));
-        kvtest::typeText(w->txtAbbruchAbfrageSekunden, QStringLiteral("99"));
-        kvtest::click(w->cmdSimulationStarten);
+        kvtest::click(optSimZeitraum(*w, 3));
+        kvtest::typeText(txtJJJJVon(*w), QStringLiteral("2010"));
+        kvtest::typeText(txtWWVon(*w), QStringLiteral("2"));
+        kvtest::typeText(txtJJJJBis(*w), QStringLiteral("2010"));
+        kvtest::typeText(txtWWBis(*w), QStringLiteral("6"));
+        kvtest::typeText(txtQuotenNiveauVon(*w), QStringLiteral("3"));
+        kvtest::typeText(txtQuotenNiveauBis(*w), QStringLiteral("7"));
+        kvtest::typeText(txtAbbruchAbfrageSekunden(*w), QStringLiteral("99"));
+        kvtest::click(cmdSimulationStarten(*w));
     }
     QTimer timer_;
     QPointer<frm3Simulation> handled_;

@@ -13,6 +13,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/qstring_printer.h"
 #include "support/recorded_printer.h"
+#include "support/tool_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/tipfiles_state.h"
 
@@ -23,6 +24,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 
+using namespace toolcontrols;
 using namespace tools;
 
 namespace {
@@ -237,16 +239,16 @@ TEST_F(BaseFilterTest, WindowRunSelectsWeeksWritesTheListAndReplacesEarlierLines
 
     auto w = std::make_unique<frm3Basisfilter>();
     kvtest::showWindow(w.get());
-    EXPECT_EQ(w->chkQuotenNiveau(3)->text(), "Quoten-Niveau 3 (19)");
-    EXPECT_TRUE(w->chkQuotenNiveau(3)->isChecked());
-    EXPECT_FALSE(w->chkQuotenNiveau(2)->isChecked());
-    EXPECT_EQ(w->txtAnzFavTrf->value(), 20);
-    EXPECT_EQ(w->txtAnz81(9)->value(), 2);
+    EXPECT_EQ(chkQuotenNiveau(*w, 3)->text(), "Quoten-Niveau 3 (19)");
+    EXPECT_TRUE(chkQuotenNiveau(*w, 3)->isChecked());
+    EXPECT_FALSE(chkQuotenNiveau(*w, 2)->isChecked());
+    EXPECT_EQ(txtAnzFavTrf(*w)->value(), 20);
+    EXPECT_EQ(txtAnz81(*w, 9)->value(), 2);
 
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Keine Favoritensummen-Ausrichtung"));
-        kvtest::click(w->cmdBasisaufbauStarten);
+        kvtest::click(cmdBasisaufbauStarten(*w));
         ASSERT_EQ(boxes.boxes().size(), 1u);
         const QString& text = boxes.boxes()[0].text;
         EXPECT_TRUE(text.startsWith("Die Datei ")) << text.toStdString();
@@ -262,10 +264,10 @@ TEST_F(BaseFilterTest, WindowRunSelectsWeeksWritesTheListAndReplacesEarlierLines
 
     // With the favourite sums the B and C weeks (sum 300) fall outside the window 380 .. 480.
     folder.writeText("SPIELPLAN/DE13/DE13-FKZ.txt", "300\r\n350\r\n380\r\n400\r\n420\r\n450\r\n480\r\n500\r\n");
-    w->txtFavoritenSumme->setFocus();
-    w->txtFavoritenSumme->clear();
-    kvtest::typeKeys(w->txtFavoritenSumme, "410");
-    kvtest::click(w->cmdBasisaufbauStarten);
+    txtFavoritenSumme(*w)->setFocus();
+    txtFavoritenSumme(*w)->clear();
+    kvtest::typeKeys(txtFavoritenSumme(*w), "410");
+    kvtest::click(cmdBasisaufbauStarten(*w));
     EXPECT_EQ(folder.readText("TIPPS/DE13/GTX-FILTER.TXT"),
               QStringList({listLine(1, 2, 162, {"1", "1"}), listLine(2, 2, 162, {"1", "V"}), ""}).join("\r\n"));
     EXPECT_EQ(INI_FUNC_sGetString("BASIS", "#002", "", ini), "2;162;1;V;;;;;;;");
@@ -337,11 +339,11 @@ TEST_F(BaseFilterTest, EmptyLevelFileDisablesItsLevelAndCloseEndsTheWindow)
     auto* w = new frm3Basisfilter();
     QPointer<frm3Basisfilter> alive(w);
     kvtest::showWindow(w);
-    EXPECT_EQ(w->chkQuotenNiveau(5)->text(), "Quoten-Niveau 5");
-    EXPECT_FALSE(w->chkQuotenNiveau(5)->isEnabled());
-    EXPECT_TRUE(w->chkQuotenNiveau(4)->isEnabled());
-    EXPECT_EQ(w->cmdBeenden->text(), "Schli&eßen");
-    kvtest::click(w->cmdBeenden);
+    EXPECT_EQ(chkQuotenNiveau(*w, 5)->text(), "Quoten-Niveau 5");
+    EXPECT_FALSE(chkQuotenNiveau(*w, 5)->isEnabled());
+    EXPECT_TRUE(chkQuotenNiveau(*w, 4)->isEnabled());
+    EXPECT_EQ(cmdBeenden(*w)->text(), "Schli&eßen");
+    kvtest::click(cmdBeenden(*w));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
 }

@@ -6,6 +6,7 @@
 #include "core/ini_access.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
+#include "support/tool_window_controls.h"
 #include "support/archive_weeks.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <random>
+
+using namespace toolcontrols;
 
 namespace {
 
@@ -77,20 +80,20 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
     // after week 4.
     user.in(QStringLiteral("frm3Simulation"), [&](QWidget* window) {
         auto* w = static_cast<frm3Simulation*>(window);
-        DesktopUser::click(w->optSimZeitraum(3));
+        DesktopUser::click(optSimZeitraum(*w, 3));
         const std::pair<QWidget*, const char*> fields[] = {
-            {w->txtJJJJVon, "2010"}, {w->txtWWVon, "2"}, {w->txtJJJJBis, "2010"}, {w->txtWWBis, "6"},
-            {w->txtQuotenNiveauVon, "3"}, {w->txtQuotenNiveauBis, "7"}, {w->txtAbbruchAbfrageSekunden, "99"}};
+            {txtJJJJVon(*w), "2010"}, {txtWWVon(*w), "2"}, {txtJJJJBis(*w), "2010"}, {txtWWBis(*w), "6"},
+            {txtQuotenNiveauVon(*w), "3"}, {txtQuotenNiveauBis(*w), "7"}, {txtAbbruchAbfrageSekunden(*w), "99"}};
         for (const auto& [field, text] : fields)
             kvtest::typeIntoField(field, QString::fromLatin1(text));
         boxes.expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdNein"));
-        DesktopUser::click(w->cmdSimulationStarten);
+        DesktopUser::click(cmdSimulationStarten(*w));
     });
     user.in(QStringLiteral("frm3Simulation"), [&](QWidget* window) {
         auto* w = static_cast<frm3Simulation*>(window);
-        EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount() - 8, 2); // the two weeks run
-        DesktopUser::click(w->cmdBeenden);
+        EXPECT_EQ(gridSimulationsErgebnis(*w)->gridRowCount() - 8, 2); // the two weeks run
+        DesktopUser::click(cmdBeenden(*w));
     });
     // Leaving after the replayed weeks asks whether to create the rows first.
     user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* w) {

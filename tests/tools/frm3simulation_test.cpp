@@ -8,6 +8,7 @@
 #include "platform/profile_file.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/tool_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tools/simulation_sections.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace toolcontrols;
 
 namespace {
 
@@ -65,7 +68,7 @@ protected:
     // Start year/week and end year/week as the period boxes hold them ("" for an empty box).
     QStringList period() const
     {
-        return {window->txtJJJJVon->text(), window->txtWWVon->text(), window->txtJJJJBis->text(), window->txtWWBis->text()};
+        return {txtJJJJVon(*window)->text(), txtWWVon(*window)->text(), txtJJJJBis(*window)->text(), txtWWBis(*window)->text()};
     }
 
     kvtest::TempProgramFolder folder{false};
@@ -78,31 +81,31 @@ protected:
 TEST_F(SimulationWindow, WithoutResultsANewSimulationOverTheWholeArchiveIsProposed)
 {
     frm3Simulation* w = open();
-    EXPECT_TRUE(w->txtJJJJvonAW->text().isEmpty());
-    EXPECT_TRUE(w->txtJJJJBisAW->text().isEmpty());
-    EXPECT_TRUE(w->optSimZeitraum(1)->isChecked());
+    EXPECT_TRUE(txtJJJJvonAW(*w)->text().isEmpty());
+    EXPECT_TRUE(txtJJJJBisAW(*w)->text().isEmpty());
+    EXPECT_TRUE(optSimZeitraum(*w, 1)->isChecked());
     EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
-    EXPECT_FALSE(w->txtJJJJVon->isEnabled());
+    EXPECT_FALSE(txtJJJJVon(*w)->isEnabled());
 
     // The user's own period: editable, the contents kept; option 1 refills them, 2 acts as 1.
-    kvtest::click(w->optSimZeitraum(3));
-    ASSERT_TRUE(w->txtJJJJVon->isEnabled());
+    kvtest::click(optSimZeitraum(*w, 3));
+    ASSERT_TRUE(txtJJJJVon(*w)->isEnabled());
     EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
-    kvtest::typeText(w->txtWWVon, QStringLiteral("3"));
+    kvtest::typeText(txtWWVon(*w), QStringLiteral("3"));
     EXPECT_EQ(period().at(1), QStringLiteral("3"));
-    kvtest::click(w->optSimZeitraum(2));
+    kvtest::click(optSimZeitraum(*w, 2));
     EXPECT_EQ(period(), (QStringList{"2020", "1", "2020", "4"}));
-    EXPECT_FALSE(w->txtWWVon->isEnabled());
+    EXPECT_FALSE(txtWWVon(*w)->isEnabled());
 
     // The tip's base-filter parameters at their defaults.
-    EXPECT_TRUE(w->lblQuotenNiveau->text().endsWith(QStringLiteral("1234567")));
-    EXPECT_TRUE(w->lbl81erBlöcke->text().endsWith(QStringLiteral("111111111")));
-    EXPECT_TRUE(w->lblMindestdifferenz->text().endsWith(QStringLiteral("222222111")));
-    EXPECT_EQ(w->lblGruppierung->text(), QStringLiteral("20"));
-    EXPECT_TRUE(w->lblFavoritenSumme->text().endsWith(QStringLiteral("500")));
-    EXPECT_TRUE(w->lblFavoritenSummenBereich->text().endsWith(QStringLiteral("0 - 999")));
-    EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount(), 8);
-    EXPECT_TRUE(w->lblRücklaufProzente14->text().isEmpty());
+    EXPECT_TRUE(lblQuotenNiveau(*w)->text().endsWith(QStringLiteral("1234567")));
+    EXPECT_TRUE(lbl81erBlöcke(*w)->text().endsWith(QStringLiteral("111111111")));
+    EXPECT_TRUE(lblMindestdifferenz(*w)->text().endsWith(QStringLiteral("222222111")));
+    EXPECT_EQ(lblGruppierung(*w)->text(), QStringLiteral("20"));
+    EXPECT_TRUE(lblFavoritenSumme(*w)->text().endsWith(QStringLiteral("500")));
+    EXPECT_TRUE(lblFavoritenSummenBereich(*w)->text().endsWith(QStringLiteral("0 - 999")));
+    EXPECT_EQ(gridSimulationsErgebnis(*w)->gridRowCount(), 8);
+    EXPECT_TRUE(lblRücklaufProzente14(*w)->text().isEmpty());
 }
 
 TEST_F(SimulationWindow, ContinuingStartsAfterTheLastResultAndEndsAtTheNewestList)
@@ -117,19 +120,19 @@ TEST_F(SimulationWindow, ContinuingStartsAfterTheLastResultAndEndsAtTheNewestLis
         tools::clearResultLines(ini());
         results(c.weeks);
         frm3Simulation* w = open();
-        EXPECT_TRUE(w->optSimZeitraum(2)->isChecked());
+        EXPECT_TRUE(optSimZeitraum(*w, 2)->isChecked());
         EXPECT_EQ(period(), c.period);
-        EXPECT_EQ(w->txtJJJJvonAW->text(), QStringLiteral("2020"));
-        EXPECT_EQ(w->txtWWvonAW->text(), QString::number(c.weeks.front().second));
-        EXPECT_EQ(w->txtWWbisAW->text(), QString::number(c.weeks.back().second));
+        EXPECT_EQ(txtJJJJvonAW(*w)->text(), QStringLiteral("2020"));
+        EXPECT_EQ(txtWWvonAW(*w)->text(), QString::number(c.weeks.front().second));
+        EXPECT_EQ(txtWWbisAW(*w)->text(), QString::number(c.weeks.back().second));
         // The back-test lines are shown with the favourite sum 500, which is stored with them.
-        EXPECT_EQ(w->gridSimulationsErgebnis->gridRowCount(), 2 + 8);
-        EXPECT_EQ(w->gridSimulationsErgebnis->cellText(1, tools::columns::kFKZ), QStringLiteral("500"));
+        EXPECT_EQ(gridSimulationsErgebnis(*w)->gridRowCount(), 2 + 8);
+        EXPECT_EQ(gridSimulationsErgebnis(*w)->cellText(1, tools::columns::kFKZ), QStringLiteral("500"));
         EXPECT_EQ(tools::readResultLines(ini()).at(0).split(u';').at(3), QStringLiteral("500"));
-        EXPECT_EQ(w->lblRücklaufProzente14->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
-        EXPECT_EQ(w->lblRücklaufProzente24->text(), QStringLiteral("Rücklauf 2-4:  50,00%"));
-        EXPECT_EQ(w->gridFooter[16]->text(), QStringLiteral("50,00%"));
-        EXPECT_EQ(w->gridFooter[11]->text(), QStringLiteral("40,00%"));
+        EXPECT_EQ(lblRücklaufProzente14(*w)->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
+        EXPECT_EQ(lblRücklaufProzente24(*w)->text(), QStringLiteral("Rücklauf 2-4:  50,00%"));
+        EXPECT_EQ(gridFooter(*w, 16)->text(), QStringLiteral("50,00%"));
+        EXPECT_EQ(gridFooter(*w, 11)->text(), QStringLiteral("40,00%"));
     }
 }
 
@@ -149,11 +152,11 @@ TEST_F(SimulationWindow, StartStoresTheTenKeysInOrderRaisesTheRequestAndHandlesT
             text.replace(QStringLiteral(".TXT"), QStringLiteral("-SIMULATION.TXT"));
         folder.writeText(text, QStringLiteral("Woche 1\r\n"));
         frm3Simulation* w = open();
-        kvtest::click(w->optSimZeitraum(c.option));
-        kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("2"));
-        kvtest::click(w->chkScheingebühr);
-        kvtest::typeText(w->txtAbbruchAbfrageSekunden, QStringLiteral("99"));
-        kvtest::click(w->cmdSimulationStarten);
+        kvtest::click(optSimZeitraum(*w, c.option));
+        kvtest::typeText(txtQuotenNiveauVon(*w), QStringLiteral("2"));
+        kvtest::click(chkScheingebühr(*w));
+        kvtest::typeText(txtAbbruchAbfrageSekunden(*w), QStringLiteral("99"));
+        kvtest::click(cmdSimulationStarten(*w));
         EXPECT_TRUE(g_YV_logKeineMeldungen);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(folder.exists(text), !c.deleted);
@@ -179,14 +182,14 @@ TEST_F(SimulationWindow, StartStoresTheTenKeysInOrderRaisesTheRequestAndHandlesT
 TEST_F(SimulationWindow, NumberFieldsRefuseLetters)
 {
     frm3Simulation* w = open();
-    kvtest::click(w->optSimZeitraum(3));
+    kvtest::click(optSimZeitraum(*w, 3));
     // shown: nullptr when the text before stays.
     struct Case { widgets::TextBox* box; const char* typed; const char* shown; } const cases[] = {
-        {w->txtScheingebühr, "abc", nullptr},
-        {w->txtScheingebühr, "1,2x5", "1,25"},
-        {w->txtJJJJVon, "2o21", "221"},
-        {w->txtWWBis, "x7", "7"},
-        {w->txtAbbruchAbfrageSekunden, "fünf", nullptr},
+        {txtScheingebühr(*w), "abc", nullptr},
+        {txtScheingebühr(*w), "1,2x5", "1,25"},
+        {txtJJJJVon(*w), "2o21", "221"},
+        {txtWWBis(*w), "x7", "7"},
+        {txtAbbruchAbfrageSekunden(*w), "fünf", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -203,8 +206,8 @@ TEST_F(SimulationWindow, ClosingWritesNothingAndClearsTheRequest)
 {
     coreState.g_YV_logKeineMeldungen = true;
     frm3Simulation* w = open();
-    kvtest::typeText(w->txtQuotenNiveauVon, QStringLiteral("4"));
-    kvtest::click(w->cmdBeenden);
+    kvtest::typeText(txtQuotenNiveauVon(*w), QStringLiteral("4"));
+    kvtest::click(cmdBeenden(*w));
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/A.INI")));
@@ -224,8 +227,8 @@ TEST_F(SimulationWindow, ALineWithTooLargeNumbersIsNamedWithItsFileAndCountsNowh
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ini()))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral(": 2.")));
     // The readable week alone makes the total (grid rows count from 1): 25 won for 50 staked.
-    EXPECT_EQ(w->lblRücklaufProzente14->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
-    EXPECT_EQ(w->gridSimulationsErgebnis->cellText(2 + 8, tools::columns::kRang3), QStringLiteral("1"));
+    EXPECT_EQ(lblRücklaufProzente14(*w)->text(), QStringLiteral("Rücklauf 1-4:  50,00%"));
+    EXPECT_EQ(gridSimulationsErgebnis(*w)->cellText(2 + 8, tools::columns::kRang3), QStringLiteral("1"));
     // The readable line gets its favourite sum; the damaged one stays as it is.
     EXPECT_EQ(tools::readResultLines(ini()).at(0).split(u';').at(3), QStringLiteral("500"));
     EXPECT_EQ(tools::readResultLines(ini()).at(1), damaged);

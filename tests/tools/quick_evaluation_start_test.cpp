@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
+#include "support/tool_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/tip_info_panel.h"
 #include "tools/frm3simulation.h"
@@ -24,6 +25,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using namespace toolcontrols;
 
 namespace {
 
@@ -65,7 +68,7 @@ private:
         if (!w || !w->isVisible() || w == handled_ || buttons_.isEmpty())
             return;
         handled_ = w;
-        weekRows.push_back(w->gridSimulationsErgebnis->gridRowCount() - 8);
+        weekRows.push_back(gridSimulationsErgebnis(*w)->gridRowCount() - 8);
         silentWhileShown.push_back(g_YV_logKeineMeldungen);
         kvtest::click(w, buttons_.takeFirst());
     }

@@ -1,0 +1,99 @@
+#include "tipfiles/tip_structure_panel.h"
+
+#include "core/display_helpers.h"
+#include "filters/structure_grid.h"
+#include "tipfiles/list_helpers.h"
+#include "widgets/basic_controls.h"
+#include "widgets/data_grid.h"
+#include "widgets/palette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace tipfiles {
+
+TipStructurePanel::TipStructurePanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frameTippstruktur"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0); // a column of the window as before
+    lblAngezeigterTippRechts_ = named(new QLabel(QStringLiteral("Momentan ausgewählter Tipp:"), this), QStringLiteral("lblAngezeigterTippRechts"));
+    txtAngezeigterTippRechts_ = named(new QLineEdit(this), QStringLiteral("txtAngezeigterTippRechts"));
+    txtAngezeigterTippRechts_->setReadOnly(true);
+    column->addWidget(lblAngezeigterTippRechts_);
+    column->addWidget(txtAngezeigterTippRechts_);
+    frameStrukturAuswahl_ = named(new widgets::Frame(QStringLiteral("Tippstruktur"), this), QStringLiteral("frameStrukturAuswahl"));
+    auto* views = new QVBoxLayout(frameStrukturAuswahl_);
+    const QString stem = QStringLiteral("Anzeige der Tippkennzeichen-Verteilung ");
+    const std::pair<const char*, const char*> options[] = {
+        {"Tipps vor Filterungen", "- Ausgangsbasis vor Filterung)"},
+        {"nach TZ", "- Zustand nach den Tippzeichen-Filterungen"},
+        {"nach GT", "- Zustand nach den Grundtipp-Filterungen"},
+        {"nach SP", "-  nach den Spezial-Filterungen"},
+        {"nach RK", "-  Zustand nach der Rangkürzung"},
+        {"entfernte Tippreihen", "der entfernten Tippreihen"},
+        {"gespielte Tippreihen", "der gespielten Tippreihen"}};
+    for (int i = 0; i <= 6; ++i) {
+        auto* o = named(new widgets::OptionButton(QString::fromUtf8(options[i].first), frameStrukturAuswahl_),
+                        QStringLiteral("optStrukturAnzeigen_") + QString::number(i), stem + QString::fromUtf8(options[i].second));
+        optStrukturAnzeigen_.set(i, o);
+        views->addWidget(o);
+        connect(o, &QAbstractButton::clicked, this, &TipStructurePanel::viewChosen);
+    }
+    optStrukturAnzeigen_(6)->setChecked(true);
+    auto* procAbs = new QWidget(frameStrukturAuswahl_);
+    auto* procRow = new QHBoxLayout(procAbs);
+    optStrukturProzAbs_.set(1, named(new widgets::OptionButton(QStringLiteral("prozentual"), procAbs), QStringLiteral("optStrukturProzAbs_1"),
+                                    QStringLiteral("Anzeige der Tippkennzeichen-Verteilung in Prozentwerten")));
+    optStrukturProzAbs_.set(2, named(new widgets::OptionButton(QStringLiteral("absolut"), procAbs), QStringLiteral("optStrukturProzAbs_2"),
+                                    QStringLiteral("Anzeige der Tippkennzeichen-Verteilung in absoluten Zahlen")));
+    optStrukturProzAbs_(1)->setChecked(true);
+    procRow->addWidget(optStrukturProzAbs_(1));
+    procRow->addWidget(optStrukturProzAbs_(2));
+    views->addWidget(procAbs);
+    column->addWidget(frameStrukturAuswahl_);
+    structure_ = new filters::StructureGrid(this);
+    structure_->recount = false; // the listed tips are not in memory
+    named(structure_->gridStruktur, QStringLiteral("gridStruktur"),
+          QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
+    column->addWidget(structure_, 1);
+    ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, 1, widgets::kLightCyan);
+    for (int i = 1; i <= 2; ++i)
+        connect(optStrukturProzAbs_(i), &QAbstractButton::clicked, this, [this, i] {
+            ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, i, widgets::kLightCyan);
+            structure_->m_STRUKTUR_iProzAbs = i;
+            if (structure_->gridStruktur->gridRowCount() > 0)
+                showStructure(); // the same table, scrolled to the chosen columns
+        });
+}
+
+void TipStructurePanel::showTipName(const QString& name)
+{
+    txtAngezeigterTippRechts_->setText(name);
+}
+
+void TipStructurePanel::showChosenView()
+{
+    for (int i = 0; i <= 6; ++i)
+        if (optStrukturAnzeigen_(i)->isChecked())
+            structure_->m_STRUKTUR_iAnzeigeBereich = i;
+    showStructure();
+}
+
+void TipStructurePanel::showStructure()
+{
+    structure_->STRUKTUR_GridStruktur_Anzeigen();
+    structure_->txtTRStrukturAuswahl->setText(structure_->txtTRStrukturAuswahl->text() + QStringLiteral(" Tipps"));
+}
+
+void TipStructurePanel::setShown(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{structure_->gridStruktur, frameStrukturAuswahl_, lblAngezeigterTippRechts_,
+                                                      txtAngezeigterTippRechts_, structure_})
+        w->setVisible(shown);
+    setVisible(shown); // hidden, the area takes no room beside the list
+}
+
+} // namespace tipfiles
