@@ -380,7 +380,7 @@ void frm3TippErstellung::connectAreas()
     // A typed prize quote makes the winnings stale as a result does (no game of its own).
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::quotesChanged, lifeCycle_, [this] { lifeCycle_->resultsChanged(-1); });
     // Queued: the balance refills after the quote, which must not happen inside its cell's edit.
-    connect(info_->hitBalance, &evaluation::HitBalanceView::quoteTyped, fixtureGrid_, &evaluation::TipFixtureGrid::typeQuote,
+    connect(info_->hitBalance(), &evaluation::HitBalanceView::quoteTyped, fixtureGrid_, &evaluation::TipFixtureGrid::typeQuote,
             Qt::QueuedConnection);
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
@@ -455,7 +455,7 @@ void frm3TippErstellung::connectAreas()
     connect(filter_, &FilterArea::playedStructureWanted, info_, [this] {
         info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
         info_->showStructure(6, 2);
-        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
+        info_->structureView()->STRUKTUR_GridStruktur_Anzeigen();
     });
     connect(filter_->blockPanel(), &filters::BlockFilterPanel::selectionShown, plan_,
             [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
@@ -516,14 +516,14 @@ void frm3TippErstellung::connectAreas()
     evaluation::WinEvaluationView* view = winPanel_->view;
     connect(view, &evaluation::WinEvaluationView::rowDisplayChanged, info_, &TipInfoPanel::setRowThreshold);
     info_->setRowThreshold(view->rowsFromHitsOn(), view->rowsHitCount());
-    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
+    connect(info_->tipRows(), &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
 }
 
 void frm3TippErstellung::Form_Activate() { lifeCycle_->open(); }
 
 void frm3TippErstellung::showSlipStake()
 {
-    const int rows = info_->txtAnzTippfelder->text().toInt();
+    const int rows = info_->rowsPerSlip();
     txtEinsatzJeSchein_->setText(rows > 0 ? core::Format(g_TIPP_dEinsatzJeTipp * rows, u"#,##0.00") : QString());
 }
 

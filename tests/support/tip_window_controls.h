@@ -5,6 +5,7 @@
 #include "filters/tip_create_panel.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_info_panel.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,5 +26,12 @@ template <class Window>
 inline QCheckBox* chkTrefferAutomatik(const Window& w) { return control<QCheckBox>(w->tipCreate(), QStringLiteral("chkTrefferAutomatik")); }
 template <class Window>
 inline QPushButton* cmdTrefferAuswerten(const Window& w) { return control<QPushButton>(w->tipCreate(), QStringLiteral("cmdTrefferAuswerten")); }
+
+// A control of the INFO frame or of its choice frames, which sit in the holder below it.
+template <class T = QWidget>
+inline T* infoControl(tipwindow::TipInfoPanel* info, const QString& name)
+{
+    return control<T>(findControlWidget(info, name) ? static_cast<QWidget*>(info) : info->choiceHolder(), name);
+}
 
 } // namespace kvtest

@@ -125,11 +125,11 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::typeText(gw->txtGWAnzTippfelder, "8");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     EXPECT_FALSE(platform::fileExists(INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad)));
-    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "8");
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "8");
     kvtest::focusIn(gw->txtGWAnzTippfelder);
     kvtest::pressKey(gw->txtGWAnzTippfelder, Qt::Key_Up);
     kvtest::typeText(gw->txtGWAnzTippfelder, "", false, true); // leaves the box without typing
-    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "9");
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "9");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     INI_SetInteger("SCHEINDRUCK", "Max. Druck Tipps je Schein", 3, g_WETTART_sUserIni);
     kvtest::typeText(gw->txtGWAnzTippfelder, "7", true, false);
@@ -172,7 +172,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_TRUE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 0);
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 0);
     EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
     kvtest::click(kvtest::cmdTrefferAuswerten(w));
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
@@ -190,11 +190,11 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     g_SPIELPLAN_iQuotenniveau[3] = 7;
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
     EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
     EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "3. Rang Quo.Niv. 7");

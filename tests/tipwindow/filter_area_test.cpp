@@ -117,11 +117,11 @@ protected:
     void create()
     {
         kvtest::click(kvtest::cmdTippErstellen(w));
-        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
-        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
@@ -434,12 +434,12 @@ TEST_F(FilterAreaTest, CreatingRowsBringsBackTheViewShownAndWholePercentages)
         const char* view;
         const char* choice;
     } cases[] = {
-        {0, info->cmdTippreihenAnzeigenX, "tippreihen", "tippreihen"},
-        {1, info->cmdStrukturAnzeigenX, "struktur", "struktur"},
-        {5, info->cmdTippscheineAnzeigenX, "tippscheine", "tippscheine"},
-        {5, info->cmdPrognosenAnzeigenX, "prognose", "filter"},
-        {6, info->cmdPrognosenAnzeigenX, "prognose", "prognose"},
-        {1, info->cmdSonstigesX, "filter", "filter"},
+        {0, kvtest::infoControl<QPushButton>(info, "cmdTippreihenAnzeigenX"), "tippreihen", "tippreihen"},
+        {1, kvtest::infoControl<QPushButton>(info, "cmdStrukturAnzeigenX"), "struktur", "struktur"},
+        {5, kvtest::infoControl<QPushButton>(info, "cmdTippscheineAnzeigenX"), "tippscheine", "tippscheine"},
+        {5, kvtest::infoControl<QPushButton>(info, "cmdPrognosenAnzeigenX"), "prognose", "filter"},
+        {6, kvtest::infoControl<QPushButton>(info, "cmdPrognosenAnzeigenX"), "prognose", "prognose"},
+        {1, kvtest::infoControl<QPushButton>(info, "cmdSonstigesX"), "filter", "filter"},
     };
     auto* absolute = kvtest::control<QRadioButton>(w.get(), QStringLiteral("optWPProzAbs_2"));
     auto* decimals = kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdWPDezimal"));
@@ -594,7 +594,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+    EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
 
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
@@ -840,14 +840,14 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
     kvtest::click(kvtest::cmdTippErstellen(w));
     g_WETTART_logTippscheindruck = true;
-    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
+    kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->setText(QStringLiteral("10"));
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-    EXPECT_TRUE(w->infoPanel()->tipSlips->isVisible());
-    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips));
-    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 10);
-    EXPECT_EQ(w->infoPanel()->tipSlips->slips(), 25); // 243 rows, ten a slip
+    EXPECT_TRUE(w->infoPanel()->tipSlips()->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips()));
+    EXPECT_EQ(w->infoPanel()->tipSlips()->rowsPerSlip(), 10);
+    EXPECT_EQ(w->infoPanel()->tipSlips()->slips(), 25); // 243 rows, ten a slip
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-    EXPECT_FALSE(w->infoPanel()->tipSlips->isVisible());
+    EXPECT_FALSE(w->infoPanel()->tipSlips()->isVisible());
 
     g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
     emit w->auxiliaryArea()->fixtureListButton()->menu()->aboutToShow();

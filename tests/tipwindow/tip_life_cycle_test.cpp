@@ -214,8 +214,8 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
@@ -328,7 +328,7 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     EXPECT_TRUE(w->txtEinsatzJeSchein()->isEnabled());
     // The stake of a full slip follows the stake per row and the rows per slip.
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("0,50"));
-    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("12"));
+    kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->setText(QStringLiteral("12"));
     EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("6,00"));
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,25"));
     EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("15,00"));

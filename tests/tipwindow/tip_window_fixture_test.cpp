@@ -170,7 +170,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
                                         kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster")), kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose")),
-                                        w->infoPanel()->structureView->gridStruktur};
+                                        w->infoPanel()->structureView()->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);

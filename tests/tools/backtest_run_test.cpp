@@ -176,7 +176,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 
     auto* button = w->findChild<tipwindow::FixtureListButton*>();
     ASSERT_NE(button, nullptr);
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     int prizeWeeks = 0;
     for (int index : {0, 6, 129, 258, 387, 519}) {
         SCOPED_TRACE(index);
