@@ -302,7 +302,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- saved through the save dialog under another name, closed ----
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche11"));
     boxes.expect(QStringLiteral("Speicherung unter neuem Namen erfolgreich"), vbOK);
-    dropDownItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    dropDownItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_EQ(dialogs.requests().back().fileName, "STRASSE");
     const QString saved = g_TIPP_sAktTippMitPfad;
     EXPECT_TRUE(saved.endsWith(QStringLiteral("\\WOCHE11.TIPP"))) << saved.toStdString();

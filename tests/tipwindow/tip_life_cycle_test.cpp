@@ -71,7 +71,7 @@ protected:
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect("Export - Ausgabe in Textdatei", vbOK);
-        kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+        kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
         ASSERT_FALSE(g_TIPP_logTippGeändert);
         w->close();
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -253,7 +253,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
     kvtest::click(kvtest::cmdTippErstellen(w));
     boxes.expect(QStringLiteral("gespeichert werden?"), vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
-    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
     w->close();
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     TIPP_Alle_Tippdaten_Initialisieren();

@@ -537,7 +537,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     const QString n40 = QStringLiteral("A").repeated(35) + QStringLiteral(".TIPP");
     const QString n34 = QStringLiteral("B").repeated(29) + QStringLiteral(".TIPP");
     const Name names[] = {{n40, n40.left(31) + QStringLiteral(" ..."), true}, {n34, n34, false}, {QString(), QStringLiteral("unbekannt"), false}};
-    QPushButton* nameButton = w->tipFilePanel()->cmdTippDateiName;
+    QPushButton* nameButton = kvtest::tipFileControl(w, "cmdTippDateiName");
     for (const Name& n : names) {
         g_TIPP_sAktTippMitPfad = n.file.isEmpty() ? QString() : g_WETTART_sTippOrdner + n.file;
         w->tipFilePanel()->showTipName(34);
