@@ -27,7 +27,7 @@ const QString kHitAutomaticKey = QStringLiteral("Automatik Gewinnauswertung");
 namespace tipwindow {
 
 HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filters::TipCreatePanel& create, QObject* parent)
-    : QObject(parent), info_(info), panel_(panel), view_(panel.view)
+    : QObject(parent), info_(info), panel_(panel), view_(panel.view())
 {
     connect(&panel_, &WinEvaluationPanel::widthChanged, this, &HitEvaluation::widthChanged);
     connect(&panel_, &WinEvaluationPanel::aboutToWiden, this,

@@ -105,7 +105,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     // All nine rows reach the lowest prize rank; the best comes first.
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
     EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, testgrid::kTreffer), "13");
-    EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
+    EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
     hoverCell(gw->gridGewinnauswertung, 1, tipwindow::columns::kPWERT);
     EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
 
@@ -137,29 +137,29 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "3");
 
     // Wide: the INFO panel gives way and the export button shows; a second click narrows.
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6308);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6308);
     EXPECT_FALSE(w->infoPanel()->isVisible());
-    EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     EXPECT_GE(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     EXPECT_LE(w->winEvaluationPanel()->geometry().right(), w->width());
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
-    EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_FALSE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     EXPECT_LT(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     // A wide panel is narrowed when another part is shown.
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
     kvtest::click(w->cmdProgrammfunktion(0));
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
     kvtest::click(w->cmdProgrammfunktion(8));
     // So is it by a command of the prognosis panel.
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
     kvtest::control<QCheckBox>(w, QStringLiteral("chkRangfolgeFärben"))->click();
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
@@ -173,7 +173,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
     EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 0);
-    EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
+    EXPECT_FALSE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
     kvtest::click(kvtest::cmdTrefferAuswerten(w));
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
     kvtest::click(kvtest::chkTrefferAutomatik(w));
@@ -215,9 +215,9 @@ TEST_F(EvaluationAreaTest, ExportOfTheListedRows)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 EXP.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    ASSERT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
-    const QList<QAction*> menu = w->winEvaluationPanel()->menuGewinnreihen->actions();
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    ASSERT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
+    const QList<QAction*> menu = kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu()->actions();
     ASSERT_EQ(menu.size(), 7);
 
     // Signs only, separated by ",": one line per listed row, the best row first.
@@ -280,7 +280,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     // The open tip's own file is refused.
     dialogs.answer(open);
     boxes.expect("nicht in die Datei des geöffneten Tipps", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     EXPECT_EQ(dialogs.requests().back().fileName, "WOCHE12-GEW");
 
     // A write that fails leaves no new tip and the open tip as it was.
@@ -290,7 +290,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW"));
     boxes.expect("Neuen Tipp speichern", vbNo);
     boxes.expect("Der Tipp konnte nicht gespeichert werden", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     platform::setFileFaultForTest({});
     EXPECT_FALSE(platform::fileExists(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP")));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, open);
@@ -306,13 +306,13 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche12-gew.tipp.tipp"));
     boxes.expect("Neuen Tipp speichern", vbYes);
     boxes.expect("Speicherung der Gewinnreihen als Tipp erfolgreich", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     EXPECT_TRUE(boxes.last().text.startsWith("4 Tippreihen wurden als Kelvora-Tipp gespeichert."));
     const QString gew = programFormOfPath(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP"));
     EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), gew);
     EXPECT_EQ(programFormOfPath(TIPPDATEI_FUNC_sTipphistoryEintrag(0)), gew);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
 
     // The tip that was open still holds its nine rows.
     g_TIPP_sAktTippMitPfad = open;

@@ -357,13 +357,13 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
     // ---- the win rows exported as signs separated by commas ----
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    ASSERT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    ASSERT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     const QString export_ = g_WETTART_sTippOrdner + QStringLiteral("gewinn");
     dialogs.answer(export_);
     boxes.expect(QStringLiteral("Export ins Text-Format"), vbOK);
-    kvtest::chooseWhenShown(w->winEvaluationPanel()->menuGewinnreihen, w->winEvaluationPanel()->menuGewinnreihen->actions().at(2));
-    QToolButton* b = w->winEvaluationPanel()->cmdGewinnreihenSpeichern;
+    kvtest::chooseWhenShown(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu(), kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu()->actions().at(2));
+    QToolButton* b = kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern");
     kvtest::clickAt(b, QPoint(b->width() - 4, b->height() / 2));
     kvtest::processEvents();
     EXPECT_TRUE(boxes.last().text.startsWith(QString::number(winners) + QStringLiteral(" Tippeihen wurden exportiert.")))

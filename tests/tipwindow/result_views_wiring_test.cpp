@@ -186,7 +186,7 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     // As for a bet type that allows a higher row price.
     w->txtEinsatzJeTipp()->setEnabled(true);
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,00"));
-    EXPECT_EQ(w->winEvaluationPanel()->txtGWEinsJeTipp->text(), "1,00");
+    EXPECT_EQ(kvtest::control<QLineEdit>(w->winEvaluationPanel(), "txtGWEinsJeTipp")->text(), "1,00");
     EXPECT_EQ(list->cellText(1, testgrid::kGEWINN), "20.000,00");
 }
 
