@@ -192,18 +192,18 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     ASSERT_NE(w, nullptr);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "Quoten-Niveau 4");
+    EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
     widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
-    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "3. Rang Quo.Niv. 7");
+    EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "3. Rang Quo.Niv. 7");
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(w->oddsLevels()->picture(i), 6206) << i;
 
     for (int i = 1; i <= 3; ++i) {
         boxes.expect("Hinweise zum Quotenniveau und zur Quotenkorrektur", vbOK);
-        kvtest::click(w->oddsLevels()->cmdQuotenNiveau(i));
+        kvtest::click(kvtest::control<QPushButton>(w->oddsLevels(), QStringLiteral("cmdQuotenNiveau_%1").arg(i)));
     }
     const kvtest::RecordedBox& box = boxes.last();
     EXPECT_TRUE(box.text.contains("Ein grüner Haken steht für neutral.\r\n\r\nBei der Ermittlung"));
