@@ -156,7 +156,7 @@ void wireProgram()
             simulation->setAttribute(Qt::WA_DeleteOnClose);
             widgets::openWindow(simulation, &w);
         };
-        hooks.oddsCorrectionChecked = [&w] { return w.infoPanel()->chkQuotenkorrektur->isChecked(); };
+        hooks.oddsCorrectionChecked = [&w] { return w.infoPanel()->oddsCorrection(); };
         tools::SIMULATION_Wochen_Durchlaufen(hooks);
     });
     // A tip keeps its own copy of its fixture list, results and prognosis included.

@@ -150,11 +150,8 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
     bottom->addStretch();
     // The level pictures of the hit balance; a click here explains the level of the fixture list.
     oddsLevel_ = new OddsLevelButtons(this);
-    for (const auto& [i, b] : oddsLevel_->cmdQuotenNiveau) {
-        (void)i;
-        disconnect(b.data(), &QPushButton::clicked, oddsLevel_, nullptr);
-        connect(b.data(), &QPushButton::clicked, this, [this] { cmdQuotenNiveau_Click(); });
-    }
+    oddsLevel_->setExplainsOnClick(false);
+    connect(oddsLevel_, &OddsLevelButtons::levelClicked, this, [this] { cmdQuotenNiveau_Click(); });
     bottom->addWidget(oddsLevel_);
     grid->addLayout(bottom, 5 + ranks, 0, 1, 6);
     grid->setRowStretch(6 + ranks, 1);

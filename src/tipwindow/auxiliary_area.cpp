@@ -80,7 +80,7 @@ AuxiliaryArea::AuxiliaryArea(const filters::RunContext& run, evaluation::TipFixt
     };
     hooks.homeTeams = [teams] { return teams(tipwindow::columns::kHeim); };
     hooks.awayTeams = [teams] { return teams(tipwindow::columns::kGast); };
-    hooks.playedRows = [&info] { return info.txtAnzTippsGespielt->text(); };
+    hooks.playedRows = [&info] { return info.playedCountText(); };
     menu_ = new AuxiliaryMenu(std::move(hooks), window);
     menu_->setObjectName(QStringLiteral("mnuSonstiges"));
     menu_->setLoadCaptions();

@@ -183,7 +183,7 @@ void FilterBlockInputs::cmdAlleBkZwDw_Click(int iWege)
 void FilterBlockInputs::txtMinMax_GotFocus(int iZeile)
 {
     preview_.closePreview();
-    preview_.m_iFilterZeile = iZeile;
+    preview_.setRow(iZeile);
 }
 
 void FilterBlockInputs::Filterbereich_Löschen(int iZeile)
@@ -237,7 +237,7 @@ void FilterBlockInputs::cmdDelBereich_Click(int iZeile)
         return;
     if (blocks_.holdsBound(iZeile)) {
         resetFromKind();
-        preview_.m_iFilterZeile = iZeile;
+        preview_.setRow(iZeile);
         Filterbereich_Löschen(iZeile);
     }
 }

@@ -196,7 +196,7 @@ void frm3TippErstellung::buildLayout()
         picSpRkZkNote_.set(i, note);
     }
     winPanel_ = new tipwindow::WinEvaluationPanel(partPanels_, typing_);
-    winPanel_->view->setFixtureSource([this] { return fixtureGrid_->cells(); });
+    winPanel_->view()->setFixtureSource([this] { return fixtureGrid_->cells(); });
     for (QWidget* w : {static_cast<QWidget*>(frameTippplanFürEingabe_), picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3),
                        static_cast<QWidget*>(winPanel_)})
         w->setGeometry(0, 0, widgets::twipsToPixels(6830), widgets::twipsToPixels(6300));
@@ -318,14 +318,14 @@ void frm3TippErstellung::createControllers()
     frames.blockFrame = frameBlockfilter_;
     frames.partContainers = {nullptr, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)};
     frames.winPanel = winPanel_;
-    frames.winEvaluation = winPanel_->view;
+    frames.winEvaluation = winPanel_->view();
     frames.basisMini = frameBasissystemMini_;
     frames.tipFile = tipFile_;
     frames.create = tipCreate_;
     frames.functions = programFunctions_;
     parts_ = new tipwindow::PartArrangement(frames, this);
     frame_ = std::make_unique<tipwindow::TipWindowFrame>(
-        tipwindow::TipWindowFrame::Parts{parts_, tipCreate_, tipFile_, info_, winPanel_->view, filter_});
+        tipwindow::TipWindowFrame::Parts{parts_, tipCreate_, tipFile_, info_, winPanel_->view(), filter_});
     context_.frameRole = frame_.get();
     fixtureFrame_ = new tipwindow::FixtureFrame({frameSpielplan_, fixtureGrid_, info_, winPanel_, plan_, planGrid_, tipFile_, tipCreate_},
                                                 context_, this);
@@ -334,7 +334,7 @@ void frm3TippErstellung::createControllers()
     saveLink_ = std::make_shared<tipwindow::TipFileSaveLink>(*tipLink_, *tipFile_, *fixtureGrid_);
     tipFile_->setSaveWindow(saveLink_.get());
     winPanel_->setSaveWindow(tipLink_.get());
-    lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view, tipCreate_,
+    lifeCycle_ = new tipwindow::TipLifeCycle({this, info_, fixtureGrid_, planGrid_, plan_, filter_, tipFile_, winPanel_->view(), tipCreate_,
                                               [this](const QString& s) {
                                                   txtEinsatzJeTipp_->setText(s);
                                                   showSlipStake();
@@ -380,7 +380,7 @@ void frm3TippErstellung::connectAreas()
     // A typed prize quote makes the winnings stale as a result does (no game of its own).
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::quotesChanged, lifeCycle_, [this] { lifeCycle_->resultsChanged(-1); });
     // Queued: the balance refills after the quote, which must not happen inside its cell's edit.
-    connect(info_->hitBalance, &evaluation::HitBalanceView::quoteTyped, fixtureGrid_, &evaluation::TipFixtureGrid::typeQuote,
+    connect(info_->hitBalance(), &evaluation::HitBalanceView::quoteTyped, fixtureGrid_, &evaluation::TipFixtureGrid::typeQuote,
             Qt::QueuedConnection);
     connect(fixtureGrid_, &evaluation::TipFixtureGrid::gameClicked, fixtureFrame_, &FixtureFrame::chooseGame);
     // The second click of a double-click arrives only as the double-click; it chooses the game
@@ -455,7 +455,7 @@ void frm3TippErstellung::connectAreas()
     connect(filter_, &FilterArea::playedStructureWanted, info_, [this] {
         info_->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
         info_->showStructure(6, 2);
-        info_->structureView->STRUKTUR_GridStruktur_Anzeigen();
+        info_->structureView()->STRUKTUR_GridStruktur_Anzeigen();
     });
     connect(filter_->blockPanel(), &filters::BlockFilterPanel::selectionShown, plan_,
             [this](int, int iBlockNr) { plan_->planFilterSelectionShown(iBlockNr); });
@@ -510,20 +510,20 @@ void frm3TippErstellung::connectAreas()
     connect(info_, &TipInfoPanel::widthChanged, parts_, &PartArrangement::infoWidthChanged);
     connect(info_, &TipInfoPanel::refreshWanted, lifeCycle_, &TipLifeCycle::refreshViews);
     connect(info_, &TipInfoPanel::oddsCorrectionChanged, winPanel_,
-            [this] { winPanel_->view->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+            [this] { winPanel_->view()->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
     connect(info_, &TipInfoPanel::rowsPerSlipChanged, hits_, [this](int, bool typed) { hits_->infoRowsPerSlipChanged(typed); });
     // The rows listed follow the win evaluation's choice of rows from a number of hits on.
-    evaluation::WinEvaluationView* view = winPanel_->view;
+    evaluation::WinEvaluationView* view = winPanel_->view();
     connect(view, &evaluation::WinEvaluationView::rowDisplayChanged, info_, &TipInfoPanel::setRowThreshold);
     info_->setRowThreshold(view->rowsFromHitsOn(), view->rowsHitCount());
-    connect(info_->tipRows, &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
+    connect(info_->tipRows(), &evaluation::TipRowsView::hitCaptionChanged, fixtureGrid_, &evaluation::TipFixtureGrid::setHitCaption);
 }
 
 void frm3TippErstellung::Form_Activate() { lifeCycle_->open(); }
 
 void frm3TippErstellung::showSlipStake()
 {
-    const int rows = info_->txtAnzTippfelder->text().toInt();
+    const int rows = info_->rowsPerSlip();
     txtEinsatzJeSchein_->setText(rows > 0 ? core::Format(g_TIPP_dEinsatzJeTipp * rows, u"#,##0.00") : QString());
 }
 
@@ -556,6 +556,6 @@ void frm3TippErstellung::keyPressEvent(QKeyEvent* event)
 
 // ---- controls of the frame's panels ----
 
-evaluation::WinEvaluationView* frm3TippErstellung::winEvaluation() const { return winPanel_->view; }
+evaluation::WinEvaluationView* frm3TippErstellung::winEvaluation() const { return winPanel_->view(); }
 OddsLevelButtons* frm3TippErstellung::oddsLevels() const { return hits_->oddsLevels(); }
 QPushButton* frm3TippErstellung::cmdProgrammfunktion(int i) const { return programFunctions_->cmdProgrammfunktion(i); }

@@ -27,7 +27,7 @@ const QString kHitAutomaticKey = QStringLiteral("Automatik Gewinnauswertung");
 namespace tipwindow {
 
 HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filters::TipCreatePanel& create, QObject* parent)
-    : QObject(parent), info_(info), panel_(panel), view_(panel.view)
+    : QObject(parent), info_(info), panel_(panel), view_(panel.view())
 {
     connect(&panel_, &WinEvaluationPanel::widthChanged, this, &HitEvaluation::widthChanged);
     connect(&panel_, &WinEvaluationPanel::aboutToWiden, this,
@@ -50,7 +50,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filt
     connect(cmdTrefferAuswerten_, &QPushButton::clicked, this, [this] { evaluate(false); });
 
     // The odds level beside the hit balance; a row of the balance shows its prize rank's level.
-    evaluation::HitBalanceView* const hitBalance = info_.hitBalance;
+    evaluation::HitBalanceView* const hitBalance = info_.hitBalance();
     oddsLevels_ = new OddsLevelButtons(&info_);
     info_.addBelowViews(oddsLevels_);
     connect(hitBalance, &evaluation::HitBalanceView::rankEntered, this, [this](int row) { oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(row); });
@@ -62,8 +62,8 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filt
 
 void HitEvaluation::stakeChanged(const QString& sEinsatz)
 {
-    info_.hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
-    info_.hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+    info_.hitBalance()->setStake(g_TIPP_dEinsatzJeTipp);
+    info_.hitBalance()->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
     panel_.showStakeText(sEinsatz);
     view_->setStake(g_TIPP_dEinsatzJeTipp);
     view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
@@ -75,10 +75,10 @@ void HitEvaluation::rowsPerSlipChanged(const QString& felder, bool logGetippt)
 {
     info_.takeRowsPerSlip(felder, logGetippt);
     if (automatic()) {
-        info_.tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        info_.tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
         view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {
-        info_.tipRows->TIPPREIHEN_GridTippreihen_Leeren();
+        info_.tipRows()->TIPPREIHEN_GridTippreihen_Leeren();
         view_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     }
 }
@@ -87,16 +87,16 @@ void HitEvaluation::infoRowsPerSlipChanged(bool logGetippt)
 {
     if (!logGetippt)
         emit narrowWanted();
-    evaluation::TipSlipsView* slips = info_.tipSlips;
+    evaluation::TipSlipsView* slips = info_.tipSlips();
     if (automatic()) {
         slips->TIPPREIHEN_Anzahl_Tippscheine_Errechnen();
         slips->TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
-        info_.tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+        info_.tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
         view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     } else {
         slips->TIPPREIHEN_GridTippscheine_Leeren(false);
-        info_.tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-        info_.openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+        info_.tipRows()->TIPPREIHEN_GridTippreihen_Leeren();
+        info_.openMatches()->STRUKTUR_GridOffeneSpiele_Leeren(false);
         view_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     }
 }
@@ -126,8 +126,8 @@ void HitEvaluation::automaticClicked()
 
 void HitEvaluation::evaluate(bool logGewinnlisteLeeren)
 {
-    info_.tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    info_.hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    info_.tipRows()->TIPPREIHEN_GridTippreihen_Leeren();
+    info_.hitBalance()->TIPPREIHEN_GridTrefferbilanz_Leeren();
     if (logGewinnlisteLeeren)
         view_->TIPPREIHEN_GridGewinnauswertung_Leeren();
     QApplication::processEvents();

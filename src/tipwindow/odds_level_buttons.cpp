@@ -59,7 +59,11 @@ OddsLevelButtons::OddsLevelButtons(QWidget* parent) : QWidget(parent)
         b->move(widgets::twipsToPixels(kButton3Left), 0);
         widgets::setTag(b, QStringLiteral("0,Quotenniveau - eingeteilt in sieben Stufen (JPs aus Vorwochen werden dabei "
                                           "bewußt nicht berücksichtigt!)"));
-        connect(b, &QPushButton::clicked, this, [this] { cmdQuotenNiveau_Click(); });
+        connect(b, &QPushButton::clicked, this, [this] {
+            emit levelClicked();
+            if (explains_)
+                cmdQuotenNiveau_Click();
+        });
         cmdQuotenNiveau.set(i, b);
     }
     lblDIV17 = new QLabel(QStringLiteral("Quoten-Niveau"), this);

@@ -13,9 +13,6 @@ class OddsLevelButtons : public QWidget {
 public:
     explicit OddsLevelButtons(QWidget* parent = nullptr);
 
-    widgets::ControlArray<QPushButton> cmdQuotenNiveau; // 1..3
-    QLabel* lblDIV17;                                   // the caption
-
     // Pictures, visibility and places of the three buttons for a level (1..7, else the
     // neutral picture), and with caption the caption of the level or the rank's level.
     void SPIELPLAN_Quotenniveau_Anzeigen(int iNiveau, int iRang, bool logMitRang);
@@ -27,8 +24,18 @@ public:
 
     static QString explanation();
     void cmdQuotenNiveau_Click();
+    // Whether a click on a picture gives the explanation (the default); off where the owner
+    // answers levelClicked itself.
+    void setExplainsOnClick(bool logErklären) { explains_ = logErklären; }
+
+signals:
+    // One of the pictures was clicked.
+    void levelClicked();
 
 private:
+    widgets::ControlArray<QPushButton> cmdQuotenNiveau; // 1..3
+    QLabel* lblDIV17;                                   // the caption
+    bool explains_ = true;
     void showForBetType();
     bool hiddenForBetType_ = false;
 };

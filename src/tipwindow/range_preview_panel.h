@@ -28,14 +28,10 @@ public:
     // Closes the open preview; one under a part not shown stays as it is.
     void closePreview();
 
-    QListWidget* listVorschau;
-    QPushButton* cmdBerechnen;
-    QPushButton* cmdÜbernehmen;
-    QPushButton* cmdVorschauUp;
-    QPushButton* cmdVorschauDown;
-
     // The criterion row of the preview, and of the min/max field that last had the focus.
-    int m_iFilterZeile = 0;
+    int row() const { return m_iFilterZeile; }
+    // The min/max field of criterion row iZeile had the focus: the preview opens there next.
+    void setRow(int iZeile) { m_iFilterZeile = iZeile; }
 
     void Filtervorschau_Vorbereiten(int iZeile);
     void Filtervorschau_Berechnen(int iZeile);
@@ -60,6 +56,12 @@ private:
     int currentKind() const;
     int currentBlock() const;
 
+    QListWidget* listVorschau;
+    QPushButton* cmdBerechnen;
+    QPushButton* cmdÜbernehmen;
+    QPushButton* cmdVorschauUp;
+    QPushButton* cmdVorschauDown;
+    int m_iFilterZeile = 0;
     QPushButton* cmdHeadBez;
     QLabel* lblVorschauTxt;
     widgets::ControlArray<QRadioButton> optBetrEntf; // 1 betroffen, 2 entfernbar

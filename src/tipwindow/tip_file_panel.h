@@ -33,18 +33,6 @@ public:
     // The save routines run through the window's save link (set once, before the first command).
     void setSaveWindow(tipfiles::TipSaveWindow* saveWindow) { save_ = saveWindow; }
 
-    widgets::DropDownButton* cmdTippLaden;
-    widgets::DropDownButton* cmdTippSpeichern;
-    QPushButton* cmdDateiLöschen;
-    QPushButton* cmdWiederherstellen;
-    QPushButton* cmdDateiNeu;
-    QPushButton* cmdTippDateiName;
-    // The frame's context menu: the back-test over the archived weeks.
-    widgets::PopupMenu* mnuTippDatei;
-    QAction* mnuSimulation;
-    widgets::TextBox* txtDateiDialogButton; // hidden; its dialog serves every file dialog
-    QLabel* lblDIV20;                       // "Speicherort:", opens the tip's folder
-
     // The tip's name as its box shows it.
     QString tipName() const;
     // The notes as typed so far.
@@ -85,6 +73,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DropDownButton* cmdTippLaden;
+    widgets::DropDownButton* cmdTippSpeichern;
+    QPushButton* cmdDateiLöschen;
+    QPushButton* cmdWiederherstellen;
+    QPushButton* cmdDateiNeu;
+    QPushButton* cmdTippDateiName;
+    // The frame's context menu: the back-test over the archived weeks.
+    widgets::PopupMenu* mnuTippDatei;
+    QAction* mnuSimulation;
+    widgets::TextBox* txtDateiDialogButton; // hidden; its dialog serves every file dialog
+    QLabel* lblDIV20;                       // "Speicherort:", opens the tip's folder
+
     QPlainTextEdit* txtEigeneNotiz;
     widgets::TextBox* txtDateiname;
 

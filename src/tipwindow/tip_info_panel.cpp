@@ -204,17 +204,17 @@ void TipInfoPanel::buildViews()
 
     // The view grids share one place; exactly the grid of the shown view is visible.
     auto* views = views_ = new QGridLayout;
-    structureView = new filters::StructureGrid(this);
+    structureView_ = new filters::StructureGrid(this);
     viewFilterblöcke = new QWidget(this);
     viewFilterblöcke->setObjectName(QStringLiteral("viewFilterblöcke"));
     new QVBoxLayout(viewFilterblöcke);
-    tipRows = new evaluation::TipRowsView(this);
-    tipSlips = new evaluation::TipSlipsView(this);
-    tipSlips->setObjectName(QStringLiteral("viewTippscheine"));
-    hitBalance = new evaluation::HitBalanceView(this);
-    openMatches = new filters::OpenMatchesGrid(this);
-    for (QWidget* w : {static_cast<QWidget*>(structureView), viewFilterblöcke, static_cast<QWidget*>(tipRows),
-                       static_cast<QWidget*>(tipSlips), static_cast<QWidget*>(hitBalance), static_cast<QWidget*>(openMatches)}) {
+    tipRows_ = new evaluation::TipRowsView(this);
+    tipSlips_ = new evaluation::TipSlipsView(this);
+    tipSlips_->setObjectName(QStringLiteral("viewTippscheine"));
+    hitBalance_ = new evaluation::HitBalanceView(this);
+    openMatches_ = new filters::OpenMatchesGrid(this);
+    for (QWidget* w : {static_cast<QWidget*>(structureView_), viewFilterblöcke, static_cast<QWidget*>(tipRows_),
+                       static_cast<QWidget*>(tipSlips_), static_cast<QWidget*>(hitBalance_), static_cast<QWidget*>(openMatches_)}) {
         views->addWidget(w, 0, 0);
         w->hide();
     }
@@ -222,20 +222,20 @@ void TipInfoPanel::buildViews()
     txtAnzTippsGespielt = new QLabel(this);
     txtAnzTippsGespielt->setObjectName(QStringLiteral("txtAnzTippsGespielt"));
     info->addWidget(txtAnzTippsGespielt);
-    tipRows->setGridWidth(widgets::twipsToPixels(kNormalWidth - kNormalMargin));
+    tipRows_->setGridWidth(widgets::twipsToPixels(kNormalWidth - kNormalMargin));
 
-    connect(tipRows, &evaluation::TipRowsView::filled, this, [this](int n) { tipRowsFilled(n); });
+    connect(tipRows_, &evaluation::TipRowsView::filled, this, [this](int n) { tipRowsFilled(n); });
     // The structure grid's action: the structure is counted afresh, every view follows.
-    connect(structureView, &filters::StructureGrid::gridDoubleClicked, this, [this] {
+    connect(structureView_, &filters::StructureGrid::gridDoubleClicked, this, [this] {
         STRUKTUR_Ermitteln();
         emit refreshWanted();
     });
     // Slips: the navigation narrows the wide views; a typed number applies when the box is left.
-    connect(tipSlips, &evaluation::TipSlipsView::slipStepped, this, [this] {
+    connect(tipSlips_, &evaluation::TipSlipsView::slipStepped, this, [this] {
         emit narrowWanted();
-        tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
+        tipSlips_->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
     });
-    tipSlips->setTypingRule([this](QLineEdit* box, std::function<void()> apply) {
+    tipSlips_->setTypingRule([this](QLineEdit* box, std::function<void()> apply) {
         new TypingRule(box, typing_, [apply = std::move(apply)](bool) { apply(); }, false);
     });
 }
@@ -316,16 +316,16 @@ void TipInfoPanel::buildChoices(QWidget* window)
             INI_SetCheckBox(kInfoDisplaySection, QStringLiteral("Treffer färben"), on ? 1 : 0, g_MAIN_sProgrammIni);
             emit narrowWanted();
             emit prognosisStale();
-            tipRows->setRowsPerSlip(txtAnzTippfelder->text().toInt());
-            tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+            tipRows_->setRowsPerSlip(txtAnzTippfelder->text().toInt());
+            tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+            hitBalance_->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
         });
     }
     const auto box = [this](int i) { return [this, i] { return colourHits(i); }; };
     // The hit table follows the tip rows' box; the balance builds it too.
-    tipRows->setColourHitsSource(box(4));
-    hitBalance->setColourHitsSource(box(4));
-    tipSlips->setColourHitsSource(box(5));
+    tipRows_->setColourHitsSource(box(4));
+    hitBalance_->setColourHitsSource(box(4));
+    tipSlips_->setColourHitsSource(box(5));
 
     // The frame is as small as the other choice frames: a smaller font and every row used.
     placeStageOptions(rows, optTippreihenAnzeigen);
@@ -359,7 +359,7 @@ void TipInfoPanel::buildChoices(QWidget* window)
         if (!g_TIPP_sAktTippMitPfad.isEmpty())
             INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenkorrektur"), g_SPIELPLAN_iQuotenkorrektur,
                             INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad));
-        hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+        hitBalance_->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
         emit oddsCorrectionChanged();
     });
     balance->addWidget(chkQuotenkorrektur, 3, 2, 1, 2);
@@ -411,11 +411,11 @@ void TipInfoPanel::setHints()
 
 void TipInfoPanel::setFixtureSource(std::function<evaluation::FixtureCells()> source)
 {
-    structureView->resultSign = [source](int g) { return source().resultSign[std::size_t(g)]; };
-    openMatches->resultSign = structureView->resultSign;
-    tipRows->setFixtureSource(source);
-    tipSlips->setFixtureSource(source);
-    hitBalance->setFixtureSource(source);
+    structureView_->resultSign = [source](int g) { return source().resultSign[std::size_t(g)]; };
+    openMatches_->resultSign = structureView_->resultSign;
+    tipRows_->setFixtureSource(source);
+    tipSlips_->setFixtureSource(source);
+    hitBalance_->setFixtureSource(source);
 }
 
 void TipInfoPanel::setPrognosisView(QWidget* grid, QWidget* choice)
@@ -458,6 +458,12 @@ void TipInfoPanel::setRowThreshold(bool logAb, int iTreffer)
     tipRowsSettings();
 }
 
+QString TipInfoPanel::playedCountText() const { return txtAnzTippsGespielt->text(); }
+
+int TipInfoPanel::rowsPerSlip() const { return txtAnzTippfelder->text().toInt(); }
+
+bool TipInfoPanel::oddsCorrection() const { return chkQuotenkorrektur->isChecked(); }
+
 bool TipInfoPanel::colourHits(int i) const
 {
     const QCheckBox* c = chkTrefferFärben(i);
@@ -471,12 +477,12 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
     setTitle(sAnsicht.left(1).toUpper() + sAnsicht.mid(1));
     const QString v = sAnsicht.toLower();
     const QString c = sAuswahl.isEmpty() ? v : sAuswahl.toLower();
-    QWidget* const grids[] = {prognosisGrid_, structureView, viewFilterblöcke, tipRows, tipSlips, hitBalance};
+    QWidget* const grids[] = {prognosisGrid_, structureView_, viewFilterblöcke, tipRows_, tipSlips_, hitBalance_};
     QWidget* const choices[] = {prognosisChoice_, frameStrukturAuswahl, filterChoice_,
                                 frameTippreihenAuswahl, frameTippscheineAuswahl, frameTrefferbilanzAuswahl};
     QPushButton* const buttons[] = {cmdPrognosenAnzeigenX, cmdStrukturAnzeigenX, cmdSonstigesX,
                                     cmdTippreihenAnzeigenX, cmdTippscheineAnzeigenX, cmdTrefferbilanzAnzeigenX};
-    openMatches->hide();
+    openMatches_->hide();
     for (int i = 0; i < 6; ++i) {
         const QString name = QString::fromLatin1(kInfoViews[i]);
         if (grids[i])
@@ -502,7 +508,7 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
         cmdStrukturAnzeigenX->setEnabled(false);
         ANZEIGE_Ansichtsbutton_Markieren(cmdStrukturAnzeigenX, true);
         setTitle(QStringLiteral("Tippstruktur"));
-        structureView->STRUKTUR_GridStruktur_Anzeigen();
+        structureView_->STRUKTUR_GridStruktur_Anzeigen();
     } else if (v == QLatin1String("filter")) {
         ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
         // The overview of the blocks is filled by the panel that owns it.
@@ -511,11 +517,11 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
         buttons[shown]->setEnabled(false);
         ANZEIGE_Ansichtsbutton_Markieren(buttons[shown], true);
         if (v == QLatin1String("tippreihen"))
-            tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(logNeu);
+            tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(logNeu);
         else if (v == QLatin1String("tippscheine"))
-            tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
+            tipSlips_->TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
         else
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+            hitBalance_->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
     } else if (v == QStringLiteral("zufallskürzung")) { // not Latin-1: the literal is UTF-8
         ANZEIGE_Ansichtsbutton_Markieren(cmdSonstigesX, true);
         emit randomReductionShown(logNeu);
@@ -528,8 +534,8 @@ void TipInfoPanel::ANZEIGE_GridImMittelframe_Anzeigen(const QString& sAnsicht, c
 
 std::pair<QString, QString> TipInfoPanel::viewToRestore() const
 {
-    const std::pair<const QWidget*, const char*> grids[] = {{structureView, "struktur"}, {tipRows, "tippreihen"},
-                                                             {tipSlips, "tippscheine"}, {prognosisGrid_, "prognose"},
+    const std::pair<const QWidget*, const char*> grids[] = {{structureView_, "struktur"}, {tipRows_, "tippreihen"},
+                                                             {tipSlips_, "tippscheine"}, {prognosisGrid_, "prognose"},
                                                              {viewFilterblöcke, "filter"}};
     std::pair<QString, QString> view;
     for (const auto& [grid, name] : grids)
@@ -550,8 +556,8 @@ void TipInfoPanel::viewShown(const QString& sAnsicht)
     }
     if (cmdOffeneSpiele->text() != kTippreihen)
         return;
-    tipRows->hide();
-    openMatches->show();
+    tipRows_->hide();
+    openMatches_->show();
     STRUKTUR_GridOffeneSpiele_Anzeigen();
 }
 
@@ -562,38 +568,38 @@ void TipInfoPanel::stageViewSelect(int iIndex)
     for (QRadioButton* o : {optStrukturAnzeigen(iIndex), optTippreihenAnzeigen(iIndex), optTrefferBilanzAnzeigen(iIndex)})
         if (o)
             o->setChecked(true);
-    structureView->m_STRUKTUR_iAnzeigeBereich = iIndex;
-    tipRows->setView(iIndex);
-    hitBalance->setView(iIndex);
-    openMatches->iAnsicht = iIndex;
+    structureView_->m_STRUKTUR_iAnzeigeBereich = iIndex;
+    tipRows_->setView(iIndex);
+    hitBalance_->setView(iIndex);
+    openMatches_->iAnsicht = iIndex;
 }
 
 void TipInfoPanel::optStrukturAnzeigen_Click(int iIndex)
 {
     emit narrowWanted();
     stageViewSelect(iIndex);
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-    structureView->STRUKTUR_GridStruktur_Anzeigen();
+    tipRows_->TIPPREIHEN_GridTippreihen_Leeren();
+    openMatches_->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    hitBalance_->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    structureView_->STRUKTUR_GridStruktur_Anzeigen();
 }
 
 void TipInfoPanel::optStrukturProzAbs_Click(int iIndex)
 {
     emit narrowWanted();
-    structureView->m_STRUKTUR_iProzAbs = iIndex;
-    structureView->STRUKTUR_GridStruktur_Anzeigen();
+    structureView_->m_STRUKTUR_iProzAbs = iIndex;
+    structureView_->STRUKTUR_GridStruktur_Anzeigen();
 }
 
 void TipInfoPanel::optTippreihenAnzeigen_Click(int iIndex)
 {
     emit narrowWanted();
     stageViewSelect(iIndex);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-    if (tipRows->isVisible())
-        tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    hitBalance_->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    tipRows_->TIPPREIHEN_GridTippreihen_Leeren();
+    openMatches_->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    if (tipRows_->isVisible())
+        tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     else
         STRUKTUR_GridOffeneSpiele_Anzeigen();
 }
@@ -602,25 +608,25 @@ void TipInfoPanel::optTrefferBilanzAnzeigen_Click(int iIndex)
 {
     emit narrowWanted();
     stageViewSelect(iIndex);
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(true);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
+    tipRows_->TIPPREIHEN_GridTippreihen_Leeren();
+    openMatches_->STRUKTUR_GridOffeneSpiele_Leeren(true);
+    hitBalance_->TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
 }
 
 void TipInfoPanel::showStructure(int iView, int iProzAbs)
 {
     optStrukturAnzeigen(iView)->setChecked(true);
     optStrukturProzAbs(iProzAbs)->setChecked(true);
-    structureView->m_STRUKTUR_iAnzeigeBereich = iView;
-    structureView->m_STRUKTUR_iProzAbs = iProzAbs;
+    structureView_->m_STRUKTUR_iAnzeigeBereich = iView;
+    structureView_->m_STRUKTUR_iProzAbs = iProzAbs;
 }
 
 // ---- all rows or rows with hits and chances; the open matches ----
 
 void TipInfoPanel::tipRowsSettings()
 {
-    tipRows->setEvaluation(optTippreihenAnzeigenAlle(1)->isChecked() ? 1 : 0);
-    tipRows->setSpecialThreshold(thresholdOn_, thresholdHits_);
+    tipRows_->setEvaluation(optTippreihenAnzeigenAlle(1)->isChecked() ? 1 : 0);
+    tipRows_->setSpecialThreshold(thresholdOn_, thresholdHits_);
 }
 
 void TipInfoPanel::tipRowsFilled(int iZeilen)
@@ -640,13 +646,13 @@ void TipInfoPanel::TIPPREIHEN_Offene_Spiele_Umschalten(int iAuswahl)
     cmdOffeneSpiele->setText(kOffeneSpiele);
     optTippreihenAnzeigenAlle(iAuswahl == 0 ? 0 : 1)->setChecked(true);
     // Either way the tip rows are on show again; the refill decides whether the button may switch.
-    openMatches->hide();
+    openMatches_->hide();
     if (shownView_ == QLatin1String("tippreihen"))
-        tipRows->show();
+        tipRows_->show();
     cmdTippAnzeigeGröße->show();
     cmdOffeneSpiele->setEnabled(iAuswahl != 0 && g_TIPPREIHEN_iAnzOffeneSpiele > 0);
     tipRowsSettings();
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
 }
 
 void TipInfoPanel::STRUKTUR_OffeneSpiele_Umschalten()
@@ -654,8 +660,8 @@ void TipInfoPanel::STRUKTUR_OffeneSpiele_Umschalten()
     if (cmdOffeneSpiele->text() == kOffeneSpiele) {
         TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
         cmdTippAnzeigeGröße->hide();
-        tipRows->hide();
-        openMatches->show();
+        tipRows_->hide();
+        openMatches_->show();
         cmdOffeneSpiele->setText(kTippreihen);
         STRUKTUR_GridOffeneSpiele_Anzeigen();
         return;
@@ -663,15 +669,15 @@ void TipInfoPanel::STRUKTUR_OffeneSpiele_Umschalten()
     if (wideTipDisplay())
         TIPPREIHEN_GridTippreihen_Breit_Schmal(true);
     cmdTippAnzeigeGröße->show();
-    openMatches->hide();
-    tipRows->show();
+    openMatches_->hide();
+    tipRows_->show();
     cmdOffeneSpiele->setText(kOffeneSpiele);
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
 }
 
 void TipInfoPanel::STRUKTUR_GridOffeneSpiele_Anzeigen()
 {
-    if (!openMatches->isVisible())
+    if (!openMatches_->isVisible())
         return;
     int view = 6;
     for (int i = 0; i <= 6; ++i)
@@ -679,15 +685,15 @@ void TipInfoPanel::STRUKTUR_GridOffeneSpiele_Anzeigen()
             view = i;
             break;
         }
-    openMatches->iAnsicht = view;
-    openMatches->showEmptyHint = tipRows->isVisible() || tipSlips->isVisible();
-    if (!openMatches->STRUKTUR_GridOffeneSpiele_Anzeigen()) {
+    openMatches_->iAnsicht = view;
+    openMatches_->showEmptyHint = tipRows_->isVisible() || tipSlips_->isVisible();
+    if (!openMatches_->STRUKTUR_GridOffeneSpiele_Anzeigen()) {
         // The last open match got its result: the tip rows come back.
         if (cmdOffeneSpiele->text() == kTippreihen)
             STRUKTUR_OffeneSpiele_Umschalten();
         return;
     }
-    txtTippreihenAuswahl->setText(openMatches->rowSelection());
+    txtTippreihenAuswahl->setText(openMatches_->rowSelection());
     QApplication::processEvents();
 }
 
@@ -714,13 +720,13 @@ void TipInfoPanel::TIPPREIHEN_GridTippreihen_Breit_Schmal(bool logBreit)
     showSizePicture(cmdTippAnzeigeGröße, logBreit);
     const int width = logBreit ? kWideWidth : kNormalWidth;
     ANZEIGE_Control_Platzieren(this, logBreit ? kWideLeft : kNormalLeft, -1, width, -1);
-    tipRows->setGridWidth(widgets::twipsToPixels(width - (logBreit ? kWideMargin : kNormalMargin)));
+    tipRows_->setGridWidth(widgets::twipsToPixels(width - (logBreit ? kWideMargin : kNormalMargin)));
     emit widthChanged(logBreit);
     // The wide frame lies over the part area.
     if (logBreit)
         raise();
     layout()->activate();
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
 }
 
 // ---- the tip and its rows per slip ----
@@ -731,19 +737,19 @@ void TipInfoPanel::showPart(const QString& sTeil)
         showStructure(sTeil == QLatin1String("RK") ? 4 : 6, 2);
     if (sTeil == QLatin1String("GW")) {
         if (!optTippreihenAnzeigen(6)->isChecked())
-            hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
+            hitBalance_->TIPPREIHEN_GridTrefferbilanz_Leeren();
         optTippreihenAnzeigen(6)->setChecked(true);
-        tipRows->setView(6);
-        hitBalance->setView(6);
+        tipRows_->setView(6);
+        hitBalance_->setView(6);
         chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch);
     }
 }
 
 void TipInfoPanel::showTip(const QString& sFelder)
 {
-    hitBalance->setStake(g_TIPP_dEinsatzJeTipp);
+    hitBalance_->setStake(g_TIPP_dEinsatzJeTipp);
     txtAnzTippfelder->setText(sFelder);
-    tipRows->setRowsPerSlip(sFelder.toInt());
+    tipRows_->setRowsPerSlip(sFelder.toInt());
     chkQuotenkorrektur->setChecked(g_SPIELPLAN_iQuotenkorrektur != 0);
     chkQuotenkorrektur->setVisible(g_WETTART_logDeutsch); // the correction exists for German bet types only
 }
@@ -753,8 +759,8 @@ void TipInfoPanel::typedRowsPerSlip(bool logGetippt)
     const int felder = txtAnzTippfelder->text().toInt();
     if (logGetippt)
         writeRowsPerSlip(felder);
-    tipRows->setRowsPerSlip(felder);
-    tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(felder));
+    tipRows_->setRowsPerSlip(felder);
+    tipSlips_->setRowsPerSlip(evaluation::rowsPerSlip(felder));
     emit rowsPerSlipChanged(felder, logGetippt);
 }
 
@@ -767,8 +773,8 @@ void TipInfoPanel::takeRowsPerSlip(const QString& sFelder, bool logGetippt)
     if (logGetippt)
         writeRowsPerSlip(sFelder.toInt());
     // Slips and tip rows number their fields by this count whatever the automatic switch says.
-    tipRows->setRowsPerSlip(sFelder.toInt());
-    tipSlips->setRowsPerSlip(evaluation::rowsPerSlip(sFelder.toInt()));
+    tipRows_->setRowsPerSlip(sFelder.toInt());
+    tipSlips_->setRowsPerSlip(evaluation::rowsPerSlip(sFelder.toInt()));
 }
 
 void TipInfoPanel::writeRowsPerSlip(int iFelder)
@@ -791,20 +797,20 @@ void TipInfoPanel::readOptions()
 void TipInfoPanel::refreshViews()
 {
     showPlayedCount();
-    structureView->STRUKTUR_GridStruktur_Anzeigen();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    structureView_->STRUKTUR_GridStruktur_Anzeigen();
+    openMatches_->STRUKTUR_GridOffeneSpiele_Leeren(false);
     STRUKTUR_GridOffeneSpiele_Anzeigen();
-    tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-    tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
+    tipRows_->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    tipSlips_->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
+    hitBalance_->TIPPREIHEN_GridTrefferbilanz_Anzeigen(false);
 }
 
 void TipInfoPanel::clearViews()
 {
-    tipRows->TIPPREIHEN_GridTippreihen_Leeren();
-    hitBalance->TIPPREIHEN_GridTrefferbilanz_Leeren();
-    openMatches->STRUKTUR_GridOffeneSpiele_Leeren(false);
-    tipSlips->TIPPREIHEN_GridTippscheine_Leeren(false);
+    tipRows_->TIPPREIHEN_GridTippreihen_Leeren();
+    hitBalance_->TIPPREIHEN_GridTrefferbilanz_Leeren();
+    openMatches_->STRUKTUR_GridOffeneSpiele_Leeren(false);
+    tipSlips_->TIPPREIHEN_GridTippscheine_Leeren(false);
 }
 
 void TipInfoPanel::showPlayedCount()
@@ -814,9 +820,9 @@ void TipInfoPanel::showPlayedCount()
 
 void TipInfoPanel::setSuperMatchLine(int iAfter)
 {
-    structureView->setLineAfterRow(iAfter);
-    tipSlips->setLineAfterRow(iAfter);
-    openMatches->setLineAfterRow(iAfter);
+    structureView_->setLineAfterRow(iAfter);
+    tipSlips_->setLineAfterRow(iAfter);
+    openMatches_->setLineAfterRow(iAfter);
 }
 
 void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
@@ -826,4 +832,4 @@ void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
 
 } // namespace tipwindow
 
-void tipwindow::TipInfoPanel::showGameNumbers() { tipplan::showGameNumbers(*structureView->gridStruktur); }
+void tipwindow::TipInfoPanel::showGameNumbers() { tipplan::showGameNumbers(*structureView_->gridStruktur); }

@@ -41,41 +41,20 @@ public:
     // window: the parent of the choice holder; typingFlag: the flag the window's numeric boxes share.
     TipInfoPanel(QWidget* window, bool& typingFlag);
 
-    // ---- view buttons and views ----
-    QPushButton* cmdPrognosenAnzeigenX;
-    QPushButton* cmdStrukturAnzeigenX;
-    QPushButton* cmdSonstigesX;
-    QPushButton* cmdTippreihenAnzeigenX;
-    QPushButton* cmdTippscheineAnzeigenX;
-    QPushButton* cmdTrefferbilanzAnzeigenX;
-    QMenu* mnuTippreihenAnzeigen;                 // the three items of cmdTippreihenAnzeigenX
-    filters::StructureGrid* structureView;        // gridStruktur
-    QWidget* viewFilterblöcke;                    // place of gridFilterblöcke
-    evaluation::TipRowsView* tipRows;
-    evaluation::TipSlipsView* tipSlips;           // with gridTippscheine
-    evaluation::HitBalanceView* hitBalance;
-    filters::OpenMatchesGrid* openMatches;        // gridStrukturOffeneSpiele
-    QLabel* txtAnzTippsGespielt;
-
-    // ---- the choice frames, one at a time in the holder below the frame ----
-    // The holder, for the window to place.
+    // The view grids, for the window to wire.
+    filters::StructureGrid* structureView() const { return structureView_; } // gridStruktur
+    evaluation::TipRowsView* tipRows() const { return tipRows_; }
+    evaluation::TipSlipsView* tipSlips() const { return tipSlips_; } // with gridTippscheine
+    evaluation::HitBalanceView* hitBalance() const { return hitBalance_; }
+    filters::OpenMatchesGrid* openMatches() const { return openMatches_; } // gridStrukturOffeneSpiele
+    // The choice frames show one at a time in a holder below the frame, for the window to place.
     QWidget* choiceHolder() const { return picMittelGridAuswahl; }
-    QGroupBox* frameStrukturAuswahl;
-    QGroupBox* frameTippreihenAuswahl;
-    QGroupBox* frameTippscheineAuswahl;
-    QGroupBox* frameTrefferbilanzAuswahl;
-    widgets::ControlArray<QRadioButton> optStrukturAnzeigen;       // 0..6
-    widgets::ControlArray<QRadioButton> optStrukturProzAbs;        // 1 percent, 2 counts
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigen;     // 0..6
-    widgets::ControlArray<QRadioButton> optTippreihenAnzeigenAlle; // 0 all rows, 1 rows with hits or chances
-    widgets::ControlArray<QRadioButton> optTrefferBilanzAnzeigen;  // 0..6
-    widgets::ControlArray<QCheckBox> chkTrefferFärben;             // 0, 1, 4, 5
-    QCheckBox* chkQuotenkorrektur;
-    QLineEdit* txtAnzTippfelder;
-    QLineEdit* txtTippreihenAuswahl;              // rows listed
-    QPushButton* cmdOffeneSpiele;                 // "Offene Spiele" / "Tippreihen"
-    QPushButton* cmdTippAnzeigeGröße;             // narrow / wide (picture 6309 / 6308)
-    QMenu* mnuSchnellauswertung;                  // the frame's context menu
+    // The count of rows played as shown.
+    QString playedCountText() const;
+    // The count of rows per slip as its box shows it.
+    int rowsPerSlip() const;
+    // Whether the hit balance is to correct the odds ("Test/Quot.Korrektur").
+    bool oddsCorrection() const;
 
     // The fixture the views evaluate against.
     void setFixtureSource(std::function<evaluation::FixtureCells()> source);
@@ -118,6 +97,10 @@ public:
     void showPlayedCount();
     // Line after row iAfter (0: none) in the grids with a row per game.
     void setSuperMatchLine(int iAfter);
+    // The filter blocks' view shows in a block-filter part while it is the view chosen.
+    void showFilterBlocksView(bool logBlockfilter);
+    // The fixture list's game numbers as the structure grid's row labels.
+    void showGameNumbers();
 
 signals:
     // The wide views of other areas are to close.
@@ -174,13 +157,37 @@ private:
     QString shownView_;
     QString shownChoice_;
 
+    QPushButton* cmdPrognosenAnzeigenX;
+    QPushButton* cmdStrukturAnzeigenX;
+    QPushButton* cmdSonstigesX;
+    QPushButton* cmdTippreihenAnzeigenX;
+    QPushButton* cmdTippscheineAnzeigenX;
+    QPushButton* cmdTrefferbilanzAnzeigenX;
+    QMenu* mnuTippreihenAnzeigen;                 // the three items of cmdTippreihenAnzeigenX
+    filters::StructureGrid* structureView_;
+    QWidget* viewFilterblöcke;                    // place of gridFilterblöcke
+    evaluation::TipRowsView* tipRows_;
+    evaluation::TipSlipsView* tipSlips_;
+    evaluation::HitBalanceView* hitBalance_;
+    filters::OpenMatchesGrid* openMatches_;
+    QLabel* txtAnzTippsGespielt;
+    QGroupBox* frameStrukturAuswahl;
+    QGroupBox* frameTippreihenAuswahl;
+    QGroupBox* frameTippscheineAuswahl;
+    QGroupBox* frameTrefferbilanzAuswahl;
+    widgets::ControlArray<QRadioButton> optStrukturAnzeigen;       // 0..6
+    widgets::ControlArray<QRadioButton> optStrukturProzAbs;        // 1 percent, 2 counts
+    widgets::ControlArray<QRadioButton> optTippreihenAnzeigen;     // 0..6
+    widgets::ControlArray<QRadioButton> optTippreihenAnzeigenAlle; // 0 all rows, 1 rows with hits or chances
+    widgets::ControlArray<QRadioButton> optTrefferBilanzAnzeigen;  // 0..6
+    widgets::ControlArray<QCheckBox> chkTrefferFärben;             // 0, 1, 4, 5
+    QCheckBox* chkQuotenkorrektur;
+    QLineEdit* txtAnzTippfelder;
+    QLineEdit* txtTippreihenAuswahl;              // rows listed
+    QPushButton* cmdOffeneSpiele;                 // "Offene Spiele" / "Tippreihen"
+    QPushButton* cmdTippAnzeigeGröße;             // narrow / wide (picture 6309 / 6308)
+    QMenu* mnuSchnellauswertung;                  // the frame's context menu
     QWidget* picMittelGridAuswahl;
-
-public:
-    // The filter blocks' view shows in a block-filter part while it is the view chosen.
-    void showFilterBlocksView(bool logBlockfilter);
-    // The fixture list's game numbers as the structure grid's row labels.
-    void showGameNumbers();
 };
 
 } // namespace tipwindow

@@ -32,7 +32,7 @@ void TipWindowFrame::clearRowGrids()
     p_.winEvaluation->TIPPREIHEN_GridGewinnauswertung_Leeren();
 }
 
-void TipWindowFrame::clearTipRows() { p_.info->tipRows->TIPPREIHEN_GridTippreihen_Leeren(); }
+void TipWindowFrame::clearTipRows() { p_.info->tipRows()->TIPPREIHEN_GridTippreihen_Leeren(); }
 
 void TipWindowFrame::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)
 {

@@ -53,7 +53,7 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
 {
     setObjectName(QStringLiteral("frameTippreihenGW"));
     widgets::setTag(this, QStringLiteral("0,Auswertung der gespielten Tippreihen nach Treffern und Chancen"));
-    view = new evaluation::WinEvaluationView(this);
+    view_ = new evaluation::WinEvaluationView(this);
 
     cmdGewinnreihenSpeichern = new QToolButton(this);
     cmdGewinnreihenSpeichern->setObjectName(QStringLiteral("cmdGewinnreihenSpeichern"));
@@ -86,26 +86,26 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
     bar->addWidget(cmdGewinnAnzeigeGröße);
     auto* column = new QVBoxLayout(this);
     column->addLayout(bar);
-    column->addWidget(view);
+    column->addWidget(view_);
 
     // The inputs of the list and their hints.
     const char* const optionHints[] = {"", "0,Auflistung geordnet nach Treffern und Chancen", "0,Auflistung geordnet nach Scheinen",
                                        "0,Tippreihen mit mindestens so vielen Treffern oder Chancen",
                                        "0,Tippreihen mit genau so vielen Treffern oder Chancen"};
     for (int i = 1; i <= 4; ++i)
-        widgets::setTag(view->optGWTippreihenAnzeige[i], QString::fromUtf8(optionHints[i]));
-    widgets::setTag(view->txtGWAnzAbTrf, QStringLiteral("0,Anzahl der Treffer oder Trefferchancen"));
-    widgets::setTag(view->txtGWAnzTippfelder, QStringLiteral("0,Anzahl der Tippfelder je Tippschein"));
-    widgets::setTag(view->gridGewinnauswertung, QStringLiteral("0,Tippreihen mit Treffern und Chancen"));
-    new TypingRule(view->txtGWAnzTippfelder, typingFlag,
-                   [this](bool typed) { emit rowsPerSlipChanged(view->txtGWAnzTippfelder->text(), typed); });
-    new TypingRule(view->txtGWAnzAbTrf, typingFlag, [this](bool) { view->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
-    connect(view, &evaluation::WinEvaluationView::listChanged, this, [this](int rows) {
+        widgets::setTag(view_->optGWTippreihenAnzeige[i], QString::fromUtf8(optionHints[i]));
+    widgets::setTag(view_->txtGWAnzAbTrf, QStringLiteral("0,Anzahl der Treffer oder Trefferchancen"));
+    widgets::setTag(view_->txtGWAnzTippfelder, QStringLiteral("0,Anzahl der Tippfelder je Tippschein"));
+    widgets::setTag(view_->gridGewinnauswertung, QStringLiteral("0,Tippreihen mit Treffern und Chancen"));
+    new TypingRule(view_->txtGWAnzTippfelder, typingFlag,
+                   [this](bool typed) { emit rowsPerSlipChanged(view_->txtGWAnzTippfelder->text(), typed); });
+    new TypingRule(view_->txtGWAnzAbTrf, typingFlag, [this](bool) { view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+    connect(view_, &evaluation::WinEvaluationView::listChanged, this, [this](int rows) {
         cmdGewinnreihenSpeichern->setEnabled(rows > 0);
         txtGWEinsJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     });
-    connect(view->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const widgets::ColumnKey& key) {
-        widgets::DataGrid* g = view->gridGewinnauswertung;
+    connect(view_->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const widgets::ColumnKey& key) {
+        widgets::DataGrid* g = view_->gridGewinnauswertung;
         core::showHint(widgets::tag(g));
         g->setToolTip(winRowColumnTip(key));
     });
@@ -121,7 +121,7 @@ void WinEvaluationPanel::setWide(bool logBreit)
     showSizePicture(cmdGewinnAnzeigeGröße, logBreit);
     cmdGewinnreihenSpeichern->setVisible(logBreit);
     emit widthChanged(logBreit);
-    view->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     QApplication::processEvents();
 }
 
@@ -150,8 +150,8 @@ void WinEvaluationPanel::followRowsPerSlip(int iFelder)
 {
     if (iFelder < 1)
         return;
-    const QSignalBlocker quiet(view->txtGWAnzTippfelder);
-    view->txtGWAnzTippfelder->setValue(iFelder);
+    const QSignalBlocker quiet(view_->txtGWAnzTippfelder);
+    view_->txtGWAnzTippfelder->setValue(iFelder);
 }
 
 void WinEvaluationPanel::menuItemChosen(int iItem)
@@ -179,7 +179,7 @@ void WinEvaluationPanel::exportRows(const QString& sFormat, bool logKomplett, co
     const QString path = chosenPath(platform::askFileName(request, this), ext);
     if (path.isEmpty() || !overwriteConfirmed(path))
         return;
-    widgets::DataGrid* grid = view->gridGewinnauswertung;
+    widgets::DataGrid* grid = view_->gridGewinnauswertung;
     const QString title = QStringLiteral("Export ins ") + sFormat + QStringLiteral("-Format");
     if (!widgets::exportGrid(*grid, path, winRowExportKind(sFormat), winRowExportColumns(g_WETTART_iAnzSpiele, logKomplett), logKomplett,
                              sTrenner)) {
@@ -193,7 +193,7 @@ void WinEvaluationPanel::exportRows(const QString& sFormat, bool logKomplett, co
 
 void WinEvaluationPanel::saveRowsAsTip()
 {
-    const std::vector<evaluation::TrfRecord> rows = view->records();
+    const std::vector<evaluation::TrfRecord> rows = view_->records();
     if (rows.empty() || !window_)
         return;
     platform::FileDialogRequest request;

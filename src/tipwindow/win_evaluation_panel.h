@@ -27,11 +27,8 @@ public:
     // The window whose tip the saved rows replace (asked to save first).
     void setSaveWindow(filters::SaveWindow* window) { window_ = window; }
 
-    evaluation::WinEvaluationView* view;
-    QPushButton* cmdGewinnAnzeigeGröße;   // narrow / wide panel (picture 6309 / 6308)
-    QLineEdit* txtGWEinsJeTipp;           // stake per row, shown only
-    QToolButton* cmdGewinnreihenSpeichern; // click: save as tip; arrow: the menu
-    QMenu* menuGewinnreihen;
+    // The list of rows with hits and chances.
+    evaluation::WinEvaluationView* view() const { return view_; }
 
     bool isWide() const;
     void setWide(bool logBreit);
@@ -62,6 +59,11 @@ private:
     void exportRows(const QString& sFormat, bool logKomplett, const QString& sTrenner);
     void saveRowsAsTip();
 
+    evaluation::WinEvaluationView* view_;
+    QPushButton* cmdGewinnAnzeigeGröße;   // narrow / wide panel (picture 6309 / 6308)
+    QLineEdit* txtGWEinsJeTipp;           // stake per row, shown only
+    QToolButton* cmdGewinnreihenSpeichern; // click: save as tip; arrow: the menu
+    QMenu* menuGewinnreihen;
     filters::SaveWindow* window_ = nullptr;
 };
 

@@ -136,7 +136,7 @@ WinningsListOutcome enterIntoWinningsList(const QString& path, const WinningsLis
 void TG_Gewinnliste_Eintragen(frm3TippErstellung& oForm)
 {
     const tools::WinningsListEntry e =
-        tools::winningsEntryOf(g_TIPP_sAktTippOhnePfad, oForm.infoPanel()->hitBalance->balance(), g_TIPP_nAnzTippsGespielt);
+        tools::winningsEntryOf(g_TIPP_sAktTippOhnePfad, oForm.infoPanel()->hitBalance()->balance(), g_TIPP_nAnzTippsGespielt);
 
     // The syndicate tree lies in the Dropbox folder even before a syndicate window set it.
     const QString root = !g_TG_sTGOrdner.isEmpty() ? g_TG_sTGOrdner

@@ -135,7 +135,7 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         EXPECT_EQ(int(created.size()), 8 * 27);
         boxes.expect(QStringLiteral("Soll der Tipp WOCHE11 gespeichert werden?"), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Export - Ausgabe in Textdatei"));
-        QWidget* save = w->tipFilePanel()->cmdTippSpeichern;
+        QWidget* save = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern");
         DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));
         EXPECT_TRUE(platform::fileExists(g_TIPP_sAktTippMitPfad)) << g_TIPP_sAktTippMitPfad.toStdString();
         DesktopUser::click(w->cmdProgrammfunktion(10));
@@ -169,7 +169,7 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         // The tip's text file holds its rows already: it is written anew without a question.
         boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Export - Ausgabe in Textdatei"));
-        QWidget* save = w->tipFilePanel()->cmdTippSpeichern;
+        QWidget* save = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern");
         DesktopUser::click(save, Qt::LeftButton, QPoint(8, save->height() / 2));
         DesktopUser::click(w->cmdProgrammfunktion(10));
     });

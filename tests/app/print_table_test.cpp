@@ -20,6 +20,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "widgets/drop_down_button.h"
 #include "systems/frm3garantie.h"
 #include "systems/frm3garantieberechnen.h"
@@ -136,7 +137,7 @@ protected:
         nineRowPlan(w);
         kvtest::click(kvtest::cmdTippErstellen(w));
         boxes.expect(QStringLiteral("Soll der Tipp %1 gespeichert werden?").arg(name), vbYes).expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
-        kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+        kvtest::clickAt(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), QPoint(8, kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->height() / 2));
     }
 
     // A syndicate of the leader and one member with a tip in the previous and in this week,

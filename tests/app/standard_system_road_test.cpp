@@ -74,7 +74,7 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
 
     boxes.expect(QStringLiteral("Soll der Tipp STANDARD gespeichert werden?"), vbYes)
         .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
-    kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+    kvtest::clickAt(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), QPoint(8, kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->height() / 2));
     kvtest::click(w->cmdProgrammfunktion(10));
     ASSERT_EQ(shownTipWindow(), nullptr);
     mainWindow()->Form_Activate();

@@ -168,7 +168,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- saved under its name (with its text file of rows), closed, opened again from the recent tips ----
     boxes.expect(QStringLiteral("Soll der Tipp WOCHE11 gespeichert werden?"), vbYes)
         .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
-    kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+    kvtest::clickAt(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), QPoint(8, kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->height() / 2));
     const QString saved = g_TIPP_sAktTippMitPfad;
     ASSERT_TRUE(platform::fileExists(saved)) << saved.toStdString();
     kvtest::click(w->cmdProgrammfunktion(10));
@@ -208,7 +208,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- saved with its results and quotes, its text file written anew without a question, closed ----
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes)
         .expect(QStringLiteral("Der bisherige Inhalt dieser Datei wurde überschrieben."), vbOK);
-    kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+    kvtest::clickAt(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), QPoint(8, kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->height() / 2));
     kvtest::click(w->cmdProgrammfunktion(10));
     ASSERT_EQ(shownTipWindow(), nullptr);
     mainWindow()->Form_Activate();

@@ -6,6 +6,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 
 #include "widgets/window_opener.h"
 
@@ -55,7 +56,7 @@ TEST_F(BaseFilterBatchTest, TipFileNameShowsTheBaseFilterWindowAndTellsWhenNoLin
         kvtest::FileDialogResponder dialogs;
         if (!c.line.isEmpty())
             dialogs.cancel();
-        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
         QWidget* window = shownBaseFilterWindow();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle().contains(QStringLiteral("Basisfilter")), true) << window->windowTitle().toStdString();
@@ -100,7 +101,7 @@ TEST_F(BaseFilterBatchTest, ClosingTheWindowOffersNoProcessingItsCommandDoes)
             }
         });
         user.start(10);
-        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
         user.stop();
         EXPECT_TRUE(shown);
         bool asked = false;
@@ -221,7 +222,7 @@ TEST_F(BaseFilterRunTest, EachLineAddsItsRowsAndTheSavedTipHoldsTheCollection)
     kvtest::FileDialogResponder dialogs;
     dialogs.answer(collection);
 
-    kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+    kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
     kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
 
     EXPECT_TRUE(boxes.saw(QStringLiteral("Sollen 2 Filter  verarbeitet werden?")));
@@ -269,7 +270,7 @@ TEST_F(BaseFilterRunTest, ComparisonFileWithRowsIsEmptiedOnlyAfterYes)
         boxes.allowAny(vbYes);
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(file);
-        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
         kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         const QByteArray now = batchFileBytes(platform::resolvePath(file));
@@ -309,7 +310,7 @@ TEST_F(BaseFilterRunTest, SevenRequirementsMeanDifferenceOneAndNoStopsWithTheRow
         boxes.allowAny(vbYes);
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(name));
-        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
         kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         const std::vector<QByteArray> lines = batchTextLines(folder.readFile(name));
@@ -344,7 +345,7 @@ TEST_F(BaseFilterRunTest, MissedTargetIsPrinted)
         boxes.allowAny(vbYes);
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(QStringLiteral("DRUCK.TXT")));
-        kvtest::click(w->tipFilePanel()->cmdTippDateiName);
+        kvtest::click(kvtest::tipFileControl(w, "cmdTippDateiName"));
         kvtest::deleteWindows(QStringLiteral("frm3Basisfilter"));
         EXPECT_EQ(record->lines(), c.printed);
     }

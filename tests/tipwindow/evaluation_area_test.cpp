@@ -105,7 +105,7 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     // All nine rows reach the lowest prize rank; the best comes first.
     ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
     EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, testgrid::kTreffer), "13");
-    EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
+    EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
     hoverCell(gw->gridGewinnauswertung, 1, tipwindow::columns::kPWERT);
     EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
 
@@ -125,11 +125,11 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     kvtest::typeText(gw->txtGWAnzTippfelder, "8");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     EXPECT_FALSE(platform::fileExists(INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad)));
-    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "8");
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "8");
     kvtest::focusIn(gw->txtGWAnzTippfelder);
     kvtest::pressKey(gw->txtGWAnzTippfelder, Qt::Key_Up);
     kvtest::typeText(gw->txtGWAnzTippfelder, "", false, true); // leaves the box without typing
-    EXPECT_EQ(w->infoPanel()->txtAnzTippfelder->text(), "9");
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "9");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     INI_SetInteger("SCHEINDRUCK", "Max. Druck Tipps je Schein", 3, g_WETTART_sUserIni);
     kvtest::typeText(gw->txtGWAnzTippfelder, "7", true, false);
@@ -137,29 +137,29 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "3");
 
     // Wide: the INFO panel gives way and the export button shows; a second click narrows.
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6308);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6308);
     EXPECT_FALSE(w->infoPanel()->isVisible());
-    EXPECT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     EXPECT_GE(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     EXPECT_LE(w->winEvaluationPanel()->geometry().right(), w->width());
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
-    EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    EXPECT_FALSE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     EXPECT_LT(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
     // A wide panel is narrowed when another part is shown.
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
     kvtest::click(w->cmdProgrammfunktion(0));
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
     kvtest::click(w->cmdProgrammfunktion(8));
     // So is it by a command of the prognosis panel.
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
     kvtest::control<QCheckBox>(w, QStringLiteral("chkRangfolgeFärben"))->click();
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
     EXPECT_TRUE(w->infoPanel()->isVisible());
 
     // Automatic evaluation off: a change of the rows per slip empties the lists until
@@ -172,8 +172,8 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_TRUE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
     kvtest::typeText(gw->txtGWAnzTippfelder, "6");
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 0);
-    EXPECT_FALSE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isEnabled());
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 0);
+    EXPECT_FALSE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
     kvtest::click(kvtest::cmdTrefferAuswerten(w));
     EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
     kvtest::click(kvtest::chkTrefferAutomatik(w));
@@ -190,20 +190,20 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     g_SPIELPLAN_iQuotenniveau[3] = 7;
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "Quoten-Niveau 4");
+    EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
-    EXPECT_EQ(w->oddsLevels()->lblDIV17->text(), "3. Rang Quo.Niv. 7");
+    EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "3. Rang Quo.Niv. 7");
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(w->oddsLevels()->picture(i), 6206) << i;
 
     for (int i = 1; i <= 3; ++i) {
         boxes.expect("Hinweise zum Quotenniveau und zur Quotenkorrektur", vbOK);
-        kvtest::click(w->oddsLevels()->cmdQuotenNiveau(i));
+        kvtest::click(kvtest::control<QPushButton>(w->oddsLevels(), QStringLiteral("cmdQuotenNiveau_%1").arg(i)));
     }
     const kvtest::RecordedBox& box = boxes.last();
     EXPECT_TRUE(box.text.contains("Ein grüner Haken steht für neutral.\r\n\r\nBei der Ermittlung"));
@@ -215,9 +215,9 @@ TEST_F(EvaluationAreaTest, ExportOfTheListedRows)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 EXP.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    ASSERT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
-    const QList<QAction*> menu = w->winEvaluationPanel()->menuGewinnreihen->actions();
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    ASSERT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
+    const QList<QAction*> menu = kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu()->actions();
     ASSERT_EQ(menu.size(), 7);
 
     // Signs only, separated by ",": one line per listed row, the best row first.
@@ -280,7 +280,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     // The open tip's own file is refused.
     dialogs.answer(open);
     boxes.expect("nicht in die Datei des geöffneten Tipps", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     EXPECT_EQ(dialogs.requests().back().fileName, "WOCHE12-GEW");
 
     // A write that fails leaves no new tip and the open tip as it was.
@@ -290,7 +290,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW"));
     boxes.expect("Neuen Tipp speichern", vbNo);
     boxes.expect("Der Tipp konnte nicht gespeichert werden", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     platform::setFileFaultForTest({});
     EXPECT_FALSE(platform::fileExists(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP")));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, open);
@@ -306,13 +306,13 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche12-gew.tipp.tipp"));
     boxes.expect("Neuen Tipp speichern", vbYes);
     boxes.expect("Speicherung der Gewinnreihen als Tipp erfolgreich", vbOK);
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnreihenSpeichern);
+    kvtest::click(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern"));
     EXPECT_TRUE(boxes.last().text.startsWith("4 Tippreihen wurden als Kelvora-Tipp gespeichert."));
     const QString gew = programFormOfPath(g_WETTART_sTippOrdner + QStringLiteral("WOCHE12-GEW.TIPP"));
     EXPECT_EQ(programFormOfPath(g_TIPP_sAktTippMitPfad), gew);
     EXPECT_EQ(programFormOfPath(TIPPDATEI_FUNC_sTipphistoryEintrag(0)), gew);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
-    EXPECT_EQ(sizePicture(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße), 6309);
+    EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6309);
 
     // The tip that was open still holds its nine rows.
     g_TIPP_sAktTippMitPfad = open;

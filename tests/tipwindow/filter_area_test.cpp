@@ -117,11 +117,11 @@ protected:
     void create()
     {
         kvtest::click(kvtest::cmdTippErstellen(w));
-        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
-        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
@@ -434,12 +434,12 @@ TEST_F(FilterAreaTest, CreatingRowsBringsBackTheViewShownAndWholePercentages)
         const char* view;
         const char* choice;
     } cases[] = {
-        {0, info->cmdTippreihenAnzeigenX, "tippreihen", "tippreihen"},
-        {1, info->cmdStrukturAnzeigenX, "struktur", "struktur"},
-        {5, info->cmdTippscheineAnzeigenX, "tippscheine", "tippscheine"},
-        {5, info->cmdPrognosenAnzeigenX, "prognose", "filter"},
-        {6, info->cmdPrognosenAnzeigenX, "prognose", "prognose"},
-        {1, info->cmdSonstigesX, "filter", "filter"},
+        {0, kvtest::infoControl<QPushButton>(info, "cmdTippreihenAnzeigenX"), "tippreihen", "tippreihen"},
+        {1, kvtest::infoControl<QPushButton>(info, "cmdStrukturAnzeigenX"), "struktur", "struktur"},
+        {5, kvtest::infoControl<QPushButton>(info, "cmdTippscheineAnzeigenX"), "tippscheine", "tippscheine"},
+        {5, kvtest::infoControl<QPushButton>(info, "cmdPrognosenAnzeigenX"), "prognose", "filter"},
+        {6, kvtest::infoControl<QPushButton>(info, "cmdPrognosenAnzeigenX"), "prognose", "prognose"},
+        {1, kvtest::infoControl<QPushButton>(info, "cmdSonstigesX"), "filter", "filter"},
     };
     auto* absolute = kvtest::control<QRadioButton>(w.get(), QStringLiteral("optWPProzAbs_2"));
     auto* decimals = kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdWPDezimal"));
@@ -594,7 +594,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+    EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
 
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
@@ -695,15 +695,16 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 
     // The preview of row 1 ("1" count over games 9..13) in place of the plan frame.
     tipwindow::RangePreviewPanel* p = w->filterArea()->rangePreview();
+    QListWidget* const list = kvtest::control<QListWidget>(p, "listVorschau");
     kvtest::click(w->filterArea()->blockPanel()->cmdRange(1));
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(w->planArea()->filterPlanView()->isVisible());
     EXPECT_FALSE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible()); // the buttons under the plan give way too
-    EXPECT_EQ(p->listVorschau->count(), 8);
-    EXPECT_EQ(p->listVorschau->item(6)->text(), "Ausw.=  5 Spiele");
-    kvtest::click(p->cmdBerechnen);
-    EXPECT_FALSE(p->cmdBerechnen->isEnabled());
-    EXPECT_EQ(p->listVorschau->count(), 8 + 21 + 7 + 7);
+    EXPECT_EQ(list->count(), 8);
+    EXPECT_EQ(list->item(6)->text(), "Ausw.=  5 Spiele");
+    kvtest::click(kvtest::control<QPushButton>(p, "cmdBerechnen"));
+    EXPECT_FALSE(kvtest::control<QPushButton>(p, "cmdBerechnen")->isEnabled());
+    EXPECT_EQ(list->count(), 8 + 21 + 7 + 7);
     auto ones = [](const Row& r) {
         int n = 0;
         for (int game = 9; game <= kGames; ++game)
@@ -712,13 +713,13 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     };
     const int outside = count(all, [&](const Row& r) { return ones(r) < 1 || ones(r) > 2; });
     int line = -1;
-    for (int i = 0; i < p->listVorschau->count(); ++i)
-        if (p->listVorschau->item(i)->text().startsWith(QLatin1String("1-2:")))
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().startsWith(QLatin1String("1-2:")))
             line = i;
     ASSERT_GT(line, 0);
-    EXPECT_EQ(p->listVorschau->item(line)->text().mid(7).trimmed(), QString::number(outside));
-    p->listVorschau->setCurrentRow(line);
-    EXPECT_TRUE(p->cmdÜbernehmen->isEnabled());
+    EXPECT_EQ(list->item(line)->text().mid(7).trimmed(), QString::number(outside));
+    list->setCurrentRow(line);
+    EXPECT_TRUE(kvtest::control<QPushButton>(p, "cmdÜbernehmen")->isEnabled());
     p->listVorschau_DblClick();
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(w->planArea()->filterPlanView()->isVisible());
@@ -732,17 +733,17 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
 
     // The arrows wrap; the focus of a min field closes the preview.
     kvtest::click(w->filterArea()->blockInputs()->cmdVorschau);
-    EXPECT_EQ(p->m_iFilterZeile, 1);
-    kvtest::click(p->cmdVorschauUp);
-    EXPECT_EQ(p->m_iFilterZeile, 12);
-    kvtest::click(p->cmdVorschauDown);
-    EXPECT_EQ(p->m_iFilterZeile, 1);
+    EXPECT_EQ(p->row(), 1);
+    kvtest::click(kvtest::control<QPushButton>(p, "cmdVorschauUp"));
+    EXPECT_EQ(p->row(), 12);
+    kvtest::click(kvtest::control<QPushButton>(p, "cmdVorschauDown"));
+    EXPECT_EQ(p->row(), 1);
     EXPECT_TRUE(p->isVisible());
     kvtest::focusIn(w->filterArea()->blockPanel()->txtMin(6));
     EXPECT_FALSE(p->isVisible());
     EXPECT_TRUE(w->planArea()->filterPlanView()->isVisible());
     EXPECT_TRUE(w->filterArea()->blockInputs()->cmdVorschau->isVisible());
-    EXPECT_EQ(p->m_iFilterZeile, 6);
+    EXPECT_EQ(p->row(), 6);
 
     // Clearing the row resets the tip-sign filter; clearing an empty row changes nothing.
     kvtest::click(w->filterArea()->blockPanel()->cmdDelBereich(1));
@@ -840,14 +841,14 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
 {
     kvtest::click(kvtest::cmdTippErstellen(w));
     g_WETTART_logTippscheindruck = true;
-    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("10"));
+    kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->setText(QStringLiteral("10"));
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-    EXPECT_TRUE(w->infoPanel()->tipSlips->isVisible());
-    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips));
-    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 10);
-    EXPECT_EQ(w->infoPanel()->tipSlips->slips(), 25); // 243 rows, ten a slip
+    EXPECT_TRUE(w->infoPanel()->tipSlips()->isVisible());
+    EXPECT_TRUE(w->infoPanel()->isAncestorOf(w->infoPanel()->tipSlips()));
+    EXPECT_EQ(w->infoPanel()->tipSlips()->rowsPerSlip(), 10);
+    EXPECT_EQ(w->infoPanel()->tipSlips()->slips(), 25); // 243 rows, ten a slip
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("struktur"));
-    EXPECT_FALSE(w->infoPanel()->tipSlips->isVisible());
+    EXPECT_FALSE(w->infoPanel()->tipSlips()->isVisible());
 
     g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
     emit w->auxiliaryArea()->fixtureListButton()->menu()->aboutToShow();

@@ -160,7 +160,7 @@ protected:
         const int n = int(played.size());
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, n);
         EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
-        EXPECT_EQ(w->infoPanel()->txtAnzTippsGespielt->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
+        EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->filterArea()->countsPanel();
         EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
         EXPECT_EQ(shown(c->txtAnzTippsVorher(1)), 243);
@@ -170,8 +170,8 @@ protected:
         EXPECT_EQ(shown(c->txtAnzTippsNachher(5)), n);
         EXPECT_EQ(243 - g_TIPP_nAnzEntfTZ - g_TIPP_nAnzEntfSQ - g_TIPP_nAnzEntfDF - g_TIPP_nAnzEntfWQ - g_TIPP_nAnzEntfRK, n);
         // The rows view lists exactly the played rows.
-        kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-        widgets::DataGrid* g = w->infoPanel()->tipRows->gridTippreihen;
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+        widgets::DataGrid* g = w->infoPanel()->tipRows()->gridTippreihen;
         ASSERT_EQ(g->gridRowCount(), n);
         std::vector<Row> listed;
         for (int r = 1; r <= n; ++r)
@@ -302,7 +302,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- saved through the save dialog under another name, closed ----
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche11"));
     boxes.expect(QStringLiteral("Speicherung unter neuem Namen erfolgreich"), vbOK);
-    dropDownItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    dropDownItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_EQ(dialogs.requests().back().fileName, "STRASSE");
     const QString saved = g_TIPP_sAktTippMitPfad;
     EXPECT_TRUE(saved.endsWith(QStringLiteral("\\WOCHE11.TIPP"))) << saved.toStdString();
@@ -328,7 +328,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(g_TIPP_nAnzEntfRK, afterWQ - played);
 
     // ---- results typed: the signs of the first listed row ----
-    const Row result = gridRow(w->infoPanel()->tipRows->gridTippreihen, 1);
+    const Row result = gridRow(w->infoPanel()->tipRows()->gridTippreihen, 1);
     for (int g = 1; g <= kRoadGames; ++g)
         typeResult(g, result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= kRoadGames; ++g)
@@ -344,26 +344,26 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- the win evaluation: the hit balance and the winning rows ----
     part(8);
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
-    const evaluation::HitBalance& balance = w->infoPanel()->hitBalance->balance();
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
+    const evaluation::HitBalance& balance = w->infoPanel()->hitBalance()->balance();
     int winners = 0;
     for (int h = kRoadGames; h > kRoadGames - g_WETTART_iAnzRaenge; --h) {
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->infoPanel()->hitBalance->gridTrefferbilanz->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
+    EXPECT_EQ(shown(w->infoPanel()->hitBalance()->gridTrefferbilanz->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
     widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
     // ---- the win rows exported as signs separated by commas ----
-    kvtest::click(w->winEvaluationPanel()->cmdGewinnAnzeigeGröße);
-    ASSERT_TRUE(w->winEvaluationPanel()->cmdGewinnreihenSpeichern->isVisible());
+    kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
+    ASSERT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
     const QString export_ = g_WETTART_sTippOrdner + QStringLiteral("gewinn");
     dialogs.answer(export_);
     boxes.expect(QStringLiteral("Export ins Text-Format"), vbOK);
-    kvtest::chooseWhenShown(w->winEvaluationPanel()->menuGewinnreihen, w->winEvaluationPanel()->menuGewinnreihen->actions().at(2));
-    QToolButton* b = w->winEvaluationPanel()->cmdGewinnreihenSpeichern;
+    kvtest::chooseWhenShown(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu(), kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->menu()->actions().at(2));
+    QToolButton* b = kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern");
     kvtest::clickAt(b, QPoint(b->width() - 4, b->height() / 2));
     kvtest::processEvents();
     EXPECT_TRUE(boxes.last().text.startsWith(QString::number(winners) + QStringLiteral(" Tippeihen wurden exportiert.")))

@@ -48,21 +48,20 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
          }},
         {4, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
-             w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-             return w->infoPanel()->tipRows->gridTippreihen->cellBackColor(1, testgrid::kTipp1);
+             w->infoPanel()->tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+             return w->infoPanel()->tipRows()->gridTippreihen->cellBackColor(1, testgrid::kTipp1);
          }},
         {5, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
-             w->infoPanel()->tipSlips->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-             return w->infoPanel()->tipSlips->gridTippscheine->cellBackColor(1, testgrid::kTipp1);
+             w->infoPanel()->tipSlips()->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
+             return w->infoPanel()->tipSlips()->gridTippscheine->cellBackColor(1, testgrid::kTipp1);
          }},
     };
     for (const Case& c : cases) {
         // Only this view's box is on, then only the others.
         for (const bool on : {true, false}) {
-            for (const auto& [i, box] : w->infoPanel()->chkTrefferFärben)
-                if (box)
-                    box->setChecked((i == c.box) == on);
+            for (const int i : {0, 1, 4, 5})
+                kvtest::infoControl<QCheckBox>(w->infoPanel(), QStringLiteral("chkTrefferFärben_%1").arg(i))->setChecked((i == c.box) == on);
             const QColor shown = c.firstSign();
             EXPECT_TRUE(shown.isValid()) << c.box;
             EXPECT_EQ(shown == info, !on) << "box " << c.box << " on " << on;
@@ -148,9 +147,9 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedReachTheHitBalanceAndShowWhole)
     EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), "1.500.000,00");
     EXPECT_TRUE(fitsCell(wins, 1, testgrid::kGEWINN));
 
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     ASSERT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     ASSERT_GE(balance->gridRowCount(), 4);
     EXPECT_EQ(balance->cellText(1, testgrid::kQUOTE), "1500000,00");
     EXPECT_EQ(balance->cellText(2, testgrid::kQUOTE), "25000,00");
@@ -171,8 +170,8 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedReachTheHitBalanceAndShowWhole)
     EXPECT_EQ(balance->cellText(6, testgrid::kQUOTE), "");
 
     // The test correction pays the quotes as if the tip's rows had been played: still figures.
-    kvtest::click(w->infoPanel()->chkQuotenkorrektur);
-    EXPECT_TRUE(w->infoPanel()->chkQuotenkorrektur->isChecked());
+    kvtest::click(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkQuotenkorrektur"));
+    EXPECT_TRUE(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkQuotenkorrektur")->isChecked());
     EXPECT_NE(balance->cellText(1, testgrid::kQUOTE), "0,00");
     EXPECT_GT(core::parseInForce(balance->cellText(1, testgrid::kQUOTE)).value_or(0), 0.0);
 }
@@ -187,7 +186,7 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     // As for a bet type that allows a higher row price.
     w->txtEinsatzJeTipp()->setEnabled(true);
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,00"));
-    EXPECT_EQ(w->winEvaluationPanel()->txtGWEinsJeTipp->text(), "1,00");
+    EXPECT_EQ(kvtest::control<QLineEdit>(w->winEvaluationPanel(), "txtGWEinsJeTipp")->text(), "1,00");
     EXPECT_EQ(list->cellText(1, testgrid::kGEWINN), "20.000,00");
 }
 
@@ -200,12 +199,12 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     if (kvtest::chkTrefferAutomatik(w)->isChecked())
         kvtest::click(kvtest::chkTrefferAutomatik(w));
     kvtest::typeText(w->winEvaluation()->txtGWAnzTippfelder, QStringLiteral("4"));
-    EXPECT_EQ(w->infoPanel()->tipSlips->rowsPerSlip(), 4);
+    EXPECT_EQ(w->infoPanel()->tipSlips()->rowsPerSlip(), 4);
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
-    w->infoPanel()->tipRows->TIPPREIHEN_GridTippreihen_Anzeigen(true);
+    w->infoPanel()->tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     // The fifth row is the first field of the second slip.
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, testgrid::kSchein), "2");
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(5, testgrid::kTippfeld), "1");
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(5, testgrid::kSchein), "2");
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(5, testgrid::kTippfeld), "1");
 }
 
 TEST(OddsLevelButtons, ShownForGermanBetTypesOnly)

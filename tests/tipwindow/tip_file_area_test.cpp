@@ -159,7 +159,7 @@ protected:
         createNineRows(w);
         boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect("Export - Ausgabe in Textdatei", vbOK);
-        kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+        kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
         return w;
     }
 
@@ -209,7 +209,7 @@ TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
     boxes.expect("Tipp ERSTER unvollständig", vbNo);
     boxes.expect("fehlt. Er wird", vbNo).expect("manuell angelegt", vbNo);
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("ZWEITER"));
-    kvtest::click(w->tipFilePanel()->cmdDateiNeu);
+    kvtest::click(kvtest::tipFileControl(w, "cmdDateiNeu"));
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\ZWEITER.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();
     EXPECT_EQ(w->tipFilePanel()->tipName(), "ZWEITER");
     EXPECT_EQ(g_TIPP_iAnzBänke, 10);
@@ -240,18 +240,18 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Reihenanzahl einsetzen", "1");
 
     // The save menu of a German bet type: no bookmaker clipboard items.
-    EXPECT_EQ(w->tipFilePanel()->cmdTippSpeichern->itemCount(), 25);
-    EXPECT_EQ(itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnuSpeichernClipboardMB"), 0);
+    EXPECT_EQ(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->itemCount(), 25);
+    EXPECT_EQ(itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnuSpeichernClipboardMB"), 0);
     // No stage removed rows: the removed-row items are disabled when the menu opens.
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    EXPECT_FALSE(w->tipFilePanel()->cmdTippSpeichern->item(itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnu_nAnzEntfTZ"))->isEnabled());
-    EXPECT_FALSE(w->tipFilePanel()->cmdTippSpeichern->item(itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnu_nAnzEntfGesamt"))->isEnabled());
-    EXPECT_TRUE(w->tipFilePanel()->cmdTippSpeichern->item(itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnuSpeichernNachTZ"))->isEnabled());
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    EXPECT_FALSE(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->item(itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnu_nAnzEntfTZ"))->isEnabled());
+    EXPECT_FALSE(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->item(itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnu_nAnzEntfGesamt"))->isEnabled());
+    EXPECT_TRUE(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->item(itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnuSpeichernNachTZ"))->isEnabled());
 
     // Save-as complete: the counter after "#" makes the proposal; a new name is reported.
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("woche#008"));
     boxes.expect("Speicherung unter neuem Namen erfolgreich", vbOK);
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     ASSERT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(dialogs.requests()[0].fileName, "WOCHE#008");
     EXPECT_EQ(dialogs.requests()[0].title, "Kelvora-Tipp speichern");
@@ -259,24 +259,24 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\WOCHE#008.TIPP"));
     EXPECT_TRUE(platform::fileExists(g_TIPP_sAktTippMitPfad));
-    EXPECT_FALSE(w->tipFilePanel()->cmdWiederherstellen->isEnabled());
+    EXPECT_FALSE(kvtest::tipFileControl(w, "cmdWiederherstellen")->isEnabled());
     const QString first = g_TIPP_sAktTippMitPfad;
 
     // A second name, then back onto the first: the overwrite question; No writes nothing.
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("ANDERER.TIPP.TIPP"));
     boxes.expect("Speicherung unter neuem Namen erfolgreich", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\ANDERER.TIPP")) << g_TIPP_sAktTippMitPfad.toStdString();
     const QString second = g_TIPP_sAktTippMitPfad;
     dialogs.answer(first).answer(first);
     boxes.expect("Soll dieser Tipp wirklich überschrieben werden?", vbNo);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, second);
     boxes.expect("Soll dieser Tipp wirklich überschrieben werden?", vbYes).expect("Speicherung bzw. Überschreibung erfolgreich", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, first);
     EXPECT_TRUE(boxes.last().text.contains("ANDERER.TIPP überschrieben")) << boxes.last().text.toStdString();
 
@@ -284,18 +284,18 @@ TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFrom
     folder.writeFile(QStringLiteral("TIPPS/DE13/DATEI"), "x");
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("DATEI\\UNTER.TIPP"));
     boxes.expect("Der Tipp konnte nicht gespeichert werden", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, 2);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), 2);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, first);
     EXPECT_EQ(w->tipFilePanel()->tipName(), "WOCHE#008");
 
     // The recent tips: the current one first, then the other; choosing it opens it.
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippLaden));
-    EXPECT_TRUE(w->tipFilePanel()->cmdTippLaden->item(3)->isVisible());
-    EXPECT_EQ(w->tipFilePanel()->cmdTippLaden->item(3)->text(), "WOCHE#008.TIPP");
-    EXPECT_EQ(w->tipFilePanel()->cmdTippLaden->item(4)->text(), "ANDERER.TIPP");
-    EXPECT_FALSE(w->tipFilePanel()->cmdTippLaden->item(5)->isVisible());
-    chooseItem(w->tipFilePanel()->cmdTippLaden, 4);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")));
+    EXPECT_TRUE(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")->item(3)->isVisible());
+    EXPECT_EQ(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")->item(3)->text(), "WOCHE#008.TIPP");
+    EXPECT_EQ(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")->item(4)->text(), "ANDERER.TIPP");
+    EXPECT_FALSE(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")->item(5)->isVisible());
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden"), 4);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, second);
     EXPECT_EQ(w->tipFilePanel()->tipName(), "ANDERER");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
@@ -307,7 +307,7 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("VOLL"));
     ASSERT_NE(w, nullptr);
     const QString full = g_TIPP_sAktTippMitPfad;
-    const int playedOnly = itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnuSpeichernOhneBasisOhneFilterOhnePrognose");
+    const int playedOnly = itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnuSpeichernOhneBasisOhneFilterOhnePrognose");
     ASSERT_EQ(playedOnly, 4);
 
     // The tip's own file with a played-only variant: the complete tip, no message. The
@@ -315,8 +315,8 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Reihenanzahl einsetzen", "1");
     setIni(g_MAIN_sProgrammIni, "SPEICHERUNG", "Trenntext vor Reihenanzahl", "_");
     dialogs.answer(full);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, playedOnly);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), playedOnly);
     EXPECT_EQ(dialogs.requests().back().fileName, "VOLL_9.TIPP");
     EXPECT_EQ(boxes.count(), 2);
     EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
@@ -324,8 +324,8 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     // Under a new name: the new file holds the played rows as an imported tip; the old stays.
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("NUR"));
     boxes.expect("ohne Basissystem, ohne Filter und ohne Prognose gespeichert", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, playedOnly);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), playedOnly);
     EXPECT_EQ(boxes.last().title.trimmed(), "Speicherung bzw. Überschreibung erfolgreich");
     EXPECT_TRUE(boxes.last().text.contains("importierter Tipp eingelesen")) << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith("\\NUR.TIPP"));
@@ -335,8 +335,8 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     // The played rows as a text file, named in the export dialog.
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("export"));
     boxes.expect("Export - Ausgabe in TXT-Format", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippSpeichern));
-    chooseItem(w->tipFilePanel()->cmdTippSpeichern, itemOfKey(w->tipFilePanel()->cmdTippSpeichern, "mnuSpeichernTxtMitKomma"));
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnuSpeichernTxtMitKomma"));
     EXPECT_EQ(dialogs.requests().back().title, "Kelvora-Tipp als TXT-Datei mit Komma-Trennung speichern");
     EXPECT_EQ(dialogs.requests().back().fileName, "NUR");
     const QStringList lines = QString(platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("EXPORT.TXT")).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -360,7 +360,7 @@ TEST_F(TipFileAreaTest, SavingAgainDoesNotListTheRowsTwiceInTheTipsTextFile)
 
     // Saved again as a person does, every question answered with what it offers first.
     boxes.allowAny(vbYes);
-    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
     EXPECT_EQ(lines(), first);
     EXPECT_FALSE(boxes.saw(QStringLiteral("Sollen die Datensätze angehängt werden?")));
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Der bisherige Inhalt dieser Datei wurde überschrieben."))) << boxes.last().text.toStdString();
@@ -368,7 +368,7 @@ TEST_F(TipFileAreaTest, SavingAgainDoesNotListTheRowsTwiceInTheTipsTextFile)
     // Rows of an earlier state of the tip: the question comes, with "Nein" (write anew) first.
     ASSERT_TRUE(platform::writeFileAtomically(text, QByteArray("2222222222222\r\n")));
     boxes.expect(QStringLiteral("Diese TXT-Datei besteht bereits"), vbNo);
-    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
     EXPECT_EQ(lines(), first);
     bool asked = false;
     for (const kvtest::RecordedBox& b : boxes.boxes())
@@ -388,13 +388,13 @@ TEST_F(TipFileAreaTest, NewTipUnderTheNameOfAnExistingTip)
     // The current tip chosen again: nothing happens.
     boxes.expect("fehlt. Er wird", vbNo).expect("manuell angelegt", vbNo);
     dialogs.answer(eins);
-    kvtest::click(w->tipFilePanel()->cmdDateiNeu);
+    kvtest::click(kvtest::tipFileControl(w, "cmdDateiNeu"));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, eins);
     // Another tip's name: asked; No keeps the tip on screen.
     boxes.expect("fehlt. Er wird", vbNo).expect("manuell angelegt", vbNo);
     boxes.expect("Es existiert bereits ein Tipp mit dem Namen: ZWEI", vbNo);
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("ZWEI.TIPP"));
-    kvtest::click(w->tipFilePanel()->cmdDateiNeu);
+    kvtest::click(kvtest::tipFileControl(w, "cmdDateiNeu"));
     EXPECT_EQ(boxes.last().title.trimmed(), "Neuanlage mit diesem Namen nicht möglich");
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, eins);
     EXPECT_EQ(g_TIPP_sAktTippOhnePfad, "EINS");
@@ -407,9 +407,9 @@ TEST_F(TipFileAreaTest, OverviewLeftWithoutATipClosesTheWindow)
     ASSERT_NE(w, nullptr);
     // A tip never saved has nothing to restore.
     w->runContext().frame().enableRestore(true);
-    EXPECT_FALSE(w->tipFilePanel()->cmdWiederherstellen->isEnabled());
+    EXPECT_FALSE(kvtest::tipFileControl(w, "cmdWiederherstellen")->isEnabled());
     boxes.expect("Tipp NIE unvollständig", vbNo);
-    kvtest::click(w->tipFilePanel()->cmdTippLaden);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden"));
     QWidget* overview = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())
         if (t->objectName() == QLatin1String("frm3TippUebersicht") && t->isVisible())
@@ -445,15 +445,15 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
 
     // The open dialog: the settings file of a tip opens that tip; another file is refused.
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("NOTIZ.INI"));
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippLaden));
-    chooseItem(w->tipFilePanel()->cmdTippLaden, 1);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden"), 1);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, path);
     EXPECT_EQ(dialogs.requests().back().title, "Öffnen...");
     folder.writeFile(QStringLiteral("TIPPS/DE13/NOTIZ.TXT"), "1\r\n");
     dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("NOTIZ.TXT"));
     boxes.expect("Unzulässige Tippdatei", vbOK);
-    ASSERT_TRUE(openDropDown(w->tipFilePanel()->cmdTippLaden));
-    chooseItem(w->tipFilePanel()->cmdTippLaden, 1);
+    ASSERT_TRUE(openDropDown(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden")));
+    chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden"), 1);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, path);
 
     // Notes: the frame widens while the box has the focus; leaving unchanged changes nothing.
@@ -476,15 +476,15 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     // Restore reads the saved tip again: the note is gone and the button disabled.
     w->runContext().frame().enableRestore(true);
     boxes.expect("gespeicherte Tipp-Plan wiederhergestellt werden?", vbYes);
-    kvtest::click(w->tipFilePanel()->cmdWiederherstellen);
+    kvtest::click(kvtest::tipFileControl(w, "cmdWiederherstellen"));
     EXPECT_EQ(g_TIPP_sNotizen, "");
     EXPECT_EQ(w->tipFilePanel()->ownNote(), "");
     EXPECT_FALSE(g_TIPP_logTippGeändert);
-    EXPECT_FALSE(w->tipFilePanel()->cmdWiederherstellen->isEnabled());
+    EXPECT_FALSE(kvtest::tipFileControl(w, "cmdWiederherstellen")->isEnabled());
 
     // Delete: asked, done, told, and the window closes without the save question.
     boxes.expect("wirklich gelöscht werden?", vbYes).expect("Löschung war erfolgreich", vbOK);
-    kvtest::click(w->tipFilePanel()->cmdDateiLöschen);
+    kvtest::click(kvtest::tipFileControl(w, "cmdDateiLöschen"));
     EXPECT_FALSE(platform::fileExists(path));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, "");
     EXPECT_EQ(shownTipWindow(), nullptr);

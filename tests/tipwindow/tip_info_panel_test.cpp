@@ -8,6 +8,7 @@
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
 #include "support/program_folder_fixture.h"
+#include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/tip_info_panel.h"
 #include "widgets/control_tags.h"
@@ -45,17 +46,15 @@ TEST_F(TipInfoPanelTest, EachViewShowsItsGridChoiceAndMarkedButton)
 {
     const struct {
         const char* view;
-        QGroupBox* tipwindow::TipInfoPanel::*choice;
-        QPushButton* tipwindow::TipInfoPanel::*button;
+        const char* choice;
+        const char* button;
         const char* shown;
     } cases[] = {
-        {"Prognose", nullptr, &tipwindow::TipInfoPanel::cmdPrognosenAnzeigenX, "prognose"},
-        {"Struktur", &tipwindow::TipInfoPanel::frameStrukturAuswahl, &tipwindow::TipInfoPanel::cmdStrukturAnzeigenX, "struktur"},
+        {"Prognose", nullptr, "cmdPrognosenAnzeigenX", "prognose"},
+        {"Struktur", "frameStrukturAuswahl", "cmdStrukturAnzeigenX", "struktur"},
         {"filter", nullptr, nullptr, "filter"},
-        {"Tippreihen", &tipwindow::TipInfoPanel::frameTippreihenAuswahl, &tipwindow::TipInfoPanel::cmdTippreihenAnzeigenX,
-         "tippreihen"},
-        {"Trefferbilanz", &tipwindow::TipInfoPanel::frameTrefferbilanzAuswahl,
-         &tipwindow::TipInfoPanel::cmdTrefferbilanzAnzeigenX, "trefferbilanz"},
+        {"Tippreihen", "frameTippreihenAuswahl", "cmdTippreihenAnzeigenX", "tippreihen"},
+        {"Trefferbilanz", "frameTrefferbilanzAuswahl", "cmdTrefferbilanzAnzeigenX", "trefferbilanz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);
@@ -65,21 +64,21 @@ TEST_F(TipInfoPanelTest, EachViewShowsItsGridChoiceAndMarkedButton)
         panel->ANZEIGE_GridImMittelframe_Anzeigen(QString::fromUtf8(c.view));
         EXPECT_EQ(panel->shownView(), c.shown);
         const QString view = QString::fromUtf8(c.shown);
-        QWidget* const grids[] = {prognosis, panel->structureView, panel->viewFilterblöcke, panel->tipRows, panel->hitBalance};
+        QWidget* const grids[] = {prognosis, panel->structureView(), kvtest::infoControl<QWidget>(panel, "viewFilterblöcke"), panel->tipRows(), panel->hitBalance()};
         const char* const names[] = {"prognose", "struktur", "filter", "tippreihen", "trefferbilanz"};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(grids[i]->isVisible(), view == QLatin1String(names[i])) << names[i];
-        EXPECT_FALSE(panel->openMatches->isVisible());
+        EXPECT_FALSE(panel->openMatches()->isVisible());
         EXPECT_EQ(prognosisChoice->isVisible(), view == QLatin1String("prognose"));
         EXPECT_EQ(filterChoice->isVisible(), view == QLatin1String("filter"));
         EXPECT_EQ(filterChoiceShown, view == QLatin1String("filter") ? 1 : 0);
         EXPECT_EQ(stale, view == QLatin1String("prognose") ? 1 : 0);
         if (c.choice) {
-            EXPECT_TRUE((panel->*c.choice)->isVisible());
+            EXPECT_TRUE(kvtest::infoControl<QGroupBox>(panel, QString::fromUtf8(c.choice))->isVisible());
         }
         // The button of the shown view is marked and cannot be clicked again.
         if (c.button) {
-            EXPECT_FALSE((panel->*c.button)->isEnabled());
+            EXPECT_FALSE(kvtest::infoControl<QPushButton>(panel, QString::fromUtf8(c.button))->isEnabled());
         }
         QObject::disconnect(a);
         QObject::disconnect(b);
@@ -93,7 +92,7 @@ TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
     QObject::connect(panel, &tipwindow::TipInfoPanel::widthChanging, [&](bool wide) { changing.push_back(wide); });
     QObject::connect(panel, &tipwindow::TipInfoPanel::widthChanged, [&](bool wide) { changed.push_back(wide); });
     const int narrow = panel->width();
-    panel->cmdTippAnzeigeGröße->click();
+    kvtest::infoControl<QPushButton>(panel, "cmdTippAnzeigeGröße")->click();
     ASSERT_TRUE(panel->wideTipDisplay());
     EXPECT_GT(panel->width(), narrow);
     EXPECT_EQ(changing, std::vector<bool>{true});
@@ -107,8 +106,8 @@ TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
 TEST_F(TipInfoPanelTest, SuperMatchLineGoesToTheGridsShown)
 {
     panel->setSuperMatchLine(13);
-    for (widgets::DataGrid* g : {panel->structureView->gridStruktur, panel->tipSlips->gridTippscheine,
-                                 panel->openMatches->gridStrukturOffeneSpiele})
+    for (widgets::DataGrid* g : {panel->structureView()->gridStruktur, panel->tipSlips()->gridTippscheine,
+                                 panel->openMatches()->gridStrukturOffeneSpiele})
         EXPECT_EQ(g->lineAfterRow(), 13) << g->objectName().toStdString();
 }
 
@@ -119,7 +118,7 @@ TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
     int narrow = 0, refresh = 0;
     QObject::connect(panel, &tipwindow::TipInfoPanel::narrowWanted, [&] { ++narrow; });
     QObject::connect(panel, &tipwindow::TipInfoPanel::refreshWanted, [&] { ++refresh; });
-    evaluation::TipSlipsView* slips = panel->tipSlips;
+    evaluation::TipSlipsView* slips = panel->tipSlips();
     const struct {
         QPushButton* button;
         const char* hint;
@@ -136,11 +135,11 @@ TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
         EXPECT_EQ(widgets::tag(step.button), QString::fromUtf8(step.hint));
     }
     EXPECT_EQ(refresh, 0);
-    emit panel->structureView->gridStruktur->cellDoubleClicked(1, widgets::ColumnKey());
+    emit panel->structureView()->gridStruktur->cellDoubleClicked(1, widgets::ColumnKey());
     EXPECT_EQ(refresh, 1);
     const std::pair<QWidget*, const char*> hints[] = {
-        {panel->structureView->gridStruktur, "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
-        {panel->tipRows->gridTippreihen, "0,Tippreihen der gewählten Ansicht"},
+        {panel->structureView()->gridStruktur, "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
+        {panel->tipRows()->gridTippreihen, "0,Tippreihen der gewählten Ansicht"},
         {slips->gridTippscheine, "0,Gespielte Tippreihen je Tippschein"}};
     for (const auto& [w, hint] : hints)
         EXPECT_EQ(widgets::tag(w), QString::fromUtf8(hint)) << w->objectName().toStdString();
@@ -157,7 +156,7 @@ TEST_F(TipInfoPanelTest, FilterBlocksViewShowsInABlockPartWhileChosen)
         SCOPED_TRACE(std::string(c.view) + (c.blockPart ? " block" : ""));
         panel->ANZEIGE_GridImMittelframe_Anzeigen(QString::fromLatin1(c.view));
         panel->showFilterBlocksView(c.blockPart);
-        EXPECT_EQ(panel->viewFilterblöcke->isVisibleTo(panel), c.shown);
+        EXPECT_EQ(kvtest::infoControl<QWidget>(panel, "viewFilterblöcke")->isVisibleTo(panel), c.shown);
     }
 }
 

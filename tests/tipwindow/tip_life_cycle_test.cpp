@@ -71,7 +71,7 @@ protected:
         ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect("Export - Ausgabe in Textdatei", vbOK);
-        kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+        kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
         ASSERT_FALSE(g_TIPP_logTippGeändert);
         w->close();
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -214,8 +214,8 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
@@ -253,7 +253,7 @@ TEST_F(TipLifeCycleTest, AStoredTipOpenedInTheTipSignFilterShowsItsBounds)
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
     kvtest::click(kvtest::cmdTippErstellen(w));
     boxes.expect(QStringLiteral("gespeichert werden?"), vbYes).expect("Export - Ausgabe in Textdatei", vbOK);
-    kvtest::click(w->tipFilePanel()->cmdTippSpeichern);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
     w->close();
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     TIPP_Alle_Tippdaten_Initialisieren();
@@ -328,7 +328,7 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     EXPECT_TRUE(w->txtEinsatzJeSchein()->isEnabled());
     // The stake of a full slip follows the stake per row and the rows per slip.
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("0,50"));
-    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("12"));
+    kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->setText(QStringLiteral("12"));
     EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("6,00"));
     kvtest::typeText(w->txtEinsatzJeTipp(), QStringLiteral("1,25"));
     EXPECT_EQ(w->txtEinsatzJeSchein()->text(), QStringLiteral("15,00"));

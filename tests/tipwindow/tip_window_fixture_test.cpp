@@ -14,6 +14,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/plan_area.h"
@@ -170,7 +171,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
                                         kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster")), kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose")),
-                                        w->infoPanel()->structureView->gridStruktur};
+                                        w->infoPanel()->structureView()->gridStruktur};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);
@@ -200,9 +201,9 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    ASSERT_TRUE(w->tipFilePanel()->lblDIV20->isEnabled());
+    ASSERT_TRUE(kvtest::tipFileControl<QLabel>(w, "lblDIV_20")->isEnabled());
     boxes.expect(QStringLiteral("Speicherort des Tipps: "));
-    kvtest::click(w->tipFilePanel()->lblDIV20);
+    kvtest::click(kvtest::tipFileControl<QLabel>(w, "lblDIV_20"));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text, platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)));
     EXPECT_TRUE(boxes.last().title.contains(QStringLiteral("Speicherort des Tipps: FIXTURE.TIPP"))) << boxes.last().title.toStdString();

@@ -63,58 +63,58 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 INFO.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
-    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
-    if (!w->infoPanel()->chkTrefferFärben(1)->isChecked())
-        w->infoPanel()->chkTrefferFärben(1)->click(); // the hits caption follows the coloured hit table only
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtTippreihenAuswahl")->text(), "9");
+    EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled());
+    if (!kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkTrefferFärben_1")->isChecked())
+        kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkTrefferFärben_1")->click(); // the hits caption follows the coloured hit table only
 
     const int right = 12 - g_WETTART_iAnzRaenge; // games whose bank is right: the threshold itself
     ASSERT_GE(right, 1);
     for (int g = 1; g <= 11; ++g)
         w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, g <= right ? QStringLiteral("2:1") : QStringLiteral("0:1"));
     w->fixtureGrid()->enterResult(12, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
-    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "9");
-    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled()); // all rows are listed
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtTippreihenAuswahl")->text(), "9");
+    EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled()); // all rows are listed
 
-    kvtest::click(w->infoPanel()->optTippreihenAnzeigenAlle(1));
-    widgets::DataGrid* rows = w->infoPanel()->tipRows->gridTippreihen;
+    kvtest::click(kvtest::infoControl<QRadioButton>(w->infoPanel(), "optTippreihenAnzeigenAlle_1"));
+    widgets::DataGrid* rows = w->infoPanel()->tipRows()->gridTippreihen;
     ASSERT_EQ(rows->gridRowCount(), 3);
     for (int line = 1; line <= 3; ++line)
         EXPECT_EQ(rows->cellText(line, testgrid::kTipp12), "1") << line;
-    EXPECT_EQ(w->infoPanel()->txtTippreihenAuswahl->text(), "3");
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtTippreihenAuswahl")->text(), "3");
     // The caption in the line of the prize quotes says what the colours show.
     QLabel* hitCaption = w->fixtureGrid()->lblDIV16;
     EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
     EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid()->txtQuote(1)->geometry().center().y());
-    ASSERT_TRUE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
-    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
+    ASSERT_TRUE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled());
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Offene Spiele");
 
     // The open matches in the place of the rows, and back.
-    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
-    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Tippreihen");
-    EXPECT_TRUE(w->infoPanel()->openMatches->isVisible());
-    EXPECT_FALSE(w->infoPanel()->tipRows->isVisible());
-    widgets::DataGrid* open = w->infoPanel()->openMatches->gridStrukturOffeneSpiele;
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele"));
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Tippreihen");
+    EXPECT_TRUE(w->infoPanel()->openMatches()->isVisible());
+    EXPECT_FALSE(w->infoPanel()->tipRows()->isVisible());
+    widgets::DataGrid* open = w->infoPanel()->openMatches()->gridStrukturOffeneSpiele;
     EXPECT_EQ(open->cellText(13, testgrid::kABS1), "1");
     EXPECT_EQ(open->cellText(13, testgrid::kABS2), "1");
     EXPECT_EQ(open->cellText(12, testgrid::kABS1), ""); // decided: greyed, no counts
-    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
-    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
-    EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
-    EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele"));
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Offene Spiele");
+    EXPECT_TRUE(w->infoPanel()->tipRows()->isVisible());
+    EXPECT_FALSE(w->infoPanel()->openMatches()->isVisible());
 
     // The last open match gets its result while the open matches are shown: the rows come back.
-    kvtest::click(w->infoPanel()->cmdOffeneSpiele);
-    ASSERT_TRUE(w->infoPanel()->openMatches->isVisible());
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele"));
+    ASSERT_TRUE(w->infoPanel()->openMatches()->isVisible());
     w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("1:1"));
-    EXPECT_EQ(w->infoPanel()->cmdOffeneSpiele->text(), "Offene Spiele");
-    EXPECT_TRUE(w->infoPanel()->tipRows->isVisible());
-    EXPECT_FALSE(w->infoPanel()->openMatches->isVisible());
-    EXPECT_FALSE(w->infoPanel()->cmdOffeneSpiele->isEnabled());
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Offene Spiele");
+    EXPECT_TRUE(w->infoPanel()->tipRows()->isVisible());
+    EXPECT_FALSE(w->infoPanel()->openMatches()->isVisible());
+    EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled());
     EXPECT_EQ(hitCaption->text(), "Treffer anzeigen:");
 
-    kvtest::click(w->infoPanel()->optTippreihenAnzeigenAlle(0));
+    kvtest::click(kvtest::infoControl<QRadioButton>(w->infoPanel(), "optTippreihenAnzeigenAlle_0"));
     EXPECT_EQ(rows->gridRowCount(), 9);
 }
 
@@ -122,9 +122,9 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 BREIT.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
     ASSERT_FALSE(w->infoPanel()->wideTipDisplay());
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(3675));
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->width(), pixels(3675));
 
     // The size button toggles: wide over the whole window, then back to the panel's place.
     const struct {
@@ -133,18 +133,18 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     } layouts[] = {{true, 60, 15015, 14830}, {false, 4510, 3915, 3675}};
     snap(w, QStringLiteral("INFO-normal"));
     for (const auto& l : layouts) {
-        kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippAnzeigeGröße"));
         snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
         EXPECT_EQ(w->infoPanel()->wideTipDisplay(), l.wide);
-        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->width(), pixels(l.grid)) << l.wide;
+        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->width(), pixels(l.grid)) << l.wide;
         EXPECT_EQ(w->infoPanel()->geometry(), QRect(pixels(l.left), w->infoPanel()->y(), pixels(l.width), w->infoPanel()->height()));
         EXPECT_EQ(w->frameSpielplan()->isVisible(), !l.wide);
         EXPECT_EQ(w->frameTippplanFürEingabe()->isVisible(), !l.wide);
-        EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
+        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
     }
 
     // Every item of the button's list widens the panel, from another view too; a second choice keeps it wide.
-    const QList<QAction*> items = w->infoPanel()->mnuTippreihenAnzeigen->actions();
+    const QList<QAction*> items = kvtest::infoControl<QMenu>(w->infoPanel(), "mnuTippreihenAnzeigenX")->actions();
     ASSERT_EQ(items.size(), 3);
     for (QAction* item : items) {
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
@@ -162,12 +162,12 @@ TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 HINWEIS.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    kvtest::click(w->infoPanel()->optTippreihenAnzeigen(5)); // nothing removed: the view is empty
-    QLabel* hint = w->infoPanel()->tipRows->lblNixDaHinweis;
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    kvtest::click(kvtest::infoControl<QRadioButton>(w->infoPanel(), "optTippreihenAnzeigen_5")); // nothing removed: the view is empty
+    QLabel* hint = w->infoPanel()->tipRows()->lblNixDaHinweis;
     for (bool wide : {false, true, false}) {
         if (w->infoPanel()->wideTipDisplay() != wide)
-            kvtest::click(w->infoPanel()->cmdTippAnzeigeGröße);
+            kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippAnzeigeGröße"));
         ASSERT_TRUE(hint->isVisible()) << wide;
         EXPECT_EQ(hint->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
         EXPECT_TRUE(hint->alignment() & Qt::AlignHCenter);
@@ -182,13 +182,13 @@ TEST_F(TipWindowInfoTest, OddsCorrectionBoxOnlyForGermanBetTypes)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 QUOTE.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->text(), "Test/Quot.Korrektur");
+    EXPECT_EQ(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkQuotenkorrektur")->text(), "Test/Quot.Korrektur");
     for (const bool german : {false, true}) {
         g_WETTART_logDeutsch = german;
         w->lifeCycle()->showTip();
-        EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
+        EXPECT_EQ(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkQuotenkorrektur")->isVisibleTo(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameTrefferbilanzAuswahl")), german);
         w->runContext().frame().arrangeForPart(QStringLiteral("GW"));
-        EXPECT_EQ(w->infoPanel()->chkQuotenkorrektur->isVisibleTo(w->infoPanel()->frameTrefferbilanzAuswahl), german);
+        EXPECT_EQ(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkQuotenkorrektur")->isVisibleTo(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameTrefferbilanzAuswahl")), german);
     }
 }
 
@@ -197,8 +197,8 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* const grids[] = {w->infoPanel()->structureView->gridStruktur, w->infoPanel()->tipSlips->gridTippscheine,
-                                        w->infoPanel()->openMatches->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
+    widgets::DataGrid* const grids[] = {w->infoPanel()->structureView()->gridStruktur, w->infoPanel()->tipSlips()->gridTippscheine,
+                                        w->infoPanel()->openMatches()->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
         w->lifeCycle()->showTip();
@@ -213,18 +213,17 @@ TEST_F(TipWindowInfoTest, TheStageViewIsOneChoiceShownThreeTimes)
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 STUFE.TIPP"));
     ASSERT_NE(w, nullptr);
     const struct {
-        widgets::ControlArray<QRadioButton> tipwindow::TipInfoPanel::*array;
+        const char* array;
         int index;
-    } clicks[] = {{&tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen, 4},
-                  {&tipwindow::TipInfoPanel::optStrukturAnzeigen, 2},
-                  {&tipwindow::TipInfoPanel::optTippreihenAnzeigen, 5},
-                  {&tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen, 6}};
+    } clicks[] = {{"optTrefferBilanzAnzeigen", 4}, {"optStrukturAnzeigen", 2}, {"optTippreihenAnzeigen", 5}, {"optTrefferBilanzAnzeigen", 6}};
+    const auto option = [&w](const char* array, int index) {
+        return kvtest::infoControl<QRadioButton>(w->infoPanel(), QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index));
+    };
     for (const auto& c : clicks) {
-        kvtest::click((w->infoPanel()->*c.array)(c.index));
-        for (auto array : {&tipwindow::TipInfoPanel::optStrukturAnzeigen, &tipwindow::TipInfoPanel::optTippreihenAnzeigen,
-                           &tipwindow::TipInfoPanel::optTrefferBilanzAnzeigen})
-            EXPECT_TRUE((w->infoPanel()->*array)(c.index)->isChecked()) << c.index;
-        EXPECT_EQ(w->infoPanel()->tipRows->view(), c.index);
+        kvtest::click(option(c.array, c.index));
+        for (const char* array : {"optStrukturAnzeigen", "optTippreihenAnzeigen", "optTrefferBilanzAnzeigen"})
+            EXPECT_TRUE(option(array, c.index)->isChecked()) << c.index;
+        EXPECT_EQ(w->infoPanel()->tipRows()->view(), c.index);
     }
 }
 
@@ -236,14 +235,14 @@ TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
     ASSERT_NE(w, nullptr);
     tipwindow::TipInfoPanel* info = w->infoPanel();
     info->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
-    kvtest::click(info->optStrukturAnzeigen(2));
-    kvtest::click(info->optStrukturProzAbs(1));
-    ASSERT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 2);
+    kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_2"));
+    kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_1"));
+    ASSERT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 2);
     w->filterArea()->randomPanel()->showPlayedStructure();
-    EXPECT_TRUE(info->optStrukturAnzeigen(6)->isChecked());
-    EXPECT_TRUE(info->optStrukturProzAbs(2)->isChecked());
-    EXPECT_EQ(info->structureView->m_STRUKTUR_iAnzeigeBereich, 6);
-    EXPECT_EQ(info->structureView->m_STRUKTUR_iProzAbs, 2);
+    EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_6")->isChecked());
+    EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_2")->isChecked());
+    EXPECT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 6);
+    EXPECT_EQ(info->structureView()->m_STRUKTUR_iProzAbs, 2);
 }
 
 // The prognosis button shows the filter results under the grid in the filter parts and the
@@ -259,14 +258,14 @@ TEST_F(TipWindowInfoTest, ViewButtonsOfPrognosisAndHitBalance)
     } cases[] = {{0, "prognose"}, {1, "filter"}, {5, "filter"}, {6, "prognose"}};
     for (const auto& c : cases) {
         kvtest::click(w->cmdProgrammfunktion(c.part));
-        kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX"));
         ASSERT_EQ(w->infoPanel()->shownView(), "struktur");
         boxes.expect(QStringLiteral("INFO zu den Prognosen"));
-        kvtest::click(w->infoPanel()->cmdPrognosenAnzeigenX);
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX"));
         EXPECT_EQ(w->infoPanel()->shownView(), "prognose") << c.part;
         EXPECT_EQ(w->infoPanel()->shownChoice(), c.choice) << c.part;
     }
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     EXPECT_EQ(g_MAIN_sFensterKZ, "GW");
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
 }
@@ -279,10 +278,10 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     ASSERT_NE(w, nullptr);
     const auto setting = [] { return INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni); };
     const QString before = setting();
-    w->infoPanel()->txtAnzTippfelder->setText(QStringLiteral("2")); // set by code: at once, no setting written
+    kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->setText(QStringLiteral("2")); // set by code: at once, no setting written
     EXPECT_EQ(setting(), before);
-    kvtest::click(w->infoPanel()->cmdTippscheineAnzeigenX);
-    evaluation::TipSlipsView* slips = w->infoPanel()->tipSlips;
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippscheineAnzeigenX"));
+    evaluation::TipSlipsView* slips = w->infoPanel()->tipSlips();
     ASSERT_EQ(slips->slips(), 5);
     const QString first = slips->lblTippsVonBis->text();
 
@@ -293,9 +292,9 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     EXPECT_NE(slips->lblTippsVonBis->text(), first);
     EXPECT_FALSE(w->typingFlag());
 
-    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, QStringLiteral("3"), true, false);
+    kvtest::typeText(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder"), QStringLiteral("3"), true, false);
     EXPECT_EQ(slips->rowsPerSlip(), 2);
-    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, QString(), false, true);
+    kvtest::typeText(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder"), QString(), false, true);
     EXPECT_EQ(slips->rowsPerSlip(), 3);
     EXPECT_EQ(slips->slips(), 3);
     EXPECT_EQ(setting(), "3");

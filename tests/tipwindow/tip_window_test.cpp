@@ -121,8 +121,8 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 9);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
 
     // A tip-sign block through the block model: no away win in any game.
     for (int g = 1; g <= 13; ++g)
@@ -132,26 +132,26 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TZ"));
     kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    ASSERT_EQ(w->infoPanel()->tipRows->gridTippreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, testgrid::kTipp1), "1");
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    ASSERT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 4);
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(1, testgrid::kTipp1), "1");
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
         w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
-    EXPECT_EQ(w->infoPanel()->tipRows->gridTippreihen->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
+    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
 
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
-    const evaluation::HitBalance& b = w->infoPanel()->hitBalance->balance();
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
+    const evaluation::HitBalance& b = w->infoPanel()->hitBalance()->balance();
     EXPECT_EQ(b.counts[13], 1);
     EXPECT_EQ(b.counts[12], 2);
     EXPECT_EQ(b.counts[11], 1);
-    auto* grid = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    auto* grid = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     EXPECT_EQ(grid->cellText(1, testgrid::kTREFFER), "1");
     EXPECT_EQ(grid->cellText(1, testgrid::kGEWINN), "10.000,00"); // paid from the hits, at the bet type's stake
     EXPECT_EQ(grid->cellText(2, testgrid::kGEWINN), "200,00");
-    EXPECT_TRUE(w->infoPanel()->hitBalance->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
+    EXPECT_TRUE(w->infoPanel()->hitBalance()->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
 
     // The win evaluation lists the winning rows, the best first, with their winnings.
     kvtest::click(w->cmdProgrammfunktion(8));
@@ -202,17 +202,17 @@ TEST_F(TipWindowTest, ViewOptionsAndPlacementAreKept)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->minimumSize(), QSize(1024, 602)); // drawn for that size, larger when there is room
     EXPECT_GT(w->maximumWidth(), 1024);
-    kvtest::click(w->infoPanel()->cmdTippreihenAnzeigenX);
-    kvtest::click(w->infoPanel()->chkTrefferFärben(1));
-    kvtest::typeText(w->infoPanel()->txtAnzTippfelder, "6");
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
+    kvtest::click(kvtest::infoControl<QCheckBox>(w->infoPanel(), "chkTrefferFärben_1"));
+    kvtest::typeText(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder"), "6");
     EXPECT_EQ(INI_FUNC_iGetCheckBox("DARSTELLUNG", "Treffer färben", 0, g_MAIN_sProgrammIni), 1);
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "6");
     delete w;
 
     frm3TippErstellung* again = openTip(QStringLiteral("2026-11 OPT2.TIPP"));
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(again->infoPanel()->chkTrefferFärben(4)->isChecked());
-    EXPECT_EQ(again->infoPanel()->txtAnzTippfelder->text(), "6");
+    EXPECT_TRUE(kvtest::infoControl<QCheckBox>(again->infoPanel(), "chkTrefferFärben_4")->isChecked());
+    EXPECT_EQ(kvtest::infoControl<QLineEdit>(again->infoPanel(), "txtAnzTippfelder")->text(), "6");
 }
 
 // Larger than drawn, the window keeps its arrangement: the columns share the width, the upper
@@ -272,8 +272,8 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         {8, "GW", "Gewinnauswertung", 99, false, false, 0, "trefferbilanz"},
         {0, "TP", "Tipp-Plan und Tipp-Basis", 99, false, true, 0, "prognose"},
     };
-    const std::map<QString, QWidget*> grids = {{"filter", w->infoPanel()->viewFilterblöcke}, {"struktur", w->infoPanel()->structureView},
-                                               {"tippreihen", w->infoPanel()->tipRows}, {"trefferbilanz", w->infoPanel()->hitBalance}};
+    const std::map<QString, QWidget*> grids = {{"filter", kvtest::infoControl<QWidget>(w->infoPanel(), "viewFilterblöcke")}, {"struktur", w->infoPanel()->structureView()},
+                                               {"tippreihen", w->infoPanel()->tipRows()}, {"trefferbilanz", w->infoPanel()->hitBalance()}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         // A shown simulation area closes on every part but the random reduction.
@@ -492,24 +492,24 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
 
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
     EXPECT_TRUE(w->filterArea()->countsPanel()->frameFilterErfolgINFO->isVisible());
-    EXPECT_FALSE(w->infoPanel()->frameStrukturAuswahl->isVisible());
+    EXPECT_FALSE(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameStrukturAuswahl")->isVisible());
     EXPECT_EQ(w->infoPanel()->title(), "Prognose");
-    EXPECT_FALSE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
+    EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX")->isEnabled());
 
-    kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX"));
     EXPECT_EQ(w->infoPanel()->title(), "Tippstruktur");
-    EXPECT_TRUE(w->infoPanel()->structureView->isVisible());
-    EXPECT_TRUE(w->infoPanel()->frameStrukturAuswahl->isVisible());
-    EXPECT_TRUE(w->infoPanel()->cmdPrognosenAnzeigenX->isEnabled());
-    EXPECT_EQ(w->infoPanel()->cmdStrukturAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(128, 255, 255));
-    EXPECT_EQ(w->infoPanel()->cmdPrognosenAnzeigenX->property("BackColorFrom").value<QColor>(), QColor(252, 252, 251));
-    EXPECT_FALSE(w->infoPanel()->cmdTippscheineAnzeigenX->isEnabled());
+    EXPECT_TRUE(w->infoPanel()->structureView()->isVisible());
+    EXPECT_TRUE(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameStrukturAuswahl")->isVisible());
+    EXPECT_TRUE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX")->isEnabled());
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX")->property("BackColorFrom").value<QColor>(), QColor(128, 255, 255));
+    EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX")->property("BackColorFrom").value<QColor>(), QColor(252, 252, 251));
+    EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippscheineAnzeigenX")->isEnabled());
 
     boxes.expect(QStringLiteral("Falsche ANZEIGE_GridImMittelframe_Anzeigen"), vbOK);
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Quatsch"));
     EXPECT_EQ(boxes.last().title.trimmed(), "quatsch");
-    for (QWidget* grid : {static_cast<QWidget*>(w->infoPanel()->viewFilterblöcke), static_cast<QWidget*>(w->infoPanel()->structureView),
-                          static_cast<QWidget*>(w->infoPanel()->tipRows), static_cast<QWidget*>(w->infoPanel()->hitBalance)})
+    for (QWidget* grid : {static_cast<QWidget*>(kvtest::infoControl<QWidget>(w->infoPanel(), "viewFilterblöcke")), static_cast<QWidget*>(w->infoPanel()->structureView()),
+                          static_cast<QWidget*>(w->infoPanel()->tipRows()), static_cast<QWidget*>(w->infoPanel()->hitBalance())})
         EXPECT_FALSE(grid->isVisible());
 
     // The random reduction's view, whose name has an umlaut, is no wrong view.
@@ -537,7 +537,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     const QString n40 = QStringLiteral("A").repeated(35) + QStringLiteral(".TIPP");
     const QString n34 = QStringLiteral("B").repeated(29) + QStringLiteral(".TIPP");
     const Name names[] = {{n40, n40.left(31) + QStringLiteral(" ..."), true}, {n34, n34, false}, {QString(), QStringLiteral("unbekannt"), false}};
-    QPushButton* nameButton = w->tipFilePanel()->cmdTippDateiName;
+    QPushButton* nameButton = kvtest::tipFileControl(w, "cmdTippDateiName");
     for (const Name& n : names) {
         g_TIPP_sAktTippMitPfad = n.file.isEmpty() ? QString() : g_WETTART_sTippOrdner + n.file;
         w->tipFilePanel()->showTipName(34);
@@ -666,20 +666,20 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
 
     kvtest::click(w->cmdProgrammfunktion(1));
     widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
-    EXPECT_TRUE(w->infoPanel()->viewFilterblöcke->isAncestorOf(blocks));
+    EXPECT_TRUE(kvtest::infoControl<QWidget>(w->infoPanel(), "viewFilterblöcke")->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
-    kvtest::click(w->infoPanel()->cmdStrukturAnzeigenX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX"));
     EXPECT_FALSE(blocks->isVisible());
     blocks->clearRows();
-    kvtest::click(w->infoPanel()->cmdSonstigesX);
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdSonstigesX"));
     EXPECT_TRUE(blocks->isVisible());
     EXPECT_GT(blocks->gridRowCount(), 0);
     // The face shows the filter view; the arrow at its edge opens the auxiliary menu.
     EXPECT_FALSE(w->auxiliaryArea()->menu()->isVisible());
-    auto* arrow = w->infoPanel()->cmdSonstigesX->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
+    auto* arrow = kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdSonstigesX")->findChild<QToolButton*>(QStringLiteral("cmdSonstigesXPfeil"));
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->isVisible());
-    EXPECT_EQ(arrow->geometry().right(), w->infoPanel()->cmdSonstigesX->width() - 3);
+    EXPECT_EQ(arrow->geometry().right(), kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdSonstigesX")->width() - 3);
     kvtest::click(arrow);
     EXPECT_TRUE(w->auxiliaryArea()->menu()->isVisible());
     w->auxiliaryArea()->menu()->hide();

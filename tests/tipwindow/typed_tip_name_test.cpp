@@ -12,6 +12,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "support/tip_window_controls.h"
 #include "tipwindow/tip_file_panel.h"
 #include "widgets/drop_down_button.h"
 
@@ -98,14 +99,14 @@ TEST_F(TypedTipNameTest, NameWithSharpSAndMicroSignIsStoredShownAndListedAsTyped
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(u'\\' + stored + QStringLiteral(".TIPP"))) << g_TIPP_sAktTippMitPfad.toStdString();
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->tipFilePanel()->cmdTippDateiName->text(), stored + QStringLiteral(".TIPP"));
+    EXPECT_EQ(kvtest::tipFileControl(w, "cmdTippDateiName")->text(), stored + QStringLiteral(".TIPP"));
 
     nineRowPlan(w);
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     boxes.expect(QStringLiteral("Soll der Tipp ") + stored + QStringLiteral(" gespeichert werden?"), vbYes)
         .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
-    kvtest::clickAt(w->tipFilePanel()->cmdTippSpeichern, QPoint(8, w->tipFilePanel()->cmdTippSpeichern->height() / 2));
+    kvtest::clickAt(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), QPoint(8, kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern")->height() / 2));
     const QStringList files = QDir(tipFolder()).entryList(QDir::Files, QDir::Name);
     EXPECT_TRUE(files.contains(stored + QStringLiteral(".TIPP"))) << files.join(u'|').toStdString();
     EXPECT_TRUE(files.contains(stored + QStringLiteral(".txt"))) << files.join(u'|').toStdString();

@@ -184,7 +184,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 
     auto* button = w->findChild<tipwindow::FixtureListButton*>();
     ASSERT_NE(button, nullptr);
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance->gridTrefferbilanz;
+    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
     int prizeWeeks = 0;
     for (int index : {0, 6, 129, 258, 387, 519}) {
         SCOPED_TRACE(index);
@@ -504,8 +504,8 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     widgets::setOpenMode(widgets::OpenMode::Modal);
     const auto chooseSimulation = [this](frm3TippErstellung* tip) {
         tipwindow::TipFilePanel* frame = tip->tipFilePanel();
-        EXPECT_EQ(frame->mnuSimulation->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
-        kvtest::chooseWhenShown(frame->mnuTippDatei, frame->mnuSimulation);
+        EXPECT_EQ(frame->findChild<QAction*>(QStringLiteral("mnuSimulation"))->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+        kvtest::chooseWhenShown(kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")));
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(frame, &event);
     };

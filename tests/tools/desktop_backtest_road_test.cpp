@@ -73,8 +73,8 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
         tipIni.chop(5);
         tipIni += QStringLiteral(".INI");
         tipwindow::TipFilePanel* frame = w->tipFilePanel();
-        EXPECT_EQ(frame->mnuSimulation->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
-        DesktopUser::choose(frame, frame->mnuTippDatei, frame->mnuSimulation, Qt::RightButton, DesktopUser::bareSpot(frame));
+        EXPECT_EQ(frame->findChild<QAction*>(QStringLiteral("mnuSimulation"))->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+        DesktopUser::choose(frame, kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")), Qt::RightButton, DesktopUser::bareSpot(frame));
     });
     // Levels 3..7 of weeks 2..6 take weeks 3 to 6; the No at the second question ends the run
     // after week 4.

@@ -69,10 +69,10 @@ TEST_F(FrameSwitches, EvaluatedTipEntersTheWinningsListOfItsGroup)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("2026-11 QN.TIPP"));
     ASSERT_NE(w, nullptr);
-    kvtest::click(w->infoPanel()->cmdTrefferbilanzAnzeigenX);
-    QGroupBox* frame = w->infoPanel()->frameTrefferbilanzAuswahl;
+    kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
+    QGroupBox* frame = kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameTrefferbilanzAuswahl");
     ASSERT_TRUE(frame->isVisible());
-    const evaluation::HitBalance& b = w->infoPanel()->hitBalance->balance();
+    const evaluation::HitBalance& b = w->infoPanel()->hitBalance()->balance();
     ASSERT_GE(b.rows.size(), 4u);
     ASSERT_EQ(b.rows[0].hitsText, "1");
 

@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
+#include "support/tip_window_controls.h"
 #include "support/tool_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/tip_info_panel.h"
@@ -181,7 +182,7 @@ TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
     ASSERT_TRUE(frame);
     boxes.clear();
     predictionOrders(QStringLiteral("0-1-2"));
-    kvtest::chooseWhenShown(frame->mnuSchnellauswertung, frame->mnuSchnellauswertung->actions().at(0));
+    kvtest::chooseWhenShown(kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung"), kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung")->actions().at(0));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(frame, &event);
     // The menu's command runs once the menu has closed.
@@ -191,7 +192,7 @@ TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
 
     // With the prediction in base-tip classes the simulation window opens.
     predictionOrders(QStringLiteral("1-0-2"));
-    kvtest::chooseWhenShown(frame->mnuSchnellauswertung, frame->mnuSchnellauswertung->actions().at(0));
+    kvtest::chooseWhenShown(kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung"), kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung")->actions().at(0));
     QApplication::sendEvent(frame, &event);
     QWidget* shown = nullptr;
     waitUntil([&] {
