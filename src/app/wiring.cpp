@@ -157,7 +157,10 @@ void wireProgram()
             widgets::openWindow(simulation, &w);
         };
         hooks.oddsCorrectionChecked = [&w] { return w.infoPanel()->oddsCorrection(); };
+        bool created = false;
+        hooks.tipCreated = [&created] { created = true; };
         tools::SIMULATION_Wochen_Durchlaufen(hooks);
+        return created;
     });
     // A tip keeps its own copy of its fixture list, results and prognosis included.
     tipfiles::registerSectionOwner(

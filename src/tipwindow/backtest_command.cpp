@@ -20,8 +20,7 @@ bool runBacktestCommand(frm3TippErstellung& w)
     const BacktestCommand command = backtestCommandSlot();
     if (!command)
         return false;
-    command(w);
-    return true;
+    return command(w);
 }
 
 } // namespace tipwindow

@@ -7,11 +7,12 @@ class frm3TippErstellung;
 
 namespace tipwindow {
 
-using BacktestCommand = std::function<void(frm3TippErstellung&)>;
+// Gives true when the run created the window's tip anew.
+using BacktestCommand = std::function<bool(frm3TippErstellung&)>;
 // Installs (or with an empty function removes) the back-test.
 void installBacktestCommand(BacktestCommand command);
 bool backtestCommandInstalled();
-// Runs the back-test on the window; false when none is installed.
+// Runs the back-test on the window; true when it created the tip anew, false when none is installed.
 bool runBacktestCommand(frm3TippErstellung& w);
 
 } // namespace tipwindow

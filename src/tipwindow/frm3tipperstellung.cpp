@@ -408,10 +408,13 @@ void frm3TippErstellung::connectAreas()
     connect(tipFile_, &TipFilePanel::fileNameClicked, this, [this] { baseFilterRun_->run(); });
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
     connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] {
-        runBacktestCommand(*this);
+        const bool created = runBacktestCommand(*this);
         // The window shows the list, rows and evaluation of the last week replayed.
         fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
         lifeCycle_->refreshViews();
+        // The run created the rows without the window: it learns here that they are complete.
+        if (created && !g_TIPP_logFilterAbbruch)
+            tipCreate_->FILTERUNG_Filterlauf_Anzeigen(false);
     });
     connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, &TipLifeCycle::reload);
     connect(tipFile_, &TipFilePanel::newTipChosen, this, [this] {

@@ -367,6 +367,8 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             planEmpty = true;
             break;
         }
+        if (hooks.tipCreated)
+            hooks.tipCreated();
         g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
         // A week without all results or without quotes would stand as a week of no winnings.

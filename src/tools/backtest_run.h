@@ -88,6 +88,8 @@ struct BacktestHooks {
     std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
+    // After each week whose rows were created anew; may be empty.
+    std::function<void()> tipCreated;
 };
 
 // The back-test run. Gives the number of week lines written, or -1 when the simulation

@@ -458,7 +458,7 @@ void backtestWaitUntil(Done done)
 // range and a continue question and started, the later ones are looked at and closed.
 class SimulationWindowUser {
 public:
-    SimulationWindowUser()
+    explicit SimulationWindowUser(QString questionSeconds = QStringLiteral("99")) : questionSeconds_(std::move(questionSeconds))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
         timer_.start(10);
@@ -486,9 +486,10 @@ private:
         kvtest::typeText(txtWWBis(*w), QStringLiteral("6"));
         kvtest::typeText(txtQuotenNiveauVon(*w), QStringLiteral("3"));
         kvtest::typeText(txtQuotenNiveauBis(*w), QStringLiteral("7"));
-        kvtest::typeText(txtAbbruchAbfrageSekunden(*w), QStringLiteral("99"));
+        kvtest::typeText(txtAbbruchAbfrageSekunden(*w), questionSeconds_);
         kvtest::click(cmdSimulationStarten(*w));
     }
+    QString questionSeconds_;
     QTimer timer_;
     QPointer<frm3Simulation> handled_;
 };
@@ -547,6 +548,49 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     EXPECT_EQ(look.owners[1], again);
     EXPECT_EQ(look.weekRows[0], 2);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// After the run the window shows the rows of the last week replayed as created: stopped at a
+// continue question or run through the whole span.
+TEST_F(BacktestRunTest, TheWindowHoldsTheCreatedRowsOfTheLastWeek)
+{
+    registerWindow(QStringLiteral("frm3Simulation"), {});
+    struct Case {
+        const char* questionSeconds;
+        std::vector<int> answers;
+        QString lastWeek;
+    };
+    const Case cases[] = {{"99", {vbYes, vbNo}, QStringLiteral("2010;04;")}, {"0", {}, QStringLiteral("2010;06;")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.questionSeconds);
+        frm3TippErstellung* w = nineRowTipOverArchive(8);
+        ASSERT_NE(w, nullptr);
+        widgets::setOpenMode(widgets::OpenMode::Modal);
+        {
+            kvtest::MessageBoxResponder boxes;
+            for (int a : c.answers)
+                boxes.expect(QStringLiteral("Simulation fortführen"), a);
+            SimulationWindowUser user{QString::fromLatin1(c.questionSeconds)};
+            tipwindow::TipFilePanel* frame = w->tipFilePanel();
+            kvtest::chooseWhenShown(kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(frame, &event);
+            backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+            ASSERT_EQ(user.owners.size(), 2u);
+        }
+        const QStringList lines = tools::readResultLines(tipIni());
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.back().startsWith(c.lastWeek)) << lines.back().toStdString();
+        ASSERT_GT(g_TIPP_nAnzTippsGespielt, 0);
+        EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
+        EXPECT_EQ(w->infoPanel()->playedCountText(),
+                  QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        w->close();
+        kvtest::processEvents();
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    }
 }
 
 TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)

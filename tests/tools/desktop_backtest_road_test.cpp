@@ -95,9 +95,10 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
         EXPECT_EQ(gridSimulationsErgebnis(*w)->gridRowCount() - 8, 2); // the two weeks run
         DesktopUser::click(cmdBeenden(*w));
     });
-    // Leaving after the replayed weeks asks whether to create the rows first.
+    // The window holds the created rows of the last week replayed; leaving offers to save the tip.
     user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* w) {
-        boxes.expect(QStringLiteral("Die Tippreihen sind noch nicht vollständig erzeugt."), QStringLiteral("cmdNein"));
+        EXPECT_EQ(kvtest::cmdTippErstellen(static_cast<frm3TippErstellung*>(w))->text(), QStringLiteral("Tippreihen vollständig"));
+        boxes.expect(QStringLiteral("Soll der Tipp BACKTEST gespeichert werden?"), QStringLiteral("cmdNein"));
         DesktopUser::click(static_cast<frm3TippErstellung*>(w)->cmdProgrammfunktion(10));
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
