@@ -97,8 +97,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
     blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
     blockPanel_->setRunContext(&run_);
-    blockPanel_->resultSign = resultSign;
-    blockPanel_->matchDay = matchDay;
+    blockPanel_->setFixtureCells(resultSign, matchDay);
     sequencePanel_ = new filters::SequencePanel(*blockPanel_, picBlockfilter);
     sequencePanel_->setObjectName(QStringLiteral("picSPFilterSQ"));
     differencePanel_ = new filters::DifferencePanel(*blockPanel_, picBlockfilter);
@@ -128,19 +127,18 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     wq->setObjectName(QStringLiteral("picWQFilter"));
     auto* wqBox = new QVBoxLayout(wq);
     wqForecast_ = new filters::ResultRowForecastView(wq);
-    wqForecast_->resultSign = resultSign;
+    wqForecast_->setResultSign(resultSign);
     probabilityPanel_ = new filters::ProbabilityPanel(run_, *wqForecast_, wq);
-    probabilityPanel_->resultSign = resultSign;
-    probabilityPanel_->matchDay = matchDay;
-    probabilityPanel_->prognosisTable = [this](int iArt) {
+    probabilityPanel_->setFixtureCells(resultSign, matchDay);
+    probabilityPanel_->setPrognosisTableSource([this](int iArt) {
         // The box shows the tip's table (a tip just loaded must not take the letter of the last
         // one); an empty box takes the preferred table, and its letter becomes the setting.
         const QString letter = g_WQ_iPrognoseTab >= 1 && g_WQ_iPrognoseTab <= 6
                                    ? QString(QChar(u'A' + g_WQ_iPrognoseTab - 1))
                                    : QString();
         probabilityPanel_->presetPrognosisTable(iArt, letter, g_WQ_iPrognoseTab);
-    };
-    probabilityPanel_->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
+    });
+    probabilityPanel_->setPlanPrognosisSource([] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::filteringClicked, this, [this](int i) { optWQFilterungOnOff_click(i); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisKindClicked, this, [this](int k) { optWQPrognArt_Click(k); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisTableEdited, this, [this] { txtWQPrognTab_Change(); });
@@ -253,13 +251,13 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
 tipwindow::FilterArea::~FilterArea()
 {
     blockPanel_->setRunContext(nullptr);
-    blockPanel_->resultSign = blockPanel_->matchDay = {};
+    blockPanel_->setFixtureCells({}, {});
     blockInputs_->disarm();
     disconnect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_, nullptr);
-    probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
-    probabilityPanel_->prognosisTable = {};
-    probabilityPanel_->planPrognosis = {};
-    wqForecast_->resultSign = {};
+    probabilityPanel_->setFixtureCells({}, {});
+    probabilityPanel_->setPrognosisTableSource({});
+    probabilityPanel_->setPlanPrognosisSource({});
+    wqForecast_->setResultSign({});
     rankPanel_->resetFromRK = {};
     rankPanel_->resultSigns = {};
     rankPanel_->buttonCaption = {};

@@ -363,9 +363,9 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->show();
     }
     ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
-    info_->setFilterView(filter_->blockPanel()->gridFilterblöcke, panel->frameFilterErfolgINFO);
+    info_->setFilterView(filter_->blockPanel()->blockView(), panel->successFrame());
     compactRows(panel);
-    compactRows(panel->frameFilterErfolgINFO);
+    compactRows(panel->successFrame());
     for (QWidget* c : {picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)})
         scrollContents(c);
     // The fixture list's games all show; at the window's least size the frame scrolls for them.

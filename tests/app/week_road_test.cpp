@@ -17,6 +17,7 @@
 #include "shell/frm3main.h"
 #include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
+#include "support/filter_controls.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
@@ -154,7 +155,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
 
     // ---- a tip-sign block: at most two away wins ----
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
+    widgets::DataGrid* blocks = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
     kvtest::clickCell(blocks, 1, testgrid::kFB1, Qt::RightButton); // all games of block 1
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
     kvtest::click(kvtest::cmdTippErstellen(w));

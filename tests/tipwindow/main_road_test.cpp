@@ -26,6 +26,7 @@
 #include "platform/path_resolver.h"
 #include "reductions/rank_panel.h"
 #include "shell/frm3main.h"
+#include "support/filter_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -162,12 +163,12 @@ protected:
         EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
         EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->filterArea()->countsPanel();
-        EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
-        EXPECT_EQ(shown(c->txtAnzTippsVorher(1)), 243);
-        EXPECT_EQ(shown(c->txtAnzEntfernt(1)), -g_TIPP_nAnzEntfTZ);
-        EXPECT_EQ(shown(c->txtAnzEntfernt(3)), -(g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ));
-        EXPECT_EQ(shown(c->txtAnzEntfernt(4)), -g_TIPP_nAnzEntfRK);
-        EXPECT_EQ(shown(c->txtAnzTippsNachher(5)), n);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsGespielt(*c)), n);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsVorher(*c, 1)), 243);
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 1)), -g_TIPP_nAnzEntfTZ);
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 3)), -(g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ));
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 4)), -g_TIPP_nAnzEntfRK);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsNachher(*c, 5)), n);
         EXPECT_EQ(243 - g_TIPP_nAnzEntfTZ - g_TIPP_nAnzEntfSQ - g_TIPP_nAnzEntfDF - g_TIPP_nAnzEntfWQ - g_TIPP_nAnzEntfRK, n);
         // The rows view lists exactly the played rows.
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
@@ -185,7 +186,7 @@ protected:
     // A right click on the block's column of the block grid switches all its games on.
     void selectAllGames(int block)
     {
-        widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
+        widgets::DataGrid* g = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
         const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         ASSERT_GT(column, 0);
         kvtest::clickCell(g, 1, g->columnKey(column), Qt::RightButton);
@@ -252,9 +253,9 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- sequences: alternating pairs at least once ----
     part(3);
     selectAllGames(1);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    kvtest::click(filtercontrols::cmdWechselSeq(*w->filterArea()->sequencePanel()));
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
     const int afterSQ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
@@ -265,7 +266,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     part(4);
     folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
     dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-    kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
+    kvtest::click(filtercontrols::cmdDateiDifferenzen(*w->filterArea()->differencePanel()));
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("2"));
     create();
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
@@ -277,10 +278,10 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- probability on the list's percentages: at least two home wins in the open games ----
     part(5);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("A"));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 2));
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("A"));
+    kvtest::typeText(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15), QStringLiteral("20"));
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
     const int afterWQ = roadCount(all, [&](const Row& r) { return keptToDF(r) && homeWins(r) >= 2; });
@@ -295,7 +296,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     create();
     const std::vector<Row> kept = playedRows();
     EXPECT_LT(int(kept.size()), afterWQ);
-    EXPECT_EQ(shown(w->filterArea()->countsPanel()->txtAnzTippsVorher(4)), afterWQ);
+    EXPECT_EQ(shown(filtercontrols::txtAnzTippsVorher(*w->filterArea()->countsPanel(), 4)), afterWQ);
     EXPECT_EQ(kvtest::rowsFartherThanOneSign(beforeRK, kept), 0);
     const int played = int(kept.size());
 

@@ -7,6 +7,7 @@
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
+#include "support/filter_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
@@ -106,8 +107,8 @@ TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
 TEST_F(TipInfoPanelTest, SuperMatchLineGoesToTheGridsShown)
 {
     panel->setSuperMatchLine(13);
-    for (widgets::DataGrid* g : {panel->structureView()->gridStruktur, panel->tipSlips()->gridTippscheine,
-                                 panel->openMatches()->gridStrukturOffeneSpiele})
+    for (widgets::DataGrid* g : {filtercontrols::gridStruktur(*panel->structureView()), panel->tipSlips()->gridTippscheine,
+                                 filtercontrols::gridStrukturOffeneSpiele(*panel->openMatches())})
         EXPECT_EQ(g->lineAfterRow(), 13) << g->objectName().toStdString();
 }
 
@@ -135,10 +136,10 @@ TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
         EXPECT_EQ(widgets::tag(step.button), QString::fromUtf8(step.hint));
     }
     EXPECT_EQ(refresh, 0);
-    emit panel->structureView()->gridStruktur->cellDoubleClicked(1, widgets::ColumnKey());
+    emit filtercontrols::gridStruktur(*panel->structureView())->cellDoubleClicked(1, widgets::ColumnKey());
     EXPECT_EQ(refresh, 1);
     const std::pair<QWidget*, const char*> hints[] = {
-        {panel->structureView()->gridStruktur, "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
+        {filtercontrols::gridStruktur(*panel->structureView()), "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
         {panel->tipRows()->gridTippreihen, "0,Tippreihen der gewählten Ansicht"},
         {slips->gridTippscheine, "0,Gespielte Tippreihen je Tippschein"}};
     for (const auto& [w, hint] : hints)

@@ -15,6 +15,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
+#include "support/filter_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/plan_area.h"
@@ -171,7 +172,7 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
     widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
                                         kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster")), kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose")),
-                                        w->infoPanel()->structureView()->gridStruktur};
+                                        filtercontrols::gridStruktur(*w->infoPanel()->structureView())};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);

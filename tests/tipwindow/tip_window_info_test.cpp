@@ -14,6 +14,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
+#include "support/filter_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/filter_area.h"
@@ -95,7 +96,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Tippreihen");
     EXPECT_TRUE(w->infoPanel()->openMatches()->isVisible());
     EXPECT_FALSE(w->infoPanel()->tipRows()->isVisible());
-    widgets::DataGrid* open = w->infoPanel()->openMatches()->gridStrukturOffeneSpiele;
+    widgets::DataGrid* open = filtercontrols::gridStrukturOffeneSpiele(*w->infoPanel()->openMatches());
     EXPECT_EQ(open->cellText(13, testgrid::kABS1), "1");
     EXPECT_EQ(open->cellText(13, testgrid::kABS2), "1");
     EXPECT_EQ(open->cellText(12, testgrid::kABS1), ""); // decided: greyed, no counts
@@ -197,8 +198,8 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* const grids[] = {w->infoPanel()->structureView()->gridStruktur, w->infoPanel()->tipSlips()->gridTippscheine,
-                                        w->infoPanel()->openMatches()->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
+    widgets::DataGrid* const grids[] = {filtercontrols::gridStruktur(*w->infoPanel()->structureView()), w->infoPanel()->tipSlips()->gridTippscheine,
+                                        filtercontrols::gridStrukturOffeneSpiele(*w->infoPanel()->openMatches()), w->planGrid()->gridTippplanFürEingabe};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
         w->lifeCycle()->showTip();
@@ -237,12 +238,12 @@ TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
     info->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
     kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_2"));
     kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_1"));
-    ASSERT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 2);
+    ASSERT_EQ(info->structureView()->chosenView(), 2);
     w->filterArea()->randomPanel()->showPlayedStructure();
     EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_6")->isChecked());
     EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_2")->isChecked());
-    EXPECT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 6);
-    EXPECT_EQ(info->structureView()->m_STRUKTUR_iProzAbs, 2);
+    EXPECT_EQ(info->structureView()->chosenView(), 6);
+    EXPECT_EQ(info->structureView()->chosenDisplay(), 2);
 }
 
 // The prognosis button shows the filter results under the grid in the filter parts and the

@@ -16,6 +16,7 @@
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "shell/window_registry.h"
+#include "support/filter_controls.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -298,9 +299,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The count and run rows of TZ name the signs, those of GT the base-tip classes.
         if (r.kind <= 1) {
             const bool tz = r.kind == 0;
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
         }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
@@ -491,7 +492,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_WETTART_logTippscheindruck = false;
 
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
-    EXPECT_TRUE(w->filterArea()->countsPanel()->frameFilterErfolgINFO->isVisible());
+    EXPECT_TRUE(w->filterArea()->countsPanel()->successFrame()->isVisible());
     EXPECT_FALSE(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameStrukturAuswahl")->isVisible());
     EXPECT_EQ(w->infoPanel()->title(), "Prognose");
     EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX")->isEnabled());
@@ -554,11 +555,11 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     w->filterArea()->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
-    EXPECT_EQ(w->filterArea()->countsPanel()->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
-    EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
-    EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
-    EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
-    EXPECT_EQ(counts->txtFilterart(3)->unitText(), "Wahrscheinlichkeit");
+    EXPECT_EQ(w->filterArea()->countsPanel()->successFrame()->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 1)->text(), "-1.234 ");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 2)->text(), "0 ");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 0)->text(), "-1.240 ");
+    EXPECT_EQ(filtercontrols::txtFilterart(*counts, 3)->unitText(), "Wahrscheinlichkeit");
 }
 
 // Clicks into the fixture grid (twice: a double-click): a cell of game g in column `key`, or the column's heading.
@@ -665,7 +666,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     ASSERT_NE(w, nullptr);
 
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
+    widgets::DataGrid* blocks = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
     EXPECT_TRUE(kvtest::infoControl<QWidget>(w->infoPanel(), "viewFilterblöcke")->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX"));
