@@ -150,8 +150,8 @@ printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
     else
         s.title = QStringLiteral("Prognose ") + cmdPrognAuswLinks->text() +
                   (kind == 2 ? QStringLiteral(" - Prozentprognose - ") : QStringLiteral(" - Quotenprognose  - ")) + cmdPrognAuswMitte(0)->text();
-    const widgets::DataGrid* values[4] = {nullptr, frameProzente->gridTendenzen, frameProzente->gridProzentPrognose,
-                                          frameProzente->gridQuotenPrognose};
+    const widgets::DataGrid* values[4] = {nullptr, frameProzente->tendencyGrid(), frameProzente->percentGrid(),
+                                          frameProzente->oddsGrid()};
     const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
     const int outcome[3] = {1, 0, 2};
     for (int g = 1; g <= predictions::games(); ++g) {

@@ -198,14 +198,15 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- rank reduction ----
     rankPanel_ = new reductions::RankPanel(places.rank);
     rankPanel_->setObjectName(QStringLiteral("picRangkürzung"));
-    rankPanel_->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); };
-    rankPanel_->resultSigns = [this, resultSign] {
+    connect(rankPanel_, &reductions::RankPanel::tipResetWanted, this,
+            [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); });
+    rankPanel_->setResultSigns([resultSign] {
         QStringList signs;
         for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
             signs << resultSign(g);
         return signs;
-    };
-    rankPanel_->buttonCaption = [this](const QString& s) { functions_.showRankCaption(s); };
+    });
+    connect(rankPanel_, &reductions::RankPanel::buttonCaptionChanged, this, [this](const QString& s) { functions_.showRankCaption(s); });
     // The optimal mode is the user's default for the next window too.
     connect(rankPanel_, &reductions::RankPanel::optimalModeClicked, this,
             [](int on) { INI_SetCheckBox(kAllgemein, kOptimalKey, on, g_MAIN_sProgrammIni); });
@@ -214,18 +215,19 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- random reduction ----
     randomPanel_ = new reductions::RandomPanel(places.random);
     randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
-    randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
-    randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
-    randomPanel_->resultSign = resultSign;
-    randomPanel_->matchDay = matchDay;
-    randomPanel_->windowPrognosisTable = [this] { return plan_.prognosisTableName(); };
-    randomPanel_->prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
-    randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
-    randomPanel_->openParameters = [this] {
+    connect(randomPanel_, &reductions::RandomPanel::tipResetWanted, this,
+            [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); });
+    connect(randomPanel_, &reductions::RandomPanel::buttonCaptionChanged, this,
+            [this](const QString& s) { functions_.showRandomCaption(s); });
+    randomPanel_->setGameSources(resultSign, matchDay);
+    randomPanel_->setWindowPrognosisTable([this] { return plan_.prognosisTableName(); });
+    randomPanel_->setPrognosisKind([] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); });
+    connect(randomPanel_, &reductions::RandomPanel::playedStructureWanted, this, &FilterArea::playedStructureWanted);
+    connect(randomPanel_, &reductions::RandomPanel::parametersWanted, this, [this] {
         auto* dialog = new frm3ZKParameter(window_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         widgets::openWindow(dialog);
-    };
+    });
     // A right click on the panel is its simulation gesture; the double click switches the part.
     randomPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
@@ -258,15 +260,11 @@ tipwindow::FilterArea::~FilterArea()
     probabilityPanel_->setPrognosisTableSource({});
     probabilityPanel_->setPlanPrognosisSource({});
     wqForecast_->setResultSign({});
-    rankPanel_->resetFromRK = {};
-    rankPanel_->resultSigns = {};
-    rankPanel_->buttonCaption = {};
-    randomPanel_->resetFromZK = {};
-    randomPanel_->buttonCaption = {};
-    randomPanel_->showPlayedStructure = {};
-    randomPanel_->openParameters = {};
-    randomPanel_->resultSign = randomPanel_->matchDay = {};
-    randomPanel_->windowPrognosisTable = {};
+    disconnect(rankPanel_, nullptr, this, nullptr);
+    rankPanel_->setResultSigns({});
+    disconnect(randomPanel_, nullptr, this, nullptr);
+    randomPanel_->setGameSources({}, {});
+    randomPanel_->setWindowPrognosisTable({});
 }
 
 void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)

@@ -132,7 +132,7 @@ frm3TippErstellung::~frm3TippErstellung()
     // Deleting the panels moves the focus, and the plan grid evaluates its cell on leaving it:
     // nothing may reach this window's views any more.
     tipplan::setPlanViewsRefresh(nullptr);
-    planGrid_->host = {};
+    planGrid_->setHost({});
     planGrid_->setRoles(tipplan::noTipWindow(), core::noProgress());
     widgets::silenceChildren(this);
     for (QObject* o : findChildren<QObject*>())

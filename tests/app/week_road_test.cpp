@@ -18,6 +18,7 @@
 #include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
 #include "support/filter_controls.h"
+#include "support/panel_controls.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
@@ -126,11 +127,11 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     for (int g = 1; g <= 13; ++g) {
         kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
         kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
-        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ1, QStringLiteral("50"));
-        kvtest::typeIntoCell(list->frameProzente->gridProzentPrognose, g, testgrid::kPRZ0, QStringLiteral("30"));
+        kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
+        kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
     }
     EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
-    EXPECT_EQ(list->frameProzente->gridProzentPrognose->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
+    EXPECT_EQ(list->frameProzente->percentGrid()->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     // A list of the week without results may go up to the data service; not by this user.
     boxes.expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbNo);
@@ -146,7 +147,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
 
     kvtest::click(kvtest::cmdTippErstellen(w));
     const std::vector<Row> all = kvtest::playedSignRows();
@@ -184,18 +185,18 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- the results: the first played row wins; the prize quotes typed under the grid ----
     const Row result = kept.front();
     for (int g = 1; g <= 13; ++g)
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, testgrid::kTorErg,
+        kvtest::typeIntoCell(panels::gridSpielplan(*w->fixtureGrid()), g, testgrid::kTorErg,
                              result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
     const double quotes[] = {0, 25000, 800, 60, 12};
     for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
-        kvtest::typeText(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
-    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+        kvtest::typeText(panels::txtQuote(*w->fixtureGrid(), r), QString::number(quotes[r], 'f', 0));
+    EXPECT_EQ(panels::txtQuote(*w->fixtureGrid(), 1)->text(), QStringLiteral("25.000,00"));
 
     // ---- the winnings: every listed row is paid its rank's quote ----
     kvtest::click(w->cmdProgrammfunktion(8));
-    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+    widgets::DataGrid* wins = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_GE(wins->gridRowCount(), 1);
     EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
     EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));

@@ -32,6 +32,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/filter_controls.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/program_start.h"
 #include "support/tip_rows.h"
@@ -122,7 +123,7 @@ protected:
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), g_TIPP_nAnzTippsGespielt);
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
@@ -230,8 +231,8 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     // one sign of a row kept.
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
+    kvtest::click(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     EXPECT_EQ(g_RK_iRang, 2);
     create();
     EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
@@ -516,53 +517,53 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     // The status bar shows the hint of the control under the mouse or with the focus.
     QString hint;
     widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
-    kvtest::hover(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::hover(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     EXPECT_EQ(hint, "3,Kürzung auf die 2. Rang-Garantie");
-    kvtest::focusIn(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::focusIn(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(hint, "4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen");
     widgets::setHintHandler({});
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
-    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->filterArea()->rankPanel()->optRKRang(2), w->filterArea()->rankPanel()->optRKRang(2),
-                                                                      w->filterArea()->rankPanel()->optRKModusABCDE(2), w->filterArea()->rankPanel()->optRKModusABCDE(2)}) {
+    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{panels::optRKRang(*w->filterArea()->rankPanel(), 2), panels::optRKRang(*w->filterArea()->rankPanel(), 2),
+                                                                      panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 2), panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 2)}) {
         kvtest::click(kvtest::cmdTippErstellen(w));
         ASSERT_FALSE(g_TIPP_logRKAusstehend);
         kvtest::click(o);
         EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
     }
     // The percent range and the number of rows exclude each other.
-    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeTipps, QStringLiteral("500"));
+    kvtest::typeText(panels::txtRKVorgabeTipps(*w->filterArea()->rankPanel()), QStringLiteral("500"));
     EXPECT_EQ(g_RK_nVorgabeTipps, 500);
     EXPECT_EQ(g_RK_iVorgabeProzVon, 0);
     EXPECT_EQ(g_RK_iVorgabeProzBis, 0);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeProzBis->text().isEmpty());
-    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeProzBis, QStringLiteral("90"));
+    EXPECT_TRUE(panels::txtRKVorgabeProzBis(*w->filterArea()->rankPanel())->text().isEmpty());
+    kvtest::typeText(panels::txtRKVorgabeProzBis(*w->filterArea()->rankPanel()), QStringLiteral("90"));
     EXPECT_EQ(g_RK_iVorgabeProzBis, 90);
     EXPECT_EQ(g_RK_nVorgabeTipps, 0);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeTipps->text().isEmpty());
+    EXPECT_TRUE(panels::txtRKVorgabeTipps(*w->filterArea()->rankPanel())->text().isEmpty());
 
     // The optimal mode: every mode option off and disabled, remembered for the next window.
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(g_RK_iModus, 0);
     for (int m = 1; m <= 5; ++m) {
-        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isChecked()) << m;
-        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isEnabled()) << m;
+        EXPECT_FALSE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), m)->isChecked()) << m;
+        EXPECT_FALSE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), m)->isEnabled()) << m;
     }
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Rangkürzung Modus Optimal", 0, g_MAIN_sProgrammIni), 1);
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(g_RK_iModus, 1);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->optRKModusABCDE(1)->isChecked());
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    EXPECT_TRUE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 1)->isChecked());
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
 
     // The next window presets it, and a reduction switched on there starts in it.
     g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 NEXT.TIPP");
     w = std::make_unique<frm3TippErstellung>();
     kvtest::showWindow(w.get());
-    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    EXPECT_EQ(panels::chkRKOptimalModus(*w->filterArea()->rankPanel())->value(), 1);
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
     EXPECT_EQ(g_RK_iGewünscht, 1);
     EXPECT_EQ(g_RK_iModus, 0);
-    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
+    EXPECT_EQ(panels::chkRKOptimalModus(*w->filterArea()->rankPanel())->value(), 1);
 }
 
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
@@ -862,15 +863,15 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
     // Source "Prz" needs a table: the preferred one is preset.
     part(7);
     auto* table = kvtest::control<widgets::TextBox>(w->filterArea()->randomPanel(), QStringLiteral("txtZKPrognTab"));
-    kvtest::click(w->filterArea()->randomPanel()->optZKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(2));
+    kvtest::click(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 1));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 2));
     EXPECT_EQ(table->text(), "A");
     EXPECT_EQ(g_ZK_iPrognoseTab, 1);
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(3));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 3));
     kvtest::typeText(table, QStringLiteral("c"));
     EXPECT_EQ(table->text(), "C");
     EXPECT_EQ(g_ZK_iPrognoseTab, 3);
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(4));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 4));
     EXPECT_TRUE(table->text().isEmpty());
 }
 

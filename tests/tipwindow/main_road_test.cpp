@@ -30,6 +30,7 @@
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -172,7 +173,7 @@ protected:
         EXPECT_EQ(243 - g_TIPP_nAnzEntfTZ - g_TIPP_nAnzEntfSQ - g_TIPP_nAnzEntfDF - g_TIPP_nAnzEntfWQ - g_TIPP_nAnzEntfRK, n);
         // The rows view lists exactly the played rows.
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-        widgets::DataGrid* g = w->infoPanel()->tipRows()->gridTippreihen;
+        widgets::DataGrid* g = panels::gridTippreihen(*w->infoPanel()->tipRows());
         ASSERT_EQ(g->gridRowCount(), n);
         std::vector<Row> listed;
         for (int r = 1; r <= n; ++r)
@@ -195,7 +196,7 @@ protected:
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, tipwindow::columns::kTorErg, result);
+        kvtest::typeIntoCell(panels::gridSpielplan(*w->fixtureGrid()), game, tipwindow::columns::kTorErg, result);
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -215,11 +216,11 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
-    widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(3, tipwindow::columns::kHeim), "Heim 3");
+    widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
     const auto shownWays = [this] {
-        return kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(1)->text() + u'/' + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(2)->text() + u'/'
-            + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(3)->text();
+        return panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 1)->text() + u'/' + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 2)->text() + u'/'
+            + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 3)->text();
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");
@@ -291,8 +292,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- a rank reduction to the second rank: every row of before within one sign of a kept row ----
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
+    kvtest::click(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     create();
     const std::vector<Row> kept = playedRows();
     EXPECT_LT(int(kept.size()), afterWQ);
@@ -329,7 +330,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(g_TIPP_nAnzEntfRK, afterWQ - played);
 
     // ---- results typed: the signs of the first listed row ----
-    const Row result = gridRow(w->infoPanel()->tipRows()->gridTippreihen, 1);
+    const Row result = gridRow(panels::gridTippreihen(*w->infoPanel()->tipRows()), 1);
     for (int g = 1; g <= kRoadGames; ++g)
         typeResult(g, result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= kRoadGames; ++g)
@@ -352,8 +353,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->infoPanel()->hitBalance()->gridTrefferbilanz->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
-    widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
+    EXPECT_EQ(shown(panels::gridTrefferbilanz(*w->infoPanel()->hitBalance())->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
+    widgets::DataGrid* gw = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 
