@@ -3,6 +3,7 @@
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/archive_weeks.h"
 #include "fixturewindow/prize_quotes.h"
+#include "fixturewindow/list_header_panel.h"
 #include "fixturewindow/stakes_frame.h"
 #include "core/bettype_values.h"
 #include "core/printer_choice.h"
@@ -99,7 +100,7 @@ void frm3SpielPlan::cmdInfoQuoten_Click()
     std::array<double, 8> shares{};
     for (std::size_t r = 1; r < shares.size(); ++r)
         shares[r] = rule.share[r];
-    SPIELPLAN_Quoteninfo_Und_GE13_Umrechnung(shares, txtWWJJJJ->text());
+    SPIELPLAN_Quoteninfo_Und_GE13_Umrechnung(shares, header_->eventId());
 }
 
 void frm3SpielPlan::cmdDrucken_Click()
@@ -212,7 +213,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
     }
     const fixturewindow::PayoutRule rule = fixturewindow::readPayoutRule(g_WETTART_sWettartIni, frameEinsatz_->rule());
     const QString rankOne = printing::rankOneQuoteWithoutJackpot(g_SPIELPLAN_dGesamtEinsatz, rule.share[1], g_SPIELPLAN_dAnzGewinner[1]);
-    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + txtWWJJJJ->text(), this);
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Spielplan ") + header_->eventId(), this);
     if (!printer)
         return;
     // Each prediction section is evaluated in the window; the user's choice is shown again after.

@@ -27,15 +27,13 @@
 #include "fixturewindow/archive_commands.h"
 #include "fixturewindow/club_exchange.h"
 #include "fixturewindow/column_delete.h"
-#include "fixturewindow/handicap_grid.h"
+#include "fixturewindow/list_header_panel.h"
 #include "fixturewindow/info_text.h"
-#include "fixturewindow/kickoff_entry.h"
 #include "fixturewindow/level_files_panel.h"
 #include "fixturewindow/tip_transfer_frame.h"
 #include "fixturewindow/kickoff_schedule.h"
-#include "fixturewindow/match_grid_entry.h"
+#include "fixturewindow/match_grids_panel.h"
 #include "fixturewindow/result_rules.h"
-#include "fixturewindow/results_entry.h"
 #include "fixturewindow/stakes_frame.h"
 #include "evaluation/result_entry.h"
 #include "filters/result_row_forecast.h"
@@ -100,32 +98,6 @@ void setTipWindowOpener(std::function<void()> opener) { tipWindowOpener() = std:
 
 namespace {
 
-const widgets::ColumnKey kMatchKeys[4]
-    = {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast};
-
-fixtures::GameTexts* matchArray(const widgets::ColumnKey& key)
-{
-    if (key == fixturewindow::columns::kLandKZ) return &g_SPIELPLAN_sLandKZ;
-    if (key == fixturewindow::columns::kLiga) return &g_SPIELPLAN_sBemerkungen;
-    if (key == fixturewindow::columns::kHeim) return &g_SPIELPLAN_sHeim;
-    if (key == fixturewindow::columns::kGast) return &g_SPIELPLAN_sGast;
-    if (key == fixturewindow::columns::kSpieldatum) return &g_SPIELPLAN_sSpieldatum;
-    if (key == fixturewindow::columns::kSpielzeit) return &g_SPIELPLAN_sSpielzeit;
-    return nullptr;
-}
-
-// The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when
-// the text is no result.
-QString signOfResult(const QString& result)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
-    const auto m = re.match(result);
-    if (!m.hasMatch())
-        return QString();
-    const int h = m.captured(1).toInt(), a = m.captured(2).toInt();
-    return h > a ? QStringLiteral("1") : h < a ? QStringLiteral("2") : predictions::symbol(0);
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString())
 {
     auto* b = new QPushButton(caption, parent);
@@ -186,15 +158,6 @@ private:
     std::array<QPushButton*, 3> buttons_{};
 };
 
-QLineEdit* headerBox(QWidget* parent, const QString& name)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    t->setReadOnly(true);
-    t->setMaximumWidth(110);
-    return t;
-}
-
 } // namespace
 
 frm3SpielPlan::frm3SpielPlan(QWidget* owner) : QDialog(owner)
@@ -215,254 +178,36 @@ void frm3SpielPlan::Form_Load()
     main->setContentsMargins(0, 0, 0, 0);
 
     // Matches, kick-offs and results.
-    frameSpielPlan = new QGroupBox(this);
-    frameSpielPlan->setObjectName(QStringLiteral("frameSpielPlan"));
-    widgets::setTag(frameSpielPlan, QStringLiteral("0,Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
-    frameSpielPlan->installEventFilter(this);
-    auto* sp = new QVBoxLayout(frameSpielPlan);
-    auto* header = new QHBoxLayout;
-    txtWWJJJJ = headerBox(frameSpielPlan, QStringLiteral("txtWWJJJJ"));
-    // Begin and end show their weekday in front and their time as the box's unit text.
-    const auto dateBox = [this](const QString& name) {
-        auto* t = new widgets::TextBox(frameSpielPlan);
-        t->setObjectName(name);
-        t->setReadOnly(true);
-        // Room for the date and its time as unit text ("20:30h bis").
-        const QFontMetrics fm(t->font());
-        t->setFixedWidth(fm.horizontalAdvance(QStringLiteral("88.88.8888")) + fm.horizontalAdvance(QStringLiteral("88:88h bis")) + 30);
-        return t;
-    };
-    txtTTMMJJJJ = dateBox(QStringLiteral("txtTTMMJJJJ"));
-    txtTTMMJJJJBis = dateBox(QStringLiteral("txtTTMMJJJJBis"));
-    txtTTMMJJJJBis->installEventFilter(this);
-    widgets::setTag(txtWWJJJJ, QStringLiteral("0,Veranstaltungswoche oder lfd. Veranstaltungsnummer und Jahr"));
-    widgets::setTag(txtTTMMJJJJ, QStringLiteral("0,Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)"));
-    widgets::setTag(txtTTMMJJJJBis, QStringLiteral("0,Enddatum dieser Veranstaltung (wann das letzte Spiel stattfindet)"));
-    const auto headerLabel = [this](const QString& name) {
-        auto* l = new QLabel(frameSpielPlan);
-        l->setObjectName(name);
-        return l;
-    };
-    lblTTMMJJJJ = headerLabel(QStringLiteral("lblTTMMJJJJ"));
-    lblTTMMJJJJBis = headerLabel(QStringLiteral("lblTTMMJJJJBis"));
-    // A click on the caption rebuilds the total club-name file from the league files.
-    lblVA = new QLabel(QStringLiteral("Veranstaltung:"), frameSpielPlan);
-    lblVA->setObjectName(QStringLiteral("lblVA"));
-    lblVA->installEventFilter(this);
-    header->addWidget(lblVA);
-    header->addWidget(txtWWJJJJ);
-    txtNrSaison = headerBox(frameSpielPlan, QStringLiteral("txtNrSaison"));
-    widgets::setTag(txtNrSaison, widgets::tag(txtWWJJJJ));
-    header->addWidget(txtNrSaison);
-    header->addWidget(lblTTMMJJJJ);
-    header->addWidget(txtTTMMJJJJ);
-    header->addWidget(lblTTMMJJJJBis);
-    header->addWidget(txtTTMMJJJJBis);
-    header->addStretch();
-    // The closing line and the moment of the prognoses, under the event's dates.
-    auto* closing = new QHBoxLayout;
-    lblAbpfiffoderAnnahmeschluss = headerLabel(QStringLiteral("lblAbpfiffoderAnnahmeschluss"));
-    lblAnnahmeschlussWochentag = headerLabel(QStringLiteral("lblAnnahmeschlussWochentag"));
-    lblAnnahmeschlussDatum = headerLabel(QStringLiteral("lblAnnahmeschlussDatum"));
-    lblAnnahmeschlussUhrzeit = headerLabel(QStringLiteral("lblAnnahmeschlussUhrzeit"));
-    lblPrognoseVomWochentag = headerLabel(QStringLiteral("lblPrognoseVomWochentag"));
-    lblPrognoseVomDatum = headerLabel(QStringLiteral("lblPrognoseVomDatum"));
-    lblPrognoseVomUhrzeit = headerLabel(QStringLiteral("lblPrognoseVomUhrzeit"));
-    for (QLabel* l : {lblAbpfiffoderAnnahmeschluss, lblAnnahmeschlussWochentag, lblAnnahmeschlussDatum, lblAnnahmeschlussUhrzeit})
-        closing->addWidget(l);
-    closing->addSpacing(24);
-    closing->addWidget(new QLabel(QStringLiteral("Prognose vom"), frameSpielPlan));
-    for (QLabel* l : {lblPrognoseVomWochentag, lblPrognoseVomDatum, lblPrognoseVomUhrzeit})
-        closing->addWidget(l);
-    closing->addStretch();
-    const struct {
-        QCheckBox** box;
-        const char* name;
-        QString caption;
-        QString key;
-        bool* flag;
-        QString hint;
-    } schutz[3] = {
-        {&chkErgebnisSchutz, "chkErgebnisSchutz", QStringLiteral("Tore && Quoten nicht überschr."), QStringLiteral("Ergebnisschutz"),
-         &g_SPIELPLAN_logErgebnisschutz, QString()},
-        {&chkSpielplanSchutz, "chkSpielplanSchutz", QStringLiteral("Spielplan nicht überschreiben"), QStringLiteral("Spielplanschutz"),
-         &g_SPIELPLAN_logSpielplanschutz,
-         QStringLiteral("Bestimmen,ob der Spielplan incl. amtl. Tendenzen überschrieben werden darf, falls der heruntergeladene Spielplan schon besteht")},
-        {&chkPrognoseSchutz, "chkPrognoseSchutz", QStringLiteral("Alle Prognosen schützen"), QStringLiteral("Prognoseschutz"),
-         &g_SPIELPLAN_logPrognoseschutz,
-         QStringLiteral("Bestimmen, ob die Prognosen überschrieben werden sollen, falls der heruntergeladene Spielplan schon besteht")},
-    };
-    for (const auto& c : schutz) {
-        // "&&" is how a caption shows one "&"; a single one would underline the blank after it.
-        auto* box = new QCheckBox(c.caption, frameSpielPlan);
-        box->setObjectName(QString::fromLatin1(c.name));
-        box->setToolTip(c.hint);
-        box->setChecked(*c.flag);
-        *c.box = box;
-        closing->addWidget(box);
-        const QString key = c.key;
-        bool* flag = c.flag;
-        connect(box, &QCheckBox::clicked, this, [this, key, flag](bool on) {
-            *flag = on;
-            INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), key, on ? 1 : 0, g_WETTART_sUserIni);
-            if (flag == &g_SPIELPLAN_logPrognoseschutz) {
-                SPIELPLAN_Prognoseschutz_Einlesen();
-                showProtection();
-                SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-            }
-        });
-    }
-    sp->addLayout(header);
-    sp->addLayout(closing);
-
-    auto* grids = new QHBoxLayout;
-    gridSpielplanSP = new widgets::DataGrid(frameSpielPlan);
-    gridSpielplanSP->setObjectName(QStringLiteral("gridSpielplanSP"));
-    gridSpielplanSP->addColumn(fixturewindow::columns::kNR, QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridSpielplanSP->addColumn(fixturewindow::columns::kLandKZ, QStringLiteral("Land"), 540);
-    gridSpielplanSP->addColumn(fixturewindow::columns::kLiga, QStringLiteral("Liga/Bemerkung"), 1600);
-    gridSpielplanSP->addColumn(fixturewindow::columns::kHeim, QStringLiteral("Heim-Mannschaft"), 2000);
-    gridSpielplanSP->addColumn(fixturewindow::columns::kStrich, QString(), 150, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridSpielplanSP->addColumn(fixturewindow::columns::kGast, QStringLiteral("Gast-Mannschaft"), 2000);
-    // Each row's own number: sorting by it puts the rows back into match order.
-    gridSpielplanSP->addColumn(fixturewindow::columns::kRF, QStringLiteral("RF"), 300, widgets::ColumnKind::Text, Qt::AlignRight);
-    gridSpielplanSP->setColumnVisible(fixturewindow::columns::kRF, false);
-    connect(gridSpielplanSP->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section + 1 == gridSpielplanSP->columnNumber(fixturewindow::columns::kLandKZ))
-            gridSpielplanSP->sortRows(gridSpielplanSP->columnNumber(fixturewindow::columns::kRF));
+    frameSpielPlan_ = new QGroupBox(this);
+    frameSpielPlan_->setObjectName(QStringLiteral("frameSpielPlan"));
+    widgets::setTag(frameSpielPlan_, QStringLiteral("0,Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
+    frameSpielPlan_->installEventFilter(this);
+    auto* sp = new QVBoxLayout(frameSpielPlan_);
+    header_ = new fixturewindow::ListHeaderPanel(frameSpielPlan_);
+    connect(header_, &fixturewindow::ListHeaderPanel::prognosisProtectionSwitched, this, [this] {
+        SPIELPLAN_Prognoseschutz_Einlesen();
+        showProtection();
+        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
     });
-    for (const widgets::ColumnKey& k : kMatchKeys)
-        gridSpielplanSP->setColumnEditable(k, true);
-    widgets::setTag(gridSpielplanSP, QStringLiteral("0,Spielpaarungen: Länderkennzeichen, Liga/Bemerkung, Heim- und Gastmannschaft"));
-    gridAnpfiffzeiten = new widgets::DataGrid(frameSpielPlan);
-    gridAnpfiffzeiten->setObjectName(QStringLiteral("gridAnpfiffzeiten"));
-    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieldatum, QStringLiteral("Datum"), 1100, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpieltag, QStringLiteral("Tag"), 400, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->addColumn(fixturewindow::columns::kSpielzeit, QStringLiteral("Zeit"), 600, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridAnpfiffzeiten->widenColumnFor(fixturewindow::columns::kSpieldatum, QStringLiteral("88.88.8888"));
-    gridAnpfiffzeiten->widenColumnFor(fixturewindow::columns::kSpielzeit, QStringLiteral("88:88"));
-    gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpieldatum, true);
-    gridAnpfiffzeiten->setColumnEditable(fixturewindow::columns::kSpielzeit, true);
-    gridErgebnisse = new widgets::DataGrid(frameSpielPlan);
-    gridErgebnisse->setObjectName(QStringLiteral("gridErgebnisse"));
-    gridErgebnisse->addColumn(fixturewindow::columns::kTorErg, QStringLiteral("Erg."), 500, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridErgebnisse->addColumn(fixturewindow::columns::kTotoKZ, QStringLiteral("Tipp"), 480, widgets::ColumnKind::Text, Qt::AlignCenter);
-    gridErgebnisse->widenColumnFor(fixturewindow::columns::kTorErg, QStringLiteral("10:10"));
-    gridErgebnisse->setColumnEditable(fixturewindow::columns::kTorErg, true);
-    gridErgebnisse->setColumnEditable(fixturewindow::columns::kTotoKZ, true);
-    widgets::setTag(gridErgebnisse, QStringLiteral("0,Tor-Ergebnisse und Toto-Kennzeichen der Spiele"));
-    // Matches, kick-offs and results show every game of the bet type.
-    for (widgets::DataGrid* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
-        // The match grid's number column names the rows of all four side by side.
-        g->verticalHeader()->hide();
-        g->showRowsWithoutScrolling(predictions::games());
-    }
-    pnlHandicap_ = new fixturewindow::HandicapGrid(frameSpielPlan);
-    pnlHandicap_->grid()->verticalHeader()->hide();
-    pnlHandicap_->grid()->showRowsWithoutScrolling(predictions::games());
-    pnlHandicap_->setCancelled([](int g) { return g_SPIELPLAN_sSpieltag[g] == u"XX"; });
-    pnlHandicap_->setResultCheck([this](int g, const QString& h) { handicapResultCheck(g, h); });
-    connect(pnlHandicap_, &fixturewindow::HandicapGrid::changed, this, [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
-    connect(pnlHandicap_, &fixturewindow::HandicapGrid::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
-    connect(pnlHandicap_, &fixturewindow::HandicapGrid::backOut, this, [this] {
-        // Before the first handicap: the kick-off time of the last game.
-        kickOffEntry_->goToCell(predictions::games(), 3);
-    });
-    // After the last sign: the first cell of the percentage prognosis grid.
-    connect(pnlHandicap_, &fixturewindow::HandicapGrid::forwardOut, this, [this] { editFirstPercentage(); });
-    frameEinsatz_ = new fixturewindow::StakesFrame(frameSpielPlan);
+    connect(header_, &fixturewindow::ListHeaderPanel::focusEntered, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
+    sp->addWidget(header_);
+    games_ = new fixturewindow::MatchGridsPanel(this, frameSpielPlan_);
+    sp->addWidget(games_);
+    main->addWidget(frameSpielPlan_, 0);
+    frameEinsatz_ = games_->stakes();
     frameEinsatz_->setShownPath([this] { return sAktSpielplanPfad; });
-    connect(frameEinsatz_, &fixturewindow::StakesFrame::rowUnmarked, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
-    // The match grid takes the room the others leave; they keep the width of their columns.
-    kickOffEntry_ = new fixturewindow::KickOffEntry(gridAnpfiffzeiten);
-    for (widgets::DataGrid* g : {gridErgebnisse, pnlHandicap_->grid()})
-        g->setFixedWidth(g->widthOfColumns());
-    // The team columns share what the window leaves, never less than a long club name.
-    for (const widgets::ColumnKey& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
-        gridSpielplanSP->widenColumnFor(k, QStringLiteral("Bayer 04 Leverkusen"));
-    gridSpielplanSP->setMinimumWidth(gridSpielplanSP->widthOfColumns());
-    for (const widgets::ColumnKey& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
-        gridSpielplanSP->horizontalHeader()->setSectionResizeMode(gridSpielplanSP->columnNumber(k) - 1, QHeaderView::Stretch);
-    frameEinsatz_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    // The column heads above the grids; all open the column-delete menu of cmdLandKZ.
-    auto* heads = new QHBoxLayout;
-    cmdLandKZ = new widgets::DropDownButton(QStringLiteral("LK"), frameSpielPlan);
-    cmdLandKZ->setObjectName(QStringLiteral("cmdLandKZ"));
-    widgets::setTag(cmdLandKZ, QStringLiteral("0,Alle Länderkennzeichen löschen"));
-    for (int item = 1; item <= fixturewindow::kColumnDeleteItems; ++item)
-        cmdLandKZ->addItem(QString::number(item), fixturewindow::columnDeleteCaption(item));
-    connect(cmdLandKZ, &QToolButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
-    connect(cmdLandKZ, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdLandKZ_MenuClick(i); });
-    heads->addWidget(cmdLandKZ);
-    unmarkOnFocus_ = {txtWWJJJJ, txtNrSaison, txtTTMMJJJJBis, cmdLandKZ};
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* tag;
-    } headButtons[] = {{"cmdBemerk", "Liga/Turnier", "0,Alle Liga-Einträge löschen"},
-                       {"cmdMannschaften_0", "Heimmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
-                       {"cmdMannschaften_1", "Gastmannschaft", "0,Alle Heim- und Gast-Mannschaften löschen"},
-                       {"cmdErgebnis", "Tore KZ", "0,Tor-Ergebnisse und Toto-Kennzeichen löschen"}};
-    // The kick-off head switches the kick-off grid between its narrow and its expanded form.
-    cmdSpielbeginn = button(frameSpielPlan, QStringLiteral("cmdSpielbeginn"), QStringLiteral("Anpfiff"));
-    widgets::setTag(cmdSpielbeginn, QStringLiteral("0,Anpfiffzeiten mit oder ohne Datum anzeigen"));
-    connect(cmdSpielbeginn, &QPushButton::clicked, this, [this] {
-        kickOffEntry_->setExpanded(!kickOffEntry_->expanded());
+    connect(games_, &fixturewindow::MatchGridsPanel::resultsChanged, this, [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
+    connect(games_, &fixturewindow::MatchGridsPanel::leftForward, this, [this] { editFirstPercentage(); });
+    // The prediction grids name the games by their numbers too.
+    connect(games_, &fixturewindow::MatchGridsPanel::gameNumbersChanged, this, [this] {
+        const bool filling = logFensterFüllen;
+        logFensterFüllen = true;
+        frameProzente->showType();
+        logFensterFüllen = filling;
     });
-    for (const auto& h : headButtons) {
-        auto* b = button(frameSpielPlan, QString::fromLatin1(h.name), QString::fromUtf8(h.caption));
-        widgets::setTag(b, QString::fromUtf8(h.tag));
-        connect(b, &QPushButton::clicked, this, [this] { cmdLandKZ->openMenu(); });
-        heads->addWidget(b);
-        if (b->objectName() != u"cmdErgebnis")
-            unmarkOnFocus_.append(b);
-    }
-    heads->insertWidget(heads->count() - 1, cmdSpielbeginn);
-    heads->addStretch();
-    sp->addLayout(heads);
-    grids->addWidget(gridSpielplanSP, 1);
-    grids->addWidget(gridAnpfiffzeiten, 0);
-    grids->addWidget(gridErgebnisse, 0);
-    grids->addWidget(pnlHandicap_, 0);
-    grids->addWidget(frameEinsatz_, 0);
-    sp->addLayout(grids);
-    main->addWidget(frameSpielPlan, 0);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
-    matchEntry_ = new fixturewindow::MatchGridEntry(gridSpielplanSP, this);
-    connect(gridSpielplanSP, &widgets::DataGrid::cellClicked, this,
-        [this](int r, const widgets::ColumnKey&) { raiseGameNumbers(r); });
+    connect(games_, &fixturewindow::MatchGridsPanel::columnDeleteChosen, this, [this](int i) { cmdLandKZ_MenuClick(i); });
     archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
                                                 g_MAIN_sProgrammIni) == u"1";
-    matchEntry_->setInputHint(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1,
-                                                    g_MAIN_sProgrammIni) != 0);
-    matchEntry_->setCheckTeams(INI_FUNC_iGetCheckBox(QStringLiteral("ALLGEMEIN"), QStringLiteral("Spielplan-Eingaben prüfen ja"), 1,
-                                                     g_WETTART_sUserIni) != 0);
-    connect(
-        matchEntry_, &fixturewindow::MatchGridEntry::cellWritten, this, [this](int r, const widgets::ColumnKey& k) { matchEdited(r, k); });
-    connect(matchEntry_, &fixturewindow::MatchGridEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
-    // After the last pairing the kick-offs follow, from the date of game 1.
-    connect(matchEntry_, &fixturewindow::MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
-    connect(matchEntry_, &fixturewindow::MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::cellWritten, this,
-        [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
-    // Before the first kick-off: the away team of the last game; after the last: the results.
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::backOut, this, [this] { matchEntry_->startEditing({predictions::games(), 5}); });
-    connect(kickOffEntry_, &fixturewindow::KickOffEntry::forwardOut, this, [this] { resultsEntry_->startEditing(1, 1); });
-    resultsEntry_ = new fixturewindow::ResultsEntry(gridErgebnisse);
-    resultsEntry_->setCancelled([](int g) { return g_SPIELPLAN_sSpieltag[g] == u"XX"; });
-    connect(resultsEntry_, &fixturewindow::ResultsEntry::rowMarked, this, [this](int g) { SPIELPLAN_Spielzeile_Hervorheben(g); });
-    // Before the first result: the kick-off time of the last game; after the last: the percentages.
-    connect(resultsEntry_, &fixturewindow::ResultsEntry::backOut, this, [this] { kickOffEntry_->goToCell(predictions::games(), 3); });
-    connect(resultsEntry_, &fixturewindow::ResultsEntry::forwardOut, this, [this] { editFirstPercentage(); });
-    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { kickOffEdited(r, k); });
-    connect(gridAnpfiffzeiten, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey& k) {
-        if (k == fixturewindow::columns::kSpieltag)
-            toggleCancelledGame(r);
-    });
-
-    connect(gridErgebnisse, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { resultEdited(r, k); });
 
     // Prediction inputs of the shown type, the prognosis grid and the display options.
     auto* middle = new QHBoxLayout;
@@ -502,10 +247,7 @@ void frm3SpielPlan::Form_Load()
             optPrognoseArt(o)->setChecked(true);
     });
     frameProzente->setRowHighlight([this](int game) { SPIELPLAN_Spielzeile_Hervorheben(game); });
-    frameProzente->setBackOut([this](int game) {
-        gridErgebnisse->setFocus(Qt::BacktabFocusReason);
-        gridErgebnisse->setCurrentCell(game, fixturewindow::columns::kTotoKZ);
-    });
+    frameProzente->setBackOut([this](int game) { games_->focusSign(game); });
     inputs->addWidget(frameProzente);
     // The column heads of the percentage and odds grids open the reset menu.
     widgets::setTag(frameProzente->percentGrid()->horizontalHeader(),
@@ -754,7 +496,6 @@ void frm3SpielPlan::Form_Load()
     for (QWidget* c : std::as_const(unmarkOnFocus_))
         c->installEventFilter(this);
 
-    logSaisonNummerierung = fixturewindow::seasonNumbering();
     // Read here, applied only when the user changes them in the settings menu.
     switches_ = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
@@ -771,11 +512,10 @@ void frm3SpielPlan::Form_Load()
     optPrognoseArt(preferred)->setChecked(true);
     iAngezeigtePrognose = preferred;
     // DE15: a line under game 13 of every grid of games sets the goal rows of the super match apart.
-    const std::pair<widgets::DataGrid*, const char*> lines[9] = {
-        {gridPrognose, "lineGridPrognoseYV"}, {gridSpielplanSP, "lineGridSpielplanSP"},
+    const std::pair<widgets::DataGrid*, const char*> lines[5] = {
+        {gridPrognose, "lineGridPrognoseYV"},
         {frameProzente->tendencyGrid(), "lineGridTendenzen"}, {frameProzente->percentGrid(), "lineGridProzentPrognose"},
-        {frameProzente->oddsGrid(), "lineGridQuotenPrognose"}, {frameProzente->fairPercentGrid(), "lineGridFairProzente"},
-        {gridAnpfiffzeiten, "lineGridAnpfiffzeiten"}, {gridErgebnisse, "lineGridErgebnisse"}, {pnlHandicap_->grid(), "lineGridHandicap"}};
+        {frameProzente->oddsGrid(), "lineGridQuotenPrognose"}, {frameProzente->fairPercentGrid(), "lineGridFairProzente"}};
     for (const auto& [grid, name] : lines) {
         grid->rowLine()->setObjectName(QString::fromLatin1(name));
         grid->setLineAfterRow(g_WETTART_sWettartKZ == u"DE15" ? 13 : 0);
@@ -908,14 +648,7 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
         SPIELPLAN_Spezialstatistik_Erstellen();
         return true;
     }
-    if (watched == lblVA && event->type() == QEvent::MouseButtonRelease) {
-        SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
-        return true;
-    }
-    // Leaving the end date lets the automatic assignment file the lists anew, when it is switched on.
-    if (watched == txtTTMMJJJJBis && event->type() == QEvent::FocusOut && g_SPIELPLAN_logAktualitätAutomatisch)
-        SPIELPLAN_Aktualität_Automatisch_Zuordnen();
-    if (watched == frameSpielPlan && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == frameSpielPlan_ && event->type() == QEvent::MouseButtonRelease) {
         stampPrognosisWithBegin();
         return true;
     }
@@ -924,8 +657,8 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     if (watched == cmdDownloadHeader_ && event->type() == QEvent::Leave)
         cmdDownloadHeader_->setText(QStringLiteral("Download vom Internet"));
     // The frame shows its hint under the mouse; the program's hint filter leaves frames out.
-    if (watched == frameSpielPlan && event->type() == QEvent::Enter)
-        core::showHint(widgets::tag(frameSpielPlan));
+    if (watched == frameSpielPlan_ && event->type() == QEvent::Enter)
+        core::showHint(widgets::tag(frameSpielPlan_));
     // These controls show their hint through the hint filter; no match is worked on while they have the focus.
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() && unmarkOnFocus_.contains(static_cast<QWidget*>(watched)))
         SPIELPLAN_Spielzeile_Hervorheben(0);
@@ -986,7 +719,7 @@ void frm3SpielPlan::closeLater()
 void frm3SpielPlan::reject()
 {
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
-    if (!closing_ && !txtWWJJJJ->text().trimmed().isEmpty()) {
+    if (!closing_ && !header_->eventId().trimmed().isEmpty()) {
         logBeenden = true;
         const bool leave = SPIELPLAN_FUNC_logÄnderungen_Sichern();
         logBeenden = false;
@@ -1015,7 +748,7 @@ void frm3SpielPlan::Form_Activate()
 // the list of the view.
 void frm3SpielPlan::showNewListDialog()
 {
-    auto* dlg = new frm3SpielplanAnlegenNeu(this, txtWWJJJJ->text());
+    auto* dlg = new frm3SpielplanAnlegenNeu(this, header_->eventId());
     // The dialog still runs its own handler when it finishes: the window goes on afterwards.
     connect(dlg, &QDialog::finished, this, [this, dlg] {
         dlg->deleteLater();
@@ -1040,11 +773,11 @@ void frm3SpielPlan::activateFromPath()
         fixturewindow::SPIELPLAN_Prognosedatum_Angleichen(view);
     showList();
 
-    frameSpielPlan->setTitle(fixturewindow::kindText(view).remove(u'\''));
+    frameSpielPlan_->setTitle(fixturewindow::kindText(view).remove(u'\''));
     cmdSpielplanDatei->setText(sAktSpielplanDatei);
     if (!sAktSpielplanDatei.isEmpty() &&
-        !fixturewindow::sameEvent(fixturewindow::eventIdFromFileName(sAktSpielplanDatei), txtWWJJJJ->text())) {
-        const QString text = QStringLiteral("Die im Spielplan gespeicherte Veranstaltung ") + txtWWJJJJ->text().trimmed() +
+        !fixturewindow::sameEvent(fixturewindow::eventIdFromFileName(sAktSpielplanDatei), header_->eventId())) {
+        const QString text = QStringLiteral("Die im Spielplan gespeicherte Veranstaltung ") + header_->eventId().trimmed() +
                              QStringLiteral(" passt nicht zum Dateinamen des Spielplans.\r\n"
                                             "Kelvora kann diesen Spielplan nicht benützen. Soll er gelöscht werden?");
         if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Ungültiger Spielplan: ") + sAktSpielplanDatei) != vbYes) {
@@ -1080,12 +813,12 @@ void frm3SpielPlan::activateFromPath()
         if (v == view)
             ++v;
         otherKinds_[k] = v;
-        cmdAktualitätZuordnen_->item(k + 1)->setText(QStringLiteral("Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" als ") +
+        cmdAktualitätZuordnen_->item(k + 1)->setText(QStringLiteral("Spielplan ") + header_->eventId() + QStringLiteral(" als ") +
                                                      fixturewindow::kindText(v) + QStringLiteral(" bestimmen"));
     }
     cmdVAAktuellLaden->item(2)->setText(QStringLiteral("Download ") + fixturewindow::kindText(view));
     cmdVAAktuellLaden->item(2)->setVisible(view >= 1 && view <= 3);
-    if (QString(txtWWJJJJ->text()).remove(u'/').trimmed().isEmpty()) {
+    if (QString(header_->eventId()).remove(u'/').trimmed().isEmpty()) {
         closeLater();
         return;
     }
@@ -1118,15 +851,8 @@ void frm3SpielPlan::showStoredMessage()
 
 void frm3SpielPlan::showList()
 {
-    txtWWJJJJ->setText(g_SPIELPLAN_sVAKennung);
-    txtNrSaison->setText(g_SPIELPLAN_sVAKennung.isEmpty()
-                             ? QString()
-                             : fixturewindow::seasonBoxText(g_SPIELPLAN_sVAKennung, logSaisonNummerierung, txtNrSaison->text()));
-    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
-    fillGames();
-    pnlHandicap_->showList(predictions::games());
-    for (int g = 1; g <= predictions::games(); ++g)
-        SPIELPLAN_Spielausfall_Färben(g);
+    header_->showList();
+    games_->showList();
     frameEinsatz_->showList();
     frameProzente->showType();
 }
@@ -1159,23 +885,7 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
     return true;
 }
 
-void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen()
-{
-    const fixturewindow::EventHeaderTexts h = fixturewindow::eventHeaderTexts(g_SPIELPLAN_iAnsicht);
-    txtTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnDatum);
-    lblTTMMJJJJ->setText(g_SPIELPLAN_sVABeginnWochentag);
-    txtTTMMJJJJ->setUnitText(h.beginUnit);
-    txtTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeDatum);
-    lblTTMMJJJJBis->setText(g_SPIELPLAN_sVAEndeWochentag);
-    txtTTMMJJJJBis->setUnitText(h.endUnit);
-    lblAbpfiffoderAnnahmeschluss->setText(h.closingCaption);
-    lblAnnahmeschlussWochentag->setText(h.closingWeekday);
-    lblAnnahmeschlussDatum->setText(h.closingDate);
-    lblAnnahmeschlussUhrzeit->setText(h.closingTime);
-    lblPrognoseVomWochentag->setText(h.prognosisWeekday);
-    lblPrognoseVomDatum->setText(h.prognosisDate);
-    lblPrognoseVomUhrzeit->setText(h.prognosisTime);
-}
+void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen() { header_->showEventDates(); }
 
 void frm3SpielPlan::editFirstPercentage()
 {
@@ -1184,196 +894,6 @@ void frm3SpielPlan::editFirstPercentage()
     g->setCurrentCell(1, g->columnKey(1));
     SPIELPLAN_Spielzeile_Hervorheben(1);
     g->edit(g->currentIndex());
-}
-
-// Austrian lists number their games up to 18; a click on game 6 or later moves its number on.
-void frm3SpielPlan::raiseGameNumbers(int a)
-{
-    if (g_WETTART_sLandKZ != u"AT" || a < 6 || a > predictions::games())
-        return;
-    std::array<int, 17> p{};
-    for (int i = 1; i <= predictions::games() && i <= 16; ++i)
-        p[std::size_t(i)] = core::FixOrZero(core::Val(gridSpielplanSP->cellText(i, fixturewindow::columns::kNR)));
-    fixturewindow::renumberAustrianGames(p, a);
-    for (int i = 1; i <= predictions::games(); ++i)
-        g_SPIELPLAN_sSpielnummer[i] = QString::number(p[std::size_t(i)]);
-    SPIELPLAN_Spielnummern_Anzeigen();
-}
-
-void frm3SpielPlan::SPIELPLAN_Spielnummern_Anzeigen()
-{
-    if (g_WETTART_sLandKZ != u"AT")
-        return;
-    const bool filling = logFensterFüllen;
-    logFensterFüllen = true;
-    for (int i = 1; i <= predictions::games(); ++i)
-        gridSpielplanSP->setCellText(i, fixturewindow::columns::kNR, g_SPIELPLAN_sSpielnummer[i]);
-    frameProzente->showType();
-    logFensterFüllen = filling;
-}
-
-void frm3SpielPlan::showKickOffHead()
-{
-    const bool wide = kickOffEntry_->expanded();
-    cmdSpielbeginn->setText(wide ? QStringLiteral(" Datum    TG  Zeit") : QStringLiteral("Anpfiff"));
-    if (auto* results = findChild<QPushButton*>(QStringLiteral("cmdErgebnis")))
-        results->setVisible(!wide);
-}
-
-bool frm3SpielPlan::isGoalRowLabel(int row, const widgets::ColumnKey& key) const
-{
-    return g_WETTART_sWettartKZ == u"DE15"
-        && ((row == 14 && key == fixturewindow::columns::kGast) || (row == 15 && key == fixturewindow::columns::kHeim));
-}
-
-void frm3SpielPlan::fillGames()
-{
-    const bool filling = logFensterFüllen;
-    logFensterFüllen = true;
-    const int n = predictions::games();
-    for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
-        g->setLockUpdate(true);
-        g->setRowCount(n);
-    }
-    matchEntry_->setGames(n);
-    kickOffEntry_->setGames(n);
-    resultsEntry_->setGames(n);
-    for (int i = 1; i <= n; ++i) {
-        gridSpielplanSP->setCellText(i, fixturewindow::columns::kNR, g_SPIELPLAN_sSpielnummer[i]);
-        for (const widgets::ColumnKey& k : kMatchKeys)
-            gridSpielplanSP->setCellText(i, k, (*matchArray(k))[i]);
-        gridSpielplanSP->setCellText(i, fixturewindow::columns::kStrich, QStringLiteral("-"));
-        gridSpielplanSP->setCellText(i, fixturewindow::columns::kRF, QString::number(i));
-        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpieldatum, g_SPIELPLAN_sSpieldatum[i]);
-        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[i]);
-        gridAnpfiffzeiten->setCellToolTip(i, fixturewindow::columns::kSpieltag,
-                                          QStringLiteral("Kennzeichnung für Spielausfall\naktivieren bzw. aufheben:\nKlick auf Wochentag bzw. 'XX'"));
-        gridAnpfiffzeiten->setCellText(i, fixturewindow::columns::kSpielzeit, g_SPIELPLAN_sSpielzeit[i]);
-        gridErgebnisse->setCellText(i, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[i]);
-        gridErgebnisse->setCellText(i, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[i]);
-    }
-    // DE15: rows 14 and 15 carry the goals of the super match, labelled in the other team's cell.
-    if (g_WETTART_sWettartKZ == u"DE15" && n >= 15) {
-        const QColor face = QApplication::palette().color(QPalette::Button);
-        gridSpielplanSP->setCellText(14, fixturewindow::columns::kGast, QStringLiteral("<- Anzahl Heimtore"));
-        gridSpielplanSP->setCellBackColor(14, fixturewindow::columns::kGast, face);
-        gridSpielplanSP->setCellText(15, fixturewindow::columns::kHeim, QStringLiteral("Anzahl Gasttore ->"));
-        gridSpielplanSP->setCellBackColor(15, fixturewindow::columns::kHeim, face);
-    }
-    for (auto* g : {gridSpielplanSP, gridAnpfiffzeiten, gridErgebnisse}) {
-        g->setLockUpdate(false);
-        g->refresh();
-    }
-    kickOffEntry_->setExpanded(false); // a list is shown with the narrow kick-offs
-    logFensterFüllen = filling;
-}
-
-void frm3SpielPlan::matchEdited(int row, const widgets::ColumnKey& key)
-{
-    fixtures::GameTexts* a = matchArray(key);
-    if (logFensterFüllen || !a || row < 1 || row > predictions::games())
-        return;
-    (*a)[row] = gridSpielplanSP->cellText(row, key).trimmed();
-    if (key == fixturewindow::columns::kHeim || key == fixturewindow::columns::kGast) {
-        // Short names of the exchange table and search words become the club's full name.
-        const QString team = fixturewindow::completeTeamName((*a)[row]);
-        (*a)[row] = team;
-        logFensterFüllen = true;
-        gridSpielplanSP->setCellText(row, key, team);
-        logFensterFüllen = false;
-    }
-    if (key == fixturewindow::columns::kLandKZ) {
-        (*a)[row] = (*a)[row].toUpper();
-        // The FIFA code follows the country code at once, so that a reopened list reads as it was saved.
-        g_SPIELPLAN_sFifaKZ[row] = SPIELPLAN_FUNC_sFifaKZ((*a)[row]);
-    }
-}
-
-void frm3SpielPlan::kickOffEdited(int row, const widgets::ColumnKey& key)
-{
-    fixtures::GameTexts* a = matchArray(key);
-    if (logFensterFüllen || !a || row < 1 || row > predictions::games())
-        return;
-    (*a)[row] = gridAnpfiffzeiten->cellText(row, key).trimmed();
-    if (key == fixturewindow::columns::kSpieldatum) {
-        const QString wt = fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[row]);
-        // A cancelled game keeps its mark; a date that is no date leaves the weekday as it was.
-        if (g_SPIELPLAN_sSpieltag[row] != u"XX" && (!wt.isEmpty() || g_SPIELPLAN_sSpieldatum[row].isEmpty()))
-            g_SPIELPLAN_sSpieltag[row] = wt;
-        // Without a date the game has no time either.
-        if (g_SPIELPLAN_sSpieldatum[row].isEmpty()) {
-            g_SPIELPLAN_sSpielzeit[row].clear();
-            logFensterFüllen = true;
-            gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpielzeit, QString());
-            logFensterFüllen = false;
-        }
-    }
-    // A cancelled game has no result under rule 2, also when its date is typed afresh.
-    const bool clear = key == fixturewindow::columns::kSpieldatum && !g_SPIELPLAN_sSpieldatum[row].isEmpty()
-        && g_SPIELPLAN_sSpieltag[row] == u"XX" && g_WETTART_logSpielausfall2;
-    logFensterFüllen = true;
-    gridAnpfiffzeiten->setCellText(row, key, (*a)[row]);
-    gridAnpfiffzeiten->setCellText(row, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[row]);
-    if (clear)
-        clearResults(row);
-    logFensterFüllen = false;
-    if (clear) {
-        pnlHandicap_->showList(predictions::games());
-        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-    }
-    if (key == fixturewindow::columns::kSpieldatum)
-        SPIELPLAN_Spielausfall_Färben(row);
-    pnlHandicap_->SPIELPLAN_Handicapzeile_Färben(row);
-}
-
-void frm3SpielPlan::resultEdited(int row, const widgets::ColumnKey& key)
-{
-    if (logFensterFüllen || row < 1 || row > predictions::games())
-        return;
-    QString typed = gridErgebnisse->cellText(row, key).trimmed().toUpper();
-    const QString title = QStringLiteral("Ergebnis von Spiel ") + QString::number(row);
-    // The two goal rows of DE15 hold the number of goals as a digit, never the draw symbol.
-    const bool goalRow = g_WETTART_sWettartKZ == u"DE15" && row > g_WETTART_iAnzHauptspiele;
-    const auto restore = [this, row] {
-        logFensterFüllen = true;
-        gridErgebnisse->setCellText(row, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[row]);
-        gridErgebnisse->setCellText(row, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[row]);
-        logFensterFüllen = false;
-    };
-    evaluation::ResultColumn column = evaluation::ResultColumn::TorErg;
-    if (key == fixturewindow::columns::kTorErg) {
-        typed.remove(u' ');
-        if (typed == u":")
-            typed.clear();
-        if (!typed.isEmpty() && signOfResult(typed).isEmpty()) {
-            yvMsgBoxText(QStringLiteral("Das Ergebnis \"") + typed + QStringLiteral("\" ist ungültig.\r\nBitte als Heimtore:Gasttore eingeben, z.B. 2:1."),
-                         vbOKOnly | vbExclamation, title);
-            restore();
-            return;
-        }
-    } else {
-        column = evaluation::ResultColumn::TotoKZ;
-        if (typed == u"0" || typed == u"X" || typed == u"N") {
-            typed = goalRow ? QStringLiteral("0") : predictions::symbol(0);
-        } else if (!typed.isEmpty() && typed != u"1" && typed != u"2") {
-            yvMsgBoxText(QStringLiteral("Als Tippzeichen sind nur 1, ") + predictions::symbol(0) + QStringLiteral(" und 2 möglich."),
-                         vbOKOnly | vbExclamation, title);
-            restore();
-            return;
-        }
-    }
-    // The rules of the results (goal rows, handicap check) store the row, or both goal rows.
-    evaluation::ResultCells cells = evaluation::resultCellsFromFixtureList();
-    evaluation::evaluateResultEdit(cells, row, column, typed, g_SPIELPLAN_sTotoKZ[row]);
-    logFensterFüllen = true;
-    for (int g : {row, 14, 15}) {
-        if (g > predictions::games() || (g != row && !goalRow))
-            continue;
-        gridErgebnisse->setCellText(g, fixturewindow::columns::kTorErg, g_SPIELPLAN_sTorErgebnis[g]);
-        gridErgebnisse->setCellText(g, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[g]);
-    }
-    logFensterFüllen = false;
-    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 
 // The download protection of each prognosis type: all while the global protection is on.
@@ -1542,138 +1062,11 @@ void frm3SpielPlan::SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen()
                                           g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1);
 }
 
-void frm3SpielPlan::toggleCancelledGame(int n)
-{
-    if (logFensterFüllen || n < 1 || n > predictions::games())
-        return;
-    const QString h = g_SPIELPLAN_sHeim[n].isEmpty() ? QStringLiteral(" ")
-                                                     : QStringLiteral(" ") + g_SPIELPLAN_sHeim[n] + QStringLiteral(" - ") + g_SPIELPLAN_sGast[n];
-    const QString nr = QString::number(n);
-    const bool cancelled = g_SPIELPLAN_sSpieltag[n] == u"XX";
-    QStringList z{QString()};
-    if (!cancelled)
-        z << QStringLiteral("Soll das Spiel Nr. ") + nr + h << QStringLiteral("als ausgefallen gekennzeichnet werden?");
-    else
-        z << QStringLiteral("Das Spiel Nr. ") + nr + h << QStringLiteral("ist als ausgefallen gekennzeichnet.\r\n")
-          << QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?");
-    const QString title = cancelled ? QStringLiteral("Spielausfall im Spiel Nr. ") + nr + QStringLiteral(" rückgängig machen")
-                                    : QStringLiteral("Spiel Nr. ") + nr + QStringLiteral(" als ausgefallen kennzeichnen");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, title) != vbYes)
-        return;
-    logFensterFüllen = true;
-    if (!cancelled) {
-        g_SPIELPLAN_sSpieltag[n] = QStringLiteral("XX");
-        // Under rule 2 a cancelled game counts right for every sign: it has no result.
-        if (g_WETTART_logSpielausfall2)
-            clearResults(n);
-    } else {
-        g_SPIELPLAN_sSpieltag[n] = g_SPIELPLAN_sSpieldatum[n].isEmpty() ? QString() : fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[n]);
-    }
-    gridAnpfiffzeiten->setCellText(n, fixturewindow::columns::kSpieltag, g_SPIELPLAN_sSpieltag[n]);
-    logFensterFüllen = false;
-    pnlHandicap_->showList(predictions::games());
-    SPIELPLAN_Spielausfall_Färben(n);
-    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-}
-
-// Both result grids and their variables lose the results of game n (the caller holds the
-// fill lock).
-void frm3SpielPlan::clearResults(int n)
-{
-    g_SPIELPLAN_sTorErgebnis[n].clear();
-    g_SPIELPLAN_sTotoKZ[n].clear();
-    g_SPIELPLAN_sTorErgebnisHCP[n].clear();
-    g_SPIELPLAN_sTotoKZHCP[n].clear();
-    gridErgebnisse->setCellText(n, fixturewindow::columns::kTorErg, QString());
-    gridErgebnisse->setCellText(n, fixturewindow::columns::kTotoKZ, QString());
-}
-
-void frm3SpielPlan::SPIELPLAN_Spielausfall_Färben(int n)
-{
-    if (!g_WETTART_logSpielausfall2 || n < 1 || n > predictions::games())
-        return;
-    const bool cancelled = g_SPIELPLAN_sSpieltag[n] == u"XX";
-    const QColor border = QApplication::palette().color(QPalette::Active, QPalette::Mid);
-    gridErgebnisse->setCellBackColor(n, fixturewindow::columns::kTorErg, cancelled ? border : QColor(192, 255, 192));
-    gridErgebnisse->setCellBackColor(n, fixturewindow::columns::kTotoKZ, cancelled ? border : QColor(0, 255, 0));
-}
-
-void frm3SpielPlan::handicapResultCheck(int game, const QString& handicap)
-{
-    const QString result = gridErgebnisse->cellText(game, fixturewindow::columns::kTorErg).trimmed();
-    const QString kept = evaluation::SPIELPLAN_FUNC_sHandicapPrüfen(handicap, result, game);
-    if (kept == result)
-        return;
-    g_SPIELPLAN_sTorErgebnis[game] = kept;
-    if (kept.contains(u':'))
-        g_SPIELPLAN_sTotoKZ[game] = evaluation::totoCodeOf(kept);
-    logFensterFüllen = true;
-    gridErgebnisse->setCellText(game, fixturewindow::columns::kTorErg, kept);
-    gridErgebnisse->setCellText(game, fixturewindow::columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[game]);
-    logFensterFüllen = false;
-}
-
-namespace {
-// Asks whether a result of an import may replace a contradicting one.
-bool replaceResult(int game, const QString& conflict, const QString& against)
-{
-    QStringList z{QString(), conflict, against, QStringLiteral("Soll das neue Ergebnis eingesetzt werden?")};
-    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Spiel ") + QString::number(game)) == vbYes;
-}
-} // namespace
-
-bool frm3SpielPlan::SPIELPLAN_FUNC_logTotoKZ_Setzen(int iSpiel, const QString& sTotoKZ)
-{
-    if (iSpiel < 1 || iSpiel > predictions::games())
-        return false;
-    const QString draw = predictions::symbol(0);
-    const QString goals = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTorErg);
-    const QString sign = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTotoKZ);
-    QString ofGoals;
-    fixturewindow::SPIELPLAN_TotoKZ_Aus_Torergebnis(goals, ofGoals, draw);
-    QString conflict;
-    if (goals.contains(u':') && ofGoals != sTotoKZ)
-        conflict = QStringLiteral("Das Torergebnis: ") + goals;
-    else if (!sign.isEmpty() && sign != sTotoKZ)
-        conflict = (goals.contains(u':') ? QStringLiteral("Das bisherige Toto-KZ: ") : QStringLiteral("Die bisherige Toto-KZ: ")) + sign;
-    if (!conflict.isEmpty() && !replaceResult(iSpiel, conflict, QStringLiteral("passt nicht zur Toto-KZ:") + sTotoKZ))
-        return false;
-    logFensterFüllen = true;
-    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTotoKZ, sTotoKZ);
-    gridErgebnisse->setCellBold(iSpiel, fixturewindow::columns::kTotoKZ, true);
-    logFensterFüllen = false;
-    g_SPIELPLAN_sTotoKZ[iSpiel] = sTotoKZ;
-    return true;
-}
+bool frm3SpielPlan::SPIELPLAN_FUNC_logTotoKZ_Setzen(int iSpiel, const QString& sTotoKZ) { return games_->setImportedSign(iSpiel, sTotoKZ); }
 
 bool frm3SpielPlan::SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QString& sTorergebnis)
 {
-    if (iSpiel < 1 || iSpiel > predictions::games())
-        return false;
-    const QString draw = predictions::symbol(0);
-    const QString goals = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTorErg);
-    const QString sign = gridErgebnisse->cellText(iSpiel, fixturewindow::columns::kTotoKZ);
-    QString d;
-    fixturewindow::SPIELPLAN_TotoKZ_Aus_Torergebnis(sTorergebnis, d, draw);
-    QString conflict;
-    if (!goals.isEmpty() && goals != sTorergebnis)
-        conflict = QStringLiteral("Das bisherige Torergebnis: ") + goals;
-    else if (!goals.isEmpty() && !sign.isEmpty() && sign != d)
-        conflict = QStringLiteral("Die bisherige Toto-KZ: ") + sign;
-    else if (goals.isEmpty() && !sign.isEmpty() && sign != d)
-        conflict = QStringLiteral("Das bisherige Toto-KZ: ") + sign;
-    if (!conflict.isEmpty() && !replaceResult(iSpiel, conflict, QStringLiteral("passt nicht zum Tor-Ergebnis:") + sTorergebnis))
-        return false;
-    QString normal = sTorergebnis;
-    const QString newSign = fixturewindow::SPIELPLAN_FUNC_sTorergebnis_Normieren(normal, draw);
-    logFensterFüllen = true;
-    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTorErg, sTorergebnis);
-    gridErgebnisse->setCellText(iSpiel, fixturewindow::columns::kTotoKZ, newSign);
-    logFensterFüllen = false;
-    // The list in memory follows the grid at once, so that a save keeps what the import set.
-    g_SPIELPLAN_sTorErgebnis[iSpiel] = sTorergebnis;
-    g_SPIELPLAN_sTotoKZ[iSpiel] = newSign;
-    return true;
+    return games_->setImportedGoals(iSpiel, sTorergebnis);
 }
 
 void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
@@ -1682,8 +1075,7 @@ void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
     const int n = predictions::games();
     widgets::DataGrid* percent = frameProzente->percentGrid();
     for (int g = 1; g <= n; ++g) {
-        games[std::size_t(g)] = {pnlHandicap_->handicap(g), gridSpielplanSP->cellText(g, fixturewindow::columns::kHeim),
-                                 gridSpielplanSP->cellText(g, fixturewindow::columns::kGast),
+        games[std::size_t(g)] = {games_->handicap(g), games_->homeTeam(g), games_->awayTeam(g),
                                  frameProzente->oddsGrid()->cellText(g, fixturewindow::columns::kQUO1)};
         // Odds of 3,00 show as the even split 34/33/33: only other percentages are a prognosis.
         std::vector<double> shares;
@@ -1745,7 +1137,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
         id = QString::number(QFileInfo(path).completeBaseName().mid(15, 4).toInt());
     else
         id = path.mid(p + 20, 2) + u'/' + path.mid(p + 15, 4);
-    if (!fixturewindow::sameEvent(id, txtWWJJJJ->text())) {
+    if (!fixturewindow::sameEvent(id, header_->eventId())) {
         box({QStringLiteral("Der Spielplan kann unter diesem Namen nicht gespeichert, weil die Angaben für"),
              QStringLiteral("die Veranstaltungs-Nr (Woche) und Jahr nicht übereinstimmen."),
              QStringLiteral("Die Namen für die Spielpläne haben einen folgenden fest vorgeschriebenen Aufbau:"), rule, tail},
@@ -1765,7 +1157,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
     QString shot = sPrognoseSicherung;
     const QString name = platform::fileNameOf(path);
     if (savePlan(path, shot))
-        box({QStringLiteral("Der Spielplan ") + txtWWJJJJ->text() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
+        box({QStringLiteral("Der Spielplan ") + header_->eventId() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
              name + QStringLiteral(" gespeichert.")},
             ok);
     else
@@ -1794,43 +1186,14 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
     if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
         return;
     const fixturewindow::ColumnDeletion d = fixturewindow::columnDeletionOf(item);
-    const struct {
-        bool on;
-        widgets::DataGrid* grid;
-        widgets::ColumnKey key;
-        fixtures::GameTexts* values;
-    } columns[] = {
-        {d.countries, gridSpielplanSP, fixturewindow::columns::kLandKZ, &g_SPIELPLAN_sLandKZ},
-        {d.countries, nullptr, widgets::ColumnKey(), &g_SPIELPLAN_sFifaKZ},
-        {d.leagues, gridSpielplanSP, fixturewindow::columns::kLiga, &g_SPIELPLAN_sBemerkungen},
-        {d.home, gridSpielplanSP, fixturewindow::columns::kHeim, &g_SPIELPLAN_sHeim},
-        {d.away, gridSpielplanSP, fixturewindow::columns::kGast, &g_SPIELPLAN_sGast},
-        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieldatum, &g_SPIELPLAN_sSpieldatum},
-        {d.days, gridAnpfiffzeiten, fixturewindow::columns::kSpieltag, &g_SPIELPLAN_sSpieltag},
-        {d.times, gridAnpfiffzeiten, fixturewindow::columns::kSpielzeit, &g_SPIELPLAN_sSpielzeit},
-        {d.goals, gridErgebnisse, fixturewindow::columns::kTorErg, &g_SPIELPLAN_sTorErgebnis},
-        {d.signs, gridErgebnisse, fixturewindow::columns::kTotoKZ, &g_SPIELPLAN_sTotoKZ},
-    };
-    // The list in memory follows the grids at once, so that nothing deleted comes back.
     logFensterFüllen = true;
-    for (const auto& c : columns) {
-        if (!c.on)
-            continue;
-        for (int i = 1; i <= 15; ++i) {
-            (*c.values)[i].clear();
-            const widgets::ColumnKey& key = c.key;
-            if (c.grid && i <= predictions::games() && !(c.grid == gridSpielplanSP && isGoalRowLabel(i, key)))
-                c.grid->setCellText(i, key, QString());
-        }
-    }
+    games_->clearColumns(d);
     if (d.tendencies) {
         SPIELPLAN_Tendenzen_Zurücksetzen();
         SPIELPLAN_Handicap_Löschen();
         frameProzente->showType();
-        pnlHandicap_->showList(predictions::games());
+        games_->showHandicaps();
     }
-    for (int g = 1; g <= predictions::games(); ++g)
-        SPIELPLAN_Spielausfall_Färben(g);
     logFensterFüllen = false;
     if (d.signs || d.tendencies)
         SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
@@ -1916,9 +1279,7 @@ void frm3SpielPlan::prepareInfoTextForPublishing()
 {
     std::array<fixturewindow::InfoGame, 16> games;
     for (int k = 1; k <= std::min(15, g_WETTART_iAnzHauptspiele); ++k)
-        games[std::size_t(k)] = {pnlHandicap_->grid()->cellText(k, fixturewindow::columns::kTorErg).trimmed(),
-                                 gridSpielplanSP->cellText(k, fixturewindow::columns::kHeim),
-                                 gridSpielplanSP->cellText(k, fixturewindow::columns::kGast),
+        games[std::size_t(k)] = {games_->handicapGoals(k), games_->homeTeam(k), games_->awayTeam(k),
                                  frameProzente->oddsGrid()->cellText(k, fixturewindow::columns::kQUO1)};
     const fixturewindow::InfoMessage m = fixturewindow::handicapInfoText(games, g_WETTART_iAnzHauptspiele);
     if (m.empty())
@@ -2103,7 +1464,7 @@ void frm3SpielPlan::cmdÜbertragen_Click()
 {
     if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
         return;
-    const QString w = txtWWJJJJ->text();
+    const QString w = header_->eventId();
     const QStringList tips = fixturewindow::tipsOfEvent(g_WETTART_sTippOrdner, w);
     // The tips found take the place of the prognosis while the command runs.
     frameÜbertragen_->showTips(g_WETTART_sTippOrdner, tips, w);
@@ -2334,24 +1695,7 @@ void frm3SpielPlan::cmdPrognosenAuswahl_Click()
         optPrognoseArt(next)->setChecked(true);
 }
 
-// Marks the row of a game in the match grid (light yellow) and gives the row marked before its
-// colour back; 0 only removes the mark.
-void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel)
-{
-    if (iSpiel == highlightedRow_)
-        return;
-    // The match cells of a row; the goal-row labels of DE15 keep their own colour.
-    const auto colourRow = [this](int row, const QColor& colour) {
-        if (row < 1 || row > gridSpielplanSP->gridRowCount())
-            return;
-        for (const widgets::ColumnKey& k : kMatchKeys)
-            if (!isGoalRowLabel(row, k))
-                gridSpielplanSP->setCellBackColor(row, k, colour);
-    };
-    colourRow(highlightedRow_, QColor());
-    highlightedRow_ = iSpiel >= 1 && iSpiel <= gridSpielplanSP->gridRowCount() ? iSpiel : 0;
-    colourRow(highlightedRow_, fixturewindow::kHighlightedMatch);
-}
+void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel) { games_->markRow(iSpiel); }
 
 void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)
 {

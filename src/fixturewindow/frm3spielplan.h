@@ -41,10 +41,8 @@ class TextBox;
 } // namespace widgets
 
 namespace fixturewindow {
-class HandicapGrid;
-class KickOffEntry;
-class MatchGridEntry;
-class ResultsEntry;
+class ListHeaderPanel;
+class MatchGridsPanel;
 class StakesFrame;
 class LevelFilesPanel;
 class TipTransferFrame;
@@ -59,28 +57,7 @@ public:
     explicit frm3SpielPlan(QWidget* owner = nullptr);
     ~frm3SpielPlan() override;
 
-    QGroupBox* frameSpielPlan = nullptr;
-    QLineEdit* txtWWJJJJ = nullptr;
-    QLineEdit* txtNrSaison = nullptr;
-    QLabel* lblVA = nullptr;
-    widgets::TextBox* txtTTMMJJJJ = nullptr;
-    widgets::TextBox* txtTTMMJJJJBis = nullptr;
-    QLabel* lblTTMMJJJJ = nullptr;    // weekday of the begin
-    QLabel* lblTTMMJJJJBis = nullptr; // weekday of the end
-    QLabel* lblAbpfiffoderAnnahmeschluss = nullptr;
-    QLabel* lblAnnahmeschlussWochentag = nullptr;
-    QLabel* lblAnnahmeschlussDatum = nullptr;
-    QLabel* lblAnnahmeschlussUhrzeit = nullptr;
-    QLabel* lblPrognoseVomWochentag = nullptr;
-    QLabel* lblPrognoseVomDatum = nullptr;
-    QLabel* lblPrognoseVomUhrzeit = nullptr;
-    QCheckBox* chkErgebnisSchutz = nullptr;
-    QCheckBox* chkSpielplanSchutz = nullptr;
-    QCheckBox* chkPrognoseSchutz = nullptr;
     QLabel* lblPrognoseArt = nullptr;
-    widgets::DataGrid* gridSpielplanSP = nullptr;
-    widgets::DataGrid* gridAnpfiffzeiten = nullptr;
-    widgets::DataGrid* gridErgebnisse = nullptr;
     predictions::PredictionInputGrids* frameProzente = nullptr;
     predictions::PrognosisGrid* gridPrognose = nullptr;
     predictions::EvaluationPanel* pnlAuswertung = nullptr;
@@ -119,8 +96,6 @@ public:
     widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
     widgets::DropDownButton* cmdEinstellungen = nullptr;
-    widgets::DropDownButton* cmdLandKZ = nullptr; // column-delete menu
-    QPushButton* cmdSpielbeginn = nullptr;        // narrow or expanded kick-offs
     QPushButton* cmdTippfenster = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
@@ -232,10 +207,6 @@ private:
     void showNewListDialog();
     void showList();
     void showStoredMessage();
-    void fillGames();
-    void matchEdited(int row, const widgets::ColumnKey& key);
-    void kickOffEdited(int row, const widgets::ColumnKey& key);
-    void resultEdited(int row, const widgets::ColumnKey& key);
     void colourTypeButtons();
     QLayout* typeControls();
     void showProtection();
@@ -256,7 +227,6 @@ private:
     bool logFensterFüllen = false;
     bool logBeenden = false;
     int shownChoice_ = 0; // the prognosis display option when the list was shown
-    bool logSaisonNummerierung = false;
     bool loaded_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
     bool closing_ = false;
@@ -272,12 +242,14 @@ private:
     fixturewindow::ArchiveWeeks archiveWeeks() const;
     // Runs a level-file operation over the archive after the question for unsaved changes.
     void overArchive(const std::function<void(const LevelWeekSource&)>& run);
+    QGroupBox* frameSpielPlan_ = nullptr;
+    fixturewindow::ListHeaderPanel* header_ = nullptr;
+    fixturewindow::MatchGridsPanel* games_ = nullptr;
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
     bool m_logPrognoseschutzArt[7] = {};
     QLineEdit* limitBox_[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
     predictions::SurpriseDefaults limitStandard_; // read at load
-    int highlightedRow_ = 0;
     fixturewindow::WindowSwitches switches_; // completion and tooltips, from load to unload
     void cmdSPArchivLaden_Click(int iIndex);
     void cmdSpielplanLöschen_Click();
@@ -306,22 +278,8 @@ private:
     QPushButton* cmdPrognosenHeader_ = nullptr;
     QPushButton* cmdDownloadHeader_ = nullptr;
     int otherKinds_[4] = {};
-    fixturewindow::HandicapGrid* pnlHandicap_ = nullptr;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
-    fixturewindow::MatchGridEntry* matchEntry_ = nullptr;
-    fixturewindow::KickOffEntry* kickOffEntry_ = nullptr;
-    fixturewindow::ResultsEntry* resultsEntry_ = nullptr;
     void editFirstPercentage();
     fixturewindow::StakesFrame* frameEinsatz_ = nullptr;
-    void handicapResultCheck(int game, const QString& handicap);
-    // A click on a weekday marks the game cancelled ("XX") or lifts the mark, after a question.
-    void toggleCancelledGame(int n);
-    void clearResults(int n);
-    bool isGoalRowLabel(int row, const widgets::ColumnKey& key) const;
-    void raiseGameNumbers(int a);
-    void SPIELPLAN_Spielnummern_Anzeigen();
-    void showKickOffHead();
     bool savePlan(const QString& path, QString& prognosisShot);
-    // Under rule 2 the result cells of a cancelled game are greyed.
-    void SPIELPLAN_Spielausfall_Färben(int n);
 };

@@ -1,6 +1,7 @@
 // The import items of the tendency-head menu: the pasted text is read whole by the fixtures
 // layer, and only then put into the list in memory and the window.
 #include "fixturewindow/frm3spielplan.h"
+#include "fixturewindow/list_header_panel.h"
 #include "fixturewindow/stakes_frame.h"
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -127,7 +128,7 @@ void frm3SpielPlan::importFromClipboard(int item)
         break;
     }
     case 3:
-        applyPastedImport(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
+        applyPastedImport(fixtures::readJornadaText(clip, header_->endDate().isEmpty(), g_WETTART_iAnzSpiele,
                                                                    frameEinsatz_->stakePerTip()));
         break;
     case 4:
@@ -140,7 +141,7 @@ void frm3SpielPlan::importFromClipboard(int item)
         applyPastedImport(fixtures::readTotoResultsText(clip));
         break;
     case 8:
-        applyPastedImport(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
+        applyPastedImport(fixtures::readBookmakerText(clip, header_->eventId(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
         break;
     default:
         break;

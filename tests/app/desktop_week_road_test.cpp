@@ -9,6 +9,7 @@
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/win_evaluation_view.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
@@ -104,14 +105,14 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         // Predictions in all games; the lower ones lie in the scrolled part of the window.
         const int predicted = 13;
         for (int g = 1; g <= 13; ++g) {
-            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
-            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+            kvtest::typeIntoGridCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+            kvtest::typeIntoGridCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
         }
         for (int g = 1; g <= predicted; ++g) {
             kvtest::typeIntoGridCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
             kvtest::typeIntoGridCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
         }
-        EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+        EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
         EXPECT_EQ(list->frameProzente->percentGrid()->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"))
             // A list of the week without results may go up to the data service; not by this user.

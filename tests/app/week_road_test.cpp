@@ -11,6 +11,7 @@
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
@@ -125,12 +126,12 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     ASSERT_NE(list, nullptr);
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
     for (int g = 1; g <= 13; ++g) {
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+        kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+        kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
         kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
         kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
     }
-    EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+    EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
     EXPECT_EQ(list->frameProzente->percentGrid()->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     // A list of the week without results may go up to the data service; not by this user.

@@ -10,6 +10,7 @@
 #include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/thread_pool.h"
@@ -188,7 +189,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         boxes.relaxed().allowAny(vbNo);
         frm3SpielPlan w;
         showWindow(&w);
-        const QString shown = w.txtWWJJJJ->text();
+        const QString shown = txtWWJJJJ(w)->text();
         w.optPrognoseArt(c.option)->setChecked(true);
         const QString folder = kGoldenFolder + QString::fromLatin1(c.folder) + u'/';
         for (int threads : {1, 2, 0}) {
@@ -206,7 +207,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
             }
         }
         // The window keeps showing its own list.
-        EXPECT_EQ(w.txtWWJJJJ->text(), shown);
+        EXPECT_EQ(txtWWJJJJ(w)->text(), shown);
         w.hide();
     }
 }
@@ -231,7 +232,7 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
             else
                 w.Form_Activate();
             w.optPrognoseArt(option)->setChecked(true);
-            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
+            expected.insert(txtWWJJJJ(w)->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
         }
         // The tools run with the window on its own list.
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);

@@ -10,6 +10,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "fixturewindow/grid_columns.h"
 #include "fixturewindow/tip_transfer_frame.h"
 #include "predictions/prediction_input_grids.h"
@@ -141,7 +142,7 @@ TEST_F(FixtureCommandsTest, TendencyHeadAndSeparatorLinesFollowTheBetType)
         }
         if (c.separated) {
             // The line lies under row 13 of its grid.
-            auto* grid = w.gridSpielplanSP;
+            auto* grid = gridSpielplanSP(w);
             auto* line = w.findChild<QFrame*>(QStringLiteral("lineGridSpielplanSP"));
             EXPECT_NEAR(line->geometry().center().y(), grid->rowViewportPosition(12) + grid->rowHeight(12), 2);
         }
@@ -217,7 +218,7 @@ TEST_F(FixtureCommandsTest, AnOpenedListIsAssignedAsTheUserDecides)
             }
         }
         EXPECT_EQ(g_SPIELPLAN_iAnsicht, c.view) << c.week << " " << c.answer;
-        EXPECT_EQ(w.txtWWJJJJ->text(), QString::fromLatin1(c.shown)) << c.week << " " << c.answer;
+        EXPECT_EQ(txtWWJJJJ(w)->text(), QString::fromLatin1(c.shown)) << c.week << " " << c.answer;
         EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1).compare(chosen, Qt::CaseInsensitive) == 0, c.current) << c.week << " " << c.answer;
         if (c.answer != vbYes) {
             // The assignment of the current, previous and next list is kept.
@@ -245,7 +246,7 @@ TEST_F(FixtureCommandsTest, TheArchiveSwitchOpensTheListAsArchived)
         click(&w, QStringLiteral("cmdSpielplanWechsel_4"));
     }
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 4);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"03/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"03/2024");
     EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1).compare(current, Qt::CaseInsensitive), 0);
     {
         FileDialogResponder dialogs;
@@ -256,7 +257,7 @@ TEST_F(FixtureCommandsTest, TheArchiveSwitchOpensTheListAsArchived)
     }
     // Cancelled: the current list stays shown as the current list.
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"05/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"05/2024");
     closeUnsaved(w);
 }
 
@@ -285,8 +286,8 @@ TEST_F(FixtureCommandsTest, SavingAListWithoutResultsOffersTheUpload)
         g_SPIELPLAN_iAnsicht = c.view;
         frm3SpielPlan w;
         showWindow(&w);
-        w.gridSpielplanSP->model()->setData(
-            w.gridSpielplanSP->model()->index(0, w.gridSpielplanSP->columnNumber(fixturewindow::columns::kHeim) - 1), QStringLiteral("Neu"),
+        gridSpielplanSP(w)->model()->setData(
+            gridSpielplanSP(w)->model()->index(0, gridSpielplanSP(w)->columnNumber(fixturewindow::columns::kHeim) - 1), QStringLiteral("Neu"),
             Qt::EditRole);
         {
             MessageBoxResponder boxes;
@@ -320,13 +321,13 @@ TEST_F(FixtureCommandsTest, AClickOnTheFixtureFrameDatesThePrognosisToTheBegin)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    ASSERT_EQ(w.lblPrognoseVomDatum->text(), u"28.01.2024");
+    ASSERT_EQ(lblPrognoseVomDatum(w)->text(), u"28.01.2024");
     {
         MessageBoxResponder boxes;
-        clickAt(w.frameSpielPlan, QPoint(w.frameSpielPlan->width() - 4, w.frameSpielPlan->height() - 4));
+        clickAt(frameSpielPlan(w), QPoint(frameSpielPlan(w)->width() - 4, frameSpielPlan(w)->height() - 4));
     }
     EXPECT_EQ(key(QStringLiteral("PROGNOSE DATUM"), path), u"02.02.2024");
-    EXPECT_EQ(w.lblPrognoseVomDatum->text(), u"02.02.2024");
+    EXPECT_EQ(lblPrognoseVomDatum(w)->text(), u"02.02.2024");
     {
         // Stored: closing asks nothing.
         MessageBoxResponder boxes;
@@ -424,7 +425,7 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    w.gridSpielplanSP->model()->setData(w.gridSpielplanSP->model()->index(0, w.gridSpielplanSP->columnNumber(fixturewindow::columns::kHeim) - 1),
+    gridSpielplanSP(w)->model()->setData(gridSpielplanSP(w)->model()->index(0, gridSpielplanSP(w)->columnNumber(fixturewindow::columns::kHeim) - 1),
                                         QStringLiteral("Neu"), Qt::EditRole);
     {
         MessageBoxResponder boxes;
