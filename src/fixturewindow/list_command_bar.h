@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QHBoxLayout;
 class QPushButton;
 namespace widgets {
