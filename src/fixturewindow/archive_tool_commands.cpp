@@ -360,28 +360,3 @@ void frm3SpielPlan::SPIELPLAN_Spezialstatistik_Erstellen()
     };
     ::SPIELPLAN_Spezialstatistik_Erstellen(derive, [this](const QString& caption) { cmdPrognosenHeader_->setText(caption); });
 }
-
-// Publishing works on the stored files, saved or not; only "Abbrechen" (or a refused check)
-// stops it, as it stops every other command.
-void frm3SpielPlan::cmdDownloadHeader_Click()
-{
-    core::showHint(widgets::tag(cmdDownloadHeader_));
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    SPIELPLAN_Spielpläne_Veröffentlichen();
-}
-
-void frm3SpielPlan::SPIELPLAN_Spielpläne_Veröffentlichen()
-{
-    if (m_logStapeldurchlauf || g_SPIELPLAN_iAnsicht == 4)
-        return;
-    if (!fixtures::dataServiceConfigured()) {
-        QStringList z{QString(), QStringLiteral("Für das Hochladen der Spielpläne ist kein Server eingerichtet."),
-                      QStringLiteral("Der Server des Datenservices wird in den Programmeinstellungen"),
-                      platform::displayPath(g_MAIN_sProgrammIni),
-                      QStringLiteral("im Abschnitt [DATENSERVICE] unter \"Server\" eingetragen.")};
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly | vbInformation, QStringLiteral("Spielplan-Upload"));
-        return;
-    }
-    ::SPIELPLAN_Spielpläne_Veröffentlichen(m_logStapeldurchlauf, g_SPIELPLAN_iAnsicht);
-}

@@ -27,9 +27,12 @@
 #include "fixturewindow/archive_commands.h"
 #include "fixturewindow/club_exchange.h"
 #include "fixturewindow/column_delete.h"
+#include "fixturewindow/command_button.h"
 #include "fixturewindow/list_header_panel.h"
 #include "fixturewindow/info_text.h"
 #include "fixturewindow/level_files_panel.h"
+#include "fixturewindow/list_command_bar.h"
+#include "fixturewindow/list_life_cycle.h"
 #include "fixturewindow/tip_transfer_frame.h"
 #include "fixturewindow/kickoff_schedule.h"
 #include "fixturewindow/match_grids_panel.h"
@@ -85,28 +88,9 @@
 #include <memory>
 #include <vector>
 
-namespace fixturewindow {
-namespace {
-std::function<void()>& tipWindowOpener()
-{
-    static std::function<void()> opener;
-    return opener;
-}
-} // namespace
-void setTipWindowOpener(std::function<void()> opener) { tipWindowOpener() = std::move(opener); }
-} // namespace fixturewindow
-
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString())
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
+using fixturewindow::button;
 
 // The head buttons over the prognosis grid's class columns, its Bombe column and its rank
 // column, kept over their columns; in this window they only show their hints.
@@ -205,9 +189,7 @@ void frm3SpielPlan::Form_Load()
         frameProzente->showType();
         logFensterFüllen = filling;
     });
-    connect(games_, &fixturewindow::MatchGridsPanel::columnDeleteChosen, this, [this](int i) { cmdLandKZ_MenuClick(i); });
-    archiveHintPending_ = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan anzeigen"), QStringLiteral("1"),
-                                                g_MAIN_sProgrammIni) == u"1";
+    connect(games_, &fixturewindow::MatchGridsPanel::columnDeletionChosen, this, [this](const auto& d) { deleteColumns(d); });
 
     // Prediction inputs of the shown type, the prognosis grid and the display options.
     auto* middle = new QHBoxLayout;
@@ -323,39 +305,20 @@ void frm3SpielPlan::Form_Load()
     pnlAuswertung->setAreaFocused([this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     main->addWidget(pnlAuswertung);
 
-    // The command bar.
-    auto* bar = new QHBoxLayout;
-    const QString wechsel[5][2] = {{}, {QStringLiteral("Akt. VA"), QStringLiteral("Aktuellen Spielplan laden und anzeigen")},
-                                   {QStringLiteral("Letzte VA"), QStringLiteral("Spielplan der Vorwoche laden und anzeigen")},
-                                   {QStringLiteral("Folge VA"), QStringLiteral("Spielplan der Folgewoche laden und anzeigen")},
-                                   {QStringLiteral("Öffnen"), QStringLiteral("Spielplan aus Archiv laden und anzeigen")}};
-    for (int i = 1; i <= 4; ++i) {
-        auto* b = button(this, QStringLiteral("cmdSpielplanWechsel_%1").arg(i), wechsel[i][0], wechsel[i][1]);
-        cmdSpielplanWechsel.set(i, b);
-        bar->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdSpielplanWechsel_Click(i); });
-    }
-    cmdSpielplanöffnen_ = button(this, QStringLiteral("cmdSpielplanöffnen"), QStringLiteral("Sp. öffnen"),
-                                 QStringLiteral("Laden eines beliebigen Spielplans aus dem Archiv"));
-    widgets::setTag(cmdSpielplanöffnen_, QStringLiteral("0,Laden eines beliebigen Spielplans aus dem Archiv"));
-    bar->addWidget(cmdSpielplanöffnen_);
-    connect(cmdSpielplanöffnen_, &QPushButton::clicked, this, [this] { SPIELPLAN_Spielplan_Öffnen(); });
-    cmdSpielplanNeu = button(this, QStringLiteral("cmdSpielplanNeu"), QStringLiteral("Neuanlage"), QStringLiteral("Neuen Spielplan anlegen"));
-    cmdSpielplanspeichern = new widgets::DropDownButton(QStringLiteral("speich."), this);
-    cmdSpielplanspeichern->setObjectName(QStringLiteral("cmdSpielplanspeichern"));
-    cmdSpielplanspeichern->setToolTip(QStringLiteral("Speichern des Spielplans"));
-    cmdSpielplanspeichern->addItem(QStringLiteral("1"), QStringLiteral("Spielplan speichern"));
-    cmdSpielplanspeichern->addItem(QStringLiteral("2"), QStringLiteral("Spielplan speichern &unter"));
-    cmdSpielplanspeichern->addItem(QStringLiteral("3"), QStringLiteral("Spielplan-Hinweistext erstellen"));
-    connect(cmdSpielplanspeichern, &widgets::DropDownButton::itemClicked, this,
-            [this](int i, const QString&) { cmdSpielplanspeichern_MenuClick(i); });
-    cmdSpielplanDatei = button(this, QStringLiteral("cmdSpielplanDatei"), QString());
-    cmdSpielplanDatei->setFlat(true);
-    connect(cmdSpielplanDatei, &QPushButton::clicked, this, [this] { SPIELPLAN_Buchmacherliste_Neu_Berechnen(); });
-    cmdTippfenster = button(this, QStringLiteral("cmdTippfenster"), QStringLiteral("Tippfenster"));
-    widgets::setTag(cmdTippfenster, QStringLiteral("0,Wechsel zum aktuellen Tipp"));
-    cmdBeenden = button(this, QStringLiteral("cmdBeenden"), QStringLiteral("Schli&eßen"));
-    widgets::setTag(cmdBeenden, QStringLiteral("0,Programm beenden - Rückkehr ins Menü"));
+    // The command bar and the life cycle of the shown list.
+    commandBar_ = new fixturewindow::ListCommandBar(this);
+    lifeCycle_ = new fixturewindow::ListLifeCycle(
+        {sAktSpielplanPfad, sAktSpielplanDatei, sEingabeSicherung, sPrognoseSicherung, logFensterFüllen, m_logStapeldurchlauf},
+        {this, commandBar_, frameEinsatz_, frameÜbertragen_, framePrognose_, [this] { return header_->eventId(); }, [this] { showList(); },
+         [this] { SPIELPLAN_Veranstaltungsdaten_Anzeigen(); }, [this](const QString& kind) { frameSpielPlan_->setTitle(kind); },
+         [this] { cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab); }, [this] { return iAngezeigtePrognose; },
+         [this](const QString& path) {
+             fixturewindow::storePredictionInputs(path, *frameProzente, txtTendenzKracher->text(), txtTendenzBombe->text());
+         },
+         [this](int g) { return fixturewindow::infoGameOf(g, *games_, *frameProzente); }},
+        this);
+    connect(commandBar_, &fixturewindow::ListCommandBar::fileNameClicked, this, [this] { SPIELPLAN_Buchmacherliste_Neu_Berechnen(); });
+    connect(commandBar_, &fixturewindow::ListCommandBar::focusEntered, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     // The head of the tendency grid carries the import menu.
     cmdTendenzHead = new widgets::DropDownButton(predictions::symbol(0) == u"X" ? QStringLiteral("1-X-2") : QStringLiteral("1-0-2"), this);
     cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
@@ -370,44 +333,7 @@ void frm3SpielPlan::Form_Load()
     }
     connect(cmdTendenzHead, &QToolButton::clicked, this, [this] { cmdTendenzHead->openMenu(); });
     connect(cmdTendenzHead, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdTendenzHead_MenuClick(i); });
-    bar->addWidget(cmdTendenzHead);
-    cmdVAAktuellLaden = new widgets::DropDownButton(QStringLiteral("Download alle (letzt./akt./folg.)"), this);
-    cmdVAAktuellLaden->setObjectName(QStringLiteral("cmdVAAktuellLaden"));
-    widgets::setTag(cmdVAAktuellLaden, QStringLiteral("0,Herunterladen eines oder aller drei Spielpläne aus dem Internet"));
-    cmdVAAktuellLaden->addItem(QStringLiteral("1"), QStringLiteral("Komplettdownload Letzte-Aktuelle-Folgende Veranstaltung"));
-    cmdVAAktuellLaden->addItem(QStringLiteral("2"), QStringLiteral("Download"));
-    connect(cmdVAAktuellLaden, &QToolButton::clicked, this, [this] { cmdVAAktuellLaden_MenuClick(1); });
-    connect(cmdVAAktuellLaden, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdVAAktuellLaden_MenuClick(i); });
-    bar->addWidget(cmdVAAktuellLaden);
-    const QString archiv = QStringLiteral("Herunterladen des aktuellen Spielplans, des Spielplans der Vorwoche sowie des "
-                                          "Spielplans der Folgewoche aus dem Internet");
-    const QString blättern[2] = {QStringLiteral("Voriger Spielplan"), QStringLiteral("Nächster Spielplan")};
-    for (int i = 0; i <= 1; ++i) {
-        auto* b = button(this, QStringLiteral("cmdSPArchivLaden_%1").arg(i), blättern[i], archiv);
-        cmdSPArchivLaden_.set(i, b);
-        bar->insertWidget(5 + i, b);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdSPArchivLaden_Click(i); });
-    }
-    auto* bar2 = new QHBoxLayout;
-    cmdSpielplanLöschen_ = button(this, QStringLiteral("cmdSpielplanLöschen"), QStringLiteral("löschen"),
-                                  QStringLiteral("Spielplan-Datei löschen (tatsächliche Lösung!!!)"));
-    connect(cmdSpielplanLöschen_, &QPushButton::clicked, this, [this] { cmdSpielplanLöschen_Click(); });
-    cmdAktualitätZuordnen_ = new widgets::DropDownButton(QStringLiteral("Aktualität zuordnen"), this);
-    cmdAktualitätZuordnen_->setObjectName(QStringLiteral("cmdAktualitätZuordnen"));
-    widgets::setTag(cmdAktualitätZuordnen_,
-                    QStringLiteral("0,Wochenwechsel manuell durchführen /  Aktualität der Spielpläne neu zuordnen"));
-    cmdAktualitätZuordnen_->addItem(QStringLiteral("1"), QStringLiteral("Aktualität aufgrund Datum automatisch setzen"));
-    for (int k = 1; k <= 3; ++k)
-        cmdAktualitätZuordnen_->addItem(QString::number(k + 1), QString());
-    cmdAktualitätZuordnen_->addItem(QStringLiteral("5"), QStringLiteral("Schließen"));
-    cmdAktualitätZuordnen_->setEnabled(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Aktualität manuell"), 0,
-                                                             g_MAIN_sProgrammIni) != 0);
-    connect(cmdAktualitätZuordnen_, &QToolButton::clicked, this, [this] { cmdAktualitätZuordnen_->openMenu(); });
-    connect(cmdAktualitätZuordnen_, &widgets::DropDownButton::itemClicked, this,
-            [this](int i, const QString&) { cmdAktualitätZuordnen_MenuClick(i); });
-    cmdÜbertragen_ = button(this, QStringLiteral("cmdÜbertragen"), QStringLiteral("An Tipps übertragen"),
-                            QStringLiteral("Übertragen aller Daten an Tipps für diese Veranstaltung"));
-    connect(cmdÜbertragen_, &QPushButton::clicked, this, [this] { cmdÜbertragen_Click(); });
+    commandBar_->placeBeforeDownload(cmdTendenzHead);
     cmdDrucken_ = button(this, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken"), QStringLiteral("Alle Angaben auf dem Drucker protokollieren"));
     widgets::setTag(cmdDrucken_, QStringLiteral("0,Alle Angaben auf dem Drucker protokollieren"));
     connect(cmdDrucken_, &QPushButton::clicked, this, [this] { cmdDrucken_Click(); });
@@ -440,8 +366,8 @@ void frm3SpielPlan::Form_Load()
     widgets::setTag(cmdDownloadHeader_, QStringLiteral("0,Spielpläne speichern und auf den Server hochladen"));
     cmdDownloadHeader_->installEventFilter(this);
     cmdDownloadHeader_->setVisible(g_WETTART_sWettartKZ != u"DE15");
-    connect(cmdDownloadHeader_, &QPushButton::clicked, this, [this] { cmdDownloadHeader_Click(); });
-    connect(frameEinsatz_, &fixturewindow::StakesFrame::uploadRequested, this, [this] { cmdDownloadHeader_Click(); });
+    connect(cmdDownloadHeader_, &QPushButton::clicked, this, [this] { lifeCycle_->upload(widgets::tag(cmdDownloadHeader_)); });
+    connect(frameEinsatz_, &fixturewindow::StakesFrame::uploadRequested, this, [this] { lifeCycle_->upload(widgets::tag(cmdDownloadHeader_)); });
     pnlNiveauDateien_ = new fixturewindow::LevelFilesPanel(this);
     connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeHitClasses, this,
             [this](int r, int von, int bis, int fav) { SPIELPLAN_Niveau_Trefferklassen_Schreiben(r, von, bis, fav); });
@@ -458,46 +384,16 @@ void frm3SpielPlan::Form_Load()
     auto* bar4 = new QHBoxLayout;
     bar4->addWidget(pnlNiveauDateien_);
     bar4->addStretch();
-    bar2->addWidget(cmdSpielplanNeu);
-    bar2->addWidget(cmdSpielplanspeichern);
-    for (QWidget* b : std::initializer_list<QWidget*>{cmdSpielplanLöschen_, cmdAktualitätZuordnen_, cmdÜbertragen_, cmdDrucken_,
-                                                      cmdSpielplanDatei})
-        bar2->addWidget(b);
-    bar2->addStretch();
-    cmdEinstellungen = new widgets::DropDownButton(QStringLiteral("Einstellungen"), this);
-    cmdEinstellungen->setObjectName(QStringLiteral("cmdEinstellungen"));
-    widgets::setTag(cmdEinstellungen, QStringLiteral("0,Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen"));
-    cmdEinstellungen->addItem(QStringLiteral("1"), QStringLiteral("Anzeigen einer INFO über die Bedienungsmöglichkeiten bei der Spielplan-Eingabe"));
-    cmdEinstellungen->addItem(QStringLiteral("2"), QString());
-    cmdEinstellungen->addItem(QStringLiteral("3"), QString());
-    cmdEinstellungen->addItem(QStringLiteral("4"), QStringLiteral("Schließen"));
-    // The captions of the two switches follow their state each time the menu opens.
-    cmdEinstellungen->setOpeningCheck([this] {
-        cmdEinstellungen->item(2)->setText(fixturewindow::completionItemCaption(switches_.logFloskelautomatik));
-        cmdEinstellungen->item(3)->setText(fixturewindow::tooltipItemCaption(switches_.logToolTipps));
-        return true;
-    });
-    connect(cmdEinstellungen, &QToolButton::clicked, this, [this] { cmdEinstellungen->openMenu(); });
-    connect(cmdEinstellungen, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdEinstellungen_MenuClick(i); });
-    bar2->addWidget(cmdEinstellungen);
-    bar2->addWidget(cmdTippfenster);
-    bar2->addWidget(cmdBeenden);
-    bar->addStretch();
+    commandBar_->placeBeforeFileName(cmdDrucken_);
+    commandBar_->settingsAfterLastControl();
     auto* bars = widgets::scrollingContent(this, inhalt);
-    bars->addLayout(bar);
-    bars->addLayout(bar2);
+    bars->addWidget(commandBar_);
     bars->addLayout(bar3);
     bars->addLayout(bar4);
-    connect(cmdSpielplanNeu, &QPushButton::clicked, this, [this] { cmdSpielplanNeu_Click(); });
-    connect(cmdSpielplanspeichern, &QToolButton::clicked, this, [this] { cmdSpielplanspeichern_MenuClick(1); });
-    connect(cmdTippfenster, &QPushButton::clicked, this, [this] { cmdTippfenster_Click(); });
-    connect(cmdBeenden, &QPushButton::clicked, this, [this] { cmdBeenden_Click(); });
-    unmarkOnFocus_ << cmdEinstellungen << cmdTippfenster << cmdBeenden << cmdDrucken_ << cmdSpielplanöffnen_;
+    unmarkOnFocus_ << cmdDrucken_;
     for (QWidget* c : std::as_const(unmarkOnFocus_))
         c->installEventFilter(this);
 
-    // Read here, applied only when the user changes them in the settings menu.
-    switches_ = fixturewindow::readWindowSwitches();
     API_Fenster_Icon_Setzen(this, QStringLiteral("A00"));
     // The window opens as large as the screen lets it show its content and grows with it; what
     // does not fit scrolls.
@@ -649,7 +545,7 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == frameSpielPlan_ && event->type() == QEvent::MouseButtonRelease) {
-        stampPrognosisWithBegin();
+        lifeCycle_->stampPrognosisWithBegin();
         return true;
     }
     if (watched == cmdDownloadHeader_ && event->type() == QEvent::Enter)
@@ -710,144 +606,13 @@ void frm3SpielPlan::done(int result)
     core::showHint(QString());
 }
 
-void frm3SpielPlan::closeLater()
-{
-    closing_ = true;
-    QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
-}
-
 void frm3SpielPlan::reject()
 {
-    // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
-    if (!closing_ && !header_->eventId().trimmed().isEmpty()) {
-        logBeenden = true;
-        const bool leave = SPIELPLAN_FUNC_logÄnderungen_Sichern();
-        logBeenden = false;
-        if (!leave)
-            return;
-    }
-    QDialog::reject();
+    if (lifeCycle_->mayClose())
+        QDialog::reject();
 }
 
-void frm3SpielPlan::Form_Activate()
-{
-    g_MAIN_sFormName = objectName();
-    g_MAIN_sFensterTitel = QStringLiteral("Spielplan und Prognosen");
-    g_MAIN_sFensterKZ = QStringLiteral("SX");
-    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
-    logFensterFüllen = true;
-    if (g_SPIELPLAN_iAnsicht < 1 || g_SPIELPLAN_iAnsicht > 4) {
-        g_SPIELPLAN_iAnsicht = 4;
-        showNewListDialog();
-        return;
-    }
-    activateFromPath();
-}
-
-// The new-list dialog records the list it creates under the view; the window then shows
-// the list of the view.
-void frm3SpielPlan::showNewListDialog()
-{
-    auto* dlg = new frm3SpielplanAnlegenNeu(this, header_->eventId());
-    // The dialog still runs its own handler when it finishes: the window goes on afterwards.
-    connect(dlg, &QDialog::finished, this, [this, dlg] {
-        dlg->deleteLater();
-        QMetaObject::invokeMethod(this, [this] { Form_Activate(); }, Qt::QueuedConnection);
-    });
-    if (widgets::openMode() == widgets::OpenMode::Modal)
-        dlg->exec();
-    else
-        dlg->show();
-}
-
-void frm3SpielPlan::activateFromPath()
-{
-    int& view = g_SPIELPLAN_iAnsicht;
-    sAktSpielplanPfad = fixturewindow::pathOfView(view);
-    sAktSpielplanDatei = platform::fileNameOf(sAktSpielplanPfad);
-    if (!fixturewindow::loadList(sAktSpielplanPfad))
-        sAktSpielplanPfad.clear(), sAktSpielplanDatei.clear();
-    else
-        fixturewindow::SPIELPLAN_Anpfiffzeiten_Vervollständigen(sAktSpielplanPfad);
-    if (!sAktSpielplanPfad.isEmpty())
-        fixturewindow::SPIELPLAN_Prognosedatum_Angleichen(view);
-    showList();
-
-    frameSpielPlan_->setTitle(fixturewindow::kindText(view).remove(u'\''));
-    cmdSpielplanDatei->setText(sAktSpielplanDatei);
-    if (!sAktSpielplanDatei.isEmpty() &&
-        !fixturewindow::sameEvent(fixturewindow::eventIdFromFileName(sAktSpielplanDatei), header_->eventId())) {
-        const QString text = QStringLiteral("Die im Spielplan gespeicherte Veranstaltung ") + header_->eventId().trimmed() +
-                             QStringLiteral(" passt nicht zum Dateinamen des Spielplans.\r\n"
-                                            "Kelvora kann diesen Spielplan nicht benützen. Soll er gelöscht werden?");
-        if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Ungültiger Spielplan: ") + sAktSpielplanDatei) != vbYes) {
-            yvMsgBoxText(QStringLiteral("Berichtigen Sie diesen Spielplan manuell oder entfernen ihn\r\naus dem Spielplanarchiv: \\SPIELPLAN\\") +
-                             g_WETTART_sWettartKZ + QStringLiteral("\r\n"),
-                         vbOKOnly, QStringLiteral("Abbruch wegen ") + sAktSpielplanDatei);
-            closeLater();
-            return;
-        }
-        SPIELPLAN_Aktualitätspfad_Speichern(view, QString());
-        platform::removeFile(sAktSpielplanPfad);
-        sAktSpielplanPfad.clear();
-        sAktSpielplanDatei.clear();
-        // The deleted file's content is no list any more: the window closes below.
-        fixturewindow::clearList();
-        showList();
-    }
-    if (view == 4 && !sAktSpielplanPfad.isEmpty()) {
-        for (int j = 1; j <= 3; ++j)
-            if (SPIELPLAN_FUNC_sAktualitätspfad(j) == sAktSpielplanPfad) {
-                view = j;
-                break;
-            }
-    }
-    for (int j = 1; j <= 3; ++j) {
-        cmdSpielplanWechsel(j)->setEnabled(!SPIELPLAN_FUNC_sAktualitätspfad(j).isEmpty());
-        QFont f = cmdSpielplanWechsel(j)->font();
-        f.setBold(j == view);
-        cmdSpielplanWechsel(j)->setFont(f);
-    }
-    cmdSpielplanWechsel(4)->setEnabled(true);
-    for (int k = 1, v = 1; k <= 3; ++k, ++v) {
-        if (v == view)
-            ++v;
-        otherKinds_[k] = v;
-        cmdAktualitätZuordnen_->item(k + 1)->setText(QStringLiteral("Spielplan ") + header_->eventId() + QStringLiteral(" als ") +
-                                                     fixturewindow::kindText(v) + QStringLiteral(" bestimmen"));
-    }
-    cmdVAAktuellLaden->item(2)->setText(QStringLiteral("Download ") + fixturewindow::kindText(view));
-    cmdVAAktuellLaden->item(2)->setVisible(view >= 1 && view <= 3);
-    if (QString(header_->eventId()).remove(u'/').trimmed().isEmpty()) {
-        closeLater();
-        return;
-    }
-    logFensterFüllen = false;
-    sEingabeSicherung = fixturewindow::inputSnapshot();
-    sPrognoseSicherung = fixturewindow::prognosisSnapshot();
-    shownChoice_ = iAngezeigtePrognose;
-    cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab);
-    fixturewindow::SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
-    showStoredMessage();
-}
-
-// A message stored in the list is shown at every activation until the user deletes it.
-void frm3SpielPlan::showStoredMessage()
-{
-    if (g_SPIELPLAN_sInfoTitel.isEmpty())
-        return;
-    const QString text = fixturewindow::infoTextForDisplay(g_SPIELPLAN_sInfoText) +
-                         QStringLiteral("\r\n\r\nSoll die Nachricht gelöscht werden?");
-    if (yvMsgBoxText(text, vbYesNo | vbQuestion, g_SPIELPLAN_sInfoTitel) != vbYes)
-        return;
-    if (!sAktSpielplanPfad.isEmpty()) {
-        IniWriteBatch batch;
-        iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), sAktSpielplanPfad);
-        iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), sAktSpielplanPfad);
-    }
-    g_SPIELPLAN_sInfoTitel.clear();
-    g_SPIELPLAN_sInfoText.clear();
-}
+void frm3SpielPlan::Form_Activate() { lifeCycle_->activate(); }
 
 void frm3SpielPlan::showList()
 {
@@ -857,33 +622,7 @@ void frm3SpielPlan::showList()
     frameProzente->showType();
 }
 
-// The list and the window's own record of the shown prediction inputs.
-bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
-{
-    if (!fixturewindow::saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot))
-        return false;
-    std::vector<fixturewindow::PrognosisInputRow> inputs;
-    const auto column = [&inputs](widgets::DataGrid* grid, const widgets::ColumnKey& key, const QString& iniKey) {
-        fixturewindow::PrognosisInputRow r{iniKey, {}};
-        for (int i = 1; i <= 15; ++i)
-            r.rows[i] = grid->cellText(i, key);
-        inputs.push_back(r);
-    };
-    fixturewindow::PrognosisInputRow tendencies{QStringLiteral("Amtliche Tendenzen"), {}};
-    widgets::DataGrid* t = frameProzente->tendencyGrid();
-    for (int i = 1; i <= 15; ++i)
-        tendencies.rows[i] = t->cellText(i, fixturewindow::columns::kTDZ1) + u'-' + t->cellText(i, fixturewindow::columns::kTDZ0) + u'-' +
-                             t->cellText(i, fixturewindow::columns::kTDZ2);
-    inputs.push_back(tendencies);
-    for (int o : {1, 0, 2})
-        column(frameProzente->percentGrid(), widgets::ColumnKey::numbered(u"PRZ", o),
-            QStringLiteral("Prozentwerte ") + QString::number(o));
-    for (int o : {1, 0, 2})
-        column(
-            frameProzente->oddsGrid(), widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
-    fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, txtTendenzKracher->text(), txtTendenzBombe->text());
-    return true;
-}
+bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot) { return lifeCycle_->save(path, prognosisShot); }
 
 void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen() { header_->showEventDates(); }
 
@@ -1069,123 +808,8 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QStri
     return games_->setImportedGoals(iSpiel, sTorergebnis);
 }
 
-void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
+void frm3SpielPlan::deleteColumns(const fixturewindow::ColumnDeletion& d)
 {
-    std::array<fixturewindow::InfoGame, 16> games;
-    const int n = predictions::games();
-    widgets::DataGrid* percent = frameProzente->percentGrid();
-    for (int g = 1; g <= n; ++g) {
-        games[std::size_t(g)] = {games_->handicap(g), games_->homeTeam(g), games_->awayTeam(g),
-                                 frameProzente->oddsGrid()->cellText(g, fixturewindow::columns::kQUO1)};
-        // Odds of 3,00 show as the even split 34/33/33: only other percentages are a prognosis.
-        std::vector<double> shares;
-        for (int o : {1, 0, 2})
-            if (const QString t = percent->cellText(g, widgets::ColumnKey::numbered(u"PRZ", o)).trimmed(); !t.isEmpty())
-                shares.push_back(core::Val(t));
-        games[std::size_t(g)].percentages =
-            shares.size() == 3 && *std::max_element(shares.begin(), shares.end()) - *std::min_element(shares.begin(), shares.end()) > 1;
-    }
-    const fixturewindow::InfoMessage m = fixturewindow::composeInfoText(games, n);
-    if (m.empty())
-        return;
-    const QString shown = fixturewindow::infoTextForDisplay(m.text) + QStringLiteral("\r\n\r\nSoll die Nachricht so gespeichert werden?");
-    // "Nein" keeps the list's message as it was: the next save must not store the refused one.
-    if (yvMsgBoxText(shown, vbYesNo | vbQuestion, m.title) != vbYes)
-        return;
-    g_SPIELPLAN_sInfoText = m.text;
-    g_SPIELPLAN_sInfoTitel = m.title;
-    if (sAktSpielplanPfad.isEmpty())
-        return;
-    IniWriteBatch batch;
-    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Titel"), m.title, sAktSpielplanPfad);
-    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("INFO-Text"), m.text, sAktSpielplanPfad);
-}
-
-void frm3SpielPlan::SPIELPLAN_Spielplan_Speichern_Unter()
-{
-    platform::FileDialogRequest r;
-    r.save = true;
-    r.title = QStringLiteral("Speichern...");
-    r.filter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
-    r.startFolder = g_WETTART_sSpielplanOrdner;
-    r.fileName = cmdSpielplanDatei->text();
-    const QString path = platform::askFileName(r, this).toUpper();
-    if (path.isEmpty())
-        return;
-    const auto box = [](QStringList lines, const QString& title) {
-        lines.prepend(QString());
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), vbOKOnly, title);
-    };
-    const QString rule = QStringLiteral("[Wettart(Landkz)][Anzahl Spiele][-SPIELPLAN-][JAHR][-][WOCHE bzw. Veranstaltungsnummer]");
-    const QString tail = QStringLiteral("Danach können z.B. die Initialen oder 'Mein-Name' angehängt werden.");
-    const QString ok = QStringLiteral("Speicherung erfolgreich");
-    const QString refused = QStringLiteral("Speicherung abgelehnt");
-    if (path == sAktSpielplanPfad.toUpper()) {
-        if (savePlan(sAktSpielplanPfad, sPrognoseSicherung))
-            box({QStringLiteral("Der Spielplan wurde unter seinen ursprünglichen Namen gespeichert")}, ok);
-        Form_Activate();
-        return;
-    }
-    const int p = path.indexOf(g_WETTART_sWettartKZ.toUpper() + QStringLiteral("-SPIELPLAN"));
-    if (p < 0) {
-        box({QStringLiteral("Der Name des Spielplans ist ungültig. Der Name hat folgenden vorgeschriebenen Aufbau:"), rule, tail}, refused);
-        Form_Activate();
-        return;
-    }
-    QString id;
-    if (g_WETTART_logSpielplanNummer)
-        id = QString::number(QFileInfo(path).completeBaseName().mid(15, 4).toInt());
-    else
-        id = path.mid(p + 20, 2) + u'/' + path.mid(p + 15, 4);
-    if (!fixturewindow::sameEvent(id, header_->eventId())) {
-        box({QStringLiteral("Der Spielplan kann unter diesem Namen nicht gespeichert, weil die Angaben für"),
-             QStringLiteral("die Veranstaltungs-Nr (Woche) und Jahr nicht übereinstimmen."),
-             QStringLiteral("Die Namen für die Spielpläne haben einen folgenden fest vorgeschriebenen Aufbau:"), rule, tail},
-            refused);
-        Form_Activate();
-        return;
-    }
-    if (platform::fileExists(path)) {
-        QStringList z{QString(), QStringLiteral("Es soll folgender bereits bestehende Spielplan überschrieben werden:"),
-                      platform::displayPath(path), QStringLiteral("Soll der Spielplan wirklich überschrieben werden?")};
-        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Sicherheitsabfrage")) != vbYes) {
-            Form_Activate();
-            return;
-        }
-    }
-    // The copy gets the list as shown; the shown file and its snapshots stay as they were.
-    QString shot = sPrognoseSicherung;
-    const QString name = platform::fileNameOf(path);
-    if (savePlan(path, shot))
-        box({QStringLiteral("Der Spielplan ") + header_->eventId() + QStringLiteral(" wurde zusätzlich im Archiv unter dem Namen "),
-             name + QStringLiteral(" gespeichert.")},
-            ok);
-    else
-        box({QStringLiteral("Die zusätzliche Speicherung unter dem Namen:"), name + QStringLiteral(" wurde nicht durchgeführt.")},
-            QStringLiteral("Fehler beim Speichern"));
-    Form_Activate();
-}
-
-void frm3SpielPlan::cmdSpielplanspeichern_MenuClick(int item)
-{
-    if (item == 1) {
-        // Saved, or nothing to save: the user learns that the list on disk is the one shown.
-        if (SPIELPLAN_FUNC_logÄnderungen_Sichern() && !sAktSpielplanPfad.isEmpty() && fixturewindow::inputSnapshot() == sEingabeSicherung)
-            yvMsgBoxText(QStringLiteral("Der Spielplan ist gespeichert:\r\n") + platform::displayPath(sAktSpielplanPfad),
-                         vbOKOnly | vbInformation, QStringLiteral("Spielplan speichern"), QString(), 0, 0, QString(), -2, 3);
-    }
-    else if (item == 2)
-        SPIELPLAN_Spielplan_Speichern_Unter();
-    else if (item == 3)
-        SPIELPLAN_Hinweistext_Erstellen();
-}
-
-void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
-{
-    const QString question = fixturewindow::columnDeleteQuestion(item);
-    if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
-        return;
-    const fixturewindow::ColumnDeletion d = fixturewindow::columnDeletionOf(item);
     logFensterFüllen = true;
     games_->clearColumns(d);
     if (d.tendencies) {
@@ -1199,335 +823,7 @@ void frm3SpielPlan::cmdLandKZ_MenuClick(int item)
         SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
 }
 
-void frm3SpielPlan::cmdEinstellungen_MenuClick(int item)
-{
-    if (item == 1)
-        fixturewindow::SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
-    else if (item == 2)
-        fixturewindow::askCompletionSwitch(switches_.logFloskelautomatik);
-    else if (item == 3 && fixturewindow::askTooltipSwitch(switches_.logToolTipps))
-        YV_ToolTips_Aus_Tags_Setzen(this, switches_.logToolTipps);
-}
-
-bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern()
-{
-    if (sAktSpielplanPfad.isEmpty())
-        return true;
-    const bool planOk =
-        fixturewindow::SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(sAktSpielplanPfad, cmdSpielplanDatei->text(), g_SPIELPLAN_iAnsicht);
-    // The check may have corrected the header.
-    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
-    if (!planOk)
-        return false;
-    // A new odds level is stored whatever the answer to the question below, except "Abbrechen":
-    // that leaves the file as it is.
-    frameEinsatz_->SPIELPLAN_Quotenniveau_Ermitteln();
-    const auto storeLevel = [this] {
-        const QString plan = QStringLiteral("SPIEL-PLAN");
-        if (INI_FUNC_iGetInteger(plan, QStringLiteral("Quotenniveau"), 0, sAktSpielplanPfad) == g_SPIELPLAN_iQuotenniveau[0])
-            return;
-        IniWriteBatch batch;
-        INI_SetInteger(plan, QStringLiteral("Quotenniveau"), g_SPIELPLAN_iQuotenniveau[0], sAktSpielplanPfad);
-        for (int r = 1; r <= 7; ++r)
-            INI_SetInteger(plan, QStringLiteral("Quotenniveau Rang ") + QString::number(r), g_SPIELPLAN_iQuotenniveau[std::size_t(r)],
-                           sAktSpielplanPfad);
-    };
-    // Closing the window also loses a changed prognosis choice: that asks as well.
-    if (fixturewindow::inputSnapshot() == sEingabeSicherung && !(logBeenden && iAngezeigtePrognose != shownChoice_)) {
-        storeLevel();
-        return true;
-    }
-    const int answer = yvMsgBoxText(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\nSollen die Änderungen gespeichert werden?"),
-                                    vbYesNoCancel | vbQuestion, QStringLiteral("Spielplan: ") + cmdSpielplanDatei->text());
-    if (answer == vbCancel)
-        return false;
-    storeLevel();
-    if (answer != vbYes)
-        return true;
-    // Decided on the list as it stands before the save.
-    const bool offerUpload = publishable();
-    if (offerUpload)
-        prepareInfoTextForPublishing();
-    // A failed write keeps the window open with the changes (the file layer told why).
-    const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
-    // A changed prognosis got a new moment, shown at once.
-    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
-    if (!saved)
-        return false;
-    // Only a list that is stored is offered for upload.
-    if (offerUpload && yvMsgBoxText(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYesNo | vbQuestion,
-                                    QStringLiteral("Spielplan-Upload")) == vbYes)
-        SPIELPLAN_Spielpläne_Veröffentlichen();
-    sEingabeSicherung = fixturewindow::inputSnapshot();
-    return true;
-}
-
-bool frm3SpielPlan::publishable() const
-{
-    if (g_SPIELPLAN_iAnsicht < 1 || g_SPIELPLAN_iAnsicht > 3
-        || !INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"), false, g_WETTART_sWettartIni))
-        return false;
-    for (int i = 1; i <= predictions::games(); ++i)
-        if (!g_SPIELPLAN_sTotoKZ[i].isEmpty())
-            return false;
-    return true;
-}
-
-// The handicaps of the main games become the list's stored message, so that every user who
-// downloads the list is told of them.
-void frm3SpielPlan::prepareInfoTextForPublishing()
-{
-    std::array<fixturewindow::InfoGame, 16> games;
-    for (int k = 1; k <= std::min(15, g_WETTART_iAnzHauptspiele); ++k)
-        games[std::size_t(k)] = {games_->handicapGoals(k), games_->homeTeam(k), games_->awayTeam(k),
-                                 frameProzente->oddsGrid()->cellText(k, fixturewindow::columns::kQUO1)};
-    const fixturewindow::InfoMessage m = fixturewindow::handicapInfoText(games, g_WETTART_iAnzHauptspiele);
-    if (m.empty())
-        return;
-    g_SPIELPLAN_sInfoText = m.text;
-    g_SPIELPLAN_sInfoTitel = m.title;
-}
-
-void frm3SpielPlan::stampPrognosisWithBegin()
-{
-    if (sAktSpielplanPfad.isEmpty() || logFensterFüllen)
-        return;
-    g_SPIELPLAN_sPrognoseDatum = g_SPIELPLAN_sVABeginnDatum;
-    g_SPIELPLAN_sPrognoseUhrzeit = g_SPIELPLAN_sVABeginnUhrzeit;
-    g_SPIELPLAN_sPrognoseWochentag = g_SPIELPLAN_sVABeginnWochentag;
-    const bool saved = savePlan(sAktSpielplanPfad, sPrognoseSicherung);
-    SPIELPLAN_Veranstaltungsdaten_Anzeigen();
-    // The file holds what the window shows: no question for it afterwards.
-    if (saved)
-        sEingabeSicherung = fixturewindow::inputSnapshot();
-}
-
-void frm3SpielPlan::cmdSpielplanWechsel_Click(int i)
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    if (i == 4) {
-        // One question is enough: the open below does not ask again.
-        const int shown = g_SPIELPLAN_iAnsicht;
-        g_SPIELPLAN_iAnsicht = 4;
-        // A cancelled dialog leaves the list shown as it was.
-        if (!openChosenList())
-            g_SPIELPLAN_iAnsicht = shown;
-        return;
-    }
-    g_SPIELPLAN_iAnsicht = i;
-    Form_Activate();
-}
-
-void frm3SpielPlan::SPIELPLAN_Spielplan_Öffnen()
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    openChosenList();
-}
-
-bool frm3SpielPlan::openChosenList()
-{
-    platform::FileDialogRequest r;
-    r.title = QStringLiteral("Öffnen...");
-    r.filter = g_WETTART_sWettartKZ + QStringLiteral("*.INI|") + g_WETTART_sWettartKZ + QStringLiteral("*.ini|");
-    r.startFolder = g_WETTART_sSpielplanOrdner;
-    const QString path = platform::askFileName(r, this).toUpper();
-    if (path.isEmpty())
-        return false;
-    int view = g_SPIELPLAN_iAnsicht;
-    if (g_SPIELPLAN_logAktualitätAutomatisch) {
-        // The assignment by date stays as it is: the list is shown as what it is.
-        g_SPIELPLAN_iAnsicht = SPIELPLAN_FUNC_iAktualität(path);
-        if (g_SPIELPLAN_iAnsicht == 4)
-            SPIELPLAN_Aktualitätspfad_Speichern(4, path);
-        Form_Activate();
-        return true;
-    }
-    if (view >= 1 && view <= 3) {
-        int assigned = 0;
-        for (int j = 1; j <= 3 && assigned == 0; ++j) {
-            QString p, name;
-            SPIELPLAN_Aktualitätspfad_Ermitteln(j, p, name);
-            if (!p.isEmpty() && p.compare(path, Qt::CaseInsensitive) == 0)
-                assigned = j;
-        }
-        const QString w = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), path);
-        if (assigned != 0 && assigned != view) {
-            QStringList z{QString(),
-                          QStringLiteral("Der Spielplan ") + w + QStringLiteral(" ist bereits als ") + fixturewindow::kindText(assigned) +
-                              QStringLiteral(" zugeordnet"),
-                          QStringLiteral("und wird nun als solcher eingelesen. Wenn Sie diesen Spielplan als neuen"),
-                          fixturewindow::kindText(view) + QStringLiteral(" zuordnen wollen, können Sie das anschließend"),
-                          QStringLiteral("über Schalter [Aktualität zuordnen] manuell durchführen.")};
-            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly | vbExclamation,
-                         QStringLiteral("ACHTUNG: Dieser Spielplan ist bereits zugeordnet!"));
-            view = assigned;
-        } else if (assigned == 0) {
-            QStringList z{QString(),
-                          QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" als neuer ") + fixturewindow::kindText(view) +
-                              QStringLiteral(" bestimmt werden?"),
-                          QStringLiteral("(Bei [Nein] wird der Spielplan zwar geladen, allerdings als 'Spielplan im Archiv')")};
-            const int answer = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNoCancel | vbQuestion,
-                                            QStringLiteral("Soll diese Zuordnung durchgeführt werden?"));
-            if (answer == vbCancel)
-                return false;
-            if (answer != vbYes)
-                view = 4;
-        }
-    }
-    g_SPIELPLAN_iAnsicht = view;
-    SPIELPLAN_Aktualität_Nach_Datei_Zuordnen(view, path);
-    SPIELPLAN_Aktualitätspfad_Speichern(view, path);
-    Form_Activate();
-    return true;
-}
-
-void frm3SpielPlan::cmdSPArchivLaden_Click(int iIndex)
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    const QString pattern = fixturewindow::archivePattern(g_WETTART_sLandKZ, g_WETTART_sWettartKZ);
-    const QStringList names = pattern.isEmpty() ? QStringList() : platform::listEntries(g_WETTART_sSpielplanOrdner, pattern);
-    if (names.isEmpty())
-        return;
-    g_SPIELPLAN_iAnsicht = 4;
-    const QString next = fixturewindow::archiveNeighbour(names, cmdSpielplanDatei->text(), iIndex == 1);
-    if (next.isEmpty()) {
-        yvMsgBoxText(iIndex == 0 ? QStringLiteral("Keine älteren Spielpläne vorhanden") : QStringLiteral("Keine jüngeren Spielpläne vorhanden"),
-                     vbOKOnly | vbInformation, QStringLiteral("Spielplan-Archiv"));
-        m_logStapeldurchlauf = false;
-        return;
-    }
-    const QString path = (g_WETTART_sSpielplanOrdner + next).toUpper();
-    SPIELPLAN_Aktualitätspfad_Speichern(4, path);
-    g_SPIELPLAN_iAnsicht = SPIELPLAN_FUNC_iAktualität(path);
-    Form_Activate();
-}
-
-void frm3SpielPlan::cmdSpielplanLöschen_Click()
-{
-    QStringList z{QString()};
-    const int view = g_SPIELPLAN_iAnsicht;
-    if (view >= 1 && view <= 3 && !g_SPIELPLAN_logAktualitätAutomatisch) {
-        z << QStringLiteral("Dieser Spielplan wird gelöscht. Wenn nur die Zuordnung als")
-          << fixturewindow::kindText(view) + QStringLiteral(" gelöscht werden soll, ")
-          << QStringLiteral("das kann bei [Aktualität zuordnen] durchgeführt werden.\r\n");
-    }
-    z << QStringLiteral("Soll dieser Spielplan tatsächlich gelöscht werden?");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Löschung: ") + sAktSpielplanDatei) != vbYes)
-        return;
-    if (sAktSpielplanPfad.isEmpty() || !platform::fileExists(sAktSpielplanPfad))
-        return;
-    const QStringList names = platform::listEntries(g_WETTART_sSpielplanOrdner, g_WETTART_sWettartKZ + QStringLiteral("*.INI"));
-    const QString successor = fixturewindow::successorAfterDelete(names, sAktSpielplanDatei);
-    platform::removeFile(sAktSpielplanPfad);
-    SPIELPLAN_Aktualität_Automatisch_Zuordnen();
-    if (successor.isEmpty()) {
-        sAktSpielplanPfad.clear();
-        closeLater();
-        return;
-    }
-    const QString path = (g_WETTART_sSpielplanOrdner + successor).toUpper();
-    int v = 4;
-    for (int j = 1; j <= 3; ++j)
-        if (SPIELPLAN_FUNC_sAktualitätspfad(j).compare(path, Qt::CaseInsensitive) == 0)
-            v = j;
-    SPIELPLAN_Aktualitätspfad_Speichern(v, path);
-    g_SPIELPLAN_iAnsicht = v;
-    // The deleted list has no file to be saved into: no save question for it.
-    sEingabeSicherung = fixturewindow::inputSnapshot();
-    Form_Activate();
-}
-
-void frm3SpielPlan::cmdAktualitätZuordnen_MenuClick(int item)
-{
-    if (item == 1) {
-        SPIELPLAN_Aktualität_Automatisch_Zuordnen();
-        Form_Activate();
-        return;
-    }
-    if (item < 2 || item > 4 || !SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    const int v = otherKinds_[item - 1];
-    const QString w = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sAktSpielplanPfad);
-    if (yvMsgBoxText(QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" als ") + fixturewindow::kindText(v) +
-                         QStringLiteral(" bestimmt werden?"),
-                     vbYesNo | vbQuestion, QStringLiteral("Manuelle Zuordnung bzgl. der Aktualität von Spielplänen")) != vbYes)
-        return;
-    g_SPIELPLAN_iAnsicht = v;
-    SPIELPLAN_Aktualität_Nach_Datei_Zuordnen(v, sAktSpielplanPfad);
-    Form_Activate();
-}
-
-void frm3SpielPlan::cmdÜbertragen_Click()
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    const QString w = header_->eventId();
-    const QStringList tips = fixturewindow::tipsOfEvent(g_WETTART_sTippOrdner, w);
-    // The tips found take the place of the prognosis while the command runs.
-    frameÜbertragen_->showTips(g_WETTART_sTippOrdner, tips, w);
-    framePrognose_->hide();
-    frameÜbertragen_->show();
-    const std::unique_ptr<void, std::function<void(void*)>> back(this, [this](void*) {
-        frameÜbertragen_->hide();
-        framePrognose_->show();
-    });
-    if (tips.isEmpty()) {
-        QStringList z{QString(),
-                      QStringLiteral("Für den Spielplan ") + w + QStringLiteral(" sind in dieser Wettart noch keine"),
-                      QStringLiteral("keine Tipps erstellt worden. Somit kann keine Aktualisierung"),
-                      QStringLiteral("vorgenommen werden.\r\n"),
-                      QStringLiteral("Hinweis: Soll dieser Spielplan auf einen bestehenden Tipp"),
-                      QStringLiteral("übertragen werden, der einen anderen Spielplan enthält,"),
-                      QStringLiteral("so kann dies nur vom Tipp aus durchführt werden. Dazu (z.B.)"),
-                      QStringLiteral("im Tippfenster auf den Button bei den Spielpaarungen klicken.")};
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Keine Aktualisierung möglich"));
-        return;
-    }
-    QStringList z{QString(), QStringLiteral("Soll der Spielplan ") + w + QStringLiteral(" incl. Prognose"),
-                  QStringLiteral("auf alle für diesen Spieltag angelegten"),
-                  QStringLiteral("Tippdateien (siehe Liste) übertragen werden?\r\n"), tips.join(QStringLiteral(", "))};
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Übertragung an relevante Tipps")) != vbYes)
-        return;
-    QStringList done, failed;
-    for (const QString& tip : tips)
-        (fixturewindow::transferListIntoTip(g_WETTART_sTippOrdner + tip.left(tip.size() - 5) + QStringLiteral(".INI")) ? done : failed) << tip;
-    // The user is told what was transferred, and where it failed.
-    QStringList told;
-    if (!done.isEmpty())
-        told << QStringLiteral("Der Spielplan ") + w + QStringLiteral(" wurde incl. Prognose in diese Tippdateien übertragen:") +
-                    QStringLiteral("\r\n") + done.join(QStringLiteral(", "));
-    if (!failed.isEmpty())
-        told << QStringLiteral("Der Spielplan konnte nicht übertragen werden in:\r\n") + failed.join(QStringLiteral("\r\n"));
-    yvMsgBoxText(told.join(QStringLiteral("\r\n\r\n")), vbOKOnly | (failed.isEmpty() ? vbInformation : vbExclamation),
-                 QStringLiteral("Übertragung an relevante Tipps"));
-}
-
-void frm3SpielPlan::cmdSpielplanNeu_Click()
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    showNewListDialog();
-}
-
-void frm3SpielPlan::cmdTippfenster_Click()
-{
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    closeLater();
-    if (auto& opener = fixturewindow::tipWindowOpener())
-        QTimer::singleShot(0, qApp, opener);
-}
-
-void frm3SpielPlan::cmdBeenden_Click()
-{
-    logBeenden = true;
-    if (SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        closeLater();
-    logBeenden = false;
-}
+bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern() { return lifeCycle_->askToSave(); }
 
 // The type controls left of the input grids: the type menu, the designation (next type), the
 // letter buttons, the protection switch and the two information buttons.
@@ -1696,32 +992,6 @@ void frm3SpielPlan::cmdPrognosenAuswahl_Click()
 }
 
 void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel) { games_->markRow(iSpiel); }
-
-void frm3SpielPlan::cmdVAAktuellLaden_MenuClick(int item)
-{
-    if (item != 1 && item != 2)
-        return;
-    if (!g_WETTART_logDeutsch) {
-        yvMsgBoxText(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"), vbOKOnly,
-                     QStringLiteral("Kein Download möglich"));
-        return;
-    }
-    if (!SPIELPLAN_FUNC_logÄnderungen_Sichern())
-        return;
-    if (item == 1) {
-        SPIELPLAN_Spielpläne_Herunterladen(1, 3);
-        g_SPIELPLAN_iAnsicht = 1;
-    } else {
-        // Download numbering: 1 previous, 2 current, 3 next event; the archive view has none.
-        static const int number[5] = {0, 2, 1, 3, 0};
-        const int n = g_SPIELPLAN_iAnsicht >= 1 && g_SPIELPLAN_iAnsicht <= 4 ? number[g_SPIELPLAN_iAnsicht] : 0;
-        if (n == 0)
-            return;
-        SPIELPLAN_Spielpläne_Herunterladen(n, n);
-    }
-    SPIELPLAN_Aktualität_Automatisch_Zuordnen();
-    Form_Activate();
-}
 
 void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
 {

@@ -5,7 +5,7 @@
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
 #include "predictions/evaluation.h"
-#include "fixturewindow/window_settings.h"
+#include "fixturewindow/list_life_cycle.h"
 #include "predictions/surprise_limits.h"
 #include "widgets/column_key.h"
 #include "widgets/control_array.h"
@@ -46,10 +46,10 @@ class MatchGridsPanel;
 class StakesFrame;
 class LevelFilesPanel;
 class TipTransferFrame;
+class ListCommandBar;
+struct ColumnDeletion;
 struct ArchiveWeekInputs;
 class ArchiveWeeks;
-// Opens the tip-creation window after this window closed (installed by the app).
-void setTipWindowOpener(std::function<void()> opener);
 } // namespace fixturewindow
 
 class frm3SpielPlan : public QDialog {
@@ -79,25 +79,17 @@ public:
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
-    widgets::DropDownButton* cmdVAAktuellLaden = nullptr;
     widgets::DropDownButton* cmdTendenzHead = nullptr;
 
     // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
     // conversion then takes the draw-aware mode without a question).
     bool m_logStapeldurchlauf = false;
     bool recomputing_ = false;
-    widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
     QPushButton* cmdQuotexToProzent = nullptr;
     QPushButton* cmdPrz0 = nullptr;
     QPushButton* cmdProzentHead1 = nullptr;
-    QPushButton* cmdSpielplanNeu = nullptr;
-    widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
-    QPushButton* cmdSpielplanDatei = nullptr;
-    widgets::DropDownButton* cmdEinstellungen = nullptr;
-    QPushButton* cmdTippfenster = nullptr;
-    QPushButton* cmdBeenden = nullptr;
 
     // Asks whether changes are to be saved; false: the caller must stop.
     bool SPIELPLAN_FUNC_logÄnderungen_Sichern();
@@ -139,13 +131,6 @@ public:
     // sections and the footer; leaves the bookmaker-odds option shown.
     void SPIELPLAN_Spielplan_Drucken();
     void cmdArchivwerkzeug_Click(int index); // Command1..3
-    // Stores pending changes after the question, then publishes the lists of the week.
-    void cmdDownloadHeader_Click();
-    // The current, previous and next list onto the data service; nothing while an archived
-    // list is shown or a batch runs, and a message when no server is set up.
-    void SPIELPLAN_Spielpläne_Veröffentlichen();
-    // Open dialog, assignment of the chosen list to the shown view, and its display.
-    void SPIELPLAN_Spielplan_Öffnen();
     // Every archived list of the German bet type loaded and rated in turn: one line each in
     // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
     void SPIELPLAN_Spezialstatistik_Erstellen();
@@ -164,8 +149,6 @@ public:
     // A click on the file-name button: the bookmaker's odds from the clipboard, made fair, and
     // the percentages of them (the draw never the lowest), all without a question.
     void SPIELPLAN_Buchmacherliste_Neu_Berechnen();
-    // Download menu: 1 all three lists, 2 the list of the shown view alone.
-    void cmdVAAktuellLaden_MenuClick(int item);
     // Begin, end, closing line and prognosis moment of the list in memory into the header.
     void SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -174,25 +157,12 @@ public:
     // of game iSpiel, asking first when it contradicts what is there; false when refused.
     bool SPIELPLAN_FUNC_logTotoKZ_Setzen(int iSpiel, const QString& sTotoKZ);
     bool SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QString& sTorergebnis);
-    // Composes the information message of the list (handicap games, games without odds) and
-    // stores it in the shown file when the user agrees.
-    void SPIELPLAN_Hinweistext_Erstellen();
-    // Column-delete menu: items 1..14 empty columns of the list after a question, 15 closes.
-    void cmdLandKZ_MenuClick(int item);
-    // Settings menu: 1 entry hint, 2 table completion, 3 tooltips, 4 close.
-    void cmdEinstellungen_MenuClick(int item);
-    // Save menu: 1 save, 2 save under another name, 3 information message.
-    void cmdSpielplanspeichern_MenuClick(int item);
-    void SPIELPLAN_Spielplan_Speichern_Unter();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
     // Per display option: the hit letters (appended by each run, so a reader empties them
     // first) and the longest runs of A, B, C and V hits (1..4).
     QString m_sGrundtippFolge[4];
     int m_iMaxFolge[4][5] = {};
-
-    QString sAktSpielplanPfad;
-    QString sAktSpielplanDatei;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -203,10 +173,7 @@ protected:
 
 private:
     void Form_Load();
-    void activateFromPath();
-    void showNewListDialog();
     void showList();
-    void showStoredMessage();
     void colourTypeButtons();
     QLayout* typeControls();
     void showProtection();
@@ -218,18 +185,9 @@ private:
     enum class MenuKind { Percent, Odds, Reset };
     void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind);
     void afterCommand(fixturewindow::After after);
-    void cmdSpielplanWechsel_Click(int i);
-    void cmdSpielplanNeu_Click();
-    void cmdTippfenster_Click();
-    void cmdBeenden_Click();
-    void closeLater();
 
     bool logFensterFüllen = false;
-    bool logBeenden = false;
-    int shownChoice_ = 0; // the prognosis display option when the list was shown
     bool loaded_ = false;
-    bool archiveHintPending_ = false; // the archive information is still to come
-    bool closing_ = false;
     int iAngezeigtePrognose = 0;
     std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
     // Selects a display option and runs the evaluation exactly once.
@@ -250,36 +208,24 @@ private:
     bool m_logPrognoseschutzArt[7] = {};
     QLineEdit* limitBox_[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
     predictions::SurpriseDefaults limitStandard_; // read at load
-    fixturewindow::WindowSwitches switches_; // completion and tooltips, from load to unload
-    void cmdSPArchivLaden_Click(int iIndex);
-    void cmdSpielplanLöschen_Click();
-    void cmdAktualitätZuordnen_MenuClick(int item);
-    void cmdÜbertragen_Click();
-    // The open command after the caller's save question; false when nothing was opened.
-    bool openChosenList();
-    // A click on the fixture frame: the prognosis gets the event's begin and the list is stored.
-    void stampPrognosisWithBegin();
-    // Before a save that may be followed by the upload offer: a list of the current, previous or
-    // next event of a bet type with data service that has no result yet.
-    bool publishable() const;
-    void prepareInfoTextForPublishing();
-    widgets::ControlArray<QPushButton> cmdSPArchivLaden_; // 0 older, 1 younger
-    QPushButton* cmdSpielplanöffnen_ = nullptr;
     QGroupBox* framePrognose_ = nullptr;
     fixturewindow::TipTransferFrame* frameÜbertragen_ = nullptr;
     fixturewindow::LevelFilesPanel* pnlNiveauDateien_ = nullptr;
-    QPushButton* cmdSpielplanLöschen_ = nullptr;
-    widgets::DropDownButton* cmdAktualitätZuordnen_ = nullptr;
-    QPushButton* cmdÜbertragen_ = nullptr;
     QPushButton* cmdDrucken_ = nullptr;
     QPushButton* cmdErrechneQuotenNiveau_ = nullptr;
     QPushButton* cmdInfoQuoten_ = nullptr;
     widgets::ControlArray<QPushButton> Command_; // 1..3
     QPushButton* cmdPrognosenHeader_ = nullptr;
     QPushButton* cmdDownloadHeader_ = nullptr;
-    int otherKinds_[4] = {};
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     void editFirstPercentage();
     fixturewindow::StakesFrame* frameEinsatz_ = nullptr;
+    // The list and the window's own record of the shown prediction inputs.
     bool savePlan(const QString& path, QString& prognosisShot);
+    QString sAktSpielplanPfad;
+    QString sAktSpielplanDatei;
+    fixturewindow::ListCommandBar* commandBar_ = nullptr;
+    fixturewindow::ListLifeCycle* lifeCycle_ = nullptr;
+    // The columns the user chose in the column-delete menu, emptied in the list and the grids.
+    void deleteColumns(const fixturewindow::ColumnDeletion& d);
 };

@@ -165,7 +165,13 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     for (int item = 1; item <= kColumnDeleteItems; ++item)
         cmdLandKZ_->addItem(QString::number(item), columnDeleteCaption(item));
     connect(cmdLandKZ_, &QToolButton::clicked, this, [this] { cmdLandKZ_->openMenu(); });
-    connect(cmdLandKZ_, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { emit columnDeleteChosen(i); });
+    // Items 1..14 empty columns of the list after a question, 15 closes.
+    connect(cmdLandKZ_, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) {
+        const QString question = columnDeleteQuestion(item);
+        if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
+            return;
+        emit columnDeletionChosen(columnDeletionOf(item));
+    });
     heads->addWidget(cmdLandKZ_);
     unmarkOnFocus_ = {cmdLandKZ_};
     const struct {

@@ -62,8 +62,8 @@ signals:
     void leftForward();
     // The game numbers were renumbered (Austrian lists).
     void gameNumbersChanged();
-    // An item of the column-delete menu.
-    void columnDeleteChosen(int item);
+    // The user agreed to empty these columns.
+    void columnDeletionChosen(const fixturewindow::ColumnDeletion& deletion);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,6 +22,7 @@
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
 #include "support/file_dialog_responder.h"
+#include "support/fixture_window_controls.h"
 #include "support/shown_box_responder.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_controls.h"
@@ -117,7 +118,7 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"))
             // A list of the week without results may go up to the data service; not by this user.
             .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), QStringLiteral("cmdNein"));
-        DesktopUser::click(list->cmdBeenden);
+        DesktopUser::click(fixturecontrols::cmdBeenden(*list));
     });
 
     // ---- a new tip of this list with the preset plan, created and saved ----

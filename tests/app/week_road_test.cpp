@@ -26,6 +26,7 @@
 #include "support/message_box_responder.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
 #include "systems/frm3garantie.h"
@@ -136,7 +137,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     // A list of the week without results may go up to the data service; not by this user.
     boxes.expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbNo);
-    kvtest::click(list->cmdBeenden);
+    kvtest::click(fixturecontrols::cmdBeenden(*list));
     kvtest::processEvents();
     EXPECT_EQ(shownWindow<frm3SpielPlan>(), nullptr);
     mainWindow()->Form_Activate();

@@ -19,6 +19,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/ftp_server.h"
 #include "support/message_box_responder.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -31,6 +32,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
+#include <string>
 
 using namespace kvtest;
 
@@ -297,7 +301,7 @@ TEST_F(FixtureCommandsTest, SavingAListWithoutResultsOffersTheUpload)
                     .expect(QStringLiteral("Für das Hochladen der Spielpläne ist kein Server eingerichtet."));
             }
             boxes.relaxed().allowAny(vbOK); // the saved-list notice
-            w.cmdSpielplanspeichern_MenuClick(1);
+            fixturecontrols::cmdSpielplanspeichern(w)->item(1)->trigger();
             EXPECT_EQ(boxes.saw(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?")), c.offered) << c.view;
         }
         EXPECT_EQ(key(QStringLiteral("Heim"), path).section(u';', 1, 1), u"Neu") << c.view;
@@ -433,7 +437,7 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
             .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYes)
             .expect(QStringLiteral("YV-Server-Übertragung hat geklappt"));
         boxes.relaxed().allowAny(vbOK); // the web server of the publisher is not set up here
-        w.cmdSpielplanspeichern_MenuClick(1);
+        fixturecontrols::cmdSpielplanspeichern(w)->item(1)->trigger();
         for (const RecordedBox& b : boxes.boxes())
             EXPECT_FALSE(b.text.contains(QStringLiteral("geheim")));
     }
@@ -444,4 +448,48 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
     EXPECT_FALSE(platform::fileExists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-AKTUELL.INI")));
     platform::installSecretStore(nullptr);
     closeUnsaved(w);
+}
+
+// Every command of the bar that leaves the shown list asks for its changes first: "Ja" stores
+// them and goes on, "Nein" goes on without them, "Abbrechen" stays on the changed list.
+TEST_F(FixtureCommandsTest, EveryAnswerToTheSaveQuestionKeepsItsMeaning)
+{
+    enum GoingOn { Closes, Stays, Reloads };
+    const struct {
+        const char* command;
+        std::function<void(frm3SpielPlan&)> run;
+        GoingOn goingOn;
+    } commands[] = {
+        {"close button", [](frm3SpielPlan& w) { click(fixturecontrols::cmdBeenden(w)); }, Closes},
+        {"Escape", [](frm3SpielPlan& w) { pressKey(&w, Qt::Key_Escape); }, Closes},
+        {"save", [](frm3SpielPlan& w) { click(fixturecontrols::cmdSpielplanspeichern(w)); }, Stays},
+        {"current list", [](frm3SpielPlan& w) { click(fixturecontrols::cmdSpielplanWechsel(w, 1)); }, Reloads},
+    };
+    for (const auto& c : commands) {
+        for (int answer : {vbYes, vbNo, vbCancel}) {
+            SCOPED_TRACE(std::string(c.command) + " " + std::to_string(answer));
+            const QString path = store(QStringLiteral("05"), 1);
+            g_SPIELPLAN_iAnsicht = 1;
+            frm3SpielPlan w;
+            showWindow(&w);
+            widgets::DataGrid* matches = control<widgets::DataGrid>(&w, QStringLiteral("gridSpielplanSP"));
+            matches->model()->setData(matches->model()->index(0, matches->columnNumber(fixturewindow::columns::kHeim) - 1),
+                                      QStringLiteral("Neu"), Qt::EditRole);
+            {
+                MessageBoxResponder boxes;
+                boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), answer);
+                boxes.relaxed().allowAny(vbNo); // the saved-list notice
+                c.run(w);
+                processEvents();
+                EXPECT_EQ(boxes.saw(QStringLiteral("Der Spielplan ist gespeichert")), c.goingOn == Stays && answer == vbYes);
+            }
+            EXPECT_EQ(key(QStringLiteral("Heim"), path).section(u';', 1, 1), answer == vbYes ? u"Neu" : u"Heim 1");
+            EXPECT_EQ(w.isVisible(), answer == vbCancel || c.goingOn != Closes);
+            if (w.isVisible()) {
+                const bool reread = answer != vbCancel && c.goingOn == Reloads;
+                EXPECT_EQ(matches->cellText(1, fixturewindow::columns::kHeim), reread && answer == vbNo ? u"Heim 1" : u"Neu");
+                closeUnsaved(w);
+            }
+        }
+    }
 }

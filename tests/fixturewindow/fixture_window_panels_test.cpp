@@ -24,6 +24,7 @@
 #include "predictions/week_derivation.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -162,7 +163,7 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("HINWEIS: Ein Spiel mit Handicap-Vorgabe!"), vbYes);
-        chooseItem(w.cmdSpielplanspeichern, 3);
+        chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
         EXPECT_EQ(boxes.count(), 1);
     }
     EXPECT_EQ(g_SPIELPLAN_sInfoTitel, u"HINWEIS: Ein Spiel mit Handicap-Vorgabe!");
@@ -355,7 +356,7 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
         {
             MessageBoxResponder boxes;
             boxes.expect(QStringLiteral("Die Prognosen sind noch unvollständig!"), vbNo);
-            chooseItem(w.cmdSpielplanspeichern, 3);
+            chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Für ein Spiel ist noch keine Buchmacherprognose bekannt!")))
                 << boxes.last().text.toStdString();
@@ -374,7 +375,7 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
             typeIntoCell(percent, 13, fixturewindow::columns::kPRZ1, QStringLiteral("40"));
         }
         MessageBoxResponder none; // every game has its percentages: nothing to tell
-        chooseItem(w.cmdSpielplanspeichern, 3);
+        chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
         EXPECT_EQ(none.count(), 0);
         closeUnsaved(w);
     }
@@ -662,7 +663,7 @@ TEST_F(FixtureWindowPanelsTest, SettingsMenuShowsTheHintAndSwitchesCompletionAnd
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    auto* menu = w.cmdEinstellungen;
+    auto* menu = fixturecontrols::cmdEinstellungen(w);
     ASSERT_NE(menu, nullptr);
     const auto userSetting = [](const char* section, const char* key) {
         return INI_FUNC_sGetString(QString::fromUtf8(section), QString::fromUtf8(key), QString(), g_WETTART_sUserIni);

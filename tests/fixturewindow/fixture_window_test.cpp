@@ -21,6 +21,7 @@
 #include "support/recorded_printer.h"
 #include "widgets/text_box.h"
 #include "support/shown_box_responder.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
@@ -86,7 +87,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     showWindow(&w);
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     EXPECT_EQ(frameSpielPlan(w)->title(), u"Aktueller Spielplan");
-    EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
+    EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), u"DE13-SPIELPLAN-2019-12.INI");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
     EXPECT_EQ(w.frameProzente->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
@@ -127,7 +128,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel)
             .expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
-        click(w.cmdBeenden);
+        click(fixturecontrols::cmdBeenden(w));
         processEvents();
         EXPECT_TRUE(w.isVisible()); // cancelled: nothing written, window open
         pressKey(&w, Qt::Key_Escape); // Escape asks the same
@@ -137,7 +138,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2019-12.INI"), vbYes);
-        click(w.cmdBeenden);
+        click(fixturecontrols::cmdBeenden(w));
         processEvents();
         EXPECT_FALSE(w.isVisible());
     }
@@ -271,7 +272,7 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
         processEvents();
     }
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
+    EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), name);
     EXPECT_FALSE(txtWWJJJJ(w)->text().isEmpty());
     EXPECT_EQ(w.frameProzente->percentGrid()->gridRowCount(), 13);
 }
@@ -588,19 +589,19 @@ TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
     g_SPIELPLAN_iAnsicht = 2;
     frm3SpielPlan w;
     showWindow(&w);
-    EXPECT_EQ(w.cmdVAAktuellLaden->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
+    EXPECT_EQ(fixturecontrols::cmdVAAktuellLaden(w)->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
     MessageBoxResponder boxes;
     // The shown list alone: the question names it; No downloads nothing, and the roles are
     // assigned by date again (the only list, not over, becomes the current one).
     boxes.expect(QStringLiteral("Letzten Spielplan downloaden"), vbNo);
-    w.cmdVAAktuellLaden_MenuClick(2);
+    fixturecontrols::cmdVAAktuellLaden(w)->item(2)->trigger();
     EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).endsWith(QStringLiteral("DE13-SPIELPLAN-2019-12.INI")));
     boxes.expect(QStringLiteral("Kompletter Spielplan-Download"), vbNo);
-    click(w.cmdVAAktuellLaden);
+    click(fixturecontrols::cmdVAAktuellLaden(w));
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1); // all three lists: the window shows the current one
     g_WETTART_logDeutsch = false;
     boxes.expect(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"));
-    w.cmdVAAktuellLaden_MenuClick(1);
+    fixturecontrols::cmdVAAktuellLaden(w)->item(1)->trigger();
     g_WETTART_logDeutsch = true;
 }
 
@@ -696,7 +697,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
             MessageBoxResponder boxes; // any other box (a question) fails the test
             if (c.refusal)
                 boxes.expect(QString::fromUtf8(c.refusal));
-            click(w.cmdSpielplanDatei);
+            click(fixturecontrols::cmdSpielplanDatei(w));
             EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
         }
         g_WETTART_sLandKZ = landKZ;
@@ -852,9 +853,9 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
         const char* hint;
         int shows;
         bool unmarks; // the focus ends the mark of the match being worked on
-    } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
-                 {w.cmdTippfenster, "Wechsel zum aktuellen Tipp", Both, true},
-                 {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü", Both, true},
+    } cases[] = {{fixturecontrols::cmdEinstellungen(w), "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
+                 {fixturecontrols::cmdTippfenster(w), "Wechsel zum aktuellen Tipp", Both, true},
+                 {fixturecontrols::cmdBeenden(w), "Programm beenden - Rückkehr ins Menü", Both, true},
                  {txtWWJJJJ(w), event, Focus, true},
                  {txtNrSaison(w), event, Focus, true},
                  {txtTTMMJJJJ(w), "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
@@ -936,7 +937,7 @@ TEST_F(FixtureWindowTest, AnotherActiveWindowOrClosingClearsTheHint)
             ASSERT_FALSE(w.isActiveWindow());
             MessageBoxResponder boxes;
             boxes.allowAny(vbNo);
-            click(w.cmdBeenden);
+            click(fixturecontrols::cmdBeenden(w));
         } else {
             showWindow(&other);
         }
@@ -1205,7 +1206,7 @@ TEST_F(ForecastLabelsTest, AnotherListLoadedShowsAndPrintsThePValueOfItsOwnPredi
     frm3SpielPlan w;
     open(w, 3);
     EXPECT_EQ(w.lblPWert(2)->text(), u"3,04 p");
-    click(w.cmdSpielplanWechsel(2));
+    click(fixturecontrols::cmdSpielplanWechsel(w, 2));
     ASSERT_EQ(txtWWJJJJ(w)->text(), u"11/2019");
     ASSERT_TRUE(w.optPrognoseArt(3)->isChecked());
     // Ten games at 4,00, three draws at 2,00: 0.75^10 * 1.5^3 and 4^10 * 2^3.

@@ -1,6 +1,7 @@
 #pragma once
 // Controls of the fixture-list window that tests press and read, found by their names in the
-// window (its panels keep their controls to themselves). Each takes the window.
+// window (its panels keep their controls to themselves). Each takes the window; the arrays
+// their index as well.
 #include "fixturewindow/frm3spielplan.h"
 #include "support/named_controls.h"
 #include "widgets/data_grid.h"
@@ -39,3 +40,16 @@ KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdLandKZ)
 KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdSpielbeginn)
 
 } // namespace kvtest
+
+namespace fixturecontrols {
+
+// The command bar.
+KV_NAMED_CONTROLS(frm3SpielPlan, QPushButton, cmdSpielplanWechsel, "cmdSpielplanWechsel_%1")
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdVAAktuellLaden)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdSpielplanspeichern)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdSpielplanDatei)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdEinstellungen)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdTippfenster)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdBeenden)
+
+} // namespace fixturecontrols
