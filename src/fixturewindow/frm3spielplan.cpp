@@ -619,15 +619,20 @@ void frm3SpielPlan::Form_Load()
     widgets::setTag(cmdBeenden, QStringLiteral("0,Programm beenden - Rückkehr ins Menü"));
     // The head of the tendency grid carries the import menu.
     pnlImporte_ = new fixturewindow::ImportMenuPanel(
-        {frameProzente, frameEinsatz_, [this] { showList(); }, [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); },
-         [this](int type) { cmdPrognAuswRechts_Click(type); },
-         [this](int g, const QString& score) { return SPIELPLAN_FUNC_logTorergebnis_Setzen(g, score); }, [this] { return txtWWJJJJ->text(); },
-         [this] { return txtTTMMJJJJBis->text().isEmpty(); },
-         [this](bool batch) {
-             (batch ? m_logStapeldurchlauf : recomputing_) = true;
-             cmdQuotexToProzent_MenuClick(batch ? 2 : 1);
-             recomputing_ = false;
-         }},
+        {.inputs = frameProzente,
+         .stakes = frameEinsatz_,
+         .showList = [this] { showList(); },
+         .evaluate = [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); },
+         .showType = [this](int type) { cmdPrognAuswRechts_Click(type); },
+         .setScore = [this](int g, const QString& score) { return SPIELPLAN_FUNC_logTorergebnis_Setzen(g, score); },
+         .eventKey = [this] { return txtWWJJJJ->text(); },
+         .endDateEmpty = [this] { return txtTTMMJJJJBis->text().isEmpty(); },
+         .convertOdds =
+             [this](bool batch) {
+                 (batch ? m_logStapeldurchlauf : recomputing_) = true;
+                 cmdQuotexToProzent_MenuClick(batch ? 2 : 1);
+                 recomputing_ = false;
+             }},
         this);
     bar->addWidget(pnlImporte_);
     cmdVAAktuellLaden = new widgets::DropDownButton(QStringLiteral("Download alle (letzt./akt./folg.)"), this);
@@ -667,17 +672,24 @@ void frm3SpielPlan::Form_Load()
     cmdÜbertragen_ = button(this, QStringLiteral("cmdÜbertragen"), QStringLiteral("An Tipps übertragen"),
                             QStringLiteral("Übertragen aller Daten an Tipps für diese Veranstaltung"));
     connect(cmdÜbertragen_, &QPushButton::clicked, this, [this] { cmdÜbertragen_Click(); });
-    pnlDrucken_ = new fixturewindow::ListPrintPanel({this, frameProzente, gridPrognose, frameEinsatz_, [this] { return iAngezeigtePrognose; },
-                                                     [this](int o) { selectPrognosis(o); }, [this](int kind) { return shownPrediction(kind); },
-                                                     [this] { return txtWWJJJJ->text(); }},
+    pnlDrucken_ = new fixturewindow::ListPrintPanel({.window = this,
+                                                     .inputs = frameProzente,
+                                                     .prognosis = gridPrognose,
+                                                     .stakes = frameEinsatz_,
+                                                     .shownOption = [this] { return iAngezeigtePrognose; },
+                                                     .showOption = [this](int o) { selectPrognosis(o); },
+                                                     .evaluate = [this](int kind) { return shownPrediction(kind); },
+                                                     .eventKey = [this] { return txtWWJJJJ->text(); }},
                                                     this);
     connect(pnlDrucken_, &fixturewindow::ListPrintPanel::focused, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     // The archive tools.
     auto* bar3 = new QHBoxLayout;
-    pnlArchivwerkzeuge_ = new fixturewindow::ArchiveToolsPanel(
-        {this, frameEinsatz_, [this] { return SPIELPLAN_FUNC_logÄnderungen_Sichern(); }, [this] { return iAngezeigtePrognose; },
-         [this] { return txtWWJJJJ->text(); }},
-        this);
+    pnlArchivwerkzeuge_ = new fixturewindow::ArchiveToolsPanel({.window = this,
+                                                                .stakes = frameEinsatz_,
+                                                                .changesSaved = [this] { return SPIELPLAN_FUNC_logÄnderungen_Sichern(); },
+                                                                .shownOption = [this] { return iAngezeigtePrognose; },
+                                                                .eventKey = [this] { return txtWWJJJJ->text(); }},
+                                                               this);
     bar3->addWidget(pnlArchivwerkzeuge_);
     // Its caption says under the mouse that it uploads.
     cmdDownloadHeader_ = button(this, QStringLiteral("cmdDownloadHeader"), QStringLiteral("Download aus Internet"),
