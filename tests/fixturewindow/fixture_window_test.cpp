@@ -853,6 +853,7 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
     } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
                  {w.cmdTippfenster, "Wechsel zum aktuellen Tipp", Both, true},
                  {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü", Both, true},
+                 {named("cmdDrucken"), "Alle Angaben auf dem Drucker protokollieren", Both, true},
                  {w.txtWWJJJJ, event, Focus, true},
                  {w.txtNrSaison, event, Focus, true},
                  {w.txtTTMMJJJJ, "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
