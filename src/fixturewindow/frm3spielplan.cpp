@@ -30,9 +30,12 @@
 #include "fixturewindow/command_button.h"
 #include "fixturewindow/list_header_panel.h"
 #include "fixturewindow/info_text.h"
+#include "fixturewindow/archive_tools_panel.h"
+#include "fixturewindow/import_menu_panel.h"
 #include "fixturewindow/level_files_panel.h"
 #include "fixturewindow/list_command_bar.h"
 #include "fixturewindow/list_life_cycle.h"
+#include "fixturewindow/list_print_panel.h"
 #include "fixturewindow/tip_transfer_frame.h"
 #include "fixturewindow/kickoff_schedule.h"
 #include "fixturewindow/match_grids_panel.h"
@@ -317,49 +320,45 @@ void frm3SpielPlan::Form_Load()
          },
          [this](int g) { return fixturewindow::infoGameOf(g, *games_, *frameProzente); }},
         this);
-    connect(commandBar_, &fixturewindow::ListCommandBar::fileNameClicked, this, [this] { SPIELPLAN_Buchmacherliste_Neu_Berechnen(); });
+    connect(commandBar_, &fixturewindow::ListCommandBar::fileNameClicked, this, [this] { pnlImporte_->recomputeBookmakerList(); });
     connect(commandBar_, &fixturewindow::ListCommandBar::focusEntered, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     // The head of the tendency grid carries the import menu.
-    cmdTendenzHead = new widgets::DropDownButton(predictions::symbol(0) == u"X" ? QStringLiteral("1-X-2") : QStringLiteral("1-0-2"), this);
-    cmdTendenzHead->setObjectName(QStringLiteral("cmdTendenzHead"));
-    widgets::setTag(cmdTendenzHead, QStringLiteral("0,Alle Tendenzen zurücksetzen (Standardwert: 4-3-3)"));
-    const char* imports[] = {"Ligadateien zusammenbauen", "Quinielista Quoten Analyse", "Spiele für Quiniela von LA1X2",
-                             "Quoten von loteria", "Spielpaarungen für Deutschland einsetzen", "TotoErgebnisse für Deutschland einsetzen",
-                             "Lotofoot", "Spielpaarungen für Marathon", "Marathon-EXCEL-Importieren", "Schließen"};
-    for (int i = 0; i < 10; ++i) {
-        QAction* a = cmdTendenzHead->addItem(QString::number(i + 1), QString::fromUtf8(imports[i]));
-        // "Lotofoot" is not part of this program.
-        a->setEnabled(i != 6);
-    }
-    connect(cmdTendenzHead, &QToolButton::clicked, this, [this] { cmdTendenzHead->openMenu(); });
-    connect(cmdTendenzHead, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString&) { cmdTendenzHead_MenuClick(i); });
-    commandBar_->placeBeforeDownload(cmdTendenzHead);
-    cmdDrucken_ = button(this, QStringLiteral("cmdDrucken"), QStringLiteral("Drucken"), QStringLiteral("Alle Angaben auf dem Drucker protokollieren"));
-    widgets::setTag(cmdDrucken_, QStringLiteral("0,Alle Angaben auf dem Drucker protokollieren"));
-    connect(cmdDrucken_, &QPushButton::clicked, this, [this] { cmdDrucken_Click(); });
+    pnlImporte_ = new fixturewindow::ImportMenuPanel(
+        {.inputs = frameProzente,
+         .stakes = frameEinsatz_,
+         .showList = [this] { showList(); },
+         .evaluate = [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); },
+         .showType = [this](int type) { cmdPrognAuswRechts_Click(type); },
+         .setScore = [this](int g, const QString& score) { return SPIELPLAN_FUNC_logTorergebnis_Setzen(g, score); },
+         .eventKey = [this] { return header_->eventId(); },
+         .endDateEmpty = [this] { return header_->endDate().isEmpty(); },
+         .convertOdds =
+             [this](bool batch) {
+                 (batch ? m_logStapeldurchlauf : recomputing_) = true;
+                 cmdQuotexToProzent_MenuClick(batch ? 2 : 1);
+                 recomputing_ = false;
+             }},
+        this);
+    commandBar_->placeBeforeDownload(pnlImporte_);
+    pnlDrucken_ = new fixturewindow::ListPrintPanel({.window = this,
+                                                     .inputs = frameProzente,
+                                                     .prognosis = gridPrognose,
+                                                     .stakes = frameEinsatz_,
+                                                     .shownOption = [this] { return iAngezeigtePrognose; },
+                                                     .showOption = [this](int o) { selectPrognosis(o); },
+                                                     .evaluate = [this](int kind) { return shownPrediction(kind); },
+                                                     .eventKey = [this] { return header_->eventId(); }},
+                                                    this);
+    connect(pnlDrucken_, &fixturewindow::ListPrintPanel::focused, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });
     // The archive tools.
     auto* bar3 = new QHBoxLayout;
-    cmdErrechneQuotenNiveau_ = button(this, QStringLiteral("cmdErrechneQuotenNiveau"), QStringLiteral("Errechnung Quotenniveau"),
-                                      QStringLiteral("Quotenniveau-Tabellen aus dem Archiv errechnen"));
-    connect(cmdErrechneQuotenNiveau_, &QPushButton::clicked, this, [this] { cmdErrechneQuotenNiveau_Click(); });
-    cmdInfoQuoten_ = button(this, QStringLiteral("cmdInfoQuoten"), QStringLiteral("Info Quoten"),
-                            QStringLiteral("Quoteninformation und Umrechnung DE13 nach GE13"));
-    connect(cmdInfoQuoten_, &QPushButton::clicked, this, [this] { cmdInfoQuoten_Click(); });
-    bar3->addWidget(cmdErrechneQuotenNiveau_);
-    bar3->addWidget(cmdInfoQuoten_);
-    const QString werkzeuge[4][2] = {{}, {QStringLiteral("DE13 als GE13"), QStringLiteral("Archiv DE13 als GE13 kopieren")},
-                                     {QStringLiteral("Gewinnzahlen"), QStringLiteral("Gewinnzahlen aus Gewinndaten erstellen")},
-                                     {QStringLiteral("Bankenstatistik"), QStringLiteral("Bankenstatistik drucken")}};
-    for (int i = 1; i <= 3; ++i) {
-        auto* b = button(this, QStringLiteral("Command%1").arg(i), werkzeuge[i][0], werkzeuge[i][1]);
-        Command_.set(i, b);
-        bar3->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdArchivwerkzeug_Click(i); });
-    }
-    // The result history files are written when the button gets the focus, as a click does.
-    cmdPrognosenHeader_ = button(this, QStringLiteral("cmdPrognosenHeader"), QStringLiteral("Gewinnzahlen-Dateien"),
-                                 QStringLiteral("Gewinnzahlen-Dateien aus dem Archiv schreiben"));
-    cmdPrognosenHeader_->installEventFilter(this);
+    pnlArchivwerkzeuge_ = new fixturewindow::ArchiveToolsPanel({.window = this,
+                                                                .stakes = frameEinsatz_,
+                                                                .changesSaved = [this] { return SPIELPLAN_FUNC_logÄnderungen_Sichern(); },
+                                                                .shownOption = [this] { return iAngezeigtePrognose; },
+                                                                .eventKey = [this] { return header_->eventId(); }},
+                                                               this);
+    bar3->addWidget(pnlArchivwerkzeuge_);
     // Its caption says under the mouse that it uploads.
     cmdDownloadHeader_ = button(this, QStringLiteral("cmdDownloadHeader"), QStringLiteral("Download aus Internet"),
                                 QStringLiteral("Spielpläne speichern und auf den Server hochladen"));
@@ -369,28 +368,19 @@ void frm3SpielPlan::Form_Load()
     connect(cmdDownloadHeader_, &QPushButton::clicked, this, [this] { lifeCycle_->upload(widgets::tag(cmdDownloadHeader_)); });
     connect(frameEinsatz_, &fixturewindow::StakesFrame::uploadRequested, this, [this] { lifeCycle_->upload(widgets::tag(cmdDownloadHeader_)); });
     pnlNiveauDateien_ = new fixturewindow::LevelFilesPanel(this);
-    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeHitClasses, this,
-            [this](int r, int von, int bis, int fav) { SPIELPLAN_Niveau_Trefferklassen_Schreiben(r, von, bis, fav); });
-    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeFavouriteSeries, this,
-            [this](int r) { SPIELPLAN_Niveau_Trefferklassen_Erstellen(r, 1, 7, true); });
-    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::writeWeekDetails, this,
-            [this](int r, int von, int bis) { SPIELPLAN_Niveau_Wochendetails_Schreiben(r, von, bis); });
-    connect(pnlNiveauDateien_, &fixturewindow::LevelFilesPanel::printFilterStatistics, this,
-            [this](int r, int fav) { SPIELPLAN_Filterstatistik_Drucken(r, fav); });
-    bar3->addWidget(cmdPrognosenHeader_);
+    pnlArchivwerkzeuge_->runLevelFiles(pnlNiveauDateien_);
     bar3->addWidget(cmdDownloadHeader_);
     bar3->addStretch();
     // The level files of the archive get a row of their own.
     auto* bar4 = new QHBoxLayout;
     bar4->addWidget(pnlNiveauDateien_);
     bar4->addStretch();
-    commandBar_->placeBeforeFileName(cmdDrucken_);
+    commandBar_->placeBeforeFileName(pnlDrucken_);
     commandBar_->settingsAfterLastControl();
     auto* bars = widgets::scrollingContent(this, inhalt);
     bars->addWidget(commandBar_);
     bars->addLayout(bar3);
     bars->addLayout(bar4);
-    unmarkOnFocus_ << cmdDrucken_;
     for (QWidget* c : std::as_const(unmarkOnFocus_))
         c->installEventFilter(this);
 
@@ -488,7 +478,7 @@ QGridLayout* frm3SpielPlan::limitBoxes()
             return true;
         });
         connect(b, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) { cmdGrenzwerte_MenuClick(item); });
-        connect(b, &QToolButton::clicked, this, [this] { SPIELPLAN_Grenzwerttabellen_Drucken(); });
+        connect(b, &QToolButton::clicked, this, [this] { pnlArchivwerkzeuge_->printLimitTables(); });
         cmdGrenzwerte.set(i, b);
         g->addWidget(b, i - 1, 5);
     }
@@ -537,11 +527,11 @@ void frm3SpielPlan::limitEdited(int r, int o)
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && watched == frameProzente) {
-        SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
+        pnlImporte_->startOddsBatch();
         return true;
     }
     if (event->type() == QEvent::MouseButtonRelease && (watched == lblSevDiv(0) || watched == lblSevDiv(24))) {
-        SPIELPLAN_Spezialstatistik_Erstellen();
+        pnlArchivwerkzeuge_->writeSpecialStatistics();
         return true;
     }
     if (watched == frameSpielPlan_ && event->type() == QEvent::MouseButtonRelease) {
@@ -558,10 +548,6 @@ bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
     // These controls show their hint through the hint filter; no match is worked on while they have the focus.
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() && unmarkOnFocus_.contains(static_cast<QWidget*>(watched)))
         SPIELPLAN_Spielzeile_Hervorheben(0);
-    if (watched == cmdPrognosenHeader_ && event->type() == QEvent::FocusIn) {
-        SPIELPLAN_Gewinnzahlen_Dateien_Schreiben();
-        return false;
-    }
     // The type menu's button reads "..." under the mouse and its letter again afterwards.
     if (watched == cmdPrognAuswLinks && g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6) {
         const QString letter = u'[' + QChar(u'A' + g_PROGNOSE_iPrognTab - 1) + u']';
@@ -992,63 +978,3 @@ void frm3SpielPlan::cmdPrognosenAuswahl_Click()
 }
 
 void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel) { games_->markRow(iSpiel); }
-
-void frm3SpielPlan::MARATHONBET_Zwischenablage_Übernehmen()
-{
-    QString error;
-    const auto games = fixtures::parsePastedPoolPage(platform::clipboardText(), error);
-    if (!games) {
-        yvMsgBoxText(error, vbOKOnly | vbExclamation, QStringLiteral("Zwischenablage übernehmen"));
-        return;
-    }
-    // Only the window's boxes and grids change; the list is stored by the window's save.
-    const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
-    for (int i = 1; i <= std::min(13, predictions::games()); ++i) {
-        const fixtures::PastedPoolGame& g = (*games)[std::size_t(i)];
-        g_SPIELPLAN_sHeim[i] = g.home;
-        g_SPIELPLAN_sGast[i] = g.away;
-        g_SPIELPLAN_sSpieltag[i] = g.weekday;
-        g_SPIELPLAN_sSpielzeit[i] = g.kickOffTime;
-        auto& percent = fixtures::g_prediction.vvProzent[t][i];
-        percent[1] = g.percent1;
-        percent[2] = g.percent2;
-        percent[0] = g.percent0;
-    }
-    showList();
-    SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-}
-
-void frm3SpielPlan::SPIELPLAN_Quoten_Stapeldurchlauf_Starten()
-{
-    m_logStapeldurchlauf = true;
-    cmdQuotexToProzent_MenuClick(2);
-}
-
-void frm3SpielPlan::SPIELPLAN_Buchmacherliste_Neu_Berechnen()
-{
-    recomputing_ = true;
-    // A refused clipboard leaves the odds in the window; the remaining steps work on those.
-    importFromClipboard(8);
-    // The grids write every accepted value through to the tables, so the fair odds and the
-    // conversion below read the odds as shown.
-    frameProzente->fairOdds(16);
-    cmdQuotexToProzent_MenuClick(1);
-    recomputing_ = false;
-}
-
-void frm3SpielPlan::cmdTendenzHead_MenuClick(int item)
-{
-    if (item == 1) {
-        SPIELPLAN_Ligenpaket_Erstellen();
-    } else if (item == 5 && g_WETTART_sLandKZ == u"AT") {
-        MARATHONBET_Zwischenablage_Übernehmen();
-    } else if ((item >= 2 && item <= 6) || item == 8) {
-        importFromClipboard(item);
-    } else if (item == 9) {
-        MARATHONBET_Spielplan_Importieren();
-        if (yvMsgBoxText(QStringLiteral("Stapeldurchlauf"), vbYesNo | vbQuestion, QStringLiteral("Umrechnen")) == vbYes) {
-            m_logStapeldurchlauf = true;
-            cmdQuotexToProzent_MenuClick(2);
-        }
-    }
-}

@@ -9,8 +9,6 @@
 #include "predictions/surprise_limits.h"
 #include "widgets/column_key.h"
 #include "widgets/control_array.h"
-#include "fixtures/level_hit_classes.h"
-#include "fixtures/pasted_imports.h"
 
 #include <QDialog>
 
@@ -31,9 +29,6 @@ class EvaluationPanel;
 class PredictionInputGrids;
 class PrognosisGrid;
 } // namespace predictions
-namespace printing {
-struct PredictionSection;
-}
 namespace widgets {
 class DataGrid;
 class DropDownButton;
@@ -48,8 +43,10 @@ class LevelFilesPanel;
 class TipTransferFrame;
 class ListCommandBar;
 struct ColumnDeletion;
-struct ArchiveWeekInputs;
-class ArchiveWeeks;
+class ArchiveToolsPanel;
+class ImportMenuPanel;
+class ListPrintPanel;
+struct ShownPrediction;
 } // namespace fixturewindow
 
 class frm3SpielPlan : public QDialog {
@@ -79,12 +76,9 @@ public:
     QLineEdit* txtTendenzKracher = nullptr;
     QLineEdit* txtTendenzBombe = nullptr;
     QPushButton* cmdPrognosenAuswahl = nullptr;
-    widgets::DropDownButton* cmdTendenzHead = nullptr;
 
-    // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
-    // conversion then takes the draw-aware mode without a question).
-    bool m_logStapeldurchlauf = false;
-    bool recomputing_ = false;
+    // An unattended odds run (the batch over the archive or the bookmaker recompute) is under way.
+    bool oddsRunUnderWay() const { return m_logStapeldurchlauf || recomputing_; }
     QPushButton* cmdTendenzToProzent = nullptr;
     QPushButton* cmdProzentToQuotex = nullptr;
     QPushButton* cmdQuotexToProzent = nullptr;
@@ -114,41 +108,6 @@ public:
     void cmdGrenzwerte_MenuClick(int item);
     // The next display option, cyclically.
     void cmdPrognosenAuswahl_Click();
-    // Import menu of the tendency head (items 1..10).
-    void cmdTendenzHead_MenuClick(int item);
-    // Item 5 for "AT": the pasted pool page into pairings, kick-offs and percentages.
-    void MARATHONBET_Zwischenablage_Übernehmen();
-    // Items 2-6 and 8: the pasted text through its reader into the list and the window.
-    void importFromClipboard(int item);
-    // Shows the message of an import, then puts its values into the list in memory and the
-    // window; false when nothing was taken.
-    bool applyPastedImport(const fixtures::PastedImport& import);
-    // The archive tools and the printout of the list.
-    void cmdErrechneQuotenNiveau_Click();
-    void cmdInfoQuoten_Click();
-    void cmdDrucken_Click();
-    // The fixture-list document on the current printer: match table, the three prediction
-    // sections and the footer; leaves the bookmaker-odds option shown.
-    void SPIELPLAN_Spielplan_Drucken();
-    void cmdArchivwerkzeug_Click(int index); // Command1..3
-    // Every archived list of the German bet type loaded and rated in turn: one line each in
-    // <code>-Spezial.txt and the sorted favourite sums in <code>-FKZ.txt.
-    void SPIELPLAN_Spezialstatistik_Erstellen();
-    // The level hit-class files of the archive (no control starts them): class and sign rows
-    // of one level range, or the favourite series 0..3; the week details and HIGH-RF.TXT.
-    void SPIELPLAN_Niveau_Trefferklassen_Schreiben(int iRang, int iVonNiveau, int iBisNiveau, int iFavoriten);
-    void SPIELPLAN_Niveau_Trefferklassen_Erstellen(int iRang, int iVonNiveau, int iBisNiveau, bool logFavoritenSerie);
-    void SPIELPLAN_Niveau_Wochendetails_Schreiben(int iRang, int iVonNiveau, int iBisNiveau);
-    // The printed filter statistics of the per-level class rows (no control starts them) and
-    // the limit tables of rank 2 (a click on a limit button's face).
-    void SPIELPLAN_Filterstatistik_Drucken(int iRang, int iFavoriten);
-    void SPIELPLAN_Grenzwerttabellen_Drucken();
-    // A click on the prediction frame: every list from the shown one back through the archive
-    // gets the percentages of its bookmaker odds (the draw never the lowest), without a question.
-    void SPIELPLAN_Quoten_Stapeldurchlauf_Starten();
-    // A click on the file-name button: the bookmaker's odds from the clipboard, made fair, and
-    // the percentages of them (the draw never the lowest), all without a question.
-    void SPIELPLAN_Buchmacherliste_Neu_Berechnen();
     // Begin, end, closing line and prognosis moment of the list in memory into the header.
     void SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -192,14 +151,12 @@ private:
     std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
-    printing::PredictionSection predictionSection(int kind);
-    // What the archive tools take of the program and the window for every week.
-    fixturewindow::ArchiveWeekInputs archiveWeekInputs() const;
-    // The weeks of the archive, derived on the pool; class errors of the odds level are told
-    // once afterwards, on the window's thread.
-    fixturewindow::ArchiveWeeks archiveWeeks() const;
-    // Runs a level-file operation over the archive after the question for unsaved changes.
-    void overArchive(const std::function<void(const LevelWeekSource&)>& run);
+    // The printout's evaluation of a display option and what the prediction area then shows.
+    fixturewindow::ShownPrediction shownPrediction(int kind);
+    // A batch conversion of odds over the archive runs; the bookmaker recompute runs (the odds
+    // conversion then takes the draw-aware mode without a question).
+    bool m_logStapeldurchlauf = false;
+    bool recomputing_ = false;
     QGroupBox* frameSpielPlan_ = nullptr;
     fixturewindow::ListHeaderPanel* header_ = nullptr;
     fixturewindow::MatchGridsPanel* games_ = nullptr;
@@ -211,11 +168,9 @@ private:
     QGroupBox* framePrognose_ = nullptr;
     fixturewindow::TipTransferFrame* frameÜbertragen_ = nullptr;
     fixturewindow::LevelFilesPanel* pnlNiveauDateien_ = nullptr;
-    QPushButton* cmdDrucken_ = nullptr;
-    QPushButton* cmdErrechneQuotenNiveau_ = nullptr;
-    QPushButton* cmdInfoQuoten_ = nullptr;
-    widgets::ControlArray<QPushButton> Command_; // 1..3
-    QPushButton* cmdPrognosenHeader_ = nullptr;
+    fixturewindow::ArchiveToolsPanel* pnlArchivwerkzeuge_ = nullptr;
+    fixturewindow::ImportMenuPanel* pnlImporte_ = nullptr;
+    fixturewindow::ListPrintPanel* pnlDrucken_ = nullptr;
     QPushButton* cmdDownloadHeader_ = nullptr;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     void editFirstPercentage();

@@ -18,6 +18,7 @@
 #include "support/recorded_printer.h"
 #include "widgets/drop_down_button.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 
 #include <QFile>
 #include <QHash>
@@ -139,11 +140,11 @@ protected:
         for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
             platform::removeFile(import + name);
         const std::function<void()> tools[] = {
-            [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
-            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
-            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(0, 2, 5, false); },
-            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); },
-            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(3, 2, 6); },
+            [&] { fixturecontrols::pnlArchivwerkzeuge(w)->writeSpecialStatistics(); },
+            [&] { fixturecontrols::runLevelFiles(w, 2, 1, 1, 7); },
+            [&] { fixturecontrols::runLevelFiles(w, 1, 0, 2, 5); },
+            [&] { fixturecontrols::runLevelFiles(w, 3, 1, 0, 7); },
+            [&] { fixturecontrols::runLevelFiles(w, 3, 3, 2, 6); },
         };
         for (const auto& tool : tools) {
             // Every run asks to store the shown list first, which is refused.
@@ -238,7 +239,7 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
         w.Form_Activate();
         w.optPrognoseArt(option)->setChecked(true);
-        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
+        fixturecontrols::runLevelFiles(w, 3, 1, 0, 7);
         const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_GE(lines.size(), 2);

@@ -21,6 +21,7 @@
 #include "support/message_box_responder.h"
 #include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -138,7 +139,7 @@ TEST_F(FixtureCommandsTest, TendencyHeadAndSeparatorLinesFollowTheBetType)
         g_SPIELPLAN_iAnsicht = 1;
         frm3SpielPlan w;
         showWindow(&w);
-        EXPECT_EQ(w.cmdTendenzHead->text(), QString::fromLatin1(c.head)) << g_WETTART_sWettartKZ.toStdString();
+        EXPECT_EQ(fixturecontrols::cmdTendenzHead(w)->text(), QString::fromLatin1(c.head)) << g_WETTART_sWettartKZ.toStdString();
         for (const char* name : lines) {
             auto* line = w.findChild<QFrame*>(QString::fromLatin1(name));
             ASSERT_NE(line, nullptr) << name;

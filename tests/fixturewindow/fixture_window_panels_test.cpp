@@ -26,6 +26,7 @@
 #include "support/shown_box_responder.h"
 #include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -74,7 +75,7 @@ protected:
         platform::setClipboardText(text);
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(answer);
-        chooseItem(w.cmdTendenzHead, item);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), item);
     }
     static widgets::DataGrid* grid(QWidget* w, const char* name) { return control<widgets::DataGrid>(w, QString::fromLatin1(name)); }
     static void chooseItem(widgets::DropDownButton* b, int item)
@@ -518,7 +519,7 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     {
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 5);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 5);
     }
     EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
@@ -952,7 +953,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         platform::setClipboardText(QStringLiteral("1\tX\t2\r\n"));
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Kein Marathon"));
-        chooseItem(w.cmdTendenzHead, 8);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 8);
         EXPECT_EQ(boxes.count(), 1);
     }
     EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
@@ -962,7 +963,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         platform::setClipboardText(lotteryResults());
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 6);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 6);
     }
     EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(13, fixturewindow::columns::kGast), u"Gast13");
@@ -973,12 +974,12 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         platform::setClipboardText(spanishAnalysisPage());
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 2);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
     EXPECT_EQ(w.frameProzente->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
-    EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
+    EXPECT_FALSE(fixturecontrols::cmdTendenzHead(w)->item(7)->isEnabled());
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
@@ -1016,7 +1017,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     {
         platform::setClipboardText(QStringLiteral("Resultados"));
         MessageBoxResponder boxes;
-        chooseItem(w.cmdTendenzHead, 4);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 4);
         EXPECT_EQ(boxes.count(), 0);
     }
     EXPECT_EQ(gridErgebnisse(w)->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
@@ -1217,16 +1218,16 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
     // The window shows its own list again.
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The level hit-class files over the same archive: only the week with stake and odds.
-    w.SPIELPLAN_Niveau_Trefferklassen_Schreiben(0, 4, 4, 99);
+    fixturecontrols::runLevelFiles(w, 1, 0, 4, 4);
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
-    w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 0);
+    fixturecontrols::runLevelFiles(w, 3, 1, 0, 0);
     const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
     EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The favourite series also gives the per-level rows that the limit tables print: positions
     // 10 to 13 of the week hold classes A, B, C, A.
-    w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(2, 0, 0, true);
+    fixturecontrols::runLevelFiles(w, 2, 2, 0, 0);
     const auto paper = recordedPrinter();
     click(&w, QStringLiteral("cmdGrenzwerte_2"));
     EXPECT_EQ(paper->pages(), 7);

@@ -625,13 +625,12 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
 
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Stapeldurchlauf"));
-    w.m_logStapeldurchlauf = true;
-    w.cmdQuotexToProzent_MenuClick(1); // taken as the draw-aware mode, no question
+    clickAt(control<QWidget>(&w, QStringLiteral("frameProzente")), QPoint(1, 1)); // the draw-aware mode, no question
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("DE13-SPIELPLAN-2019-10.INI: Umrechnungsfehler 20,1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1 Spielpläne wurden umgerechnet und gespeichert, 2 blieben unverändert."))) << text.toStdString();
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
     // A list the batch only read is left byte for byte; the converted one holds its percentages.
     EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2019-11.INI")), untouched);
     fixtures::g_prediction.reset();
@@ -701,7 +700,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
             EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
         }
         g_WETTART_sLandKZ = landKZ;
-        EXPECT_FALSE(w.recomputing_);
+        EXPECT_FALSE(w.oddsRunUnderWay());
         for (int g = 1; g <= 13; ++g) {
             SCOPED_TRACE(g);
             for (int o = 0; o <= 2; ++o) {
@@ -778,7 +777,7 @@ TEST_F(FixtureWindowTest, BatchSkipsADamagedListNamesItAndConvertsTheOthers)
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("übersprungen und unverändert gelassen:\r\n") + damagedName)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 Spielpläne wurden umgerechnet und gespeichert"))) << text.toStdString();
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
     EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName), damaged);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(good[i].toStdString());
@@ -798,7 +797,7 @@ TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
     boxes.expect(QStringLiteral("Keine älteren Spielpläne vorhanden"));
     clickAt(w.frameProzente, QPoint(1, 1));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
 }
 
 TEST_F(FixtureWindowTest, AStoredMessageComesAtEveryOpeningUntilTheUserDeletesIt)
@@ -856,6 +855,7 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
     } cases[] = {{fixturecontrols::cmdEinstellungen(w), "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
                  {fixturecontrols::cmdTippfenster(w), "Wechsel zum aktuellen Tipp", Both, true},
                  {fixturecontrols::cmdBeenden(w), "Programm beenden - Rückkehr ins Menü", Both, true},
+                 {named("cmdDrucken"), "Alle Angaben auf dem Drucker protokollieren", Both, true},
                  {txtWWJJJJ(w), event, Focus, true},
                  {txtNrSaison(w), event, Focus, true},
                  {txtTTMMJJJJ(w), "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
