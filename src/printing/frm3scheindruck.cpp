@@ -29,7 +29,6 @@
 #include "tipfiles/window_run.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
-#include "widgets/drop_down_button.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -94,17 +93,16 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     });
     connect(tip_, &SlipTipPanel::recentChosen, this, [this](const QString& path) { loadTip(3, path); });
     // The recent tips are listed afresh each time the load menu opens.
-    tip_->loadButton()->setOpeningCheck([this] {
+    connect(tip_, &SlipTipPanel::loadMenuOpening, this, [this] {
         QStringList recent;
         for (int i = 1; i <= 20; ++i)
             if (!g_TIPPDATEI_sTipphistory[std::size_t(i)].isEmpty())
                 recent << g_TIPPDATEI_sTipphistory[std::size_t(i)];
         tip_->setRecentTips(recent);
-        return true;
     });
     connect(preview_, &SlipPreviewPanel::slipChosen, this, &frm3ScheinDruck::SCHEINDRUCK_AktuellerSchein_Setzen);
     connect(preview_, &SlipPreviewPanel::slipNumberEntered, this, [this] {
-        print_->singleButton()->setFocus();
+        print_->focusSinglePrint();
         run_->singlePrint();
     });
     connect(preview_, &SlipPreviewPanel::boxClicked, this, &frm3ScheinDruck::clickBox);
