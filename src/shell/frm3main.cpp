@@ -7,7 +7,6 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/progress_display.h"
-#include "core/flags.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
 #include "core/utilities.h"
@@ -22,6 +21,7 @@
 #include "shell/bettype_menu.h"
 #include "shell/main_menu.h"
 #include "shell/main_menu_bar.h"
+#include "shell/main_menu_entries.h"
 #include "shell/main_status_bar.h"
 #include "shell/main_surface.h"
 #include "core/fixture_slots.h"
@@ -33,7 +33,6 @@
 #include "fixtures/archive_roles.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
-#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 #include "widgets/screen_fit.h"
@@ -41,21 +40,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QLayout>
-#include <QStyle>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
 #include <QScreen>
 #include <QToolButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -63,7 +51,6 @@ namespace {
 
 frm3Main* g_mainWindow = nullptr;
 
-const QString kHintProperty = QStringLiteral("sHinweis");
 
 } // namespace
 
@@ -209,27 +196,7 @@ void frm3Main::MAIN_Wettart_Neu_Einlesen()
 
 void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
 {
-    menuEntry(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
-    menuEntry(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
-
-    const std::vector<shell::BetTypeEntry> eintraege = shell::betTypeMenuEntries();
-    for (int j = 1; j <= shell::kMaxBetTypeEntries; ++j) {
-        QAction* a = menuEntry(7, 7 + j);
-        if (j <= int(eintraege.size())) {
-            const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
-            betTypePath_[j] = e.sPfad;
-            a->setText(e.caption);
-            a->setVisible(true);
-            a->setEnabled(true);
-            MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
-        } else {
-            betTypePath_[j].clear();
-            a->setText(QString());
-            a->setVisible(false);
-        }
-    }
+    betTypePath_ = shell::showBetTypeEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
@@ -397,81 +364,17 @@ void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButto
 
 void frm3Main::fillRecentTipsMenu()
 {
-    for (int i = shell::kFirstRecentEntry; i <= shell::kLastRecentEntry; ++i)
-        menuEntry(1, i)->setVisible(false);
-    const int iAnzahl = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
-                                             g_MAIN_sProgrammIni);
-    QStringList recentList;
-    for (int k = 1; k <= 20; ++k)
-        recentList << g_TIPPDATEI_sTipphistory[k];
-    const auto entries = shell::recentMenuEntries(recentList, iAnzahl);
-    for (const auto& e : entries) {
-        QAction* a = menuEntry(1, e.menuEntry);
-        a->setText(e.caption);
-        a->setProperty(kHintProperty.toUtf8().constData(), e.sHinweis);
-        a->setVisible(true);
-    }
-    const bool logSichtbar = !entries.empty();
-    for (int i = 4; i <= 6; ++i)
-        menuEntry(1, i)->setVisible(logSichtbar);
+    shell::showRecentTipEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
 {
-    // Week/year texts of the current (1), previous (2) and next (3) list, and the entry that
-    // opens each of them.
-    static const int listEntry[4] = {0, 2, 1, 3};
-    QString sText[4];
-    if (!g_SPIELPLAN_logAktualitätAutomatisch) {
-        for (int i = 1; i <= 3; ++i) {
-            const QString sPfad = SPIELPLAN_FUNC_sAktualitätspfad(i);
-            if (sPfad.isEmpty())
-                continue;
-            sText[i] = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sPfad);
-            const QString folder = platform::folderOf(sPfad);
-            if (!folder.isEmpty())
-                menuEntry(2, listEntry[i])
-                    ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + platform::displayPath(folder));
-        }
-    }
-    // With the automatic assignment the archive's dates decide which lists these are; the
-    // assignment gives each role's menu item its folder as hint.
-    else if (fixtures::archiveHasLists()) {
-        fixtures::setRoleHintSink([this](int iNr, const QString& sHinweis) {
-            if (iNr >= 1 && iNr <= 3)
-                menuEntry(2, listEntry[iNr])->setProperty(kHintProperty.toUtf8().constData(), sHinweis);
-        });
-        const QStringList sKeys = SPIELPLAN_Aktualität_Automatisch_Zuordnen().split(u';');
-        fixtures::setRoleHintSink({});
-        for (int i = 1; i <= 3; ++i)
-            sText[i] = sKeys.value(i);
-    }
-    menuEntry(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
-    menuEntry(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
-    menuEntry(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);
-    for (int i = 1; i <= 3; ++i)
-        menuEntry(2, listEntry[i])->setVisible(!sText[i].isEmpty());
-    const bool logDownload = INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"),
-                                                    g_WETTART_logDeutsch, g_WETTART_sWettartIni);
-    menuEntry(2, 8)->setVisible(logDownload);
-    menuEntry(2, 7)->setVisible(logDownload);
-    for (int i : {1, 2, 3, 4, 6, 8})
-        MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 2, i);
+    shell::showFixtureListEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Menue_Drucken_Einstellen()
 {
-    QAction* a1 = menuEntry(4, 1);
-    QAction* a2 = menuEntry(4, 2);
-    if (g_WETTART_logTippscheindruck) {
-        a1->setText(QStringLiteral("Normalschein drucken"));
-        a1->setEnabled(windowExists(QStringLiteral("frm3ScheinDruck")));
-        a2->setVisible(true);
-    } else {
-        a1->setText(QStringLiteral("Kein Tippscheindruck möglich"));
-        a1->setEnabled(false);
-        a2->setVisible(false);
-    }
+    shell::showSlipPrintEntries(*Coolbar1);
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -520,7 +423,7 @@ void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
     QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
-    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + a->property(kHintProperty.toUtf8().constData()).toString());
+    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + Coolbar1->entryHint(iButton, iItem));
 }
 
 void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)

@@ -129,6 +129,22 @@ QToolButton* MainMenuBar::button(int iButton) const
     return iButton >= 1 && iButton <= kButtonCount ? buttons_[iButton].button : nullptr;
 }
 
+namespace {
+const char* const kHintProperty = "sHinweis";
+}
+
+void MainMenuBar::setEntryHint(int iButton, int iItem, const QString& sHinweis)
+{
+    if (QAction* a = entry(iButton, iItem))
+        a->setProperty(kHintProperty, sHinweis);
+}
+
+QString MainMenuBar::entryHint(int iButton, int iItem) const
+{
+    const QAction* a = entry(iButton, iItem);
+    return a ? a->property(kHintProperty).toString() : QString();
+}
+
 void MainMenuBar::setFlag(const QString& sLandKZ, int iButton, int iItem)
 {
     QAction* a = entry(iButton, iItem);

@@ -23,6 +23,9 @@ public:
     QToolButton* button(int iButton) const;
     // Entries whose window or command is available are enabled, the others greyed.
     void enableEntries();
+    // The hint an entry shows in the status bar while the mouse is on it.
+    void setEntryHint(int iButton, int iItem, const QString& sHinweis);
+    QString entryHint(int iButton, int iItem) const;
     // Puts the flag of the country code on a drop-down item (no flag: picture cleared).
     void setFlag(const QString& sLandKZ, int iButton, int iItem);
     // Colour scheme 1 green / 2 blue, font size, bold, symbol size 1..4 (others count as 4),
