@@ -2,7 +2,9 @@
 // The main window: the program's only top-level window. Menu bar Coolbar1 at the top, status
 // bar StatusBar1 with seven panels at the bottom, the logo in the centre of a colour-gradient
 // surface, the release-information view and the wait notice. Every other window opens modally
-// from its menu with this window as owner.
+// from its menu with this window as owner. A frame that places the three as panels of their
+// own and wires their signals; the entries that change with the program's state are filled by
+// main_menu_entries.
 
 #include <QMainWindow>
 #include <array>
