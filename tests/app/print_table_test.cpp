@@ -217,7 +217,7 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
         {
             kvtest::MessageBoxResponder creating;
             creating.allowAny(vbYes);
-            kvtest::click(creator->cmdNeuanlage);
+            kvtest::click(creator, QStringLiteral("cmdNeuanlage"));
         }
         auto* list = shownPrintWindow<frm3SpielPlan>();
         if (!list)

@@ -111,13 +111,13 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     mainMenu(2, entry(2, QStringLiteral("Neuen Spielplan anlegen")));
     auto* newList = shownWindow<frm3SpielplanAnlegenNeu>();
     ASSERT_NE(newList, nullptr);
-    EXPECT_EQ(newList->cmdSpielplanDatei->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
+    EXPECT_EQ(kvtest::control<QPushButton>(newList, QStringLiteral("cmdSpielplanDatei"))->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
     {
         kvtest::MessageBoxResponder creating;
         creating.allowAny(vbNo);
         // The message a new list carries; the user is typing the list, so it goes.
         creating.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbYes);
-        kvtest::click(newList->cmdNeuanlage);
+        kvtest::click(newList, QStringLiteral("cmdNeuanlage"));
         for (const auto& b : creating.boxes())
             if (!b.title.contains(QStringLiteral("Information über die KelvoraIII-Spielpläne")) // the window's first opening
                 && !b.title.contains(QStringLiteral("Dieser Spielplan ist noch nicht bekannt")))
