@@ -38,6 +38,18 @@ OddsLevelTexts tables500()
     return t;
 }
 
+// The German bet type rating its levels by the tables above.
+ArchiveWeekInputs germanInputs()
+{
+    ArchiveWeekInputs in;
+    in.levelTables = parseOddsLevelTables(tables500());
+    in.rateLevels = true;
+    in.prizeRanks = 4;
+    in.mainGames = 13;
+    in.german = true;
+    return in;
+}
+
 } // namespace
 
 TEST(OddsLevel, ReferenceQuotesOfTheRanks)
@@ -187,12 +199,7 @@ TEST(OddsLevel, MissingLimitsCountAsClassErrors)
 // readable one is rated.
 TEST(OddsLevel, ArchivedWinnersBeyondAWholeNumberRateNothing)
 {
-    ArchiveWeekInputs in;
-    in.levelTables = parseOddsLevelTables(tables500());
-    in.rateLevels = true;
-    in.prizeRanks = 4;
-    in.mainGames = 13;
-    in.german = true;
+    ArchiveWeekInputs in = germanInputs();
     predictions::ArchivedWeek w;
     w.stake = 1000000.0;
     w.levels = {5, 5, 5, 5, 5, 0, 0, 0};
@@ -266,12 +273,7 @@ TEST(OddsLevel, ArchiveWeeksOnThePoolEqualEachListDerivedAlone)
     }
     paths << dir.path() + QStringLiteral("/de13-spielplan-2020-07.ini") << dir.path() + QStringLiteral("/DE13-SPIELPLAN-2021-01.INI")
           << dir.path() + QStringLiteral("/./DE13-SPIELPLAN-2020-08.INI");
-    ArchiveWeekInputs in;
-    in.levelTables = parseOddsLevelTables(tables500());
-    in.rateLevels = true;
-    in.prizeRanks = 4;
-    in.mainGames = 13;
-    in.german = true;
+    ArchiveWeekInputs in = germanInputs();
     in.week.shape.games = in.week.shape.mainGames = 13;
     in.week.shape.draw = QStringLiteral("0");
     for (int option = 0; option <= 3; ++option) {
