@@ -10,7 +10,9 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "fixturewindow/archive_weeks.h"
+#include "fixturewindow/archive_tools_panel.h"
 #include "fixturewindow/batch_conversion.h"
+#include "fixturewindow/level_files_panel.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixtures/odds_level_table.h"
 #include "fixtures/results_history.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -177,8 +180,18 @@ void printWindowToolRatios()
     w.show();
     w.activateWindow();
     QCoreApplication::processEvents();
-    if (w.txtWWJJJJ->text() != u"52/2019")
-        std::printf("the window shows no list (%s)\n", qPrintable(w.txtWWJJJJ->text()));
+    const QString shown = w.findChild<QLineEdit*>(QStringLiteral("txtWWJJJJ"))->text();
+    if (shown != u"52/2019")
+        std::printf("the window shows no list (%s)\n", qPrintable(shown));
+    // The tools as a user starts them: the archive-tools row and the level-files row.
+    auto* tools = w.findChild<fixturewindow::ArchiveToolsPanel*>(QStringLiteral("pnlArchivwerkzeuge"));
+    auto* levelFiles = w.findChild<fixturewindow::LevelFilesPanel*>(QStringLiteral("pnlNiveauDateien"));
+    const auto runLevelFiles = [levelFiles](int item, int rank, int from, int to) {
+        const std::pair<const char*, int> boxes[] = {{"spnRang", rank}, {"spnNiveauVon", from}, {"spnNiveauBis", to}, {"spnFavoriten", -1}};
+        for (const auto& [name, value] : boxes)
+            levelFiles->findChild<QSpinBox*>(QString::fromLatin1(name))->setValue(value);
+        levelFiles->runItem(item);
+    };
     const auto seconds = [](const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
@@ -215,11 +228,11 @@ void printWindowToolRatios()
             const fixturewindow::ArchiveWeeks weeks(fixturewindow::archiveFiles(), in);
             benchmark::DoNotOptimize(weeks.find(g_files.front()));
         }, QString());
-        timed("special statistics 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
+        timed("special statistics 520 weeks" + cores, aim, [&] { tools->writeSpecialStatistics(); },
               g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-Spezial.txt"));
         timed("level hit-class files 520 weeks (favourite series, 4 passes)" + cores, aim,
-              [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); }, import + QStringLiteral("RANG1-RFc-NIV-1234567-0FAVX.TXT"));
-        timed("level week details 520 weeks" + cores, aim, [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); },
+              [&] { runLevelFiles(2, 1, 1, 7); }, import + QStringLiteral("RANG1-RFc-NIV-1234567-0FAVX.TXT"));
+        timed("level week details 520 weeks" + cores, aim, [&] { runLevelFiles(3, 1, 0, 7); },
               import + QStringLiteral("RANG1-RF-NIV-01234567.TXT"));
     }
     platform::setPoolThreadLimit(0);
