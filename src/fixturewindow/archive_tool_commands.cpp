@@ -2,6 +2,7 @@
 // the fixtures or printing layer and then shows what changed.
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/archive_weeks.h"
+#include "fixturewindow/prediction_controller.h"
 #include "fixturewindow/prize_quotes.h"
 #include "fixturewindow/stakes_frame.h"
 #include "core/bettype_values.h"
@@ -127,57 +128,11 @@ void frm3SpielPlan::cmdDrucken_Click()
     cmdDrucken_->setEnabled(true);
 }
 
-void frm3SpielPlan::selectPrognosis(int option)
-{
-    QRadioButton* o = optPrognoseArt(option);
-    if (o && !o->isChecked()) {
-        o->setChecked(true); // its click handler runs the evaluation
-    } else {
-        iAngezeigtePrognose = option;
-        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-    }
-    QCoreApplication::processEvents();
-}
+void frm3SpielPlan::selectPrognosis(int option) { prediction_->selectOption(option); }
 
 printing::PredictionSection frm3SpielPlan::predictionSection(int kind)
 {
-    m_sGrundtippFolge[kind].clear();
-    selectPrognosis(kind);
-    printing::PredictionSection s;
-    s.kind = kind;
-    if (kind == 1)
-        s.title = QStringLiteral("Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!");
-    else
-        s.title = QStringLiteral("Prognose ") + cmdPrognAuswLinks->text() +
-                  (kind == 2 ? QStringLiteral(" - Prozentprognose - ") : QStringLiteral(" - Quotenprognose  - ")) + cmdPrognAuswMitte(0)->text();
-    const widgets::DataGrid* values[4] = {nullptr, frameProzente->gridTendenzen, frameProzente->gridProzentPrognose,
-                                          frameProzente->gridQuotenPrognose};
-    const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
-    const int outcome[3] = {1, 0, 2};
-    for (int g = 1; g <= predictions::games(); ++g) {
-        printing::PredictionSection::Row& r = s.rows[std::size_t(g)];
-        for (int o = 0; o < 3; ++o)
-            r.values[std::size_t(o)] = values[kind]->cellText(g, widgets::ColumnKey::numbered(prefix[kind], outcome[o]));
-        r.a = gridPrognose->cellText(g, fixturewindow::columns::kA_G);
-        r.b = gridPrognose->cellText(g, fixturewindow::columns::kB_A);
-        r.c = gridPrognose->cellText(g, fixturewindow::columns::kC_Ü);
-        r.kracher = gridPrognose->cellText(g, fixturewindow::columns::kKracher);
-        r.bombe = gridPrognose->cellText(g, fixturewindow::columns::kBombe);
-        r.rf = gridPrognose->cellText(g, fixturewindow::columns::kRF);
-    }
-    const predictions::OptionFigures& f = optionFigures_[std::size_t(kind)];
-    s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
-    s.wechsel = f.hits[4], s.kracherHits = f.hits[5], s.bombeHits = f.hits[6];
-    s.baseTip = m_sGrundtippFolge[kind];
-    for (int k = 1; k <= 4; ++k)
-        s.maxRun[std::size_t(k)] = m_iMaxFolge[kind][k];
-    s.sum = predictions::figureText(kind, f.whole);
-    if (kind == 1)
-        s.limits = {txtTendenzKracher->text(), txtTendenzBombe->text()};
-    else if (kind == 2)
-        s.limits = {limitBox_[0][2]->text(), limitBox_[0][1]->text()};
-    else
-        s.limits = {limitBox_[2][1]->text(), limitBox_[3][1]->text()};
+    printing::PredictionSection s = prediction_->printSection(kind);
     if (core::parseInForce(frameEinsatz_->prizeBlock().totalStake.trimmed()).value_or(0) == 0) {
         s.pValue = s.quoteText = QStringLiteral("0");
     } else {
@@ -216,7 +171,7 @@ void frm3SpielPlan::SPIELPLAN_Spielplan_Drucken()
     if (!printer)
         return;
     // Each prediction section is evaluated in the window; the user's choice is shown again after.
-    const int shown = iAngezeigtePrognose;
+    const int shown = prediction_->shownOption();
     selectPrognosis(0);
     tallyResults(in);
     const bool printed = printing::printFixtureList(*printer, in, [&](platform::PrintTarget& t, const printing::PrintoutPage& page) {
@@ -259,7 +214,7 @@ void frm3SpielPlan::cmdArchivwerkzeug_Click(int index)
 fixturewindow::ArchiveWeekInputs frm3SpielPlan::archiveWeekInputs() const
 {
     fixturewindow::ArchiveWeekInputs in;
-    in.week = predictions::currentWeekOptions(iAngezeigtePrognose);
+    in.week = predictions::currentWeekOptions(prediction_->shownOption());
     in.levelTables = frameEinsatz_->levelTables();
     in.rateLevels = g_WETTART_logDeutsch;
     in.prizeRanks = frameEinsatz_->prizeRanks();

@@ -4,9 +4,7 @@
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
 #include "fixturewindow/prediction_commands.h"
-#include "predictions/evaluation.h"
 #include "fixturewindow/window_settings.h"
-#include "predictions/surprise_limits.h"
 #include "widgets/column_key.h"
 #include "widgets/control_array.h"
 #include "fixtures/level_hit_classes.h"
@@ -27,9 +25,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace predictions {
-class EvaluationPanel;
 class PredictionInputGrids;
-class PrognosisGrid;
 } // namespace predictions
 namespace printing {
 struct PredictionSection;
@@ -50,6 +46,7 @@ class LevelFilesPanel;
 class TipTransferFrame;
 struct ArchiveWeekInputs;
 class ArchiveWeeks;
+class PredictionController;
 // Opens the tip-creation window after this window closed (installed by the app).
 void setTipWindowOpener(std::function<void()> opener);
 } // namespace fixturewindow
@@ -77,31 +74,9 @@ public:
     QCheckBox* chkErgebnisSchutz = nullptr;
     QCheckBox* chkSpielplanSchutz = nullptr;
     QCheckBox* chkPrognoseSchutz = nullptr;
-    QLabel* lblPrognoseArt = nullptr;
     widgets::DataGrid* gridSpielplanSP = nullptr;
     widgets::DataGrid* gridAnpfiffzeiten = nullptr;
     widgets::DataGrid* gridErgebnisse = nullptr;
-    predictions::PredictionInputGrids* frameProzente = nullptr;
-    predictions::PrognosisGrid* gridPrognose = nullptr;
-    predictions::EvaluationPanel* pnlAuswertung = nullptr;
-    widgets::ControlArray<QRadioButton> optPrognoseArt;
-    // Element 2 only: the relative p-value and the theoretical first-rank odds of the known
-    // results under the shown prognosis.
-    widgets::ControlArray<QLabel> lblPWert;
-    widgets::ControlArray<QLabel> lblQuote;
-    widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
-    widgets::DropDownButton* cmdPrognAuswLinks = nullptr;
-    widgets::ControlArray<QPushButton> cmdPrognAuswMitte;
-    QPushButton* cmdPrognoseschutz = nullptr;
-    QLabel* lblHinweisKeinDownload = nullptr;
-    QPushButton* cmdInfoProzent = nullptr;
-    QPushButton* cmdInfoFaireQuoten = nullptr;
-    widgets::ControlArray<widgets::DropDownButton> cmdGrenzwerte;
-    // Items 0 and 24: the captions over the surprise limits; a click runs the special statistics.
-    widgets::ControlArray<QLabel> lblSevDiv;
-    QLineEdit* txtTendenzKracher = nullptr;
-    QLineEdit* txtTendenzBombe = nullptr;
-    QPushButton* cmdPrognosenAuswahl = nullptr;
     widgets::DropDownButton* cmdVAAktuellLaden = nullptr;
     widgets::DropDownButton* cmdTendenzHead = nullptr;
 
@@ -110,11 +85,6 @@ public:
     bool m_logStapeldurchlauf = false;
     bool recomputing_ = false;
     widgets::ControlArray<QPushButton> cmdSpielplanWechsel;
-    QPushButton* cmdTendenzToProzent = nullptr;
-    QPushButton* cmdProzentToQuotex = nullptr;
-    QPushButton* cmdQuotexToProzent = nullptr;
-    QPushButton* cmdPrz0 = nullptr;
-    QPushButton* cmdProzentHead1 = nullptr;
     QPushButton* cmdSpielplanNeu = nullptr;
     widgets::DropDownButton* cmdSpielplanspeichern = nullptr;
     QPushButton* cmdSpielplanDatei = nullptr;
@@ -128,25 +98,13 @@ public:
     bool SPIELPLAN_FUNC_logÄnderungen_Sichern();
     // Loads and shows the list of g_SPIELPLAN_iAnsicht (run at opening and after a command).
     void Form_Activate();
-    // The items of the percentage and odds menus (1..8).
-    void cmdProzentToQuotex_MenuClick(int item);
+    // The prediction area: type, inputs, prognosis frame and evaluation.
+    fixturewindow::PredictionController* prediction() const { return prediction_; }
+    // The odds menu (items 1..8); a batch or the bookmaker recompute takes the draw-aware mode
+    // without a question.
     void cmdQuotexToProzent_MenuClick(int item);
-    void cmdProzentHead_MenuClick(int item);
-    void cmdTendenzToProzent_Click();
     // The type switch (1..6): grids, limits, captions of the shown type, then the evaluation.
     void cmdPrognAuswRechts_Click(int k);
-    void cmdPrognAuswLinks_MenuClick(int item);
-    // The next type, after F type A.
-    void cmdPrognAuswMitte_Click();
-    // Switches the download protection of the shown type after its questions.
-    void cmdPrognoseschutz_Click();
-    // Column heads: show the percentage (odds) table and open the reset menu.
-    void cmdProzentHead_Click(int index);
-    void cmdQuotexHead_Click(int index);
-    // Items 1..6 of the limit menu; the evaluation runs whatever the answer.
-    void cmdGrenzwerte_MenuClick(int item);
-    // The next display option, cyclically.
-    void cmdPrognosenAuswahl_Click();
     // Import menu of the tendency head (items 1..10).
     void cmdTendenzHead_MenuClick(int item);
     // Item 5 for "AT": the pasted pool page into pairings, kick-offs and percentages.
@@ -211,10 +169,6 @@ public:
     void SPIELPLAN_Spielplan_Speichern_Unter();
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-    // Per display option: the hit letters (appended by each run, so a reader empties them
-    // first) and the longest runs of A, B, C and V hits (1..4).
-    QString m_sGrundtippFolge[4];
-    int m_iMaxFolge[4][5] = {};
 
     QString sAktSpielplanPfad;
     QString sAktSpielplanDatei;
@@ -236,17 +190,8 @@ private:
     void matchEdited(int row, const widgets::ColumnKey& key);
     void kickOffEdited(int row, const widgets::ColumnKey& key);
     void resultEdited(int row, const widgets::ColumnKey& key);
-    void colourTypeButtons();
-    QLayout* typeControls();
     void showProtection();
-    QGridLayout* limitBoxes();
-    void showLimits();
-    void limitEdited(int row, int outcome);
     void SPIELPLAN_Prognoseschutz_Einlesen();
-    void optPrognoseArt_Click(int index);
-    enum class MenuKind { Percent, Odds, Reset };
-    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind);
-    void afterCommand(fixturewindow::After after);
     void cmdSpielplanWechsel_Click(int i);
     void cmdSpielplanNeu_Click();
     void cmdTippfenster_Click();
@@ -260,8 +205,8 @@ private:
     bool loaded_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
     bool closing_ = false;
-    int iAngezeigtePrognose = 0;
-    std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
+    fixturewindow::PredictionController* prediction_ = nullptr;
+    predictions::PredictionInputGrids* frameProzente = nullptr; // the prediction area's input grids
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
     printing::PredictionSection predictionSection(int kind);
@@ -274,9 +219,6 @@ private:
     void overArchive(const std::function<void(const LevelWeekSource&)>& run);
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
-    bool m_logPrognoseschutzArt[7] = {};
-    QLineEdit* limitBox_[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
-    predictions::SurpriseDefaults limitStandard_; // read at load
     int highlightedRow_ = 0;
     fixturewindow::WindowSwitches switches_; // completion and tooltips, from load to unload
     void cmdSPArchivLaden_Click(int iIndex);
@@ -293,7 +235,7 @@ private:
     void prepareInfoTextForPublishing();
     widgets::ControlArray<QPushButton> cmdSPArchivLaden_; // 0 older, 1 younger
     QPushButton* cmdSpielplanöffnen_ = nullptr;
-    QGroupBox* framePrognose_ = nullptr;
+    QGroupBox* framePrognose_ = nullptr; // the prediction area's prognosis frame
     fixturewindow::TipTransferFrame* frameÜbertragen_ = nullptr;
     fixturewindow::LevelFilesPanel* pnlNiveauDateien_ = nullptr;
     QPushButton* cmdSpielplanLöschen_ = nullptr;

@@ -16,6 +16,7 @@
 #include "support/message_box_responder.h"
 #include "support/recorded_printer.h"
 #include "widgets/drop_down_button.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 
 #include <QFile>
@@ -189,7 +190,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         frm3SpielPlan w;
         showWindow(&w);
         const QString shown = w.txtWWJJJJ->text();
-        w.optPrognoseArt(c.option)->setChecked(true);
+        optPrognoseArt(w, c.option)->setChecked(true);
         const QString folder = kGoldenFolder + QString::fromLatin1(c.folder) + u'/';
         for (int threads : {1, 2, 0}) {
             platform::setPoolThreadLimit(threads);
@@ -230,13 +231,13 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
                 showWindow(&w);
             else
                 w.Form_Activate();
-            w.optPrognoseArt(option)->setChecked(true);
-            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
+            optPrognoseArt(w, option)->setChecked(true);
+            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(lblPWert(w, 2)->text()), u"#0.00"));
         }
         // The tools run with the window on its own list.
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
         w.Form_Activate();
-        w.optPrognoseArt(option)->setChecked(true);
+        optPrognoseArt(w, option)->setChecked(true);
         w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
         const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
