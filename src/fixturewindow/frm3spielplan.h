@@ -3,7 +3,6 @@
 // archived event) with its matches, kick-offs and results, the prediction inputs of the shown
 // prognosis type, the prognosis grid and the evaluation. Opened after g_SPIELPLAN_iAnsicht was
 // set (1..4; any other value first shows the new-list dialog).
-#include "fixturewindow/prediction_commands.h"
 #include "fixturewindow/window_settings.h"
 #include "widgets/column_key.h"
 #include "widgets/control_array.h"

@@ -39,10 +39,10 @@ public:
     // odds are not fair (nullptr for other numbers).
     QPushButton* cmdPrz(int game) const;
 
-    widgets::DataGrid* gridTendenzen = nullptr;
-    widgets::DataGrid* gridProzentPrognose = nullptr;
-    widgets::DataGrid* gridQuotenPrognose = nullptr;
-    widgets::DataGrid* gridFairProzente = nullptr;
+    widgets::DataGrid* gridTendenzen() const { return gridTendenzen_; }
+    widgets::DataGrid* gridProzentPrognose() const { return gridProzentPrognose_; }
+    widgets::DataGrid* gridQuotenPrognose() const { return gridQuotenPrognose_; }
+    widgets::DataGrid* gridFairProzente() const { return gridFairProzente_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key typed in an input grid or its cell editor: Enter and TAB move along the chain,
@@ -50,6 +50,11 @@ public:
     bool inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 private:
+    widgets::DataGrid* gridTendenzen_ = nullptr;
+    widgets::DataGrid* gridProzentPrognose_ = nullptr;
+    widgets::DataGrid* gridQuotenPrognose_ = nullptr;
+    widgets::DataGrid* gridFairProzente_ = nullptr;
+
     void tendencyEdited(int row, const widgets::ColumnKey& key);
     void percentEdited(int row, const widgets::ColumnKey& key);
     void oddsEdited(int row);
