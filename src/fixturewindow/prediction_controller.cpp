@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 
 #include <cmath>
 
@@ -51,9 +52,20 @@ predictions::EvaluationPanel* PredictionController::addEvaluationPanel(QWidget* 
 {
     evaluation_ = new predictions::EvaluationPanel(window);
     evaluation_->loadAreas(predictions::games());
-    evaluation_->setOptionChooser([this](int o) { frame_->setOption(o); });
-    evaluation_->setAreaChanged([this] { evaluate(); });
-    evaluation_->setAreaFocused([this] { roles_.markRow(0); });
+    // The panel may outlive the controller while the window is torn down.
+    const QPointer<PredictionController> self(this);
+    evaluation_->setOptionChooser([self](int o) {
+        if (self)
+            self->frame_->setOption(o);
+    });
+    evaluation_->setAreaChanged([self] {
+        if (self)
+            self->evaluate();
+    });
+    evaluation_->setAreaFocused([self] {
+        if (self)
+            self->roles_.markRow(0);
+    });
     return evaluation_;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,7 +56,7 @@ protected:
 
 private:
     enum class MenuKind { Percent, Odds, Reset };
-    void buildLimits(class QGridLayout* g);
+    void buildLimits(QGridLayout* g);
     void popupMenu(QPushButton* b, const std::vector<MenuItem>& items, MenuKind kind);
     void resetMenu(int option);
 
