@@ -628,8 +628,8 @@ void frm3SpielPlan::Form_Load()
     // DE15: a line under game 13 of every grid of games sets the goal rows of the super match apart.
     const std::pair<widgets::DataGrid*, const char*> lines[9] = {
         {prediction_->frame()->grid(), "lineGridPrognoseYV"}, {gridSpielplanSP, "lineGridSpielplanSP"},
-        {frameProzente->gridTendenzen(), "lineGridTendenzen"}, {frameProzente->gridProzentPrognose(), "lineGridProzentPrognose"},
-        {frameProzente->gridQuotenPrognose(), "lineGridQuotenPrognose"}, {frameProzente->gridFairProzente(), "lineGridFairProzente"},
+        {frameProzente->tendencyGrid(), "lineGridTendenzen"}, {frameProzente->percentGrid(), "lineGridProzentPrognose"},
+        {frameProzente->oddsGrid(), "lineGridQuotenPrognose"}, {frameProzente->fairPercentGrid(), "lineGridFairProzente"},
         {gridAnpfiffzeiten, "lineGridAnpfiffzeiten"}, {gridErgebnisse, "lineGridErgebnisse"}, {pnlHandicap_->grid(), "lineGridHandicap"}};
     for (const auto& [grid, name] : lines) {
         grid->rowLine()->setObjectName(QString::fromLatin1(name));
@@ -857,17 +857,17 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot)
         inputs.push_back(r);
     };
     fixturewindow::PrognosisInputRow tendencies{QStringLiteral("Amtliche Tendenzen"), {}};
-    widgets::DataGrid* t = frameProzente->gridTendenzen();
+    widgets::DataGrid* t = frameProzente->tendencyGrid();
     for (int i = 1; i <= 15; ++i)
         tendencies.rows[i] = t->cellText(i, fixturewindow::columns::kTDZ1) + u'-' + t->cellText(i, fixturewindow::columns::kTDZ0) + u'-' +
                              t->cellText(i, fixturewindow::columns::kTDZ2);
     inputs.push_back(tendencies);
     for (int o : {1, 0, 2})
-        column(frameProzente->gridProzentPrognose(), widgets::ColumnKey::numbered(u"PRZ", o),
+        column(frameProzente->percentGrid(), widgets::ColumnKey::numbered(u"PRZ", o),
             QStringLiteral("Prozentwerte ") + QString::number(o));
     for (int o : {1, 0, 2})
         column(
-            frameProzente->gridQuotenPrognose(), widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
+            frameProzente->oddsGrid(), widgets::ColumnKey::numbered(u"QUO", o), QStringLiteral("Festquoten ") + QString::number(o));
     const auto [kracher, bombe] = prediction_->inputsPanel()->limitTexts(1);
     fixturewindow::SPIELPLAN_Prognoseeingaben_Schreiben(path, inputs, kracher, bombe);
     return true;
@@ -893,7 +893,7 @@ void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen()
 
 void frm3SpielPlan::editFirstPercentage()
 {
-    widgets::DataGrid* g = frameProzente->gridProzentPrognose();
+    widgets::DataGrid* g = frameProzente->percentGrid();
     g->setFocus(Qt::TabFocusReason);
     g->setCurrentCell(1, g->columnKey(1));
     SPIELPLAN_Spielzeile_Hervorheben(1);
@@ -1281,11 +1281,11 @@ void frm3SpielPlan::SPIELPLAN_Hinweistext_Erstellen()
 {
     std::array<fixturewindow::InfoGame, 16> games;
     const int n = predictions::games();
-    widgets::DataGrid* percent = frameProzente->gridProzentPrognose();
+    widgets::DataGrid* percent = frameProzente->percentGrid();
     for (int g = 1; g <= n; ++g) {
         games[std::size_t(g)] = {pnlHandicap_->handicap(g), gridSpielplanSP->cellText(g, fixturewindow::columns::kHeim),
                                  gridSpielplanSP->cellText(g, fixturewindow::columns::kGast),
-                                 frameProzente->gridQuotenPrognose()->cellText(g, fixturewindow::columns::kQUO1)};
+                                 frameProzente->oddsGrid()->cellText(g, fixturewindow::columns::kQUO1)};
         // Odds of 3,00 show as the even split 34/33/33: only other percentages are a prognosis.
         std::vector<double> shares;
         for (int o : {1, 0, 2})
@@ -1520,7 +1520,7 @@ void frm3SpielPlan::prepareInfoTextForPublishing()
         games[std::size_t(k)] = {pnlHandicap_->grid()->cellText(k, fixturewindow::columns::kTorErg).trimmed(),
                                  gridSpielplanSP->cellText(k, fixturewindow::columns::kHeim),
                                  gridSpielplanSP->cellText(k, fixturewindow::columns::kGast),
-                                 frameProzente->gridQuotenPrognose()->cellText(k, fixturewindow::columns::kQUO1)};
+                                 frameProzente->oddsGrid()->cellText(k, fixturewindow::columns::kQUO1)};
     const fixturewindow::InfoMessage m = fixturewindow::handicapInfoText(games, g_WETTART_iAnzHauptspiele);
     if (m.empty())
         return;

@@ -103,7 +103,7 @@ bool frm3SpielPlan::applyPastedImport(const fixtures::PastedImport& import)
         for (int g = 1; g <= predictions::games(); ++g)
             if (const auto& t = v.games[std::size_t(g)].tendency)
                 for (int c = 0; c < 3; ++c)
-                    frameProzente->gridTendenzen()->setCellText(g, keys[c], t->mid(c * 2, 1));
+                    frameProzente->tendencyGrid()->setCellText(g, keys[c], t->mid(c * 2, 1));
     }
     // Goal results that contradict the list ask first, as a typed result would.
     for (int g = 1; g <= std::min(15, predictions::games()); ++g)

@@ -261,7 +261,7 @@ printing::PredictionSection PredictionController::printSection(int kind)
         s.title = QStringLiteral("Prognose ") + types_->letterText() +
                   (kind == 2 ? QStringLiteral(" - Prozentprognose - ") : QStringLiteral(" - Quotenprognose  - ")) + types_->designationText();
     const predictions::PredictionInputGrids* in = inputs_->inputGrids();
-    const widgets::DataGrid* values[4] = {nullptr, in->gridTendenzen(), in->gridProzentPrognose(), in->gridQuotenPrognose()};
+    const widgets::DataGrid* values[4] = {nullptr, in->tendencyGrid(), in->percentGrid(), in->oddsGrid()};
     const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
     const int outcome[3] = {1, 0, 2};
     const predictions::PrognosisGrid* grid = frame_->grid();

@@ -60,12 +60,12 @@ PredictionInputsPanel::PredictionInputsPanel(QWidget* parent) : QWidget(parent)
     frameProzente->setBackOut([this](int game) { emit backOut(game); });
     inputs->addWidget(frameProzente);
     // The column heads of the percentage and odds grids open the reset menu.
-    widgets::setTag(frameProzente->gridProzentPrognose()->horizontalHeader(),
+    widgets::setTag(frameProzente->percentGrid()->horizontalHeader(),
                     QStringLiteral("0,Alle Prozentwerte zurücksetzen (Standardwerte:  34%-33%-33%)"));
-    widgets::setTag(frameProzente->gridQuotenPrognose()->horizontalHeader(),
+    widgets::setTag(frameProzente->oddsGrid()->horizontalHeader(),
                     QStringLiteral("0,Alle Festquoten zurücksetzen (Standardwerte: 3,00 - 3,00 - 3,00)"));
-    connect(frameProzente->gridProzentPrognose()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { resetMenu(2); });
-    connect(frameProzente->gridQuotenPrognose()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { resetMenu(3); });
+    connect(frameProzente->percentGrid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { resetMenu(2); });
+    connect(frameProzente->oddsGrid()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { resetMenu(3); });
     auto* limits = new QGridLayout;
     buildLimits(limits);
     inputs->addLayout(limits);

@@ -91,23 +91,23 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    gridTendenzen_ = inputGrid(this, QStringLiteral("gridTendenzen"), kTdz, false);
-    gridProzentPrognose_ = inputGrid(this, QStringLiteral("gridProzentPrognose"), kPrz, true);
-    gridQuotenPrognose_ = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true);
-    gridFairProzente_ = new widgets::DataGrid(this);
-    gridFairProzente_->setObjectName(QStringLiteral("gridFairProzente"));
-    gridFairProzente_->addColumn(predictions::columns::kFAIR, QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridFairProzente_->addColumn(predictions::columns::kPRZ, QString(), 300);
-    gridFairProzente_->widenColumnFor(predictions::columns::kFAIR, QStringLiteral("100,0"));
-    gridFairProzente_->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
-    for (auto* g : {gridTendenzen_, gridProzentPrognose_, gridQuotenPrognose_, gridFairProzente_}) {
+    gridTendenzen = inputGrid(this, QStringLiteral("gridTendenzen"), kTdz, false);
+    gridProzentPrognose = inputGrid(this, QStringLiteral("gridProzentPrognose"), kPrz, true);
+    gridQuotenPrognose = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true);
+    gridFairProzente = new widgets::DataGrid(this);
+    gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
+    gridFairProzente->addColumn(predictions::columns::kFAIR, QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridFairProzente->addColumn(predictions::columns::kPRZ, QString(), 300);
+    gridFairProzente->widenColumnFor(predictions::columns::kFAIR, QStringLiteral("100,0"));
+    gridFairProzente->setToolTip(QStringLiteral("Klick: faire Quoten für dieses Spiel errechnen"));
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         // Each grid shows all its columns and every game without scrolling.
         g->showRowsWithoutScrolling(predictions::games());
         g->setMinimumWidth(g->widthOfColumns());
         row->addWidget(g);
         g->installEventFilter(this);
     }
-    for (auto* g : {gridTendenzen_, gridProzentPrognose_, gridQuotenPrognose_}) {
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose}) {
         g->setItemDelegate(new widgets::KeyedEditorDelegate(
             g, [this, g](QWidget* editor, int key, Qt::KeyboardModifiers mods, const QString& text) {
                 return inputKey(g, editor, key, mods, text);
@@ -117,27 +117,27 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
                 highlight_(r);
         });
     }
-    gridTendenzen_->setVisible(g_WETTART_logDeutsch);
+    gridTendenzen->setVisible(g_WETTART_logDeutsch);
 
-    connect(gridTendenzen_, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { tendencyEdited(r, k); });
-    connect(gridProzentPrognose_, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { percentEdited(r, k); });
-    connect(gridQuotenPrognose_, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey&) { oddsEdited(r); });
-    connect(gridFairProzente_, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey&) { fairOdds(r); });
+    connect(gridTendenzen, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { tendencyEdited(r, k); });
+    connect(gridProzentPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey& k) { percentEdited(r, k); });
+    connect(gridQuotenPrognose, &widgets::DataGrid::cellEdited, this, [this](int r, const widgets::ColumnKey&) { oddsEdited(r); });
+    connect(gridFairProzente, &widgets::DataGrid::cellClicked, this, [this](int r, const widgets::ColumnKey&) { fairOdds(r); });
 }
 
 bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
-        for (auto* g : {gridTendenzen_, gridProzentPrognose_, gridQuotenPrognose_})
+        for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose})
             if (watched == g) {
                 auto* k = static_cast<QKeyEvent*>(event);
                 if (inputKey(g, nullptr, k->key(), k->modifiers(), k->text()))
                     return true;
             }
     if (event->type() == QEvent::FocusIn && focus_) {
-        if (watched == gridTendenzen_) focus_(1);
-        else if (watched == gridProzentPrognose_) focus_(2);
-        else if (watched == gridQuotenPrognose_) focus_(3);
+        if (watched == gridTendenzen) focus_(1);
+        else if (watched == gridProzentPrognose) focus_(2);
+        else if (watched == gridQuotenPrognose) focus_(3);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -148,22 +148,22 @@ void PredictionInputGrids::showType()
     const int n = games();
     auto& p = fixtures::g_prediction;
     filling_ = true;
-    for (auto* g : {gridTendenzen_, gridProzentPrognose_, gridQuotenPrognose_, gridFairProzente_}) {
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         g->setLockUpdate(true);
         g->setRowCount(n);
     }
     for (int g = 1; g <= n; ++g) {
         const QString tdz = p.sTendenz[g];
         for (int c = 0; c < 3; ++c) {
-            gridTendenzen_->setCellText(g, kTdz[c], tdz.mid(c * 2, 1));
-            gridProzentPrognose_->setCellText(g, kPrz[c], p.vvProzent[t][g][kOutcome[c]]);
-            gridQuotenPrognose_->setCellText(g, kQuo[c], odds(p.vvQuote[t][g][kOutcome[c]]));
+            gridTendenzen->setCellText(g, kTdz[c], tdz.mid(c * 2, 1));
+            gridProzentPrognose->setCellText(g, kPrz[c], p.vvProzent[t][g][kOutcome[c]]);
+            gridQuotenPrognose->setCellText(g, kQuo[c], odds(p.vvQuote[t][g][kOutcome[c]]));
         }
-        gridProzentPrognose_->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
-        gridQuotenPrognose_->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
-        gridFairProzente_->setCellText(g, predictions::columns::kFAIR, p.vvFairProzent[t][g]);
+        gridProzentPrognose->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
+        gridQuotenPrognose->setCellText(g, predictions::columns::kNR, g_SPIELPLAN_sSpielnummer[g]);
+        gridFairProzente->setCellText(g, predictions::columns::kFAIR, p.vvFairProzent[t][g]);
     }
-    for (auto* g : {gridTendenzen_, gridProzentPrognose_, gridQuotenPrognose_, gridFairProzente_}) {
+    for (auto* g : {gridTendenzen, gridProzentPrognose, gridQuotenPrognose, gridFairProzente}) {
         g->setLockUpdate(false);
         g->refresh();
     }
@@ -173,31 +173,31 @@ void PredictionInputGrids::showType()
 
 QPushButton* PredictionInputGrids::cmdPrz(int game) const
 {
-    const int c = gridFairProzente_->columnNumber(predictions::columns::kPRZ);
-    if (game < 1 || game > gridFairProzente_->gridRowCount())
+    const int c = gridFairProzente->columnNumber(predictions::columns::kPRZ);
+    if (game < 1 || game > gridFairProzente->gridRowCount())
         return nullptr;
-    return qobject_cast<QPushButton*>(gridFairProzente_->indexWidget(gridFairProzente_->model()->index(game - 1, c - 1)));
+    return qobject_cast<QPushButton*>(gridFairProzente->indexWidget(gridFairProzente->model()->index(game - 1, c - 1)));
 }
 
 // Refilling the rows drops the buttons of the cells; they are put back here.
 void PredictionInputGrids::placeFairButtons()
 {
     const int t = shownType();
-    const int c = gridFairProzente_->columnNumber(predictions::columns::kPRZ);
-    for (int g = 1; g <= gridFairProzente_->gridRowCount(); ++g) {
+    const int c = gridFairProzente->columnNumber(predictions::columns::kPRZ);
+    for (int g = 1; g <= gridFairProzente->gridRowCount(); ++g) {
         QPushButton* b = cmdPrz(g);
         if (!b) {
             b = new QPushButton(QStringLiteral("F"));
             b->setObjectName(QStringLiteral("cmdPrz_%1").arg(g));
             b->setToolTip(QStringLiteral("Faire Quoten für Spiel %1 errechnen").arg(g));
             connect(b, &QPushButton::clicked, this, [this, g] { fairOdds(g); });
-            gridFairProzente_->setIndexWidget(gridFairProzente_->model()->index(g - 1, c - 1), b);
+            gridFairProzente->setIndexWidget(gridFairProzente->model()->index(g - 1, c - 1), b);
         }
         b->setEnabled(unfairPercent(fixtures::g_prediction.vvFairProzent[t][g]));
         const QString fair = fixtures::g_prediction.vvFairProzent[t][g];
         const QColor colour = fairPercentColour(core::Val(QString(fair).replace(u',', u'.')));
-        if (gridFairProzente_->cellBackColor(g, predictions::columns::kFAIR) != colour)
-            gridFairProzente_->setCellBackColor(g, predictions::columns::kFAIR, colour);
+        if (gridFairProzente->cellBackColor(g, predictions::columns::kFAIR) != colour)
+            gridFairProzente->setCellBackColor(g, predictions::columns::kFAIR, colour);
     }
 }
 
@@ -232,21 +232,21 @@ void PredictionInputGrids::tendencyEdited(int r, const widgets::ColumnKey& key)
     if (filling_ || c == 0 || r < 1 || r > games())
         return;
     auto& stored = fixtures::g_prediction.sTendenz[r];
-    const QString typed = gridTendenzen_->cellText(r, key).trimmed();
+    const QString typed = gridTendenzen->cellText(r, key).trimmed();
     filling_ = true;
     // One digit 1..8 per cell; anything else is refused and the stored tenth shown again.
     if (typed.size() != 1 || typed[0] < u'1' || typed[0] > u'8') {
-        gridTendenzen_->setCellText(r, key, stored.mid((c - 1) * 2, 1));
+        gridTendenzen->setCellText(r, key, stored.mid((c - 1) * 2, 1));
         filling_ = false;
         return;
     }
     int v[3];
     for (int k = 0; k < 3; ++k)
-        v[k] = static_cast<int>(std::lround(core::Val(gridTendenzen_->cellText(r, kTdz[k]))));
+        v[k] = static_cast<int>(std::lround(core::Val(gridTendenzen->cellText(r, kTdz[k]))));
     const Tenths t = balancedTenths(v[0], v[1], v[2], c);
     const int out[3] = {t.h, t.d, t.a};
     for (int k = 0; k < 3; ++k)
-        gridTendenzen_->setCellText(r, kTdz[k], QString::number(out[k]));
+        gridTendenzen->setCellText(r, kTdz[k], QString::number(out[k]));
     filling_ = false;
     const QString text = QString::number(t.h) + u'-' + QString::number(t.d) + u'-' + QString::number(t.a);
     if (text != stored) {
@@ -263,14 +263,14 @@ void PredictionInputGrids::percentEdited(int r, const widgets::ColumnKey& key)
     const int t = shownType();
     int v[3];
     for (int k = 0; k < 3; ++k)
-        v[k] = static_cast<int>(std::lround(core::Val(gridProzentPrognose_->cellText(r, kPrz[k]))));
+        v[k] = static_cast<int>(std::lround(core::Val(gridProzentPrognose->cellText(r, kPrz[k]))));
     const Percents p = balancedPercents(v[0], v[1], v[2], c);
     const int out[3] = {p.p1, p.p0, p.p2};
     bool stored = false;
     filling_ = true;
     for (int k = 0; k < 3; ++k) {
         const QString text = QString::number(out[k]);
-        gridProzentPrognose_->setCellText(r, kPrz[k], text);
+        gridProzentPrognose->setCellText(r, kPrz[k], text);
         QString& cell = fixtures::g_prediction.vvProzent[t][r][kOutcome[k]];
         if (cell != text)
             cell = text, stored = true;
@@ -288,9 +288,9 @@ void PredictionInputGrids::oddsEdited(int r)
     bool stored = false;
     filling_ = true;
     for (int k = 0; k < 3; ++k) {
-        const double q = acceptedOdds(core::Val(gridQuotenPrognose_->cellText(r, kQuo[k]).replace(u',', u'.')));
+        const double q = acceptedOdds(core::Val(gridQuotenPrognose->cellText(r, kQuo[k]).replace(u',', u'.')));
         const QString text = odds(q);
-        gridQuotenPrognose_->setCellText(r, kQuo[k], text);
+        gridQuotenPrognose->setCellText(r, kQuo[k], text);
         double& cell = fixtures::g_prediction.vvQuote[t][r][kOutcome[k]];
         const double shown = core::Val(QString(text).replace(u',', u'.'));
         if (cell != shown)
@@ -309,7 +309,7 @@ void PredictionInputGrids::showFair(int g)
     const double* q = fixtures::g_prediction.vvQuote[t][g];
     if (q[0] > 0 && q[1] > 0 && q[2] > 0)
         fixtures::g_prediction.vvFairProzent[t][g] = core::Format(100.0 / (1 / q[0] + 1 / q[1] + 1 / q[2]), u"#0.0");
-    gridFairProzente_->setCellText(g, predictions::columns::kFAIR, fixtures::g_prediction.vvFairProzent[t][g]);
+    gridFairProzente->setCellText(g, predictions::columns::kFAIR, fixtures::g_prediction.vvFairProzent[t][g]);
     placeFairButtons();
 }
 
@@ -372,7 +372,7 @@ void PredictionInputGrids::fairOdds(int game)
 bool PredictionInputGrids::inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers,
                                     const QString& text)
 {
-    const int id = grid == gridTendenzen_ ? 1 : grid == gridProzentPrognose_ ? 2 : grid == gridQuotenPrognose_ ? 3 : 0;
+    const int id = grid == gridTendenzen ? 1 : grid == gridProzentPrognose ? 2 : grid == gridQuotenPrognose ? 3 : 0;
     const widgets::ColumnKey(&keys)[3] = id == 1 ? kTdz : id == 2 ? kPrz : kQuo;
     // The position among the three value columns as shown (1-2-X lists show them in that order).
     const int c = id && columnOf(keys, grid->currentColumnKey()) ? grid->columnNumber(grid->currentColumnKey()) - (id == 1 ? 0 : 1) : 0;
@@ -419,7 +419,7 @@ void PredictionInputGrids::moveTo(int grid, int row, int column)
             backOut_(row);
         return;
     }
-    widgets::DataGrid* g = grid == 1 ? gridTendenzen_ : grid == 2 ? gridProzentPrognose_ : gridQuotenPrognose_;
+    widgets::DataGrid* g = grid == 1 ? gridTendenzen : grid == 2 ? gridProzentPrognose : gridQuotenPrognose;
     if (!g->isVisible() && grid == 1) // a hidden tendency grid (not German) is passed over
         return moveTo(0, lastPlayedGame(games()), 2);
     g->setFocus(Qt::TabFocusReason);

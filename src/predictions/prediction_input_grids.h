@@ -39,10 +39,11 @@ public:
     // odds are not fair (nullptr for other numbers).
     QPushButton* cmdPrz(int game) const;
 
-    widgets::DataGrid* gridTendenzen() const { return gridTendenzen_; }
-    widgets::DataGrid* gridProzentPrognose() const { return gridProzentPrognose_; }
-    widgets::DataGrid* gridQuotenPrognose() const { return gridQuotenPrognose_; }
-    widgets::DataGrid* gridFairProzente() const { return gridFairProzente_; }
+    // The grids: official tendencies, percentages and odds of the shown type, book percentages.
+    widgets::DataGrid* tendencyGrid() const { return gridTendenzen; }
+    widgets::DataGrid* percentGrid() const { return gridProzentPrognose; }
+    widgets::DataGrid* oddsGrid() const { return gridQuotenPrognose; }
+    widgets::DataGrid* fairPercentGrid() const { return gridFairProzente; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A key typed in an input grid or its cell editor: Enter and TAB move along the chain,
@@ -50,10 +51,10 @@ public:
     bool inputKey(widgets::DataGrid* grid, QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 private:
-    widgets::DataGrid* gridTendenzen_ = nullptr;
-    widgets::DataGrid* gridProzentPrognose_ = nullptr;
-    widgets::DataGrid* gridQuotenPrognose_ = nullptr;
-    widgets::DataGrid* gridFairProzente_ = nullptr;
+    widgets::DataGrid* gridTendenzen = nullptr;
+    widgets::DataGrid* gridProzentPrognose = nullptr;
+    widgets::DataGrid* gridQuotenPrognose = nullptr;
+    widgets::DataGrid* gridFairProzente = nullptr;
 
     void tendencyEdited(int row, const widgets::ColumnKey& key);
     void percentEdited(int row, const widgets::ColumnKey& key);

@@ -139,8 +139,8 @@ TEST_F(FixtureWindowPanelsTest, HandicapsTypedSignsFollowAndCancelledGamesArePas
         clickCell(h, 13, fixturewindow::columns::kTotoKZ);
         pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         processEvents();
-        EXPECT_TRUE(frameProzente(w)->gridProzentPrognose()->hasFocus());
-        EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->currentRowNumber(), 1);
+        EXPECT_TRUE(frameProzente(w)->percentGrid()->hasFocus());
+        EXPECT_EQ(frameProzente(w)->percentGrid()->currentRowNumber(), 1);
     }
     g_WETTART_logSpielausfall2 = false;
     w.hide();
@@ -152,7 +152,7 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
     frm3SpielPlan w;
     showWindow(&w);
     widgets::DataGrid* h = grid(&w, "gridHandicap");
-    widgets::DataGrid* odds = frameProzente(w)->gridQuotenPrognose();
+    widgets::DataGrid* odds = frameProzente(w)->oddsGrid();
     {
         MessageBoxResponder boxes;
         typeIntoCell(h, 4, fixturewindow::columns::kTorErg, QStringLiteral(":1"));
@@ -344,14 +344,14 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
     {
         frm3SpielPlan w;
         showWindow(&w);
-        widgets::DataGrid* percent = frameProzente(w)->gridProzentPrognose();
+        widgets::DataGrid* percent = frameProzente(w)->percentGrid();
         {
             MessageBoxResponder typing;
             typing.relaxed().allowAny(vbNo);
             for (int g = 1; g <= 12; ++g)
                 typeIntoCell(percent, g, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
         }
-        ASSERT_EQ(frameProzente(w)->gridQuotenPrognose()->cellText(1, fixturewindow::columns::kQUO1), u"3,00");
+        ASSERT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"3,00");
         {
             MessageBoxResponder boxes;
             boxes.expect(QStringLiteral("Die Prognosen sind noch unvollständig!"), vbNo);
@@ -522,7 +522,7 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
     EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(1, fixturewindow::columns::kPRZ1), u"45");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
         MessageBoxResponder boxes;
@@ -850,7 +850,7 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
     EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kNR), u"13");
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(12, fixturewindow::columns::kNR), u"13");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(12, fixturewindow::columns::kNR), u"13");
     boxes.allowAny(vbNo);
     w.hide();
 }
@@ -965,7 +965,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
     }
     EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
     EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"Gast13");
-    EXPECT_EQ(frameProzente(w)->gridTendenzen()->cellText(4, fixturewindow::columns::kTDZ1), u"4");
+    EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(4, fixturewindow::columns::kTDZ1), u"4");
     EXPECT_EQ(g_PROGNOSE_sTendenz[4], ownTendency);
     // The Spanish analysis page: the window changes to its type before the shares arrive.
     {
@@ -975,7 +975,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(w.cmdTendenzHead, 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
     EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
     {
@@ -999,7 +999,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         pasteAndChoose(w, text, 5, vbNo);
         EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"A1");
         EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"B13");
-        EXPECT_EQ(frameProzente(w)->gridTendenzen()->cellText(7, fixturewindow::columns::kTDZ1), u"5");
+        EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(7, fixturewindow::columns::kTDZ1), u"5");
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
         w.hide();
@@ -1047,7 +1047,7 @@ TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
     pasteAndChoose(w, page, 8);
     EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Eintracht");
     EXPECT_EQ(w.gridSpielplanSP->cellText(2, fixturewindow::columns::kGast), u"Union");
-    EXPECT_EQ(frameProzente(w)->gridQuotenPrognose()->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -1290,7 +1290,7 @@ QString shownGame(frm3SpielPlan& w, int g)
         cells << gridPrognose(w)->cellText(g, key);
     cells << w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
     for (const widgets::ColumnKey& key : {fixturewindow::columns::kPRZ1, fixturewindow::columns::kPRZ0, fixturewindow::columns::kPRZ2})
-        cells << QString::number(core::Val(frameProzente(w)->gridProzentPrognose()->cellText(g, key)));
+        cells << QString::number(core::Val(frameProzente(w)->percentGrid()->cellText(g, key)));
     return cells.join(u' ');
 }
 

@@ -88,14 +88,14 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
     EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
     EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
     edit(w.gridSpielplanSP, 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
-    edit(frameProzente(w)->gridProzentPrognose(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(1, fixturewindow::columns::kPRZ2), u"7");
+    edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
-    edit(frameProzente(w)->gridQuotenPrognose(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
-    EXPECT_EQ(frameProzente(w)->gridQuotenPrognose()->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
+    edit(frameProzente(w)->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
     // The game's fair-odds button comes on with the unfair odds; one click asks and makes them fair.
     auto* fair = frameProzente(w);
@@ -107,16 +107,16 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
         boxes.expect(QStringLiteral("Im Spiel Nr. 4 können die Quoten"), vbYes);
         click(fair->cmdPrz(4));
     }
-    EXPECT_EQ(fair->gridFairProzente()->cellText(4, testgrid::kFAIR), g_PROGNOSE_vvFairProzent[1][4]);
+    EXPECT_EQ(fair->fairPercentGrid()->cellText(4, testgrid::kFAIR), g_PROGNOSE_vvFairProzent[1][4]);
     EXPECT_NEAR(core::Val(QString(g_PROGNOSE_vvFairProzent[1][4]).replace(u',', u'.')), 100.0, 0.1);
     EXPECT_NEAR(1 / g_PROGNOSE_vvQuote[1][4][1] + 1 / g_PROGNOSE_vvQuote[1][4][0] + 1 / g_PROGNOSE_vvQuote[1][4][2], 1.0, 0.02);
     EXPECT_FALSE(fair->cmdPrz(4)->isEnabled());
     const double fairHome = g_PROGNOSE_vvQuote[1][4][1];
     EXPECT_NE(fairHome, 1.85);
-    edit(frameProzente(w)->gridTendenzen(), 5, fixturewindow::columns::kTDZ1, QStringLiteral("5"));
+    edit(frameProzente(w)->tendencyGrid(), 5, fixturewindow::columns::kTDZ1, QStringLiteral("5"));
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
-    edit(frameProzente(w)->gridTendenzen(), 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
-    EXPECT_EQ(frameProzente(w)->gridTendenzen()->cellText(5, fixturewindow::columns::kTDZ0), u"2");
+    edit(frameProzente(w)->tendencyGrid(), 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
+    EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(5, fixturewindow::columns::kTDZ0), u"2");
     edit(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
     // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
@@ -202,7 +202,7 @@ TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypes
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        edit(frameProzente(w)->gridProzentPrognose(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+        edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         const auto read = [&path](const char* section, const char* key) {
@@ -240,8 +240,8 @@ TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    widgets::DataGrid* fair = frameProzente(w)->gridFairProzente();
-    edit(frameProzente(w)->gridQuotenPrognose(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
+    widgets::DataGrid* fair = frameProzente(w)->fairPercentGrid();
+    edit(frameProzente(w)->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
     EXPECT_EQ(fair->cellText(4, testgrid::kFAIR), u"82,8");
     EXPECT_EQ(fair->cellBackColor(4, testgrid::kFAIR), QColor(255, 0, 0));
     EXPECT_EQ(fair->cellBackColor(1, testgrid::kFAIR), predictions::fairPercentColour(100.0));
@@ -273,7 +273,7 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
     EXPECT_FALSE(w.txtWWJJJJ->text().isEmpty());
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->gridRowCount(), 13);
+    EXPECT_EQ(frameProzente(w)->percentGrid()->gridRowCount(), 13);
 }
 
 TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
@@ -282,8 +282,8 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    edit(frameProzente(w)->gridProzentPrognose(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
-    edit(frameProzente(w)->gridTendenzen(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
+    edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+    edit(frameProzente(w)->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
         .expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbYes)
@@ -295,7 +295,7 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.prediction()->percentMenuItem(1);
     EXPECT_NEAR(g_PROGNOSE_vvQuote[1][1][1], 2.0, 0.01);
     EXPECT_TRUE(optPrognoseArt(w, 3)->isChecked());
-    EXPECT_EQ(frameProzente(w)->gridQuotenPrognose()->cellText(1, fixturewindow::columns::kQUO1),
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1),
               core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
     w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
@@ -305,12 +305,12 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     w.cmdPrognAuswRechts_Click(1);
     w.prediction()->tendenciesToPercent(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(2, fixturewindow::columns::kPRZ1), u"60");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 
     boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
     w.prediction()->resetMenuItem(1); // percentages of the shown type C back to 34-33-33
-    EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(2, fixturewindow::columns::kPRZ1), u"34");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
 
     typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
@@ -483,8 +483,8 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     frm3SpielPlan w;
     showWindow(&w);
     g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX"); // cancelled: Shift+TAB passes it over
-    auto* tdz = frameProzente(w)->gridTendenzen();
-    auto* prz = frameProzente(w)->gridProzentPrognose();
+    auto* tdz = frameProzente(w)->tendencyGrid();
+    auto* prz = frameProzente(w)->percentGrid();
     tdz->setFocus();
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
@@ -530,8 +530,8 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     edit(w->gridSpielplanSP, 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
     click(cmdPrognAuswRechts(*w, 3));
     ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
-    edit(frameProzente(*w)->gridTendenzen(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
-    edit(frameProzente(*w)->gridProzentPrognose(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+    edit(frameProzente(*w)->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
+    edit(frameProzente(*w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
 
     {
         ShownBoxResponder boxes;
@@ -558,7 +558,7 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
     EXPECT_EQ(w->gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
-    EXPECT_EQ(frameProzente(*w)->gridTendenzen()->cellText(2, fixturewindow::columns::kTDZ1), u"6");
+    EXPECT_EQ(frameProzente(*w)->tendencyGrid()->cellText(2, fixturewindow::columns::kTDZ1), u"6");
     delete w.data();
 }
 
@@ -710,7 +710,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
         }
         // The unfair games did change: the recompute is no no-op on these odds.
         EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-        EXPECT_EQ(frameProzente(w)->gridProzentPrognose()->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
+        EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
     }
 }
 
@@ -1020,8 +1020,8 @@ QStringList cutTexts(frm3SpielPlan& w)
 {
     QStringList cut;
     std::vector<widgets::DataGrid*> grids = {w.gridSpielplanSP, w.gridAnpfiffzeiten, w.gridErgebnisse,
-                                             frameProzente(w)->gridTendenzen(), frameProzente(w)->gridProzentPrognose(),
-                                             frameProzente(w)->gridQuotenPrognose(), frameProzente(w)->gridFairProzente(), gridPrognose(w)};
+                                             frameProzente(w)->tendencyGrid(), frameProzente(w)->percentGrid(),
+                                             frameProzente(w)->oddsGrid(), frameProzente(w)->fairPercentGrid(), gridPrognose(w)};
     for (widgets::DataGrid* g : grids) {
         const QString name = g->objectName();
         if (!g->isVisibleTo(&w))
