@@ -1,13 +1,17 @@
 #pragma once
-// The plain command buttons of the fixture-list window's panels: named, never the default
-// button of the dialog, with their hint when one is given.
-#include <QString>
-
-class QPushButton;
-class QWidget;
+// The push buttons of the fixture-list window: named, never the dialog's default, with their hint.
+#include <QPushButton>
 
 namespace fixturewindow {
 
-QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString());
+inline QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString())
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    return b;
+}
 
 } // namespace fixturewindow

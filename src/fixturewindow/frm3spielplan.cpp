@@ -133,7 +133,7 @@ QString signOfResult(const QString& result)
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = QString())
 {
-    return fixturewindow::commandButton(parent, name, caption, hint);
+    return fixturewindow::button(parent, name, caption, hint);
 }
 
 QLineEdit* headerBox(QWidget* parent, const QString& name)

@@ -26,15 +26,15 @@ PredictionInputsPanel::PredictionInputsPanel(QWidget* parent) : QWidget(parent)
     auto* inputs = new QVBoxLayout(this);
     inputs->setContentsMargins(0, 0, 0, 0);
     auto* commands = new QHBoxLayout;
-    auto* cmdTendenzToProzent = commandButton(this, QStringLiteral("cmdTendenzToProzent"), QStringLiteral("Tendenzen -> %"),
+    auto* cmdTendenzToProzent = button(this, QStringLiteral("cmdTendenzToProzent"), QStringLiteral("Tendenzen -> %"),
                                        QStringLiteral("Amtliche Tendenzen in Prozentwerte umrechnen"));
     cmdTendenzToProzent->setVisible(g_WETTART_logDeutsch);
-    auto* cmdProzentToQuotex = commandButton(this, QStringLiteral("cmdProzentToQuotex"), QStringLiteral("% ..."),
+    auto* cmdProzentToQuotex = button(this, QStringLiteral("cmdProzentToQuotex"), QStringLiteral("% ..."),
                                       QStringLiteral("Prozentwerte umrechnen oder übertragen"));
-    auto* cmdQuotexToProzent = commandButton(this, QStringLiteral("cmdQuotexToProzent"), QStringLiteral("Quoten ..."),
+    auto* cmdQuotexToProzent = button(this, QStringLiteral("cmdQuotexToProzent"), QStringLiteral("Quoten ..."),
                                       QStringLiteral("Quoten umrechnen oder übertragen"));
-    auto* cmdPrz0 = commandButton(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"), QStringLiteral("Faire Quoten für alle Spiele errechnen"));
-    cmdProzentHead1 = commandButton(this, QStringLiteral("cmdProzentHead_1"), QStringLiteral("Zurücksetzen ..."),
+    auto* cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"), QStringLiteral("Faire Quoten für alle Spiele errechnen"));
+    cmdProzentHead1 = button(this, QStringLiteral("cmdProzentHead_1"), QStringLiteral("Zurücksetzen ..."),
                              QStringLiteral("Prozentwerte und Quoten auf die Standardwerte zurücksetzen"));
     for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0, cmdProzentHead1})
         commands->addWidget(b);
@@ -144,7 +144,7 @@ void PredictionInputsPanel::buildLimits(QGridLayout* g)
         connect(b, &QToolButton::clicked, this, &PredictionInputsPanel::limitTablesRequested);
         g->addWidget(b, i - 1, 5);
     }
-    auto* cmdPrognosenAuswahl = commandButton(this, QStringLiteral("cmdPrognosenAuswahl"), QStringLiteral("Prognose auswählen"), QString());
+    auto* cmdPrognosenAuswahl = button(this, QStringLiteral("cmdPrognosenAuswahl"), QStringLiteral("Prognose auswählen"), QString());
     widgets::setTag(cmdPrognosenAuswahl, QStringLiteral("0,Prognoseart wechseln"));
     connect(cmdPrognosenAuswahl, &QPushButton::clicked, this, &PredictionInputsPanel::nextOptionRequested);
     g->addWidget(cmdPrognosenAuswahl, 3, 5);

@@ -35,7 +35,7 @@ public:
                       {"cmdBombeProgHead", "B", "0,Alle Bomben löschen"},
                       {"cmdRangFolgeProgHead", "RF", "0,Alle Rangfolgen zurücksetzen (1-x)"}};
         for (int i = 0; i < 3; ++i) {
-            buttons_[i] = commandButton(this, QString::fromLatin1(heads[i].name), QString::fromLatin1(heads[i].caption));
+            buttons_[i] = button(this, QString::fromLatin1(heads[i].name), QString::fromLatin1(heads[i].caption));
             widgets::setTag(buttons_[i], QString::fromUtf8(heads[i].tag));
         }
         setFixedHeight(buttons_[0]->sizeHint().height());

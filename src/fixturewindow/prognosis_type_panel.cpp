@@ -49,7 +49,7 @@ PrognosisTypePanel::PrognosisTypePanel(QWidget* parent) : QWidget(parent)
     });
     cmdPrognAuswLinks->installEventFilter(this);
     types->addWidget(cmdPrognAuswLinks);
-    cmdPrognAuswMitte = commandButton(this, QStringLiteral("cmdPrognAuswMitte_0"), QStringLiteral("Prognose-Art"));
+    cmdPrognAuswMitte = button(this, QStringLiteral("cmdPrognAuswMitte_0"), QStringLiteral("Prognose-Art"));
     widgets::setTag(cmdPrognAuswMitte, QStringLiteral("0,Clicken: Wechseln zur nächsten Prognosetabelle"));
     types->addWidget(cmdPrognAuswMitte);
     connect(cmdPrognAuswMitte, &QPushButton::clicked, this, &PrognosisTypePanel::nextTypeRequested);
@@ -70,7 +70,7 @@ PrognosisTypePanel::PrognosisTypePanel(QWidget* parent) : QWidget(parent)
                               QStringLiteral("0,DE: eigene Einschätzungen #3 - ES: tatsächlich gespielt - Jourgados!")};
     auto* letters = new QGridLayout;
     for (int t = 1; t <= 6; ++t) {
-        auto* b = commandButton(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)), tips[t]);
+        auto* b = button(this, QStringLiteral("cmdPrognAuswRechts_%1").arg(t), QString(QChar(u'A' + t - 1)), tips[t]);
         widgets::setTag(b, hints[t]);
         b->setMaximumWidth(40);
         cmdPrognAuswRechts.set(t, b);
@@ -78,7 +78,7 @@ PrognosisTypePanel::PrognosisTypePanel(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::clicked, this, [this, t] { emit typeChosen(t); });
     }
     types->addLayout(letters);
-    cmdPrognoseschutz = commandButton(this, QStringLiteral("cmdPrognoseschutz"), protectionButtonCaption(1, false));
+    cmdPrognoseschutz = button(this, QStringLiteral("cmdPrognoseschutz"), protectionButtonCaption(1, false));
     connect(cmdPrognoseschutz, &QPushButton::clicked, this, &PrognosisTypePanel::protectionSwitchRequested);
     types->addWidget(cmdPrognoseschutz);
     lblHinweisKeinDownload = new QLabel(QStringLiteral("Alle Prognosen geschützt:\r\nkein Überschreiben bei Download"), this);
@@ -86,8 +86,8 @@ PrognosisTypePanel::PrognosisTypePanel(QWidget* parent) : QWidget(parent)
     lblHinweisKeinDownload->setWordWrap(true);
     types->addWidget(lblHinweisKeinDownload);
     auto* info = new QHBoxLayout;
-    auto* cmdInfoProzent = commandButton(this, QStringLiteral("cmdInfoProzent"), QStringLiteral("Info %"), QStringLiteral("Hinweise zu den Prozentwerten"));
-    auto* cmdInfoFaireQuoten = commandButton(this, QStringLiteral("cmdInfoFaireQuoten"), QStringLiteral("Info Quoten"),
+    auto* cmdInfoProzent = button(this, QStringLiteral("cmdInfoProzent"), QStringLiteral("Info %"), QStringLiteral("Hinweise zu den Prozentwerten"));
+    auto* cmdInfoFaireQuoten = button(this, QStringLiteral("cmdInfoFaireQuoten"), QStringLiteral("Info Quoten"),
                                       QStringLiteral("Hinweise zu den Buchmacherquoten"));
     for (auto [b, key] : {std::pair{cmdInfoProzent, "SP-INF: INFO PROZENT"}, std::pair{cmdInfoFaireQuoten, "SP-INF: BUCHMACHER-QUOTEN"}}) {
         info->addWidget(b);
