@@ -196,17 +196,14 @@ void printWindowToolRatios()
         std::fflush(stdout);
     };
     const QString import = g_folder->path() + QStringLiteral("/TIPPS/IMPORT/");
-    // Aims: a week's derivation parses its ~17 kB list into a profile document, looks up about
-    // 150 keys and orders and ranks 13 games. On one core a week costs about 0.14 ms, 60-70x
-    // a plain read of its bytes: a third goes to the look-ups (each name folded and hashed, each
-    // value made a text), a third to splitting the values into the ~1200 texts of the
-    // prediction state and freeing them, a sixth to parsing and indexing the lines. While the
-    // state holds a text per game and outcome, that is about the floor. The tools add a p-value,
-    // a line per week and the writing of their files on the window's thread (the favourite
-    // series derives the archive once for its four passes): 65-95x on one core. The pool
-    // divides the derivation by the cores that are free, which on this shared machine are
-    // seldom all eight, while the names are resolved, the lines combined and the files written
-    // on one thread: 15-30x for the derivation, 25-60x for the tools.
+    // Aims: a week's derivation parses its ~17 kB list into a profile document, looks up the
+    // about 30 keys its option's table is derived from (not all 120 prediction keys of the
+    // list), orders and ranks 13 games and computes the p-value of its result row: on one core
+    // about 0.06 ms a week, 5-8x a plain read of its bytes. The tools make their lines on the
+    // pool too; the window's thread keeps the save check, the listing of the folder, the
+    // joining of the lines and the writing of the files (the favourite series goes through the
+    // weeks once and writes its 44 files as one set, each flushed). The pool divides the
+    // derivation by the cores that are free, which on this shared machine are seldom all eight.
     for (int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? " all cores" : " one core";

@@ -13,10 +13,16 @@ class frm3ResultatTorwette : public QDialog {
 public:
     explicit frm3ResultatTorwette(QWidget* owner = nullptr);
 
+    // The dialog was cancelled (also when it was closed without a button).
+    bool cancelled() const { return m_RESULTATTORWETTE_logAbgebrochen; }
+    // The goals as taken over ("0", "1", "2" or "M"); empty when not taken over.
+    QString homeGoals() const { return m_RESULTATTORWETTE_sToreHeim; }
+    QString awayGoals() const { return m_RESULTATTORWETTE_sToreGast; }
+
+private:
     bool m_RESULTATTORWETTE_logAbgebrochen = true;
     QString m_RESULTATTORWETTE_sToreHeim;
     QString m_RESULTATTORWETTE_sToreGast;
-
     QLabel* sevLabel1;
     QLabel* sevLabel2;
     QLabel* sevLabel3;
@@ -26,7 +32,6 @@ public:
     QPushButton* cmdToreKeineEinsetzen;
     QPushButton* cmdAbbrechen;
 
-private:
     void finish(bool logAbgebrochen, bool logEinsetzen);
 };
 

@@ -14,11 +14,6 @@ class HitBalanceView : public QWidget {
 public:
     explicit HitBalanceView(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridTrefferbilanz;
-    QLabel* lblCaption;
-    QLabel* lblNixDaHinweis;
-    QLabel* lblFooter;              // the footer row: "S:", N, average hits, total winnings
-
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
     void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
     void setView(int iAnsicht) { view_ = iAnsicht; }
@@ -38,6 +33,11 @@ signals:
     void quoteTyped(int rank, const QString& text);
 
 private:
+    widgets::DataGrid* gridTrefferbilanz;
+    QLabel* lblCaption;
+    QLabel* lblNixDaHinweis;
+    QLabel* lblFooter;              // the footer row: "S:", N, average hits, total winnings
+
     std::function<FixtureCells()> fixtureSource_;
     HitColouring colourHits_;
     HitBalance balance_;

@@ -24,17 +24,10 @@ public:
     explicit TipFixtureGrid(QWidget* parent = nullptr);
     ~TipFixtureGrid() override;
 
-    widgets::DataGrid* gridSpielplan;
-    // The event above the grid, the odds level and the prize quotes of ranks 1..7 below it.
-    QLabel* lblCaption;
-    QLabel* Image1;                               // the bet type's flag; a click switches the width
-    widgets::TextBox* txtWWJJJJ;
-    widgets::TextBox* txtTTMMJJJJ;
-    widgets::TextBox* txtTTMMJJJJBis;
-    widgets::TextBox* txtNrSaison;
-    QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
-    QLabel* lblDIV16;                             // what the hit colours show: hits or chances
-    widgets::ControlArray<widgets::TextBox> txtQuote;
+    // The caption above the grid (the event).
+    QString caption() const { return lblCaption->text(); }
+    // The text of game g's cell in column key.
+    QString cellText(int g, const widgets::ColumnKey& key) const { return gridSpielplan->cellText(g, key); }
     // The event (week/year) as its box shows it.
     QString weekYear() const { return txtWWJJJJ->text(); }
     // What the hit colours show (hits or chances), in lblDIV16.
@@ -93,9 +86,6 @@ public:
     void SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
     // Background of the goal-result cell of a game: grey when cancelled under rule 2.
     QColor SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const;
-    // The line between the main games and the super-match rows; it lies in the grid's
-    // viewport so that it moves with the rows when the grid scrolls.
-    QFrame* LineGrid0;
 
     // The prize quote of rank r typed elsewhere in the window: taken as if typed into txtQuote(r).
     void typeQuote(int r, const QString& text);
@@ -122,6 +112,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    widgets::DataGrid* gridSpielplan;
+    // The event above the grid, the odds level and the prize quotes of ranks 1..7 below it.
+    QLabel* lblCaption;
+    QLabel* Image1;                               // the bet type's flag; a click switches the width
+    widgets::TextBox* txtWWJJJJ;
+    widgets::TextBox* txtTTMMJJJJ;
+    widgets::TextBox* txtTTMMJJJJBis;
+    widgets::TextBox* txtNrSaison;
+    QLabel* lblDIV12;                             // "(Q<level>)", shown for a level above 0
+    QLabel* lblDIV16;                             // what the hit colours show: hits or chances
+    widgets::ControlArray<widgets::TextBox> txtQuote;
+    // The line between the main games and the super-match rows; it lies in the grid's
+    // viewport so that it moves with the rows when the grid scrolls.
+    QFrame* LineGrid0;
+
     void cellClicked(int g, const widgets::ColumnKey& key);
     void writeResultRows();
     void applyMarks();

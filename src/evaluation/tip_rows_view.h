@@ -21,10 +21,6 @@ public:
     // The grid outlives the members its lines are built from: it lets go of them first.
     ~TipRowsView() override;
 
-    widgets::DataGrid* gridTippreihen;
-    QLabel* lblCaption;
-    QLabel* lblNixDaHinweis;
-
     // Where the fixture cells come from (the window's fixture grid); the list in memory by default.
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
     void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
@@ -61,6 +57,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* gridTippreihen;
+    QLabel* lblCaption;
+    QLabel* lblNixDaHinweis;
+
     void layoutColumns();
     void applyWidthLayout();
     int signColumnsLeft() const;   // pixels left of the first sign column

@@ -212,3 +212,8 @@ void TipSlipsView::TIPPREIHEN_GridTippscheine_Anzeigen(bool logLeeren, bool logS
 }
 
 } // namespace evaluation
+
+QString evaluation::TipSlipsView::caption() const
+{
+    return lblCaption->text();
+}

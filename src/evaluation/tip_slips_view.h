@@ -17,16 +17,8 @@ class TipSlipsView : public QWidget {
 public:
     explicit TipSlipsView(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridTippscheine;
-    QLabel* lblCaption;      // the grid's caption line
-    QLabel* lblTippsVonBis;
-    QLabel* lblNixDaHinweis;
-    widgets::TextBox* txtAktuellerScheinNr;
-    widgets::TextBox* txtTippscheineGesamt;
-    QPushButton* cmdAnfang;
-    QPushButton* cmdMinus;
-    QPushButton* cmdPlus;
-    QPushButton* cmdEnde;
+    // The grid's caption line.
+    QString caption() const;
 
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
     void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
@@ -52,6 +44,17 @@ signals:
     void noRowsPlayed();
 
 private:
+    widgets::DataGrid* gridTippscheine;
+    QLabel* lblCaption;      // the grid's caption line
+    QLabel* lblTippsVonBis;
+    QLabel* lblNixDaHinweis;
+    widgets::TextBox* txtAktuellerScheinNr;
+    widgets::TextBox* txtTippscheineGesamt;
+    QPushButton* cmdAnfang;
+    QPushButton* cmdMinus;
+    QPushButton* cmdPlus;
+    QPushButton* cmdEnde;
+
     void goToSlip(int n);
 
     std::function<FixtureCells()> fixtureSource_;

@@ -15,6 +15,8 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 
+#include "core/control_hints.h"
+#include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 #include "evaluation/grid_columns.h"
@@ -23,6 +25,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace evaluation {
@@ -72,8 +75,18 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
     txtGWAnzTippfelder->setObjectName(QStringLiteral("txtGWAnzTippfelder"));
     lblNixDaHinweisGW->setObjectName(QStringLiteral("lblNixDaHinweisGW"));
     txtTippreihenAuswahlGW->setObjectName(QStringLiteral("txtTippreihenAuswahlGW"));
+    widgets::setTag(txtGWAnzAbTrf, QStringLiteral("0,Anzahl der Treffer oder Trefferchancen"));
+    widgets::setTag(txtGWAnzTippfelder, QStringLiteral("0,Anzahl der Tippfelder je Tippschein"));
+    widgets::setTag(gridGewinnauswertung, QStringLiteral("0,Tippreihen mit Treffern und Chancen"));
+    connect(gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const widgets::ColumnKey& key) {
+        core::showHint(widgets::tag(gridGewinnauswertung));
+        emit listCellEntered(key);
+    });
     auto* inputs = new QGridLayout;
     const char* const captions[] = {"", "Treffer", "Scheine", "mind.", "genau"};
+    const char* const optionHints[] = {"", "0,Auflistung geordnet nach Treffern und Chancen", "0,Auflistung geordnet nach Scheinen",
+                                       "0,Tippreihen mit mindestens so vielen Treffern oder Chancen",
+                                       "0,Tippreihen mit genau so vielen Treffern oder Chancen"};
     auto* order = new QWidget(this);
     auto* range = new QWidget(this);
     auto* orderBox = new QHBoxLayout(order);
@@ -82,6 +95,7 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
         auto* o = new QRadioButton(QString::fromUtf8(captions[i]), i <= 2 ? order : range);
         o->setObjectName(QStringLiteral("optGWTippreihenAnzeige_%1").arg(i));
         optGWTippreihenAnzeige[i] = o;
+        widgets::setTag(o, QString::fromUtf8(optionHints[i]));
         (i <= 2 ? orderBox : rangeBox)->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] {
             if (i == 3)
@@ -310,3 +324,21 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
 }
 
 } // namespace evaluation
+
+void WinEvaluationView::setTypingRule(const SpinTypingRule& install)
+{
+    install(txtGWAnzTippfelder, [this](bool typed) { emit rowsPerSlipEntered(txtGWAnzTippfelder->text(), typed); });
+    install(txtGWAnzAbTrf, [this](bool) { TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+}
+
+void WinEvaluationView::showRowsPerSlip(int iFelder)
+{
+    const QSignalBlocker quiet(txtGWAnzTippfelder);
+    txtGWAnzTippfelder->setValue(iFelder);
+}
+
+bool WinEvaluationView::exportLines(const QString& path, widgets::GridExportKind kind, const std::vector<int>& columns, bool complete,
+                                    const QString& separator) const
+{
+    return widgets::exportGrid(*gridGewinnauswertung, path, kind, columns, complete, separator);
+}

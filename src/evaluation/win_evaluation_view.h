@@ -4,6 +4,7 @@
 #include "evaluation/hit_table.h"
 #include "evaluation/row_lists.h"
 #include "widgets/data_grid.h"
+#include "widgets/grid_export.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,15 +21,6 @@ public:
     explicit WinEvaluationView(QWidget* parent = nullptr);
     // The grid outlives the members its lines are built from: it lets go of them first.
     ~WinEvaluationView() override;
-
-    widgets::DataGrid* gridGewinnauswertung;
-    QSpinBox* txtGWAnzAbTrf;       // hits or chances, up to 16
-    QSpinBox* txtGWAnzTippfelder;  // rows per slip, 1..50
-    QLabel* lblGWAnzAbTrf;         // its caption: "Treffer ab" or "Treffer ="
-    QRadioButton* optGWTippreihenAnzeige[5] = {}; // 1 "Treffer", 2 "Scheine", 3 "mind.", 4 "genau"
-    QLabel* lblNixDaHinweisGW;
-    QLabel* txtTippreihenAuswahlGW;
-    QLabel* lblCaption;
 
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
     void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
@@ -48,13 +40,39 @@ public:
     void setMaximumHits(int n) { txtGWAnzAbTrf->setMaximum(n); }
     static QString listFilePath();
 
+    // The window's typing rule for its numeric boxes: install(box, apply) takes over the two
+    // boxes of the view (rows per slip, then the threshold).
+    using SpinTypingRule = std::function<void(QSpinBox* box, std::function<void(bool typed)> apply)>;
+    void setTypingRule(const SpinTypingRule& install);
+    // Rows per slip as another view of the window has them (no change is reported).
+    void showRowsPerSlip(int iFelder);
+    // The list's lines as shown, and writing them to a file (see widgets::exportGrid).
+    int shownLines() const { return gridGewinnauswertung->gridRowCount(); }
+    bool exportLines(const QString& path, widgets::GridExportKind kind, const std::vector<int>& columns, bool complete,
+                     const QString& separator) const;
+    // The tooltip of the list (it follows the column under the pointer).
+    void setListToolTip(const QString& tip) { gridGewinnauswertung->setToolTip(tip); }
+
 signals:
+    // The pointer entered a cell of the list in column key (after the list's hint is shown).
+    void listCellEntered(const widgets::ColumnKey& key);
+    // Rows per slip changed in its box (typed: by typing), by the window's typing rule.
+    void rowsPerSlipEntered(const QString& text, bool typed);
     // The list was filled or cleared; rows is the number of listed rows.
     void listChanged(int rows);
     // The choice of rows changed (rowsFromHitsOn, rowsHitCount): other row views follow it.
     void rowDisplayChanged(bool fromHitsOn, int hits);
 
 private:
+    widgets::DataGrid* gridGewinnauswertung;
+    QSpinBox* txtGWAnzAbTrf;       // hits or chances, up to 16
+    QSpinBox* txtGWAnzTippfelder;  // rows per slip, 1..50
+    QLabel* lblGWAnzAbTrf;         // its caption: "Treffer ab" or "Treffer ="
+    QRadioButton* optGWTippreihenAnzeige[5] = {}; // 1 "Treffer", 2 "Scheine", 3 "mind.", 4 "genau"
+    QLabel* lblNixDaHinweisGW;
+    QLabel* txtTippreihenAuswahlGW;
+    QLabel* lblCaption;
+
     void layoutColumns();
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
 

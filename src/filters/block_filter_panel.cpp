@@ -99,6 +99,11 @@ void setCountLabelHints(QLabel* betroffen, QLabel* gefiltert)
 
 // ---- set-up ----
 
+QWidget* BlockFilterPanel::blockView() const
+{
+    return gridFilterblöcke_;
+}
+
 BlockFilterPanel::~BlockFilterPanel()
 {
     // The limit fields check themselves when they lose the focus, which deleting them causes.
@@ -111,41 +116,41 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    lblNixDaHinweis = new QLabel(this);
-    lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
-    layout->addWidget(lblNixDaHinweis);
+    lblNixDaHinweis_ = new QLabel(this);
+    lblNixDaHinweis_->setObjectName(QStringLiteral("lblNixDaHinweis"));
+    layout->addWidget(lblNixDaHinweis_);
 
     // Two rows of ten block buttons, so that every number fits in the panel's width.
     auto* buttons = new QGridLayout;
     buttons->setSpacing(2);
     auto* previous = new QPushButton(QStringLiteral("<"), this);
     previous->setObjectName(QStringLiteral("cmdFilterBlockWechsel_0"));
-    cmdFilterBlockWechsel.set(0, previous);
+    cmdFilterBlockWechsel_.set(0, previous);
     buttons->addWidget(previous, 0, 0);
     for (int n = 1; n <= kBlocks; ++n) {
         auto* b = new QPushButton(QString::number(n), this);
         b->setObjectName(QStringLiteral("cmdBlockNr_") + QString::number(n));
-        cmdBlockNr.set(n, b);
+        cmdBlockNr_.set(n, b);
         buttons->addWidget(b, (n - 1) / 10, 1 + (n - 1) % 10);
         connect(b, &QPushButton::clicked, this, [this, n] { BLOCKFILTER_Filterblock_Anzeigen(*context_, n); });
     }
     auto* next = new QPushButton(QStringLiteral(">"), this);
     next->setObjectName(QStringLiteral("cmdFilterBlockWechsel_1"));
-    cmdFilterBlockWechsel.set(1, next);
+    cmdFilterBlockWechsel_.set(1, next);
     buttons->addWidget(next, 1, 0);
     connect(previous, &QPushButton::clicked, this, [this] { BLOCKFILTER_Block_Blättern(false); });
     connect(next, &QPushButton::clicked, this, [this] { BLOCKFILTER_Block_Blättern(true); });
-    cmdDelBlock = new QPushButton(QStringLiteral("Löschen"), this);
-    cmdDelBlock->setObjectName(QStringLiteral("cmdDelBlock"));
-    mnuDelBlock = new widgets::PopupMenu(cmdDelBlock);
+    cmdDelBlock_ = new QPushButton(QStringLiteral("Löschen"), this);
+    cmdDelBlock_->setObjectName(QStringLiteral("cmdDelBlock"));
+    mnuDelBlock_ = new widgets::PopupMenu(cmdDelBlock_);
     for (int k = 1; k <= 21; ++k) {
-        QAction* a = mnuDelBlock->addAction(QString());
+        QAction* a = mnuDelBlock_->addAction(QString());
         widgets::connectMenuItem(a, this, [this, k] { BLOCKFILTER_Filterblock_Löschen(*context_, k); });
     }
-    connect(mnuDelBlock, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
-    cmdDelBlock->setMenu(mnuDelBlock);
-    cmdDelBlock->setMinimumWidth(cmdDelBlock->sizeHint().width()); // the caption and the menu arrow
-    buttons->addWidget(cmdDelBlock, 0, 11);
+    connect(mnuDelBlock_, &QMenu::aboutToShow, this, &BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen);
+    cmdDelBlock_->setMenu(mnuDelBlock_);
+    cmdDelBlock_->setMinimumWidth(cmdDelBlock_->sizeHint().width()); // the caption and the menu arrow
+    buttons->addWidget(cmdDelBlock_, 0, 11);
     auto info = [this](int topic, QWidget* parent) {
         auto* b = new QPushButton(QStringLiteral("?"), parent);
         b->setObjectName(QStringLiteral("cmdFilterHinweis_") + QString::number(topic));
@@ -159,36 +164,36 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     };
     buttons->addWidget(info(0, this), 1, 11);
     for (int i = 0; i < buttons->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); b && b != cmdDelBlock)
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); b && b != cmdDelBlock_)
             widgets::fitButtonToText(b);
     layout->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     // Two lines: on one line the check box alone would take the room the criterion frames need.
-    chkAnzeigeRangfolge = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge\nanstelle Spielnr."), this);
-    chkAnzeigeRangfolge->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
-    connect(chkAnzeigeRangfolge, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
-    left->addWidget(chkAnzeigeRangfolge);
-    gridFilterblöcke = new widgets::DataGrid(this);
-    gridFilterblöcke->setObjectName(QStringLiteral("gridFilterblöcke"));
-    gridFilterblöcke->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    gridFilterblöcke->viewport()->installEventFilter(this);
-    connect(gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        const widgets::ColumnKey key = gridFilterblöcke->columnKey(section + 1);
+    chkAnzeigeRangfolge_ = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge\nanstelle Spielnr."), this);
+    chkAnzeigeRangfolge_->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
+    connect(chkAnzeigeRangfolge_, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
+    left->addWidget(chkAnzeigeRangfolge_);
+    gridFilterblöcke_ = new widgets::DataGrid(this);
+    gridFilterblöcke_->setObjectName(QStringLiteral("gridFilterblöcke"));
+    gridFilterblöcke_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gridFilterblöcke_->viewport()->installEventFilter(this);
+    connect(gridFilterblöcke_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const widgets::ColumnKey key = gridFilterblöcke_->columnKey(section + 1);
         if (key == filters::columns::kNr) {
-            chkAnzeigeRangfolge->setValue(chkAnzeigeRangfolge->value() ? 0 : 1);
+            chkAnzeigeRangfolge_->setValue(chkAnzeigeRangfolge_->value() ? 0 : 1);
             BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
-        } else if (chkAnzeigeRangfolge->value() && key.text().startsWith(QLatin1String("FB"))) {
+        } else if (chkAnzeigeRangfolge_->value() && key.text().startsWith(QLatin1String("FB"))) {
             BLOCKFILTER_GridFilterblöcke_Spalte_Klick(key.text().mid(2).toInt(), 1);
         }
     });
-    connect(gridFilterblöcke->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
-        const QString key = gridFilterblöcke->columnKey(section + 1).text();
+    connect(gridFilterblöcke_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        const QString key = gridFilterblöcke_->columnKey(section + 1).text();
         if (key.startsWith(QLatin1String("FB")))
             emit headerDoubleClicked(key.mid(2).toInt());
     });
-    left->addWidget(gridFilterblöcke);
+    left->addWidget(gridFilterblöcke_);
     middle->addLayout(left);
 
     auto* frames = new QVBoxLayout;
@@ -205,7 +210,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     for (int f = 1; f <= 6; ++f) {
         auto* frame = new widgets::Frame(QString(), this);
         frame->setObjectName(QStringLiteral("frameFilterart_") + QString::number(f));
-        frameFilterart.set(f, frame);
+        frameFilterart_.set(f, frame);
         auto* grid = new QGridLayout(frame);
         // The hint button heads the row buttons' column: a column of its own would take the
         // room the headings need.
@@ -221,7 +226,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             heading->setObjectName(c == 0 ? name : name + u'_' + QString::number(c));
             heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             if (c == 0)
-                lblFilterArtBez.set(f - 1, heading);
+                lblFilterArtBez_.set(f - 1, heading);
             columnHeadings_[f - 1][c] = heading;
             grid->addWidget(heading, 0, 1 + c);
         }
@@ -232,7 +237,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
                 auto* del = new QPushButton(QString::fromLatin1(kClearCaptions[r]), frame);
                 del->setObjectName(QStringLiteral("cmdDelBereich_") + nr);
                 widgets::setTag(del, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
-                cmdDelBereich.set(r, del);
+                cmdDelBereich_.set(r, del);
                 widgets::fitButtonToText(del, QStringLiteral("W"));
                 grid->addWidget(del, line, 0);
                 connect(del, &QPushButton::clicked, this, [this, r] { emit rowClearClicked(r); });
@@ -286,10 +291,10 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     middle->addLayout(frames, 1); // the column beside them keeps what its contents ask for
     layout->addLayout(middle);
     for (int n = 1; n <= 20; ++n)
-        widgets::setTag(cmdBlockNr(n), QStringLiteral("1,Filterblock mit Mausklick auswählen"));
-    widgets::setTag(cmdFilterBlockWechsel(1), QStringLiteral("1,zum nachfolgenden Filterblock wechseln"));
-    widgets::setTag(cmdFilterBlockWechsel(0), QStringLiteral("1,zum vorigen Filterblock wechseln"));
-    widgets::setTag(cmdDelBlock, QStringLiteral("1,Alle Filterangaben von allen Blöcken löschen"));
+        widgets::setTag(cmdBlockNr_(n), QStringLiteral("1,Filterblock mit Mausklick auswählen"));
+    widgets::setTag(cmdFilterBlockWechsel_(1), QStringLiteral("1,zum nachfolgenden Filterblock wechseln"));
+    widgets::setTag(cmdFilterBlockWechsel_(0), QStringLiteral("1,zum vorigen Filterblock wechseln"));
+    widgets::setTag(cmdDelBlock_, QStringLiteral("1,Alle Filterangaben von allen Blöcken löschen"));
     widgets::setTag(optNegierung(0), QStringLiteral("1,Tippreihen, die außerhalb den jew. Begrenzungen liegen, werden entfernt"));
     widgets::setTag(optNegierung(1), QStringLiteral("1,Tippreihen, die innerhalb der jew. Bereichsangaben liegen, werden entfernt."));
     widgets::setTag(cmdRange(14), QStringLiteral("1,keine Vorschau möglich"));
@@ -308,15 +313,15 @@ int BlockFilterPanel::currentBlock() const
 void BlockFilterPanel::showFramesOfKind(int kind)
 {
     for (int f = 1; f <= 6; ++f)
-        frameFilterart(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
+        frameFilterart_(f)->setVisible(f <= 4 ? kind <= 1 : f == 5 ? kind == 2 : kind == 3);
 }
 
 void BlockFilterPanel::showSignCaptions(const QString& first, const QString& second, const QString& third)
 {
     const QString* signs[3] = {&first, &second, &third};
     for (int i = 1; i <= 3; ++i) {
-        cmdDelBereich(i)->setText(*signs[i - 1]);
-        cmdDelBereich(i + 4)->setText(*signs[i - 1]);
+        cmdDelBereich_(i)->setText(*signs[i - 1]);
+        cmdDelBereich_(i + 4)->setText(*signs[i - 1]);
     }
 }
 
@@ -353,7 +358,7 @@ void BlockFilterPanel::chooseNegation(bool negated)
     ANZEIGE_FUNC_iOption_Waehlen(optNegierung_, negated ? 1 : 0, widgets::kLightCyan);
 }
 
-QString BlockFilterPanel::blockHint(int b) const { return widgets::tag(cmdBlockNr(b)); }
+QString BlockFilterPanel::blockHint(int b) const { return widgets::tag(cmdBlockNr_(b)); }
 
 void BlockFilterPanel::showNegationAsGroupCondition(bool group)
 {
@@ -362,15 +367,15 @@ void BlockFilterPanel::showNegationAsGroupCondition(bool group)
 
 void BlockFilterPanel::BLOCKFILTER_Filterblockübersicht_Anzeigen()
 {
-    lblNixDaHinweis->setVisible(false);
+    lblNixDaHinweis_->setVisible(false);
     const int kind = currentKind();
     if (!blockKind(kind))
         return;
     BLOCKFILTER_GridFilterblöcke_Vorbereiten();
-    if (gridFilterblöcke->isHidden())
+    if (gridFilterblöcke_->isHidden())
         return;
     static const char* names[4] = {"Tippzeichen-", "Grundtipp-", "Sequenzen-", "Differenzen-"};
-    gridFilterblöcke->setWindowTitle(QString::fromLatin1(names[kind]) + QStringLiteral("Filter"));
+    gridFilterblöcke_->setWindowTitle(QString::fromLatin1(names[kind]) + QStringLiteral("Filter"));
     BLOCKFILTER_GridFilterblöcke_Kopf_Setzen();
     BLOCKFILTER_GridFilterblöcke_Füllen(g_BLOCKFILTER_iAktBlockNr[kind]);
     emit countsRequested(g_BLOCKFILTER_iAktBlockNr[kind]);
@@ -378,7 +383,7 @@ void BlockFilterPanel::BLOCKFILTER_Filterblockübersicht_Anzeigen()
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
 {
-    auto* g = gridFilterblöcke;
+    auto* g = gridFilterblöcke_;
     if (g->gridColumnCount() > 0 && g->gridRowCount() > 0)
         return;
     g->setLockUpdate(true);
@@ -401,7 +406,7 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Vorbereiten()
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen()
 {
-    auto* g = gridFilterblöcke;
+    auto* g = gridFilterblöcke_;
     QFont f = g->font();
     f.setBold(true);
     g->setFont(f);
@@ -415,13 +420,13 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Spalten_Anlegen()
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Kopf_Setzen()
 {
-    const bool ranks = chkAnzeigeRangfolge->value() == 1;
-    gridFilterblöcke->horizontalHeader()->setSectionsClickable(true);
-    gridFilterblöcke->setColumnCaption(filters::columns::kNr, ranks ? QStringLiteral("RF") : QStringLiteral("Nr"));
+    const bool ranks = chkAnzeigeRangfolge_->value() == 1;
+    gridFilterblöcke_->horizontalHeader()->setSectionsClickable(true);
+    gridFilterblöcke_->setColumnCaption(filters::columns::kNr, ranks ? QStringLiteral("RF") : QStringLiteral("Nr"));
     YV_Spielnummern_Vorbelegen();
-    for (int g = 1; g <= std::min(tipplan::gridGames(), gridFilterblöcke->gridRowCount()); ++g)
-        gridFilterblöcke->setCellText(g, filters::columns::kNr, ranks ? g_TIPPPLAN_sRangfolge[g] : g_SPIELPLAN_sSpielnummer[g]);
-    gridFilterblöcke->refresh();
+    for (int g = 1; g <= std::min(tipplan::gridGames(), gridFilterblöcke_->gridRowCount()); ++g)
+        gridFilterblöcke_->setCellText(g, filters::columns::kNr, ranks ? g_TIPPPLAN_sRangfolge[g] : g_SPIELPLAN_sSpielnummer[g]);
+    gridFilterblöcke_->refresh();
 }
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
@@ -429,7 +434,7 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
     const int kind = currentKind();
     if (!blockKind(kind))
         return;
-    auto* g = gridFilterblöcke;
+    auto* g = gridFilterblöcke_;
     const QColor info = tipplan::infoBackground();
     g->setLockUpdate(true);
     for (int b = 1; b <= kBlocks; ++b) {
@@ -462,19 +467,19 @@ void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Füllen(int iBlockNr)
 
 void BlockFilterPanel::BLOCKFILTER_GridFilterblöcke_Scrollen(int iBlockNr)
 {
-    if (gridFilterblöcke->isHidden())
+    if (gridFilterblöcke_->isHidden())
         emit filterViewWanted();
     scrollTwips_ = iBlockNr >= 11 ? 3770 : 0;
-    gridFilterblöcke->horizontalScrollBar()->setValue(widgets::twipsToPixels(scrollTwips_));
+    gridFilterblöcke_->horizontalScrollBar()->setValue(widgets::twipsToPixels(scrollTwips_));
 }
 
 bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // The type first: the grid may be in its destructor when its viewport's last events come.
-    if (event->type() == QEvent::MouseButtonPress && watched == gridFilterblöcke->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress && watched == gridFilterblöcke_->viewport()) {
         auto* e = static_cast<QMouseEvent*>(event);
-        const int column = gridFilterblöcke->columnAt(int(e->position().x()));
-        const int row = gridFilterblöcke->rowAt(int(e->position().y()));
+        const int column = gridFilterblöcke_->columnAt(int(e->position().x()));
+        const int row = gridFilterblöcke_->rowAt(int(e->position().y()));
         if (column >= 0)
             gridPressed(row + 1, column + 1, e->button());
     } else if (event->type() == QEvent::FocusIn) {
@@ -483,7 +488,7 @@ bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
                 emit limitFieldFocused(r);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         for (int f = 1; f <= 6; ++f)
-            if (watched == frameFilterart(f))
+            if (watched == frameFilterart_(f))
                 emit frameDoubleClicked(f);
     }
     return QWidget::eventFilter(watched, event);
@@ -491,14 +496,14 @@ bool BlockFilterPanel::eventFilter(QObject* watched, QEvent* event)
 
 void BlockFilterPanel::gridPressed(int row, int column, Qt::MouseButton button)
 {
-    const widgets::ColumnKey key = gridFilterblöcke->columnKey(column);
+    const widgets::ColumnKey key = gridFilterblöcke_->columnKey(column);
     const bool game = row >= 1 && row <= tipplan::gridGames();
-    if (button == Qt::LeftButton && game && key == filters::columns::kNr && rowClick) {
-        rowClick(row);
+    if (button == Qt::LeftButton && game && key == filters::columns::kNr && rowClick_) {
+        rowClick_(row);
         return;
     }
-    if (button == Qt::LeftButton && game && key.text().startsWith(QLatin1String("FB")) && cellClick) {
-        cellClick(row, key.text().mid(2).toInt());
+    if (button == Qt::LeftButton && game && key.text().startsWith(QLatin1String("FB")) && cellClick_) {
+        cellClick_(row, key.text().mid(2).toInt());
         return;
     }
     if (key.text().startsWith(QLatin1String("FB")))
@@ -532,7 +537,7 @@ void BlockFilterPanel::BLOCKFILTER_Blockschalter_Färben(int iBlockNr)
         else
             look = {widgets::kPanelBlue, QColor(), kBlack, false};
         buttonLooks_[n] = look;
-        QPushButton* b = cmdBlockNr(n);
+        QPushButton* b = cmdBlockNr_(n);
         const QString back = look.to.isValid()
             ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(look.from.name(), look.to.name())
             : look.from.name();
@@ -559,14 +564,14 @@ void BlockFilterPanel::BLOCKFILTER_Rahmentitel_Setzen(int iBlockNr)
         QString title = g_BLOCKFILTER_sRahmenTitel[f] + QStringLiteral(" Block-Nr. ") + QString::number(iBlockNr);
         if (negated && f != 5)
             title += QStringLiteral(" [NEG]");
-        frameFilterart(f)->setTitle(title);
+        frameFilterart_(f)->setTitle(title);
     }
 }
 
 void BlockFilterPanel::BLOCKFILTER_Löschmenü_Aufbauen()
 {
     const DeleteMenu menu = deleteMenuOf(currentKind());
-    const QList<QAction*> items = mnuDelBlock->actions();
+    const QList<QAction*> items = mnuDelBlock_->actions();
     for (int k = 1; k <= 21 && k <= items.size(); ++k) {
         items[k - 1]->setText(menu.caption[k]);
         items[k - 1]->setVisible(menu.visible[k]);
@@ -600,7 +605,7 @@ void BlockFilterPanel::enableInputs()
         return;
     const bool e = !g_TIPP_logTippGesperrt && !g_TIPP_logSperreAngezeigt;
     for (int r = 1; r <= 12; ++r)
-        for (QWidget* w : {static_cast<QWidget*>(cmdDelBereich(r)), static_cast<QWidget*>(txtMin(r)),
+        for (QWidget* w : {static_cast<QWidget*>(cmdDelBereich_(r)), static_cast<QWidget*>(txtMin(r)),
                            static_cast<QWidget*>(txtMax(r)), static_cast<QWidget*>(cmdRange(r))})
             w->setEnabled(e);
     optNegierung(0)->setEnabled(e);
@@ -677,8 +682,8 @@ void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
         || (g_TIPP_logFilterungLäuft && g_FILTERKONTROLLE_logDeaktiviert);
     ResultCells cells;
     for (int g = 1; g <= tipplan::gridGames(); ++g) {
-        cells.sign[g] = resultSign ? resultSign(g) : QString();
-        cells.matchDay[g] = matchDay ? matchDay(g) : QString();
+        cells.sign[g] = resultSign_ ? resultSign_(g) : QString();
+        cells.matchDay[g] = matchDay_ ? matchDay_(g) : QString();
     }
     for (int r = from; r <= to; ++r) {
         if (neutral && kind <= kKindGT) {

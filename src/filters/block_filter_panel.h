@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace filters {
 
@@ -69,21 +70,21 @@ public:
 
     // The result sign ("TotoKZ") and the match-day cell ("Spieltag") of a game in the
     // fixture grid; unset: no results.
-    std::function<QString(int game)> resultSign;
-    std::function<QString(int game)> matchDay;
+    void setFixtureCells(std::function<QString(int game)> resultSign, std::function<QString(int game)> matchDay)
+    {
+        resultSign_ = std::move(resultSign);
+        matchDay_ = std::move(matchDay);
+    }
     // A left click on the cell of game g in block b's column, and on the game's label in the
     // fixed column; unset: a click in a column shows its block.
-    std::function<void(int g, int b)> cellClick;
-    std::function<void(int g)> rowClick;
+    void setGameClicks(std::function<void(int g, int b)> cellClick, std::function<void(int g)> rowClick)
+    {
+        cellClick_ = std::move(cellClick);
+        rowClick_ = std::move(rowClick);
+    }
+    // The grid of the blocks, which the window places in its middle frame.
+    QWidget* blockView() const;
 
-    widgets::DataGrid* gridFilterblöcke;
-    QLabel* lblNixDaHinweis;
-    widgets::CheckBox* chkAnzeigeRangfolge;
-    widgets::ControlArray<QPushButton> cmdBlockNr;            // 1..20
-    widgets::ControlArray<QPushButton> cmdFilterBlockWechsel; // 0 previous, 1 next
-    widgets::ControlArray<widgets::Frame> frameFilterart;     // 1..6
-    QPushButton* cmdDelBlock;
-    QMenu* mnuDelBlock;                                       // items 1..21 (actions())
     // The controls of the criterion rows 1..14, the negation options (0 normal, 1 negated)
     // and the help buttons (0 block frame, 1..6 the frames); others ask through the methods below.
     widgets::TextBox* txtMin(int iZeile) const { return txtMin_(iZeile); }
@@ -152,8 +153,6 @@ public:
     bool negated() const { return optNegierung(1) && optNegierung(1)->isChecked(); }
     // The minimum field of row iZeile takes the focus (a range taken from the preview).
     void focusMinimum(int iZeile) { txtMin(iZeile)->setFocus(); }
-    widgets::ControlArray<QPushButton> cmdDelBereich;         // 1..12
-    widgets::ControlArray<QLabel> lblFilterArtBez;            // 0..5: headings of frames 1..6 (their first column)
     // The heading over column c (0 minimum .. 4 removed) of frame f (1..6).
     QLabel* columnHeading(int f, int c) const { return columnHeadings_[f - 1][c]; }
 
@@ -233,6 +232,20 @@ private:
     int currentBlock() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    std::function<QString(int game)> resultSign_;
+    std::function<QString(int game)> matchDay_;
+    std::function<void(int g, int b)> cellClick_;
+    std::function<void(int g)> rowClick_;
+    widgets::DataGrid* gridFilterblöcke_;
+    QLabel* lblNixDaHinweis_;
+    widgets::CheckBox* chkAnzeigeRangfolge_;
+    widgets::ControlArray<QPushButton> cmdBlockNr_;            // 1..20
+    widgets::ControlArray<QPushButton> cmdFilterBlockWechsel_; // 0 previous, 1 next
+    widgets::ControlArray<widgets::Frame> frameFilterart_;     // 1..6
+    QPushButton* cmdDelBlock_;
+    QMenu* mnuDelBlock_;                                       // items 1..21 (actions())
+    widgets::ControlArray<QPushButton> cmdDelBereich_;         // 1..12
+    widgets::ControlArray<QLabel> lblFilterArtBez_;            // 0..5: headings of frames 1..6 (their first column)
     widgets::ControlArray<widgets::TextBox> txtMin_; // rows 1..14
     widgets::ControlArray<widgets::TextBox> txtMax_;
     widgets::ControlArray<QPushButton> cmdRange_;

@@ -41,18 +41,18 @@ int numberOf(QString text) { return core::CLngChecked(core::parseInForce(text.re
 DifferenceAnalysisGrid::DifferenceAnalysisGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameDifferenzen"));
-    gridDifferenzen = new widgets::DataGrid(this);
-    gridDifferenzen->setObjectName(QStringLiteral("gridDifferenzen"));
-    widgets::setTag(gridDifferenzen, QStringLiteral("1,Zeigen Sie auf eine Zahl, um ihre Erläuterung zu sehen"));
-    gridDifferenzen->viewport()->installEventFilter(this);
+    gridDifferenzen_ = new widgets::DataGrid(this);
+    gridDifferenzen_->setObjectName(QStringLiteral("gridDifferenzen"));
+    widgets::setTag(gridDifferenzen_, QStringLiteral("1,Zeigen Sie auf eine Zahl, um ihre Erläuterung zu sehen"));
+    gridDifferenzen_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gridDifferenzen);
+    layout->addWidget(gridDifferenzen_);
 }
 
 void DifferenceAnalysisGrid::DF_GridDifferenzen_Einrichten()
 {
-    auto* g = gridDifferenzen;
+    auto* g = gridDifferenzen_;
     styleFilterGrid(g);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const char* captions[6] = {"", "Betr.Min", "Ent.Min", "", "Bet.Max", "Ent.Max"};
@@ -71,7 +71,7 @@ void DifferenceAnalysisGrid::start(bool shortForm, int& min, int& max, const QSt
     max = numberOf(sMax);
     if (max > n || sMax.trimmed().isEmpty())
         max = n;
-    auto* g = gridDifferenzen;
+    auto* g = gridDifferenzen_;
     g->setLockUpdate(true);
     if (g->gridColumnCount() == 0)
         DF_GridDifferenzen_Einrichten();
@@ -93,7 +93,7 @@ void DifferenceAnalysisGrid::DF_GridDifferenzen_Anzeigen(int iBlockNr, const QSt
     const bool shortForm = shortFormOf(b);
     int min = 0, max = n;
     start(shortForm, min, max, sMin, sMax);
-    auto* g = gridDifferenzen;
+    auto* g = gridDifferenzen_;
     const bool hasMin = !sMin.trimmed().isEmpty(), hasMax = !sMax.trimmed().isEmpty();
     const auto mark = [&](int d, int c) {
         if (d >= 0 && d <= n)
@@ -147,24 +147,21 @@ void DifferenceAnalysisGrid::DF_Blockergebnis_Anzeigen(int iBlockNr)
     const int b = iBlockNr;
     const bool any = !g_BLOCKFILTER_sMinimum[kKindDF][b][kDfGridRow].isEmpty() || !g_BLOCKFILTER_sMaximum[kKindDF][b][kDfGridRow].isEmpty();
     if (!any) {
-        if (showAffected)
-            showAffected(QString());
-        if (showFiltered)
-            showFiltered(QString());
+        emit affectedShown(QString());
+        emit filteredShown(QString());
         return;
     }
     // Negated blocks and quick runs do not count the affected rows.
-    if (showAffected && !shortFormOf(b))
-        showAffected(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfGridRow]) + u' ');
-    if (showFiltered)
-        showFiltered(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfGridRow]) + u' ');
+    if (!shortFormOf(b))
+        emit affectedShown(plain(g_BLOCKFILTER_nBetroffen[kKindDF][b][kDfGridRow]) + u' ');
+    emit filteredShown(plain(g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfGridRow]) + u' ');
 }
 
 void DifferenceAnalysisGrid::DF_Analyse_Zurücksetzen(int iVonBlock, int iBisBlock)
 {
     DF_Filterdaten_Initialisieren(false, true, iVonBlock, iBisBlock);
     const bool blank = g_DF_logSchnellmodus == 1 || (iVonBlock >= 1 && iVonBlock <= kBlocks && shortFormOf(iVonBlock));
-    auto* g = gridDifferenzen;
+    auto* g = gridDifferenzen_;
     g->setLockUpdate(true);
     for (int r = 1; r <= g->gridRowCount(); ++r)
         for (int c : {1, 2, 4, 5}) {
@@ -178,7 +175,7 @@ void DifferenceAnalysisGrid::DF_Analyse_Zurücksetzen(int iVonBlock, int iBisBlo
 QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZeile, int nSpalte, QString& sTitel)
 {
     const int b = g_BLOCKFILTER_iAktBlockNr[kKindDF];
-    if (b < 1 || b > kBlocks || nZeile < 1 || nZeile > gridDifferenzen->gridRowCount() || nSpalte < 1 || nSpalte > 5 ||
+    if (b < 1 || b > kBlocks || nZeile < 1 || nZeile > gridDifferenzen_->gridRowCount() || nSpalte < 1 || nSpalte > 5 ||
         nSpalte == 3)
         return {};
     const QString& path = g_DF_sVergleichsdatei[b];
@@ -194,9 +191,9 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
             single = QString::fromLatin1(f.readLine()).trimmed();
     }
     // Inside the tooltip event: the hint without letting other events run.
-    core::showHint(widgets::tag(gridDifferenzen));
+    core::showHint(widgets::tag(gridDifferenzen_));
 
-    const QString cell = gridDifferenzen->cellText(nZeile, kColumns[nSpalte]);
+    const QString cell = gridDifferenzen_->cellText(nZeile, kColumns[nSpalte]);
     if (cell.isEmpty()) {
         sTitel.clear();
         return {};
@@ -212,7 +209,7 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
         return {};
     const int d = nZeile - 1;
     const QString X = thousands(x);
-    const int E = numberOf(gridDifferenzen->cellText(nZeile, kColumns[maxColumn ? 5 : 2]));
+    const int E = numberOf(gridDifferenzen_->cellText(nZeile, kColumns[maxColumn ? 5 : 2]));
     const int T = g_TIPP_nAnzTippsVorTZ, V = g_TIPP_nAnzTippsVorDF;
     const int K = g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0];
     const QString bound = maxColumn ? QStringLiteral("MAX") : QStringLiteral("MIN");
@@ -220,10 +217,10 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
 
     sTitel = (removable ? QStringLiteral("Anzahl entfernbarer Tippreihen bei ") : QStringLiteral("Anzahl betroffener Tippreihen bei "))
              + bound + QStringLiteral("-Angabe = '") + QString::number(d) + u'\'';
-    const QString allRows = QStringLiteral("Wenn man alle ") + comparisonRowsCaption + QStringLiteral(" Tippreihen der Vergleichsdatei ")
-                            + comparisonFileCaption;
+    const QString allRows = QStringLiteral("Wenn man alle ") + comparisonRowsCaption_ + QStringLiteral(" Tippreihen der Vergleichsdatei ")
+                            + comparisonFileCaption_;
     const QString p1 = !negated && fileRows == 1
-                           ? QStringLiteral("Wenn man die Tippreihe: ") + single + QStringLiteral(" der Vergleichsdatei ") + comparisonFileCaption
+                           ? QStringLiteral("Wenn man die Tippreihe: ") + single + QStringLiteral(" der Vergleichsdatei ") + comparisonFileCaption_
                            : allRows;
     const QString p4 = (d == 1 ? QStringLiteral("einer Position ") : QString::number(d) + QStringLiteral(" Positionen "))
                        + QStringLiteral("in den ausgewählten ") + QString::number(K) + QStringLiteral(" Spielen voneinander unterscheiden.\r\n");
@@ -263,13 +260,13 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
 
 bool DifferenceAnalysisGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == gridDifferenzen->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == gridDifferenzen_->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QModelIndex index = gridDifferenzen->indexAt(help->pos());
+        const QModelIndex index = gridDifferenzen_->indexAt(help->pos());
         QString title;
         const QString text = index.isValid() ? DF_GridDifferenzen_Erläuterung_Anzeigen(index.row() + 1, index.column() + 1, title)
                                              : QString();
-        showTitledToolTip(help->globalPos(), title, text, gridDifferenzen->viewport());
+        showTitledToolTip(help->globalPos(), title, text, gridDifferenzen_->viewport());
         return true;
     }
     return QWidget::eventFilter(watched, event);

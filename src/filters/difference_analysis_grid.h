@@ -14,14 +14,12 @@ class DifferenceAnalysisGrid : public QWidget {
 public:
     explicit DifferenceAnalysisGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridDifferenzen;
-    // Show the block's result in criterion row 14 (rows affected, rows removed; empty: none);
-    // unset: not shown.
-    std::function<void(const QString&)> showAffected;
-    std::function<void(const QString&)> showFiltered;
     // Captions the explanations quote: the number of comparison rows and the file's name.
-    QString comparisonRowsCaption;
-    QString comparisonFileCaption;
+    void setComparisonCaptions(const QString& rows, const QString& file)
+    {
+        comparisonRowsCaption_ = rows;
+        comparisonFileCaption_ = file;
+    }
 
     // Fills the grid for block iBlockNr with the bounds as typed (empty = none), then the
     // labels of row 14. Quick mode or a negated block: only the removals at the bounds.
@@ -34,10 +32,18 @@ public:
     // empty when there is none. sTitel receives the tooltip title.
     QString DF_GridDifferenzen_Erläuterung_Anzeigen(int nZeile, int nSpalte, QString& sTitel);
 
+signals:
+    // The block's result for criterion row 14: rows affected, rows removed (empty: none).
+    void affectedShown(const QString& text);
+    void filteredShown(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* gridDifferenzen_;
+    QString comparisonRowsCaption_;
+    QString comparisonFileCaption_;
     void start(bool shortForm, int& min, int& max, const QString& sMin, const QString& sMax);
 };
 

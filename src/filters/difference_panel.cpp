@@ -61,56 +61,56 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* fileRow = new QHBoxLayout;
-    txtFileDifferenzen = new widgets::TextBox(this);
-    txtFileDifferenzen->setObjectName(QStringLiteral("txtFileDifferenzen"));
-    txtFileDifferenzen->setReadOnly(true);
-    widgets::setTag(txtFileDifferenzen, QStringLiteral("1,Auswählen der Differenzendatei"));
-    cmdDateiDifferenzen = new QPushButton(QStringLiteral("..."), this);
-    cmdDateiDifferenzen->setObjectName(QStringLiteral("cmdDateiDifferenzen"));
-    fileRow->addWidget(txtFileDifferenzen);
-    fileRow->addWidget(cmdDateiDifferenzen);
+    txtFileDifferenzen_ = new widgets::TextBox(this);
+    txtFileDifferenzen_->setObjectName(QStringLiteral("txtFileDifferenzen"));
+    txtFileDifferenzen_->setReadOnly(true);
+    widgets::setTag(txtFileDifferenzen_, QStringLiteral("1,Auswählen der Differenzendatei"));
+    cmdDateiDifferenzen_ = new QPushButton(QStringLiteral("..."), this);
+    cmdDateiDifferenzen_->setObjectName(QStringLiteral("cmdDateiDifferenzen"));
+    fileRow->addWidget(txtFileDifferenzen_);
+    fileRow->addWidget(cmdDateiDifferenzen_);
     layout->addLayout(fileRow);
 
     for (int i = 1; i <= 2; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("lblDifferenzenTipp_") + QString::number(i));
-        lblDifferenzenTipp.set(i, l);
+        lblDifferenzenTipp_.set(i, l);
         layout->addWidget(l);
     }
-    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Differenzenfilter"));
-    lblDFAnzTipps = new QLabel(QStringLiteral("keine"), this);
-    lblDFAnzTipps->setObjectName(QStringLiteral("lblDFAnzTipps"));
-    layout->addWidget(lblDFAnzTipps);
+    widgets::setTag(lblDifferenzenTipp_(2), QStringLiteral("4,Differenzenfilter"));
+    lblDFAnzTipps_ = new QLabel(QStringLiteral("keine"), this);
+    lblDFAnzTipps_->setObjectName(QStringLiteral("lblDFAnzTipps"));
+    layout->addWidget(lblDFAnzTipps_);
 
     auto* options = new QHBoxLayout;
-    chkDFGTDifferenzen = new widgets::CheckBox(QStringLiteral("GT"), this);
-    chkDFGTDifferenzen->setObjectName(QStringLiteral("chkDFGTDifferenzen"));
-    widgets::setTag(chkDFGTDifferenzen,
+    chkDFGTDifferenzen_ = new widgets::CheckBox(QStringLiteral("GT"), this);
+    chkDFGTDifferenzen_->setObjectName(QStringLiteral("chkDFGTDifferenzen"));
+    widgets::setTag(chkDFGTDifferenzen_,
                     QStringLiteral("1,Die Differenzendatei wird intern für den Filterdurchlauf entsprechend dem Grundtipp umgestellt"));
-    chkDFSchnellmodus = new widgets::CheckBox(QStringLiteral("Schnellmodus"), this);
-    chkDFSchnellmodus->setObjectName(QStringLiteral("chkDFSchnellmodus"));
-    chkDFSchnellmodus->setChecked(g_DF_logSchnellmodus != 0);
-    cmdDifferenzenFilterLöschen = new QPushButton(QStringLiteral("Löschen"), this);
-    cmdDifferenzenFilterLöschen->setObjectName(QStringLiteral("cmdDifferenzenFilterLöschen"));
-    widgets::setTag(cmdDifferenzenFilterLöschen, QStringLiteral("1,Diesen Differenzenfilter löschen"));
-    cmdDelBereich14 = new QPushButton(QStringLiteral("X"), this);
-    cmdDelBereich14->setObjectName(QStringLiteral("cmdDelBereich_14"));
-    widgets::setTag(cmdDelBereich14, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
-    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(chkDFSchnellmodus),
-                       static_cast<QWidget*>(cmdDifferenzenFilterLöschen), static_cast<QWidget*>(cmdDelBereich14)})
+    chkDFSchnellmodus_ = new widgets::CheckBox(QStringLiteral("Schnellmodus"), this);
+    chkDFSchnellmodus_->setObjectName(QStringLiteral("chkDFSchnellmodus"));
+    chkDFSchnellmodus_->setChecked(g_DF_logSchnellmodus != 0);
+    cmdDifferenzenFilterLöschen_ = new QPushButton(QStringLiteral("Löschen"), this);
+    cmdDifferenzenFilterLöschen_->setObjectName(QStringLiteral("cmdDifferenzenFilterLöschen"));
+    widgets::setTag(cmdDifferenzenFilterLöschen_, QStringLiteral("1,Diesen Differenzenfilter löschen"));
+    cmdDelBereich14_ = new QPushButton(QStringLiteral("X"), this);
+    cmdDelBereich14_->setObjectName(QStringLiteral("cmdDelBereich_14"));
+    widgets::setTag(cmdDelBereich14_, QStringLiteral("1,klicken: löschen der Eingaben für diesen Filter"));
+    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen_), static_cast<QWidget*>(chkDFSchnellmodus_),
+                       static_cast<QWidget*>(cmdDifferenzenFilterLöschen_), static_cast<QWidget*>(cmdDelBereich14_)})
         options->addWidget(w);
     layout->addLayout(options);
 
-    analysis = new DifferenceAnalysisGrid(this);
-    analysis->showAffected = [this](const QString& text) { frame_.showAffected(kDfPanelRow, text); };
-    analysis->showFiltered = [this](const QString& text) { frame_.showFiltered(kDfPanelRow, text); };
-    layout->addWidget(analysis, 1);
+    analysis_ = new DifferenceAnalysisGrid(this);
+    connect(analysis_, &DifferenceAnalysisGrid::affectedShown, this, [this](const QString& text) { frame_.showAffected(kDfPanelRow, text); });
+    connect(analysis_, &DifferenceAnalysisGrid::filteredShown, this, [this](const QString& text) { frame_.showFiltered(kDfPanelRow, text); });
+    layout->addWidget(analysis_, 1);
 
-    connect(cmdDateiDifferenzen, &QPushButton::clicked, this, &DifferencePanel::chooseFile);
-    connect(chkDFGTDifferenzen, &QCheckBox::clicked, this, &DifferencePanel::tzgtClicked);
-    connect(chkDFSchnellmodus, &QCheckBox::clicked, this, &DifferencePanel::quickClicked);
-    connect(cmdDelBereich14, &QPushButton::clicked, this, &DifferencePanel::clearBounds);
-    connect(cmdDifferenzenFilterLöschen, &QPushButton::clicked, this, [this] {
+    connect(cmdDateiDifferenzen_, &QPushButton::clicked, this, &DifferencePanel::chooseFile);
+    connect(chkDFGTDifferenzen_, &QCheckBox::clicked, this, &DifferencePanel::tzgtClicked);
+    connect(chkDFSchnellmodus_, &QCheckBox::clicked, this, &DifferencePanel::quickClicked);
+    connect(cmdDelBereich14_, &QPushButton::clicked, this, &DifferencePanel::clearBounds);
+    connect(cmdDifferenzenFilterLöschen_, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
         DF_Filterblöcke_Löschen(b, b);
     });
@@ -125,13 +125,13 @@ void DifferencePanel::showBlockBounds(int b)
 
 void DifferencePanel::showAnalysis(int b)
 {
-    analysis->DF_GridDifferenzen_Anzeigen(b, frame_.minimumText(kDfPanelRow), frame_.maximumText(kDfPanelRow));
+    analysis_->DF_GridDifferenzen_Anzeigen(b, frame_.minimumText(kDfPanelRow), frame_.maximumText(kDfPanelRow));
 }
 
 void DifferencePanel::setQuickMode(bool on)
 {
-    const QSignalBlocker quiet(chkDFSchnellmodus);
-    chkDFSchnellmodus->setValue(on ? 1 : 0);
+    const QSignalBlocker quiet(chkDFSchnellmodus_);
+    chkDFSchnellmodus_->setValue(on ? 1 : 0);
 }
 
 void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
@@ -161,16 +161,15 @@ void DifferencePanel::showFile(int b, int nRows)
     const QString& path = g_DF_sVergleichsdatei[b];
     const auto [folder, name] = platform::splitPath(path);
     showBlockBounds(b);
-    lblDifferenzenTipp(1)->setText(name.toUpper());
-    setLabelLook(lblDifferenzenTipp(1), 10, true, widgets::kLightCyan);
-    lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
-    lblDifferenzenTipp(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());
-    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Vergleich mit: ") + YV_FUNC_sDateiname(path)
+    lblDifferenzenTipp_(1)->setText(name.toUpper());
+    setLabelLook(lblDifferenzenTipp_(1), 10, true, widgets::kLightCyan);
+    lblDifferenzenTipp_(2)->setText(QStringLiteral("Ort:   ") + shortFolder(folder));
+    lblDifferenzenTipp_(2)->setToolTip(folder.size() > kFolderWidth ? folder : QString());
+    widgets::setTag(lblDifferenzenTipp_(2), QStringLiteral("4,Vergleich mit: ") + YV_FUNC_sDateiname(path)
                                                + QStringLiteral(" - Speicherort: ") + platform::displayPath(YV_FUNC_sOrdner(path)));
-    lblDFAnzTipps->setText(core::Format(nRows, u"#,##0"));
-    analysis->comparisonRowsCaption = lblDFAnzTipps->text();
-    analysis->comparisonFileCaption = lblDifferenzenTipp(1)->text();
-    txtFileDifferenzen->setText(path);
+    lblDFAnzTipps_->setText(core::Format(nRows, u"#,##0"));
+    analysis_->setComparisonCaptions(lblDFAnzTipps_->text(), lblDifferenzenTipp_(1)->text());
+    txtFileDifferenzen_->setText(path);
 }
 
 void DifferencePanel::DF_Spielauswahl_Übernehmen(int iBlockNr)
@@ -202,19 +201,18 @@ void DifferencePanel::DF_Vergleichsdatei_Fehlt_Anzeigen(int iVonBlock, int iBisB
         for (int g = 0; g <= n; ++g)
             g_BLOCKFILTER_iSpielauswahl[kKindDF][b][g] = 0;
     }
-    lblDifferenzenTipp(1)->setText(kFirstStep);
-    setLabelLook(lblDifferenzenTipp(1), 8, false, widgets::kLightGrey);
-    lblDifferenzenTipp(2)->setText(QStringLiteral("Ort:"));
-    lblDifferenzenTipp(2)->setToolTip(QString());
-    widgets::setTag(lblDifferenzenTipp(2), QStringLiteral("4,Differenzenfilter"));
-    txtFileDifferenzen->clear();
-    cmdDifferenzenFilterLöschen->setEnabled(false);
-    analysis->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);
+    lblDifferenzenTipp_(1)->setText(kFirstStep);
+    setLabelLook(lblDifferenzenTipp_(1), 8, false, widgets::kLightGrey);
+    lblDifferenzenTipp_(2)->setText(QStringLiteral("Ort:"));
+    lblDifferenzenTipp_(2)->setToolTip(QString());
+    widgets::setTag(lblDifferenzenTipp_(2), QStringLiteral("4,Differenzenfilter"));
+    txtFileDifferenzen_->clear();
+    cmdDifferenzenFilterLöschen_->setEnabled(false);
+    analysis_->DF_Analyse_Zurücksetzen(iVonBlock, iBisBlock);
     frame_.clearBounds(kDfPanelRow);
     frame_.clearResultLabels(kDfPanelRow, kDfPanelRow);
-    lblDFAnzTipps->setText(QStringLiteral("keine"));
-    analysis->comparisonRowsCaption = lblDFAnzTipps->text();
-    analysis->comparisonFileCaption = lblDifferenzenTipp(1)->text();
+    lblDFAnzTipps_->setText(QStringLiteral("keine"));
+    analysis_->setComparisonCaptions(lblDFAnzTipps_->text(), lblDifferenzenTipp_(1)->text());
     DF_Steuerelemente_Freigeben(iVonBlock);
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
     QApplication::processEvents();
@@ -228,15 +226,15 @@ void DifferencePanel::DF_Steuerelemente_Freigeben(int iBlockNr)
         iBlockNr = currentBlock();
     bool usable = false;
     if (!locked()) {
-        txtFileDifferenzen->setEnabled(true);
-        cmdDateiDifferenzen->setEnabled(true);
+        txtFileDifferenzen_->setEnabled(true);
+        cmdDateiDifferenzen_->setEnabled(true);
         usable = hasFile(iBlockNr);
     }
-    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen), static_cast<QWidget*>(cmdDifferenzenFilterLöschen),
-                       static_cast<QWidget*>(analysis), static_cast<QWidget*>(cmdDelBereich14)})
+    for (QWidget* w : {static_cast<QWidget*>(chkDFGTDifferenzen_), static_cast<QWidget*>(cmdDifferenzenFilterLöschen_),
+                       static_cast<QWidget*>(analysis_), static_cast<QWidget*>(cmdDelBereich14_)})
         w->setEnabled(usable);
     frame_.enableBounds(kDfPanelRow, usable);
-    chkDFSchnellmodus->setEnabled(usable);
+    chkDFSchnellmodus_->setEnabled(usable);
     frame_.enableHelp(0, true);
     frame_.enableHelp(6, true);
     frame_.setRangeEnabled(kDfPanelRow, false);
@@ -258,8 +256,8 @@ void DifferencePanel::DF_Negierung_Und_TZGT_Freigeben(int iBlockNr)
         }
     }
     frame_.enableNegation(enable);
-    chkDFGTDifferenzen->setEnabled(enable);
-    chkDFGTDifferenzen->setChecked(g_DF_iTZoderGT[iBlockNr] == 1);
+    chkDFGTDifferenzen_->setEnabled(enable);
+    chkDFGTDifferenzen_->setChecked(g_DF_iTZoderGT[iBlockNr] == 1);
     frame_.chooseNegation(g_BLOCKFILTER_iNegierung[kKindDF][iBlockNr] == 1);
     QApplication::processEvents();
 }
@@ -276,7 +274,7 @@ void DifferencePanel::chooseFile()
 void DifferencePanel::tzgtClicked()
 {
     const int b = currentBlock();
-    g_DF_iTZoderGT[b] = chkDFGTDifferenzen->value();
+    g_DF_iTZoderGT[b] = chkDFGTDifferenzen_->value();
     DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
     showAnalysis(b);
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
@@ -284,7 +282,7 @@ void DifferencePanel::tzgtClicked()
 
 void DifferencePanel::quickClicked()
 {
-    g_DF_logSchnellmodus = chkDFSchnellmodus->value();
+    g_DF_logSchnellmodus = chkDFSchnellmodus_->value();
     INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Differenzenfilter Schnellmodus"),
                   QString::number(g_DF_logSchnellmodus), g_MAIN_sProgrammIni);
 }
@@ -294,7 +292,7 @@ void DifferencePanel::clearBounds()
     const int b = currentBlock();
     if (frame_.clearStoredBounds(kKindDF, b, kDfPanelRow))
         DF_Tippergebnisse_Zurücksetzen(frame_.runContext(), QString::number(b));
-    analysis->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
+    analysis_->DF_GridDifferenzen_Anzeigen(b, QString(), QString());
     frame_.FILTERKONTROLLE_Durchführen(kDfPanelRow);
 }
 

@@ -20,19 +20,9 @@ class DifferencePanel : public QWidget {
 public:
     explicit DifferencePanel(BlockFilterPanel& frame, QWidget* parent = nullptr);
 
-    widgets::TextBox* txtFileDifferenzen;
-    QPushButton* cmdDateiDifferenzen;           // the file button of txtFileDifferenzen
-    widgets::ControlArray<QLabel> lblDifferenzenTipp; // 1 file name, 2 folder
-    QLabel* lblDFAnzTipps;
-    widgets::CheckBox* chkDFGTDifferenzen;
-    widgets::CheckBox* chkDFSchnellmodus;
-    QPushButton* cmdDifferenzenFilterLöschen;
-    QPushButton* cmdDelBereich14;
-    DifferenceAnalysisGrid* analysis;
-
     // The quick-mode box shows the setting (without its click handler) and its caption.
     void setQuickMode(bool on);
-    void setQuickModeCaption(const QString& caption) { chkDFSchnellmodus->setText(caption); }
+    void setQuickModeCaption(const QString& caption) { chkDFSchnellmodus_->setText(caption); }
 
     // Brings DF block iBlockNr into the panel (it does not make it the current block).
     void DF_Filterblock_Anzeigen(int iBlockNr);
@@ -58,6 +48,15 @@ private:
     int currentBlock() const;
 
     BlockFilterPanel& frame_;
+    widgets::TextBox* txtFileDifferenzen_;
+    QPushButton* cmdDateiDifferenzen_;                 // the file button of txtFileDifferenzen
+    widgets::ControlArray<QLabel> lblDifferenzenTipp_; // 1 file name, 2 folder
+    QLabel* lblDFAnzTipps_;
+    widgets::CheckBox* chkDFGTDifferenzen_;
+    widgets::CheckBox* chkDFSchnellmodus_;
+    QPushButton* cmdDifferenzenFilterLöschen_;
+    QPushButton* cmdDelBereich14_;
+    DifferenceAnalysisGrid* analysis_;
 };
 
 } // namespace filters

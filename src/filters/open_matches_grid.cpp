@@ -56,21 +56,22 @@ QString emptyText(int view)
 OpenMatchesGrid::OpenMatchesGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameOffeneSpiele"));
-    gridStrukturOffeneSpiele = new widgets::DataGrid(this);
-    gridStrukturOffeneSpiele->setObjectName(QStringLiteral("gridStrukturOffeneSpiele"));
-    lblNixDaHinweis = new QLabel(this);
-    lblNixDaHinweis->setVisible(false);
-    txtTippreihenAuswahl = new QLabel(this);
+    gridStrukturOffeneSpiele_ = new widgets::DataGrid(this);
+    gridStrukturOffeneSpiele_->setObjectName(QStringLiteral("gridStrukturOffeneSpiele"));
+    lblNixDaHinweis_ = new QLabel(this);
+    lblNixDaHinweis_->setObjectName(QStringLiteral("lblNixDaHinweis"));
+    lblNixDaHinweis_->setVisible(false);
+    txtTippreihenAuswahl_ = new QLabel(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtTippreihenAuswahl);
-    layout->addWidget(lblNixDaHinweis);
-    layout->addWidget(gridStrukturOffeneSpiele);
+    layout->addWidget(txtTippreihenAuswahl_);
+    layout->addWidget(lblNixDaHinweis_);
+    layout->addWidget(gridStrukturOffeneSpiele_);
 }
 
 void OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen()
 {
-    auto* g = gridStrukturOffeneSpiele;
+    auto* g = gridStrukturOffeneSpiele_;
     styleFilterGrid(g);
     for (int c = 1; c <= 3; ++c)
         g->addColumn(kKeys[c], QStringLiteral("- ") + g_WETTART_sTippzeichen[std::size_t(kSignOf[c])] + QStringLiteral(" -"), 1110,
@@ -79,30 +80,30 @@ void OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen()
 
 void OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Einrichten()
 {
-    setUpGameGrid(gridStrukturOffeneSpiele, [this] { STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen(); });
+    setUpGameGrid(gridStrukturOffeneSpiele_, [this] { STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen(); });
 }
 
 void OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Leeren(bool logMitSpalten)
 {
     if (logMitSpalten)
-        gridStrukturOffeneSpiele->clearColumns();
+        gridStrukturOffeneSpiele_->clearColumns();
     else
-        gridStrukturOffeneSpiele->clearRows();
-    g_STRUKTUR_logOffeneSpieleAngezeigt = false;
+        gridStrukturOffeneSpiele_->clearRows();
+    g_STRUKTUR_logOffeneSpieleAngezeigt_ = false;
 }
 
 bool OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Anzeigen()
 {
-    if (g_STRUKTUR_logOffeneSpieleAngezeigt)
+    if (g_STRUKTUR_logOffeneSpieleAngezeigt_)
         return true;
     const int n = tipplan::gridGames();
     int hits[48] = {};
     int open = 0;
-    if (hitTable) {
-        hitTable(hits, open);
+    if (hitTable_) {
+        hitTable_(hits, open);
     } else {
         for (int g = 1; g <= n; ++g) {
-            const QString r = resultSign ? resultSign(g).trimmed() : QString();
+            const QString r = resultSign_ ? resultSign_(g).trimmed() : QString();
             if (r.isEmpty()) {
                 ++open;
                 continue;
@@ -115,16 +116,16 @@ bool OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Anzeigen()
         return false;
 
     STRUKTUR_GridOffeneSpiele_Einrichten();
-    auto* g = gridStrukturOffeneSpiele;
+    auto* g = gridStrukturOffeneSpiele_;
     g->setLockUpdate(true);
-    const int view = std::clamp(iAnsicht, 0, 6);
+    const int view = std::clamp(iAnsicht_, 0, 6);
     if (g_STRUKTUR_nAnzDivStrukturenSUM[0] != g_TIPP_nAnzTippsVorTZ)
         STRUKTUR_Ermitteln();
     bool visible[256];
     visibleCodes(view, visible);
     // A row with more hits than t among the decided matches can still reach the lowest rank.
     const int t = g_WETTART_iLetzteSpielNr - g_WETTART_iAnzRaenge - open;
-    lblNixDaHinweis->setVisible(false);
+    lblNixDaHinweis_->setVisible(false);
     int rows = 0;
     if (g_STRUKTUR_nAnzDivStrukturenSUM[view] != 0) {
         int count[3][16] = {};
@@ -142,7 +143,7 @@ bool OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Anzeigen()
                 ++count[row[game] % 3][game];
         }
         for (int game = 1; game <= n; ++game) {
-            const bool decided = resultSign && !resultSign(game).trimmed().isEmpty();
+            const bool decided = resultSign_ && !resultSign_(game).trimmed().isEmpty();
             for (int c = 1; c <= 3; ++c) {
                 const int s = kSignOf[c];
                 const QString& symbol = g_WETTART_sTippzeichen[std::size_t(s)];
@@ -153,14 +154,14 @@ bool OpenMatchesGrid::STRUKTUR_GridOffeneSpiele_Anzeigen()
         }
     } else {
         g->clearRows();
-        if (showEmptyHint) {
-            showEmptyViewHint(lblNixDaHinweis, emptyText(view));
+        if (showEmptyHint_) {
+            showEmptyViewHint(lblNixDaHinweis_, emptyText(view));
         }
     }
     g->setLockUpdate(false);
     g->refresh();
-    txtTippreihenAuswahl->setText(QString::number(rows));
-    g_STRUKTUR_logOffeneSpieleAngezeigt = true;
+    txtTippreihenAuswahl_->setText(QString::number(rows));
+    g_STRUKTUR_logOffeneSpieleAngezeigt_ = true;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace filters {
 
@@ -15,22 +16,15 @@ class OpenMatchesGrid : public QWidget {
 public:
     explicit OpenMatchesGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridStrukturOffeneSpiele;
-    // "Es sind zurzeit keine ... vorhanden" over an empty view (shown when showEmptyHint).
-    QLabel* lblNixDaHinweis;
-    // The rows counted.
-    QLabel* txtTippreihenAuswahl;
     // The entered result of a game ("TotoKZ" of the fixture grid); empty while open.
-    std::function<QString(int game)> resultSign;
+    void setResultSign(std::function<QString(int game)> sign) { resultSign_ = std::move(sign); }
     // The hit table (sign x 16 + game: 1 when that sign is right) and the number of open
-    // matches; without one they follow from resultSign.
-    std::function<void(int* iTrefferTab, int& iAnzOffeneSpiele)> hitTable;
-    // The tip-row view 0..6 (none chosen: 6) and whether the window's tip-row or slip grid
-    // is visible (the empty-view hint shows only then).
-    int iAnsicht = 6;
-    bool showEmptyHint = true;
-    // The grid holds the counts of the current state; cleared by the clear.
-    bool g_STRUKTUR_logOffeneSpieleAngezeigt = false;
+    // matches; without one they follow from the result signs.
+    void setHitTable(std::function<void(int* iTrefferTab, int& iAnzOffeneSpiele)> table) { hitTable_ = std::move(table); }
+    // The tip-row view 0..6 of the next fill (none chosen: 6).
+    void setView(int iAnsicht) { iAnsicht_ = iAnsicht; }
+    // Whether the window's tip-row or slip grid is visible: the empty-view hint shows only then.
+    void setEmptyHintAllowed(bool allowed) { showEmptyHint_ = allowed; }
 
     // Fills the grid; false when there is no open match (the window switches back to its
     // tip rows). A second request without a clear changes nothing.
@@ -39,10 +33,22 @@ public:
     void STRUKTUR_GridOffeneSpiele_Spalten_Aufbauen();
     void STRUKTUR_GridOffeneSpiele_Leeren(bool logMitSpalten);
 
-    // The rows counted, as txtTippreihenAuswahl shows them.
-    QString rowSelection() const { return txtTippreihenAuswahl->text(); }
+    // The rows counted, as the count label shows them.
+    QString rowSelection() const { return txtTippreihenAuswahl_->text(); }
     // The super match's separator under row iAfter (0: none).
-    void setLineAfterRow(int iAfter) { gridStrukturOffeneSpiele->setLineAfterRow(iAfter); }
+    void setLineAfterRow(int iAfter) { gridStrukturOffeneSpiele_->setLineAfterRow(iAfter); }
+
+private:
+    widgets::DataGrid* gridStrukturOffeneSpiele_;
+    // "Es sind zurzeit keine ... vorhanden" over an empty view.
+    QLabel* lblNixDaHinweis_;
+    QLabel* txtTippreihenAuswahl_;
+    std::function<QString(int game)> resultSign_;
+    std::function<void(int* iTrefferTab, int& iAnzOffeneSpiele)> hitTable_;
+    int iAnsicht_ = 6;
+    bool showEmptyHint_ = true;
+    // The grid holds the counts of the current state; cleared by the clear.
+    bool g_STRUKTUR_logOffeneSpieleAngezeigt_ = false;
 };
 
 } // namespace filters

@@ -100,25 +100,25 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
         auto* g = new widgets::DataGrid(this);
         g->setObjectName(i == 0 ? QStringLiteral("gridWahrscheinlichkeitsFilter") : QStringLiteral("gridQuotenfilter"));
         g->horizontalHeader()->viewport()->installEventFilter(this);
-        (i == 0 ? gridWahrscheinlichkeitsFilter : gridQuotenfilter) = g;
+        (i == 0 ? gridWahrscheinlichkeitsFilter_ : gridQuotenfilter_) = g;
         connect(g, &widgets::DataGrid::cellDoubleClicked, this, [this, i] { emit tableDoubleClicked(i == 1); });
         lblFooter_[i] = new QLabel(this);
-        lblQuoteVorher[i + 1] = new QLabel(this);
-        lblQuoteNachher[i + 1] = new QLabel(this);
-        lblQuoteVorher[i + 1]->setObjectName(QStringLiteral("lblQuoteVorher_%1").arg(i + 1));
-        lblQuoteNachher[i + 1]->setObjectName(QStringLiteral("lblQuoteNachher_%1").arg(i + 1));
+        lblQuoteVorher_[i + 1] = new QLabel(this);
+        lblQuoteNachher_[i + 1] = new QLabel(this);
+        lblQuoteVorher_[i + 1]->setObjectName(QStringLiteral("lblQuoteVorher_%1").arg(i + 1));
+        lblQuoteNachher_[i + 1]->setObjectName(QStringLiteral("lblQuoteNachher_%1").arg(i + 1));
         layout->addWidget(g);
         layout->addWidget(lblFooter_[i]);
-        layout->addWidget(lblQuoteVorher[i + 1]);
-        layout->addWidget(lblQuoteNachher[i + 1]);
+        layout->addWidget(lblQuoteVorher_[i + 1]);
+        layout->addWidget(lblQuoteNachher_[i + 1]);
     }
-    widgets::setTag(gridWahrscheinlichkeitsFilter, QStringLiteral("3,Analyse p-Werte d. Tipps"));
-    widgets::setTag(gridQuotenfilter, QStringLiteral("3,Analyse Quoten des Tipps"));
+    widgets::setTag(gridWahrscheinlichkeitsFilter_, QStringLiteral("3,Analyse p-Werte d. Tipps"));
+    widgets::setTag(gridQuotenfilter_, QStringLiteral("3,Analyse Quoten des Tipps"));
 }
 
 AnalysisTable ProbabilityAnalysisGrids::classTable(bool odds) const
 {
-    const widgets::DataGrid* grid = odds ? gridQuotenfilter : gridWahrscheinlichkeitsFilter;
+    const widgets::DataGrid* grid = odds ? gridQuotenfilter_ : gridWahrscheinlichkeitsFilter_;
     AnalysisTable t;
     const widgets::ColumnKey keys[3] = {grid->columnKey(4), filters::columns::kVorher, filters::columns::kNachher};
     for (const widgets::ColumnKey& k : keys)
@@ -134,7 +134,7 @@ AnalysisTable ProbabilityAnalysisGrids::classTable(bool odds) const
 
 void ProbabilityAnalysisGrids::setUp(bool odds)
 {
-    auto* g = odds ? gridQuotenfilter : gridWahrscheinlichkeitsFilter;
+    auto* g = odds ? gridQuotenfilter_ : gridWahrscheinlichkeitsFilter_;
     styleFilterGrid(g);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int width = odds ? 1065 : 915;
@@ -159,7 +159,7 @@ void ProbabilityAnalysisGrids::WQ_GridQuotenfilter_Einrichten() { setUp(true); }
 
 void ProbabilityAnalysisGrids::WQ_GridWahrscheinlichkeitsFilter_Zeilen_Aufbauen()
 {
-    auto* g = gridWahrscheinlichkeitsFilter;
+    auto* g = gridWahrscheinlichkeitsFilter_;
     if (g->gridColumnCount() == 0)
         WQ_GridWahrscheinlichkeitsFilter_Einrichten();
     else
@@ -169,7 +169,7 @@ void ProbabilityAnalysisGrids::WQ_GridWahrscheinlichkeitsFilter_Zeilen_Aufbauen(
 
 void ProbabilityAnalysisGrids::WQ_GridQuotenfilter_Zeilen_Aufbauen()
 {
-    auto* g = gridQuotenfilter;
+    auto* g = gridQuotenfilter_;
     if (g->gridColumnCount() > 0 && g->gridRowCount() > 0)
         return;
     if (g->gridColumnCount() == 0)
@@ -185,7 +185,7 @@ void ProbabilityAnalysisGrids::WQ_GridQuotenfilter_Anzeigen() { show(true); }
 void ProbabilityAnalysisGrids::show(bool odds)
 {
     WQ_Klassentabellen_Aufbauen();
-    auto* g = odds ? gridQuotenfilter : gridWahrscheinlichkeitsFilter;
+    auto* g = odds ? gridQuotenfilter_ : gridWahrscheinlichkeitsFilter_;
     g->setLockUpdate(true);
     if (odds)
         WQ_GridQuotenfilter_Zeilen_Aufbauen();
@@ -208,7 +208,7 @@ void ProbabilityAnalysisGrids::show(bool odds)
     for (bool after : {false, true}) {
         const double total = counts(odds, after)[0];
         footer_[odds][after ? 2 : 1] = total == 0 ? QString() : core::Format(total, u"#,##0");
-        (after ? lblQuoteNachher : lblQuoteVorher)[odds ? 2 : 1]->setText(averageText(odds, after));
+        (after ? lblQuoteNachher_ : lblQuoteVorher_)[odds ? 2 : 1]->setText(averageText(odds, after));
     }
     lblFooter_[odds]->setText(footer_[odds][0] + u' ' + footer_[odds][1] + QStringLiteral("   ") + footer_[odds][2]);
     g->setLockUpdate(false);
@@ -217,7 +217,7 @@ void ProbabilityAnalysisGrids::show(bool odds)
 
 QString ProbabilityAnalysisGrids::footerText(const widgets::DataGrid* grid, const widgets::ColumnKey& key) const
 {
-    const int odds = grid == gridQuotenfilter ? 1 : 0;
+    const int odds = grid == gridQuotenfilter_ ? 1 : 0;
     if (key.isEmpty())
         return footer_[odds][0];
     return key == filters::columns::kVorher ? footer_[odds][1] : key == filters::columns::kNachher ? footer_[odds][2] : QString();
@@ -374,14 +374,14 @@ QString ProbabilityAnalysisGrids::headerExplanation(bool odds, int column, QStri
 
 bool ProbabilityAnalysisGrids::eventFilter(QObject* watched, QEvent* event)
 {
-    for (auto* g : {gridWahrscheinlichkeitsFilter, gridQuotenfilter}) {
+    for (auto* g : {gridWahrscheinlichkeitsFilter_, gridQuotenfilter_}) {
         if (watched != g->horizontalHeader()->viewport() || event->type() != QEvent::ToolTip)
             continue;
         auto* help = static_cast<QHelpEvent*>(event);
         QString title;
         const widgets::ColumnKey key = g->columnKey(g->horizontalHeader()->logicalIndexAt(help->pos()) + 1);
         const int column = key == filters::columns::kVorher ? 1 : key == filters::columns::kNachher ? 2 : 0;
-        const QString text = headerExplanation(g == gridQuotenfilter, column, title);
+        const QString text = headerExplanation(g == gridQuotenfilter_, column, title);
         showTitledToolTip(help->globalPos(), title, text, g);
         return true;
     }

@@ -23,12 +23,6 @@ class ProbabilityAnalysisGrids : public QWidget {
 public:
     explicit ProbabilityAnalysisGrids(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridWahrscheinlichkeitsFilter;
-    widgets::DataGrid* gridQuotenfilter;
-    // Averages before and after: index 1 the p-values, 2 the odds (0 unused).
-    QLabel* lblQuoteVorher[3] = {};
-    QLabel* lblQuoteNachher[3] = {};
-
     void WQ_GridWahrscheinlichkeitsFilter_Anzeigen();
     void WQ_GridQuotenfilter_Anzeigen();
     void WQ_GridWahrscheinlichkeitsFilter_Zeilen_Aufbauen();
@@ -55,6 +49,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* gridWahrscheinlichkeitsFilter_;
+    widgets::DataGrid* gridQuotenfilter_;
+    // Averages before and after: index 1 the p-values, 2 the odds (0 unused).
+    QLabel* lblQuoteVorher_[3] = {};
+    QLabel* lblQuoteNachher_[3] = {};
+
     void show(bool odds);
     void setUp(bool odds);
     QString headerExplanation(bool odds, int column, QString& title) const;

@@ -53,7 +53,7 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         auto* o = new widgets::OptionButton(QString::fromUtf8(onOff[i]), this);
         o->setObjectName(QStringLiteral("optWQFilterungOnOff_%1").arg(i));
         widgets::setTag(o, QString::fromUtf8(onOffHints[i]));
-        optWQFilterungOnOff.set(i, o);
+        optWQFilterungOnOff_.set(i, o);
         layout->addWidget(o, 0, i);
     }
     const char* kinds[] = {"keine", "Amt.Tdz.", "Prozent", "Quoten"};
@@ -64,36 +64,36 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         o->setObjectName(QStringLiteral("optWQPrognArt_%1").arg(i));
         widgets::setTag(o, QString::fromUtf8(kindHints[i]));
         o->setAutoExclusive(false);
-        optWQPrognArt.set(i, o);
+        optWQPrognArt_.set(i, o);
         layout->addWidget(o, 1, i);
     }
-    txtWQPrognTab = new widgets::TextBox(this);
-    txtWQPrognTab->setObjectName(QStringLiteral("txtWQPrognTab"));
-    predictions::makeTableLetterField(txtWQPrognTab);
-    txtWQPrognTab->setToolTip(QStringLiteral("Prognosetabelle 1-6 auswählen"));
-    widgets::setTag(txtWQPrognTab, QStringLiteral("4,Prognosetabelle 1-6 auswählen"));
-    layout->addWidget(txtWQPrognTab, 1, 4);
-    cmdWQAnalyse = new QPushButton(QStringLiteral("Tipp-Analyse"), this);
-    cmdWQAnalyse->setObjectName(QStringLiteral("cmdWQAnalyse"));
-    widgets::setTag(cmdWQAnalyse, QStringLiteral("3,Tipp-Analyse durchführen oder die Analyse-Tabellen exportieren"));
-    layout->addWidget(cmdWQAnalyse, 0, 4);
+    txtWQPrognTab_ = new widgets::TextBox(this);
+    txtWQPrognTab_->setObjectName(QStringLiteral("txtWQPrognTab"));
+    predictions::makeTableLetterField(txtWQPrognTab_);
+    txtWQPrognTab_->setToolTip(QStringLiteral("Prognosetabelle 1-6 auswählen"));
+    widgets::setTag(txtWQPrognTab_, QStringLiteral("4,Prognosetabelle 1-6 auswählen"));
+    layout->addWidget(txtWQPrognTab_, 1, 4);
+    cmdWQAnalyse_ = new QPushButton(QStringLiteral("Tipp-Analyse"), this);
+    cmdWQAnalyse_->setObjectName(QStringLiteral("cmdWQAnalyse"));
+    widgets::setTag(cmdWQAnalyse_, QStringLiteral("3,Tipp-Analyse durchführen oder die Analyse-Tabellen exportieren"));
+    layout->addWidget(cmdWQAnalyse_, 0, 4);
     for (int r = 15; r <= 16; ++r) {
         auto* del = new QPushButton(QStringLiteral("X"), this);
         auto* lo = new widgets::TextBox(this);
         auto* hi = new widgets::TextBox(this);
-        cmdDelBereich.set(r, del);
-        txtMin.set(r, lo);
-        txtMax.set(r, hi);
+        cmdDelBereich_.set(r, del);
+        txtMin_.set(r, lo);
+        txtMax_.set(r, hi);
         setLimitFieldRules(lo, r, false);
         setLimitFieldRules(hi, r, true);
         auto* heading = new QLabel(limitColumnsHeading(), this);
         heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(r - 9));
-        lblFilterArtBez.set(r - 9, heading);
+        lblFilterArtBez_.set(r - 9, heading);
         auto* note = new QLabel(QStringLiteral("SIMULATION !"), this);
         note->setObjectName(QStringLiteral("lblHinweisSimulation_") + QString::number(r - 14));
         note->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
         note->hide();
-        lblHinweisSimulation.set(r - 14, note);
+        lblHinweisSimulation_.set(r - 14, note);
         // Each row under its heading: rows 2..5 of the grid.
         layout->addWidget(heading, 2 * (r - 15) + 2, 0, 1, 3);
         layout->addWidget(note, 2 * (r - 15) + 2, 3);
@@ -116,11 +116,11 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         hi->installEventFilter(this);
     }
     for (int i = 0; i <= 1; ++i)
-        connect(optWQFilterungOnOff(i), &QRadioButton::clicked, this, [this, i] { emit filteringClicked(i); });
+        connect(optWQFilterungOnOff_(i), &QRadioButton::clicked, this, [this, i] { emit filteringClicked(i); });
     for (int k = 0; k <= 3; ++k)
-        connect(optWQPrognArt(k), &QRadioButton::clicked, this, [this, k] { emit prognosisKindClicked(k); });
-    connect(txtWQPrognTab, &QLineEdit::textEdited, this, &ProbabilityPanel::prognosisTableEdited);
-    connect(cmdWQAnalyse, &QPushButton::clicked, this, &ProbabilityPanel::analysisClicked);
+        connect(optWQPrognArt_(k), &QRadioButton::clicked, this, [this, k] { emit prognosisKindClicked(k); });
+    connect(txtWQPrognTab_, &QLineEdit::textEdited, this, &ProbabilityPanel::prognosisTableEdited);
+    connect(cmdWQAnalyse_, &QPushButton::clicked, this, &ProbabilityPanel::analysisClicked);
 }
 
 void ProbabilityPanel::deleteBound(int iZeile)
@@ -133,15 +133,15 @@ void ProbabilityPanel::deleteBound(int iZeile)
     WQ_Quotenanalyse_Löschen(window_);
     g_WQ_sMin[i].clear();
     g_WQ_sMax[i].clear();
-    txtMin(iZeile)->clear();
-    txtMax(iZeile)->clear();
+    txtMin_(iZeile)->clear();
+    txtMax_(iZeile)->clear();
     WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
     emit boundsChanged();
 }
 
 void ProbabilityPanel::showSimulationNote(int iNr, const QString& sCaption)
 {
-    QLabel* note = lblHinweisSimulation(iNr);
+    QLabel* note = lblHinweisSimulation_(iNr);
     if (!note)
         return;
     if (!sCaption.isEmpty())
@@ -154,8 +154,8 @@ void ProbabilityPanel::markOddsAnalysis(bool logAnalyse)
     static const QString removed = QStringLiteral("    entfernt");
     static const QString removable = QStringLiteral("entfernbar");
     for (int i = 1; i <= 2; ++i) {
-        lblHinweisSimulation(i)->setVisible(logAnalyse && !(g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty()));
-        QLabel* heading = lblFilterArtBez(5 + i);
+        lblHinweisSimulation_(i)->setVisible(logAnalyse && !(g_WQ_sMin[i].isEmpty() && g_WQ_sMax[i].isEmpty()));
+        QLabel* heading = lblFilterArtBez_(5 + i);
         QString caption = heading->text();
         if (logAnalyse)
             caption.replace(removed, removable);
@@ -167,29 +167,29 @@ void ProbabilityPanel::markOddsAnalysis(bool logAnalyse)
 
 void ProbabilityPanel::presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe)
 {
-    if (txtWQPrognTab->text() != letter)
-        txtWQPrognTab->setText(letter);
+    if (txtWQPrognTab_->text() != letter)
+        txtWQPrognTab_->setText(letter);
     int iTabNr = 0;
-    PROGNOSE_Prognosetabelle_Vorbelegen(txtWQPrognTab, iArt, iTabBuchstabe, iTabNr);
+    PROGNOSE_Prognosetabelle_Vorbelegen(txtWQPrognTab_, iArt, iTabBuchstabe, iTabNr);
 }
 
-QString ProbabilityPanel::prognosisKindHint(int iIndex) const { return widgets::tag(optWQPrognArt(iIndex)); }
+QString ProbabilityPanel::prognosisKindHint(int iIndex) const { return widgets::tag(optWQPrognArt_(iIndex)); }
 
 int ProbabilityPanel::chooseOnlyPrognosisKind(int iIndex, const QColor& face)
 {
-    for (const auto& [j, o] : optWQPrognArt)
+    for (const auto& [j, o] : optWQPrognArt_)
         if (o && j != iIndex) {
             const QSignalBlocker quiet(o);
             o->setChecked(false);
         }
-    return ANZEIGE_FUNC_iOption_Waehlen(optWQPrognArt, iIndex, face);
+    return ANZEIGE_FUNC_iOption_Waehlen(optWQPrognArt_, iIndex, face);
 }
 
 bool ProbabilityPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn)
         for (int r = 15; r <= 16; ++r)
-            if (watched == txtMin(r) || watched == txtMax(r))
+            if (watched == txtMin_(r) || watched == txtMax_(r))
                 emit boundFocused(r);
     return QWidget::eventFilter(watched, event);
 }
@@ -204,7 +204,7 @@ void ProbabilityPanel::setLook(bool max, int iZeile, const FieldLook& l)
     if (iZeile != 15 && iZeile != 16)
         return;
     looks_[iZeile - 15][max ? 1 : 0] = l;
-    widgets::TextBox* box = max ? txtMax(iZeile) : txtMin(iZeile);
+    widgets::TextBox* box = max ? txtMax_(iZeile) : txtMin_(iZeile);
     if (!box)
         return;
     QPalette p = box->palette();
@@ -237,8 +237,8 @@ void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZe
     ResultCells cells;
     int c = 0;
     for (int g = 1; g <= n; ++g) {
-        cells.sign[g] = resultSign ? resultSign(g) : QString();
-        cells.matchDay[g] = matchDay ? matchDay(g) : QString();
+        cells.sign[g] = resultSign_ ? resultSign_(g) : QString();
+        cells.matchDay[g] = matchDay_ ? matchDay_(g) : QString();
         if (g_WETTART_logSpielausfall2 && cells.matchDay[g] == QStringLiteral("XX"))
             ++c;
     }
@@ -246,7 +246,7 @@ void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZe
     int inBlock = 0;
     // 99 selects no block: only the count of settled games is wanted.
     const int k = FILTERKONTROLLE_FUNC_iAusgefalleneSpiele(cells, 99, hint, inBlock);
-    ProbabilityCheckBasis basis = probabilityCheckBasis(forecast_.g_WQ_Ergebnis, k, c);
+    ProbabilityCheckBasis basis = probabilityCheckBasis(forecast_.basis(), k, c);
     basis.matches = n;
     for (int r = std::max(iVonZeile, 15); r <= std::min(iBisZeile, 16); ++r) {
         const QString texts[2] = {g_WQ_sMin[r - 14], g_WQ_sMax[r - 14]};
@@ -282,33 +282,33 @@ void ProbabilityPanel::WQ_Eingabewerte_Anzeigen()
 {
     // Selecting options here must not run their click handlers again: signals are blocked.
     const bool on = g_WQ_iGewünscht != 0;
-    const QSignalBlocker b0(optWQFilterungOnOff(0)), b1(optWQFilterungOnOff(1));
-    if (auto* o = optWQFilterungOnOff(g_WQ_iGewünscht == 1 ? 1 : 0))
+    const QSignalBlocker b0(optWQFilterungOnOff_(0)), b1(optWQFilterungOnOff_(1));
+    if (auto* o = optWQFilterungOnOff_(g_WQ_iGewünscht == 1 ? 1 : 0))
         o->setChecked(true);
     for (int i = 0; i <= 3; ++i) {
-        const QSignalBlocker block(optWQPrognArt(i));
-        optWQPrognArt(i)->setChecked(on && i == g_WQ_iPrognoseArt);
-        optWQPrognArt(i)->setEnabled(g_WQ_iGewünscht == 1);
-        paintBack(optWQPrognArt(i), on && i == g_WQ_iPrognoseArt ? widgets::kLightCyan : paletteButtonFace());
+        const QSignalBlocker block(optWQPrognArt_(i));
+        optWQPrognArt_(i)->setChecked(on && i == g_WQ_iPrognoseArt);
+        optWQPrognArt_(i)->setEnabled(g_WQ_iGewünscht == 1);
+        paintBack(optWQPrognArt_(i), on && i == g_WQ_iPrognoseArt ? widgets::kLightCyan : paletteButtonFace());
     }
     if (!on)
         g_WQ_iPrognoseArt = 0;
-    if (prognosisTable)
-        prognosisTable(g_WQ_iPrognoseArt);
-    paintBack(optWQFilterungOnOff(0), g_WQ_iGewünscht == 0 ? widgets::kLightCyan : paletteButtonFace());
-    paintBack(optWQFilterungOnOff(1), g_WQ_iGewünscht == 1 ? widgets::kLightCyan : paletteButtonFace());
-    cmdWQAnalyse->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
-    cmdWQAnalyseDropDown = !lblHinweisSimulation(2)->isHidden();
+    if (prognosisTable_)
+        prognosisTable_(g_WQ_iPrognoseArt);
+    paintBack(optWQFilterungOnOff_(0), g_WQ_iGewünscht == 0 ? widgets::kLightCyan : paletteButtonFace());
+    paintBack(optWQFilterungOnOff_(1), g_WQ_iGewünscht == 1 ? widgets::kLightCyan : paletteButtonFace());
+    cmdWQAnalyse_->setEnabled(g_WQ_iPrognoseArt > 0 && g_WQ_iGewünscht == 1);
+    cmdWQAnalyseDropDown_ = !lblHinweisSimulation_(2)->isHidden();
     for (int r = 15; r <= 16; ++r) {
-        cmdDelBereich(r)->setEnabled(g_WQ_iGewünscht == 1);
-        txtMin(r)->setEnabled(g_WQ_iGewünscht == 1);
-        txtMax(r)->setEnabled(g_WQ_iGewünscht == 1);
-        txtMin(r)->setText(g_WQ_sMin[r - 14]);
-        txtMax(r)->setText(g_WQ_sMax[r - 14]);
+        cmdDelBereich_(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMin_(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMax_(r)->setEnabled(g_WQ_iGewünscht == 1);
+        txtMin_(r)->setText(g_WQ_sMin[r - 14]);
+        txtMax_(r)->setText(g_WQ_sMax[r - 14]);
     }
     WQ_Wahrscheinlichkeitsanalyse_Löschen(window_);
     WQ_Quotenanalyse_Löschen(window_);
-    const auto plan = planPrognosis ? planPrognosis() : std::pair<int, int>(0, 0);
+    const auto plan = planPrognosis_ ? planPrognosis_() : std::pair<int, int>(0, 0);
     forecast_.WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(plan.first, plan.second);
     WQ_FILTERKONTROLLE_Durchführen(15, 16);
 }

@@ -25,24 +25,16 @@ class ProbabilityPanel : public QWidget {
 public:
     ProbabilityPanel(const RunContext& window, ResultRowForecastView& forecast, QWidget* parent = nullptr);
 
-    widgets::ControlArray<widgets::OptionButton> optWQFilterungOnOff; // 0 off, 1 on
-    widgets::ControlArray<widgets::OptionButton> optWQPrognArt;       // 0..3
-    widgets::TextBox* txtWQPrognTab;
-    QPushButton* cmdWQAnalyse;
-    bool cmdWQAnalyseDropDown = false; // the button shows its drop-down arrow
-    widgets::ControlArray<QPushButton> cmdDelBereich;                 // 15, 16
-    widgets::ControlArray<widgets::TextBox> txtMin;                   // 15, 16
-    widgets::ControlArray<widgets::TextBox> txtMax;
-    widgets::ControlArray<QLabel> lblFilterArtBez;                    // 6 above row 15, 7 above row 16
-    widgets::ControlArray<QLabel> lblHinweisSimulation;               // 1 beside row 15, 2 beside row 16
-
     // The fixture grid's result sign and match day of a game (the window's cells).
-    std::function<QString(int game)> resultSign;
-    std::function<QString(int game)> matchDay;
-    // Fills txtWQPrognTab for a prediction basis and writes the letter to g_WQ_iPrognoseTab.
-    std::function<void(int iPrognoseArt)> prognosisTable;
+    void setFixtureCells(std::function<QString(int game)> resultSign, std::function<QString(int game)> matchDay)
+    {
+        resultSign_ = std::move(resultSign);
+        matchDay_ = std::move(matchDay);
+    }
+    // Fills the table letter box for a prediction basis and writes the letter to g_WQ_iPrognoseTab.
+    void setPrognosisTableSource(std::function<void(int iPrognoseArt)> source) { prognosisTable_ = std::move(source); }
     // The window's tip-plan prediction choice (option, table letter) for the forecast.
-    std::function<std::pair<int, int>()> planPrognosis;
+    void setPlanPrognosisSource(std::function<std::pair<int, int>()> source) { planPrognosis_ = std::move(source); }
 
     // Checks rows iVonZeile..iBisZeile (only 15 and 16 are handled) against the results.
     void WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile);
@@ -52,8 +44,8 @@ public:
     // The bounds of row 15 or 16 put into its boxes from outside (a loaded tip).
     void showBounds(int iZeile, const QString& min, const QString& max)
     {
-        txtMin(iZeile)->setText(min);
-        txtMax(iZeile)->setText(max);
+        txtMin_(iZeile)->setText(min);
+        txtMax_(iZeile)->setText(max);
     }
 
     // Simulation note 1 (probability) or 2 (odds) shows sCaption; empty hides it.
@@ -64,7 +56,7 @@ public:
     void markOddsAnalysis(bool logAnalyse);
 
     // The table letter as it stands in its box.
-    QString prognosisTableText() const { return txtWQPrognTab->text(); }
+    QString prognosisTableText() const { return txtWQPrognTab_->text(); }
     // Shows the letter (untouched when it is there already, so no edit signal) and pre-selects
     // the box for prediction kind iArt; iTabBuchstabe takes the letter chosen.
     void presetPrognosisTable(int iArt, const QString& letter, int& iTabBuchstabe);
@@ -103,6 +95,20 @@ private:
 
     const RunContext& window_;
     ResultRowForecastView& forecast_;
+    widgets::ControlArray<widgets::OptionButton> optWQFilterungOnOff_; // 0 off, 1 on
+    widgets::ControlArray<widgets::OptionButton> optWQPrognArt_;       // 0..3
+    widgets::TextBox* txtWQPrognTab_;
+    QPushButton* cmdWQAnalyse_;
+    bool cmdWQAnalyseDropDown_ = false; // the button shows its drop-down arrow
+    widgets::ControlArray<QPushButton> cmdDelBereich_;                 // 15, 16
+    widgets::ControlArray<widgets::TextBox> txtMin_;                   // 15, 16
+    widgets::ControlArray<widgets::TextBox> txtMax_;
+    widgets::ControlArray<QLabel> lblFilterArtBez_;                    // 6 above row 15, 7 above row 16
+    widgets::ControlArray<QLabel> lblHinweisSimulation_;               // 1 beside row 15, 2 beside row 16
+    std::function<QString(int game)> resultSign_;
+    std::function<QString(int game)> matchDay_;
+    std::function<void(int iPrognoseArt)> prognosisTable_;
+    std::function<std::pair<int, int>()> planPrognosis_;
     FieldLook looks_[2][2];
 };
 

@@ -147,24 +147,24 @@ ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        lblPWert[i] = new QLabel(this);
-        lblQuote[i] = new QLabel(this);
-        lblWQChancenBereich[i] = new QLabel(this);
-        lblPWert[i]->setObjectName(QStringLiteral("lblPWert_%1").arg(i));
-        lblQuote[i]->setObjectName(QStringLiteral("lblQuote_%1").arg(i));
+        lblPWert_[i] = new QLabel(this);
+        lblQuote_[i] = new QLabel(this);
+        lblWQChancenBereich_[i] = new QLabel(this);
+        lblPWert_[i]->setObjectName(QStringLiteral("lblPWert_%1").arg(i));
+        lblQuote_[i]->setObjectName(QStringLiteral("lblQuote_%1").arg(i));
         if (i > 0)
-            lblWQChancenBereich[i]->setObjectName(QStringLiteral("lblWQChancenBereich_%1").arg(i));
-        layout->addWidget(lblPWert[i]);
-        layout->addWidget(lblQuote[i]);
+            lblWQChancenBereich_[i]->setObjectName(QStringLiteral("lblWQChancenBereich_%1").arg(i));
+        layout->addWidget(lblPWert_[i]);
+        layout->addWidget(lblQuote_[i]);
         if (i > 0)
-            layout->addWidget(lblWQChancenBereich[i]);
+            layout->addWidget(lblWQChancenBereich_[i]);
     }
-    lblWQChancenBereich[0]->setVisible(false);
-    cmdWQErgebnis = new QPushButton(QStringLiteral("€"), this);
-    cmdWQErgebnis->setObjectName(QStringLiteral("cmdWQErgebnis"));
-    cmdWQErgebnis->setVisible(false);
-    layout->addWidget(cmdWQErgebnis);
-    connect(cmdWQErgebnis, &QPushButton::clicked, this, [this] { emit resultInfoWanted(cmdWQErgebnis->toolTip()); });
+    lblWQChancenBereich_[0]->setVisible(false);
+    cmdWQErgebnis_ = new QPushButton(QStringLiteral("€"), this);
+    cmdWQErgebnis_->setObjectName(QStringLiteral("cmdWQErgebnis"));
+    cmdWQErgebnis_->setVisible(false);
+    layout->addWidget(cmdWQErgebnis_);
+    connect(cmdWQErgebnis_, &QPushButton::clicked, this, [this] { emit resultInfoWanted(cmdWQErgebnis_->toolTip()); });
 }
 
 std::optional<double> WQ_Quotenvorhersage_Anzeigen(const GivenForecastLabels& oForm, int iPrognArt, int iPrognTab)
@@ -192,16 +192,16 @@ std::optional<double> WQ_Quotenvorhersage_Anzeigen(const GivenForecastLabels& oF
 void ResultRowForecastView::WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab)
 {
     if (const auto p = filters::WQ_Quotenvorhersage_Anzeigen(
-            {lblPWert[2], lblQuote[2], lblWQChancenBereich[1], lblWQChancenBereich[2]}, iPrognArt, iPrognTab))
-        g_WQ_dVorhersagePWert = *p;
+            {lblPWert_[2], lblQuote_[2], lblWQChancenBereich_[1], lblWQChancenBereich_[2]}, iPrognArt, iPrognTab))
+        g_WQ_dVorhersagePWert_ = *p;
 }
 
 void ResultRowForecastView::WQ_PWert_Und_Quote_Der_Ergebnisreihe_Anzeigen(int iPlanPrognArt, int iPlanPrognTab)
 {
     const wq::Table t = predictionTable(predictionTableNumber(iPlanPrognArt, iPlanPrognTab));
-    const ResultRowForecast f = resultRowForecast(t, g_WETTART_iAnzSpiele, resultSign, true, true, false);
-    lblPWert[2]->setText(forecastPValueText(f.pValue));
-    lblQuote[2]->setText(forecastOddsText(f.odds[1]));
+    const ResultRowForecast f = resultRowForecast(t, g_WETTART_iAnzSpiele, resultSign_, true, true, false);
+    lblPWert_[2]->setText(forecastPValueText(f.pValue));
+    lblQuote_[2]->setText(forecastOddsText(f.odds[1]));
     QApplication::processEvents();
 }
 
@@ -209,20 +209,20 @@ void ResultRowForecastView::WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(int
 {
     WQ_PWert_Und_Quote_Der_Ergebnisreihe_Anzeigen(iPlanPrognArt, iPlanPrognTab);
     const wq::Table t = predictionTable(predictionTableNumber(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab));
-    const ResultRowForecast f = resultRowForecast(t, g_WETTART_iAnzSpiele, resultSign, true, true, true);
-    g_WQ_Ergebnis = f;
-    lblPWert[1]->setText(forecastPValueText(f.pValue));
-    lblQuote[1]->setText(forecastOddsText(f.odds[1]));
+    const ResultRowForecast f = resultRowForecast(t, g_WETTART_iAnzSpiele, resultSign_, true, true, true);
+    g_WQ_Ergebnis_ = f;
+    lblPWert_[1]->setText(forecastPValueText(f.pValue));
+    lblQuote_[1]->setText(forecastOddsText(f.odds[1]));
     const QString after = QStringLiteral(" nach ") + QString::number(f.known) + QStringLiteral(" Spielen: ");
     const QString afterText = f.known == 1 ? QStringLiteral(" nach 1 Spiel: ") : after;
-    lblPWert[0]->setText(QStringLiteral("Relativer p-Wert") + afterText);
-    lblQuote[0]->setText(QStringLiteral("Theo. Quote") + afterText);
-    cmdWQErgebnis->setToolTip(QStringLiteral("Quoten-Vorhersage (ohne Jackpot!): \r\n")
+    lblPWert_[0]->setText(QStringLiteral("Relativer p-Wert") + afterText);
+    lblQuote_[0]->setText(QStringLiteral("Theo. Quote") + afterText);
+    cmdWQErgebnis_->setToolTip(QStringLiteral("Quoten-Vorhersage (ohne Jackpot!): \r\n")
                               + forecastRankLines(f, g_WETTART_iAnzRaenge).join(QStringLiteral("\r\n")));
-    cmdWQErgebnis->setVisible(f.complete() && g_WQ_iPrognoseArt > 0);
+    cmdWQErgebnis_->setVisible(f.complete() && g_WQ_iPrognoseArt > 0);
     const auto [range1, range2] = forecastRangeTexts(f, g_WQ_iPrognoseArt);
-    lblWQChancenBereich[1]->setText(range1);
-    lblWQChancenBereich[2]->setText(range2);
+    lblWQChancenBereich_[1]->setText(range1);
+    lblWQChancenBereich_[2]->setText(range2);
 }
 
 } // namespace filters

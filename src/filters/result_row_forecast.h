@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace filters {
 
@@ -59,16 +60,11 @@ class ResultRowForecastView : public QWidget {
 public:
     explicit ResultRowForecastView(QWidget* parent = nullptr);
 
-    QLabel* lblPWert[3] = {};
-    QLabel* lblQuote[3] = {};
-    QLabel* lblWQChancenBereich[3] = {};
-    QPushButton* cmdWQErgebnis;
     // The result of game g as the tip window's fixture grid shows it ("Totokz").
-    std::function<QString(int game)> resultSign;
+    void setResultSign(std::function<QString(int game)> sign) { resultSign_ = std::move(sign); }
     // The values of the W/Q basis kept for the W/Q check.
-    ResultRowForecast g_WQ_Ergebnis;
-    // The relative p-value of the last given prognosis (the fixture-list window's text).
-    double g_WQ_dVorhersagePWert = 0;
+    const ResultRowForecast& basis() const { return g_WQ_Ergebnis_; }
+    void setBasis(const ResultRowForecast& basis) { g_WQ_Ergebnis_ = basis; }
 
     // The given prognosis in this view's labels (the free form above).
     void WQ_Quotenvorhersage_Anzeigen(int iPrognArt, int iPrognTab);
@@ -80,6 +76,16 @@ public:
 signals:
     // The result button was clicked; details are the computed odds it carries as its tooltip.
     void resultInfoWanted(const QString& details);
+
+private:
+    QLabel* lblPWert_[3] = {};
+    QLabel* lblQuote_[3] = {};
+    QLabel* lblWQChancenBereich_[3] = {};
+    QPushButton* cmdWQErgebnis_;
+    std::function<QString(int game)> resultSign_;
+    ResultRowForecast g_WQ_Ergebnis_;
+    // The relative p-value of the last given prognosis (the fixture-list window's text).
+    double g_WQ_dVorhersagePWert_ = 0;
 };
 
 } // namespace filters

@@ -65,41 +65,83 @@ void SQ_Sequenzauswahl_Setzen(int iVonBlock, int iBisBlock, int iVonLänge, int 
 SequenceGrid::SequenceGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameSequenzen"));
-    gridSequenzen = new widgets::DataGrid(this);
-    gridSequenzen->setObjectName(QStringLiteral("gridSequenzen"));
-    optAlle = new QRadioButton(QStringLiteral("Alle (0)"), this);
-    optAlle->setObjectName(QStringLiteral("optSequenzenAnzeigen_0"));
-    optGewählt = new QRadioButton(QStringLiteral("Gewählt (0)"), this);
-    optGewählt->setObjectName(QStringLiteral("optSequenzenAnzeigen_1"));
-    widgets::setTag(optAlle, QStringLiteral("1,Anzeige aller möglichen Sequenzen"));
-    widgets::setTag(optGewählt, QStringLiteral("1,Anzeige nur der ausgewählten Sequenzen"));
+    gridSequenzen_ = new widgets::DataGrid(this);
+    gridSequenzen_->setObjectName(QStringLiteral("gridSequenzen"));
+    optAlle_ = new QRadioButton(QStringLiteral("Alle (0)"), this);
+    optAlle_->setObjectName(QStringLiteral("optSequenzenAnzeigen_0"));
+    optGewählt_ = new QRadioButton(QStringLiteral("Gewählt (0)"), this);
+    optGewählt_->setObjectName(QStringLiteral("optSequenzenAnzeigen_1"));
+    widgets::setTag(gridSequenzen_, QStringLiteral("1,Sequenzen-Tabelle"));
+    widgets::setTag(optAlle_, QStringLiteral("1,Anzeige aller möglichen Sequenzen"));
+    widgets::setTag(optGewählt_, QStringLiteral("1,Anzeige nur der ausgewählten Sequenzen"));
     auto* options = new QHBoxLayout;
-    options->addWidget(optAlle);
-    options->addWidget(optGewählt);
+    options->addWidget(optAlle_);
+    options->addWidget(optGewählt_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(options);
-    layout->addWidget(gridSequenzen);
+    layout->addWidget(gridSequenzen_);
 
-    connect(gridSequenzen, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
+    connect(gridSequenzen_, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         if (!filling_)
-            SQ_Sequenzauswahl_Übernehmen(row, gridSequenzen->columnNumber(key));
+            SQ_Sequenzauswahl_Übernehmen(row, gridSequenzen_->columnNumber(key));
     });
-    connect(gridSequenzen->horizontalHeader(), &QHeaderView::sectionClicked, this,
+    connect(gridSequenzen_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { SQ_Alle_Sequenzen_Umschalten(section + 1); });
     // The display choice is the block's; the table follows it.
-    for (auto* option : {optAlle, optGewählt})
+    for (auto* option : {optAlle_, optGewählt_})
         connect(option, &QRadioButton::clicked, this, [this] {
             int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
             SQ_Blocknummer_Prüfen(b);
-            g_SQ_iAnzeige[b] = optGewählt->isChecked() ? 1 : 0;
+            g_SQ_iAnzeige[b] = optGewählt_->isChecked() ? 1 : 0;
             SQ_GridSequenzen_Anzeigen(b);
+            emit displayClicked();
         });
+    connect(gridSequenzen_, &widgets::DataGrid::cellDoubleClicked, this,
+            [this](int row, const widgets::ColumnKey&) { emit rowDoubleClicked(row); });
+}
+
+void SequenceGrid::clearDisplayOption()
+{
+    for (QRadioButton* o : {optAlle_, optGewählt_}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void SequenceGrid::enableInputs(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{gridSequenzen_, optAlle_, optGewählt_})
+        w->setEnabled(on);
+}
+
+void SequenceGrid::tickSignRows(const QStringList& lines, int iBlockNr, int iLänge)
+{
+    auto* g = gridSequenzen_;
+    g->setLockUpdate(true);
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        for (int row = 1; row <= g->gridRowCount(); ++row) {
+            QString signs;
+            for (int p = 1; p <= iLänge; ++p)
+                signs += g->cellText(row, widgets::ColumnKey::numbered(u"SPIEL", p));
+            if (signs != line)
+                continue;
+            g->setCellChecked(row, filters::columns::kNehmen, true);
+            const int k = g->cellText(row, filters::columns::kSEQNR).toInt();
+            if (k >= 1 && k <= powerOf3(iLänge))
+                g_SQ_iSequenzAuswahl[iBlockNr][iLänge][k] = 1;
+            break;
+        }
+    }
+    g->setLockUpdate(false);
 }
 
 void SequenceGrid::SQ_GridSequenzen_Einrichten()
 {
-    auto* g = gridSequenzen;
+    auto* g = gridSequenzen_;
     styleFilterGrid(g);
     g->addColumn(filters::columns::kNehmen, QStringLiteral("+"), 305, widgets::ColumnKind::CheckBox, Qt::AlignCenter);
     g->setColumnEditable(filters::columns::kNehmen, true);
@@ -120,17 +162,17 @@ void SequenceGrid::SQ_GridSequenzen_Einrichten()
 
 void SequenceGrid::showAnalysisColumns(int iMaxH)
 {
-    if (gridSequenzen->gridColumnCount() == 0)
+    if (gridSequenzen_->gridColumnCount() == 0)
         SQ_GridSequenzen_Einrichten();
     for (int h = 0; h <= 14; ++h)
-        gridSequenzen->setColumnVisible(countKey(h), h <= std::min(iMaxH, 13));
+        gridSequenzen_->setColumnVisible(countKey(h), h <= std::min(iMaxH, 13));
 }
 
 void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
 {
     SQ_Blocknummer_Prüfen(iBlockNr);
     const int b = iBlockNr, l = lengthOf(b);
-    auto* g = gridSequenzen;
+    auto* g = gridSequenzen_;
     filling_ = true;
     g->setLockUpdate(true);
     if (g->gridColumnCount() == 0)
@@ -143,12 +185,12 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
     if (l > 0) {
         if (selectedCount(b, l) == 0 && g_SQ_iAnzeige[b] == 1) {
             g_SQ_iAnzeige[b] = 0;
-            optGewählt->setEnabled(false);
+            optGewählt_->setEnabled(false);
         }
-        optAlle->setChecked(g_SQ_iAnzeige[b] == 0);
-        optGewählt->setChecked(g_SQ_iAnzeige[b] == 1);
+        optAlle_->setChecked(g_SQ_iAnzeige[b] == 0);
+        optGewählt_->setChecked(g_SQ_iAnzeige[b] == 1);
         const bool all = g_SQ_iAnzeige[b] == 0;
-        const auto& texts = showBaseTipClasses ? g_SQ_sSequenzGT[std::size_t(l)] : g_SQ_sSequenzZeichen[std::size_t(l)];
+        const auto& texts = showBaseTipClasses_ ? g_SQ_sSequenzGT[std::size_t(l)] : g_SQ_sSequenzZeichen[std::size_t(l)];
         for (int k = 1; k <= powerOf3(l); ++k) {
             const bool taken = g_SQ_iSequenzAuswahl[b][l][k] == 1;
             if (!taken && !all)
@@ -167,10 +209,10 @@ void SequenceGrid::SQ_GridSequenzen_Anzeigen(int iBlockNr)
     } else {
         g->setRowCount(8);
     }
-    if (g_SQ_nGridTopRow > 0) {
-        if (g_SQ_nGridTopRow <= g->gridRowCount())
-            g->scrollTo(g->model()->index(g_SQ_nGridTopRow - 1, 0), QAbstractItemView::PositionAtTop);
-        g_SQ_nGridTopRow = 0;
+    if (g_SQ_nGridTopRow_ > 0) {
+        if (g_SQ_nGridTopRow_ <= g->gridRowCount())
+            g->scrollTo(g->model()->index(g_SQ_nGridTopRow_ - 1, 0), QAbstractItemView::PositionAtTop);
+        g_SQ_nGridTopRow_ = 0;
     }
     g->setLockUpdate(false);
     g->refresh();
@@ -185,13 +227,13 @@ void SequenceGrid::SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(int iB
     const int c = selectedCount(b, l);
     if (l > 0)
         g_SQ_iSequenzAuswahl[b][l][0] = short(c);
-    gridSequenzen->setColumnCaption(filters::columns::kNehmen, l > 0 && c == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
-    optAlle->setText(QStringLiteral("Alle (") + core::Format(l > 0 ? powerOf3(l) : 0, u"#,##0") + u')');
-    optGewählt->setText(QStringLiteral("Gewählt (") + core::Format(c, u"#,##0") + u')');
-    if (c == 0 && !optAlle->isChecked())
-        optAlle->setChecked(true);
-    optGewählt->setEnabled(c > 0);
-    std::map<int, QRadioButton*> group{{0, optAlle}, {1, optGewählt}};
+    gridSequenzen_->setColumnCaption(filters::columns::kNehmen, l > 0 && c == powerOf3(l) ? QStringLiteral("-") : QStringLiteral("+"));
+    optAlle_->setText(QStringLiteral("Alle (") + core::Format(l > 0 ? powerOf3(l) : 0, u"#,##0") + u')');
+    optGewählt_->setText(QStringLiteral("Gewählt (") + core::Format(c, u"#,##0") + u')');
+    if (c == 0 && !optAlle_->isChecked())
+        optAlle_->setChecked(true);
+    optGewählt_->setEnabled(c > 0);
+    std::map<int, QRadioButton*> group{{0, optAlle_}, {1, optGewählt_}};
     core::chooseOption(group, 100, tipplan::buttonFace());
 }
 
@@ -204,7 +246,7 @@ void SequenceGrid::SQ_Alle_Sequenzen_Umschalten(int iSpalte)
     const int l = lengthOf(b);
     if (l == 0)
         return;
-    const bool select = gridSequenzen->columnCaption(filters::columns::kNehmen) == QLatin1String("+");
+    const bool select = gridSequenzen_->columnCaption(filters::columns::kNehmen) == QLatin1String("+");
     SQ_Sequenzauswahl_Setzen(b, b, l, l, select);
     SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(b);
     emit selectionChanged(b);
@@ -212,16 +254,16 @@ void SequenceGrid::SQ_Alle_Sequenzen_Umschalten(int iSpalte)
 
 void SequenceGrid::SQ_Sequenzauswahl_Übernehmen(int nZeile, int nSpalte)
 {
-    if (nSpalte != 1 || nZeile < 1 || nZeile > gridSequenzen->gridRowCount())
+    if (nSpalte != 1 || nZeile < 1 || nZeile > gridSequenzen_->gridRowCount())
         return;
     int b = g_BLOCKFILTER_iAktBlockNr[kKindSQ];
     SQ_Blocknummer_Prüfen(b);
     const int l = lengthOf(b);
-    const int k = core::CIntChecked(core::parseInForce(gridSequenzen->cellText(nZeile, filters::columns::kSEQNR)).value_or(0)).value_or(0);
+    const int k = core::CIntChecked(core::parseInForce(gridSequenzen_->cellText(nZeile, filters::columns::kSEQNR)).value_or(0)).value_or(0);
     if (l == 0 || k < 1 || k > powerOf3(l))
         return;
-    g_SQ_nGridTopRow = gridSequenzen->rowAt(0) + 1;
-    g_SQ_iSequenzAuswahl[b][l][k] = gridSequenzen->cellChecked(nZeile, filters::columns::kNehmen) ? 1 : 0;
+    g_SQ_nGridTopRow_ = gridSequenzen_->rowAt(0) + 1;
+    g_SQ_iSequenzAuswahl[b][l][k] = gridSequenzen_->cellChecked(nZeile, filters::columns::kNehmen) ? 1 : 0;
     SQ_Belegte_Anzahl_dieser_SeqLng_Ermitteln_und_Anzeigen(b);
     emit selectionChanged(b);
 }

@@ -17,13 +17,8 @@ class SequenceGrid : public QWidget {
 public:
     explicit SequenceGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridSequenzen;
-    QRadioButton* optAlle;     // optSequenzenAnzeigen(0)
-    QRadioButton* optGewählt;  // optSequenzenAnzeigen(1)
     // chkSQGTSequenzen of the panel: base-tip class letters instead of the signs.
-    bool showBaseTipClasses = false;
-    // First visible row to restore at the next fill (0: none).
-    int g_SQ_nGridTopRow = 0;
+    void setShowBaseTipClasses(bool on) { showBaseTipClasses_ = on; }
 
     void SQ_GridSequenzen_Anzeigen(int iBlockNr);
     void SQ_GridSequenzen_Einrichten();
@@ -36,10 +31,32 @@ public:
     // Shows the analysis count columns "Anz0".."Anz<iMaxH>" (iMaxH < 0: none).
     void showAnalysisColumns(int iMaxH);
 
+    // Whether the table shows all sequences ("alle") rather than the chosen ones.
+    bool showsAll() const { return optAlle_->isChecked(); }
+    // The display option of a block: the chosen sequences only, or all.
+    void showDisplayOption(bool chosenOnly) { (chosenOnly ? optGewählt_ : optAlle_)->setChecked(true); }
+    // Neither display option stands (a block without sequence length).
+    void clearDisplayOption();
+    // The table and its display options usable.
+    void enableInputs(bool on);
+    // Ticks the rows whose signs (games 1..iLänge) equal one of the lines, into the selection
+    // of block iBlockNr.
+    void tickSignRows(const QStringList& lines, int iBlockNr, int iLänge);
+
 signals:
     void selectionChanged(int iBlockNr);
+    // One of the display options was clicked (after the table followed it).
+    void displayClicked();
+    // Row iZeile was double-clicked.
+    void rowDoubleClicked(int iZeile);
 
 private:
+    widgets::DataGrid* gridSequenzen_;
+    QRadioButton* optAlle_;     // optSequenzenAnzeigen(0)
+    QRadioButton* optGewählt_;  // optSequenzenAnzeigen(1)
+    bool showBaseTipClasses_ = false;
+    // First visible row to restore at the next fill (0: none).
+    int g_SQ_nGridTopRow_ = 0;
     bool filling_ = false;
 };
 

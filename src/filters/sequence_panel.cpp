@@ -142,19 +142,19 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
 
     // The table's caption and the file box whose button ticks the sequences of a text file.
     auto* extras = new QHBoxLayout;
-    cmdSequenzenCaption = new QPushButton(QStringLiteral("Sequenzen-Auswahl"), this);
-    cmdSequenzenCaption->setObjectName(QStringLiteral("cmdSequenzenCaption"));
-    cmdSequenzenCaption->setFlat(true);
-    txtFileSequenzen = new widgets::TextBox(this);
-    txtFileSequenzen->setObjectName(QStringLiteral("txtFileSequenzen"));
-    cmdFileSequenzen = new QPushButton(QStringLiteral("..."), this);
-    cmdFileSequenzen->setObjectName(QStringLiteral("cmdFileSequenzen"));
-    extras->addWidget(cmdSequenzenCaption, 1);
-    extras->addWidget(txtFileSequenzen);
-    extras->addWidget(cmdFileSequenzen);
+    cmdSequenzenCaption_ = new QPushButton(QStringLiteral("Sequenzen-Auswahl"), this);
+    cmdSequenzenCaption_->setObjectName(QStringLiteral("cmdSequenzenCaption"));
+    cmdSequenzenCaption_->setFlat(true);
+    txtFileSequenzen_ = new widgets::TextBox(this);
+    txtFileSequenzen_->setObjectName(QStringLiteral("txtFileSequenzen"));
+    cmdFileSequenzen_ = new QPushButton(QStringLiteral("..."), this);
+    cmdFileSequenzen_->setObjectName(QStringLiteral("cmdFileSequenzen"));
+    extras->addWidget(cmdSequenzenCaption_, 1);
+    extras->addWidget(txtFileSequenzen_);
+    extras->addWidget(cmdFileSequenzen_);
     layout->addLayout(extras);
-    connect(cmdSequenzenCaption, &QPushButton::clicked, this, &SequencePanel::captionClicked);
-    connect(cmdFileSequenzen, &QPushButton::clicked, this, [this] {
+    connect(cmdSequenzenCaption_, &QPushButton::clicked, this, &SequencePanel::captionClicked);
+    connect(cmdFileSequenzen_, &QPushButton::clicked, this, [this] {
         bool cancel = false;
         SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
     });
@@ -180,7 +180,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
                                             lengthBox);
         o->setObjectName(QStringLiteral("optSequenzenGroesse_") + QString::number(l));
         widgets::setTag(o, QStringLiteral("1,") + QString::fromUtf8(lengthHints[l]));
-        optSequenzenGroesse.set(l, o);
+        optSequenzenGroesse_.set(l, o);
         lengths->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, l] { SQ_Sequenzengrösse_Wählen(l); });
     }
@@ -194,73 +194,69 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
         auto* o = new widgets::OptionButton(QString::fromLatin1(methodCaptions[m]), methodBox);
         o->setObjectName(QStringLiteral("optSQFilterMethode_") + QString::number(m));
         widgets::setTag(o, QStringLiteral("1,") + QString::fromUtf8(methodHints[m]));
-        optSQFilterMethode.set(m, o);
+        optSQFilterMethode_.set(m, o);
         methods->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, m] { SQ_Filtermethode_Wählen(m); });
     }
-    chkSeparierung = new widgets::CheckBox(QStringLiteral("Sep."), methodBox);
-    chkSeparierung->setObjectName(QStringLiteral("chkSeparierung"));
-    widgets::setTag(chkSeparierung, QStringLiteral("1,AN: Sequenzen nicht überlappend  AUS: Sequenzen auch überlappend"));
-    chkSQGTSequenzen = new widgets::CheckBox(QStringLiteral("GT"), methodBox);
-    chkSQGTSequenzen->setObjectName(QStringLiteral("chkSQGTSequenzen"));
-    widgets::setTag(chkSQGTSequenzen, QStringLiteral("1,Filterung aufgrund dem Grundtipp"));
-    methods->addWidget(chkSeparierung);
-    methods->addWidget(chkSQGTSequenzen);
+    chkSeparierung_ = new widgets::CheckBox(QStringLiteral("Sep."), methodBox);
+    chkSeparierung_->setObjectName(QStringLiteral("chkSeparierung"));
+    widgets::setTag(chkSeparierung_, QStringLiteral("1,AN: Sequenzen nicht überlappend  AUS: Sequenzen auch überlappend"));
+    chkSQGTSequenzen_ = new widgets::CheckBox(QStringLiteral("GT"), methodBox);
+    chkSQGTSequenzen_->setObjectName(QStringLiteral("chkSQGTSequenzen"));
+    widgets::setTag(chkSQGTSequenzen_, QStringLiteral("1,Filterung aufgrund dem Grundtipp"));
+    methods->addWidget(chkSeparierung_);
+    methods->addWidget(chkSQGTSequenzen_);
 
-    table = new SequenceGrid(this);
-    widgets::setTag(table->gridSequenzen, QStringLiteral("1,Sequenzen-Tabelle"));
-    layout->addWidget(table, 1);
-    lblEineMixAlle = new QLabel(QStringLiteral("Es sind keine Spiele und keine Sequenzen ausgewählt"), this);
-    lblEineMixAlle->setObjectName(QStringLiteral("lblEineMixAlle"));
-    lblSeqHinweis = new QLabel(QStringLiteral("(für Filterung min. 2 Spiele wählen)"), this);
-    lblSeqHinweis->setObjectName(QStringLiteral("lblSeqHinweis"));
-    layout->addWidget(lblEineMixAlle);
-    layout->addWidget(lblSeqHinweis);
-    lblEineMixAlle->installEventFilter(this);
+    table_ = new SequenceGrid(this);
+    layout->addWidget(table_, 1);
+    lblEineMixAlle_ = new QLabel(QStringLiteral("Es sind keine Spiele und keine Sequenzen ausgewählt"), this);
+    lblEineMixAlle_->setObjectName(QStringLiteral("lblEineMixAlle"));
+    lblSeqHinweis_ = new QLabel(QStringLiteral("(für Filterung min. 2 Spiele wählen)"), this);
+    lblSeqHinweis_->setObjectName(QStringLiteral("lblSeqHinweis"));
+    layout->addWidget(lblEineMixAlle_);
+    layout->addWidget(lblSeqHinweis_);
+    lblEineMixAlle_->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout;
-    cmdAnalyseSQ = new QPushButton(QStringLiteral("Analyse"), this);
-    cmdAnalyseSQ->setObjectName(QStringLiteral("cmdAnalyseSQ"));
-    widgets::setTag(cmdAnalyseSQ, QStringLiteral("1,Ermitteln, wie häufig die Sequenzen vorhanden sind"));
-    cmdWechselSeq = new QPushButton(QStringLiteral("Wechsel"), this);
-    cmdWechselSeq->setObjectName(QStringLiteral("cmdWechselSeq"));
-    widgets::setTag(cmdWechselSeq, QStringLiteral("1,Auswahl von allen so genannten 'Wechselsequenzen'"));
-    cmdWechselSeq->setToolTip(QStringLiteral("Schnellauswahl für Wechselsequenzen:\r\n"
+    cmdAnalyseSQ_ = new QPushButton(QStringLiteral("Analyse"), this);
+    cmdAnalyseSQ_->setObjectName(QStringLiteral("cmdAnalyseSQ"));
+    widgets::setTag(cmdAnalyseSQ_, QStringLiteral("1,Ermitteln, wie häufig die Sequenzen vorhanden sind"));
+    cmdWechselSeq_ = new QPushButton(QStringLiteral("Wechsel"), this);
+    cmdWechselSeq_->setObjectName(QStringLiteral("cmdWechselSeq"));
+    widgets::setTag(cmdWechselSeq_, QStringLiteral("1,Auswahl von allen so genannten 'Wechselsequenzen'"));
+    cmdWechselSeq_->setToolTip(QStringLiteral("Schnellauswahl für Wechselsequenzen:\r\n"
                                              "Alle 6 Wechselsequenzen werden ausgewählt,\r\n"
                                              "mindestens eine davon muss in der Tippreihe \r\n"
                                              "bzw. in den ausgewählten Spielen vorkommen.\r\n"
                                              "Erläuterung: Die Wechselsequenzen bei den\r\n"
                                              "3er-Sequenzen sind 102,120,012,021,201,210."));
-    mnuWechselSeq = new widgets::PopupMenu(cmdWechselSeq);
+    mnuWechselSeq_ = new widgets::PopupMenu(cmdWechselSeq_);
     for (int i = 1; i <= 9; ++i) {
-        QAction* a = mnuWechselSeq->addAction(QString());
+        QAction* a = mnuWechselSeq_->addAction(QString());
         a->setSeparator(i == 3 || i == 7);
         widgets::connectMenuItem(a, this, [this, i] { SQ_Sequenzenmenü_Ausführen(i, QString()); });
     }
-    connect(mnuWechselSeq, &QMenu::aboutToShow, this, &SequencePanel::SQ_Sequenzenmenü_Aufbauen);
-    connect(cmdWechselSeq, &QPushButton::clicked, this, &SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten);
-    cmdDelBereich13 = new QPushButton(QStringLiteral("X"), this);
-    cmdDelBereich13->setObjectName(QStringLiteral("cmdDelBereich_13"));
-    for (QPushButton* b : {cmdAnalyseSQ, cmdWechselSeq, cmdDelBereich13})
+    connect(mnuWechselSeq_, &QMenu::aboutToShow, this, &SequencePanel::SQ_Sequenzenmenü_Aufbauen);
+    connect(cmdWechselSeq_, &QPushButton::clicked, this, &SequencePanel::SQ_Standard_Wechselsequenzen_Umschalten);
+    cmdDelBereich13_ = new QPushButton(QStringLiteral("X"), this);
+    cmdDelBereich13_->setObjectName(QStringLiteral("cmdDelBereich_13"));
+    for (QPushButton* b : {cmdAnalyseSQ_, cmdWechselSeq_, cmdDelBereich13_})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    connect(chkSeparierung, &QCheckBox::clicked, this, &SequencePanel::SQ_Separierung_Umschalten);
-    connect(chkSQGTSequenzen, &QCheckBox::clicked, this, [this] {
+    connect(chkSeparierung_, &QCheckBox::clicked, this, &SequencePanel::SQ_Separierung_Umschalten);
+    connect(chkSQGTSequenzen_, &QCheckBox::clicked, this, [this] {
         const int b = currentBlock();
-        g_SQ_iTZoderGT[b] = chkSQGTSequenzen->value();
-        table->showBaseTipClasses = g_SQ_iTZoderGT[b] == 1;
+        g_SQ_iTZoderGT[b] = chkSQGTSequenzen_->value();
+        table_->setShowBaseTipClasses(g_SQ_iTZoderGT[b] == 1);
         SQ_Analyseergebnis_Löschen(frame_.runContext());
         SQ_GridSequenzen_Aktualisieren(b, true);
     });
-    for (int i = 0; i <= 1; ++i)
-        connect(i == 0 ? table->optAlle : table->optGewählt, &QRadioButton::clicked, this,
-                [this] { SQ_GridSequenzen_Aktualisieren(currentBlock(), false); });
-    connect(table, &SequenceGrid::selectionChanged, this, &SequencePanel::refreshSelection);
-    connect(table->gridSequenzen, &widgets::DataGrid::cellDoubleClicked, this,
-            [this](int row, const widgets::ColumnKey&) { emit sequenceDoubleClicked(row); });
-    connect(cmdAnalyseSQ, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
-    connect(cmdDelBereich13, &QPushButton::clicked, this, [this] {
+    connect(table_, &SequenceGrid::displayClicked, this, [this] { SQ_GridSequenzen_Aktualisieren(currentBlock(), false); });
+    connect(table_, &SequenceGrid::selectionChanged, this, &SequencePanel::refreshSelection);
+    connect(table_, &SequenceGrid::rowDoubleClicked, this, &SequencePanel::sequenceDoubleClicked);
+    connect(cmdAnalyseSQ_, &QPushButton::clicked, this, [this] { SQ_Sequenzenanalyse_Durchführen(frame_.runContext()); });
+    connect(cmdDelBereich13_, &QPushButton::clicked, this, [this] {
         const int b = currentBlock();
         if (frame_.clearStoredBounds(kKindSQ, b, kSqRow))
             resetFrom(b);
@@ -274,7 +270,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     });
 }
 
-void SequencePanel::showAnalysisColumns(int iMaxH) { table->showAnalysisColumns(iMaxH); }
+void SequencePanel::showAnalysisColumns(int iMaxH) { table_->showAnalysisColumns(iMaxH); }
 
 int SequencePanel::currentBlock() const { return currentBlockOf(sequenceBlocks()); }
 
@@ -503,7 +499,7 @@ void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
                      vbOKOnly, QStringLiteral("Keine Sequenzentabelle"));
         return;
     }
-    if (!table->optAlle->isChecked()) {
+    if (!table_->showsAll()) {
         yvMsgBoxText(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
         return;
     }
@@ -527,25 +523,7 @@ void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
             if (!QStringLiteral("NX102").contains(ch))
                 return;
     }
-    auto* g = table->gridSequenzen;
-    g->setLockUpdate(true);
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            continue;
-        for (int row = 1; row <= g->gridRowCount(); ++row) {
-            QString signs;
-            for (int p = 1; p <= l; ++p)
-                signs += g->cellText(row, widgets::ColumnKey::numbered(u"SPIEL", p));
-            if (signs != line)
-                continue;
-            g->setCellChecked(row, filters::columns::kNehmen, true);
-            const int k = g->cellText(row, filters::columns::kSEQNR).toInt();
-            if (k >= 1 && k <= power3(l))
-                g_SQ_iSequenzAuswahl[b][l][k] = 1;
-            break;
-        }
-    }
-    g->setLockUpdate(false);
+    table_->tickSignRows(lines, b, l);
     refreshSelection(b); // also resets the tip from the block
 }
 
@@ -556,7 +534,7 @@ void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
     const QString L = QString::number(l);
     const int s = alternatingSelected(b);
     const int c = l >= 2 && l <= 6 ? g_SQ_iSequenzAuswahl[b][l][0] : 0;
-    const QList<QAction*> items = mnuWechselSeq->actions();
+    const QList<QAction*> items = mnuWechselSeq_->actions();
     auto item = [&](int i) { return items[i - 1]; };
     item(1)->setText(QStringLiteral("Alle ") + L + QStringLiteral("-er Wechselsequenzen aktivieren"));
     item(1)->setEnabled(s < 6);
@@ -582,7 +560,7 @@ void SequencePanel::SQ_Sequenzenmenü_Aufbauen()
 bool SequencePanel::eventFilter(QObject* watched, QEvent* event)
 {
     // The rule label is a short way to the menu's item 5, under the menu's own availability.
-    if (event->type() == QEvent::MouseButtonRelease && watched == lblEineMixAlle && cmdWechselSeq->isEnabled())
+    if (event->type() == QEvent::MouseButtonRelease && watched == lblEineMixAlle_ && cmdWechselSeq_->isEnabled())
         SQ_Sequenzenmenü_Ausführen(5, QString());
     return QWidget::eventFilter(watched, event);
 }
@@ -642,8 +620,8 @@ void SequencePanel::SQ_Filterblock_Anzeigen(int iBlockNr)
     SQ_Filtermethode_Anzeigen(b);
     SQ_Filtererfolg_Anzeigen(b);
     SQ_Eingabewerte_Anzeigen(b);
-    table->showBaseTipClasses = g_SQ_iTZoderGT[b] == 1;
-    table->SQ_GridSequenzen_Anzeigen(b);
+    table_->setShowBaseTipClasses(g_SQ_iTZoderGT[b] == 1);
+    table_->SQ_GridSequenzen_Anzeigen(b);
     SQ_Spielauswahl_Übernehmen(b);
 }
 
@@ -659,7 +637,7 @@ void SequencePanel::SQ_Spielauswahl_Übernehmen(int iBlockNr)
     // Lengths that no longer fit lose their sequences; the block's length falls to the
     // longest that fits.
     for (int l = 6; l >= 2; --l) {
-        auto* o = optSequenzenGroesse(l);
+        auto* o = optSequenzenGroesse_(l);
         if (g < l) {
             if (!o->isHidden()) {
                 SQ_Sequenzauswahl_Setzen(b, b, l, l, false);
@@ -695,7 +673,7 @@ void SequencePanel::SQ_Sequenzengrösse_Wählen(int iLänge)
                          QStringLiteral("Achtung: Alle ausgewählten Sequenzen gehen verloren!"))
             != vbYes) {
             g_SQ_iSequenzlänge[b] = old;
-            optSequenzenGroesse(old)->setChecked(true);
+            optSequenzenGroesse_(old)->setChecked(true);
             SQ_Sequenzengrösse_Belegung_Anzeigen(b);
             return;
         }
@@ -728,7 +706,7 @@ void SequencePanel::SQ_Separierung_Umschalten()
 {
     const int b = currentBlock();
     resetFrom(b);
-    const bool separate = chkSeparierung->isChecked();
+    const bool separate = chkSeparierung_->isChecked();
     g_SQ_iSeparat[b] = separate ? 1 : 0;
     SQ_Analyseergebnis_Löschen(frame_.runContext());
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), kHintKey, true, g_MAIN_sProgrammIni)) {
@@ -770,7 +748,7 @@ void SequencePanel::SQ_GridSequenzen_Aktualisieren(int iBlockNr, bool logZurück
     SQ_Blocknummer_Prüfen(iBlockNr);
     if (logZurücksetzen)
         resetFrom(iBlockNr);
-    table->SQ_GridSequenzen_Anzeigen(iBlockNr);
+    table_->SQ_GridSequenzen_Anzeigen(iBlockNr);
     SQ_Steuerelemente_Freigeben(iBlockNr);
     frame_.FILTERKONTROLLE_Durchführen(kSqRow);
 }
@@ -780,24 +758,20 @@ void SequencePanel::SQ_Eingabewerte_Anzeigen(int iBlockNr)
     SQ_Blocknummer_Prüfen(iBlockNr);
     const int b = iBlockNr;
     const int l = g_SQ_iSequenzlänge[b];
-    if (auto* o = optSequenzenGroesse(l == 1 ? 0 : std::clamp(l, 0, 6)))
+    if (auto* o = optSequenzenGroesse_(l == 1 ? 0 : std::clamp(l, 0, 6)))
         o->setChecked(true);
     if (l > 0)
-        optSQFilterMethode(std::clamp(g_SQ_iFiltermethode[b], 0, 2))->setChecked(true);
-    chkSQGTSequenzen->setChecked(g_SQ_iTZoderGT[b] == 1);
+        optSQFilterMethode_(std::clamp(g_SQ_iFiltermethode[b], 0, 2))->setChecked(true);
+    chkSQGTSequenzen_->setChecked(g_SQ_iTZoderGT[b] == 1);
     if (l > 0) {
-        chkSeparierung->setChecked(g_SQ_iSeparat[b] == 1);
+        chkSeparierung_->setChecked(g_SQ_iSeparat[b] == 1);
         frame_.showBounds(kSqRow, g_BLOCKFILTER_sMinimum[kKindSQ][b][kSqRow], g_BLOCKFILTER_sMaximum[kKindSQ][b][kSqRow]);
         frame_.showRangeCaption(kSqRow, g_BLOCKFILTER_sBereich[kKindSQ][b][kSqRow]);
-        (g_SQ_iAnzeige[b] == 1 ? table->optGewählt : table->optAlle)->setChecked(true);
+        table_->showDisplayOption(g_SQ_iAnzeige[b] == 1);
     } else {
         g_SQ_iAnzeige[b] = 0;
-        chkSeparierung->setChecked(true);
-        for (QRadioButton* o : {table->optAlle, table->optGewählt}) {
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        chkSeparierung_->setChecked(true);
+        table_->clearDisplayOption();
         frame_.clearBounds(kSqRow);
     }
     QApplication::processEvents();
@@ -807,7 +781,7 @@ void SequencePanel::SQ_Filtermethode_Anzeigen(int iBlockNr)
 {
     SQ_Blocknummer_Prüfen(iBlockNr);
     const bool hasLength = g_SQ_iSequenzlänge[iBlockNr] > 0;
-    ANZEIGE_FUNC_iOption_Waehlen(optSQFilterMethode, hasLength ? std::clamp(g_SQ_iFiltermethode[iBlockNr], 0, 2) : -999,
+    ANZEIGE_FUNC_iOption_Waehlen(optSQFilterMethode_, hasLength ? std::clamp(g_SQ_iFiltermethode[iBlockNr], 0, 2) : -999,
                                  widgets::kLightCyan);
 }
 
@@ -842,7 +816,7 @@ void SequencePanel::SQ_Text_unter_Sequenzentabelle_Anzeigen(int iBlockNr)
     r.faulty = frame_.boundsMarkedFaulty(kSqRow);
     r.min = frame_.minimumText(kSqRow).trimmed();
     r.max = frame_.maximumText(kSqRow).trimmed();
-    lblEineMixAlle->setText(sequenceRuleSentence(r));
+    lblEineMixAlle_->setText(sequenceRuleSentence(r));
     QApplication::processEvents();
 }
 
@@ -854,16 +828,17 @@ void SequencePanel::SQ_Steuerelemente_Freigeben(int iBlockNr)
         iBlockNr = currentBlock();
     SQ_Blocknummer_Prüfen(iBlockNr);
     const bool active = editable() && g_SQ_iSequenzlänge[iBlockNr] > 0;
-    std::vector<QWidget*> activeOnes{chkSQGTSequenzen, chkSeparierung,       cmdWechselSeq,      table->gridSequenzen,
-                                     table->optAlle,   table->optGewählt,    cmdAnalyseSQ,       cmdDelBereich13};
-    for (QWidget* w : activeOnes)
+    for (QWidget* w : {static_cast<QWidget*>(chkSQGTSequenzen_), static_cast<QWidget*>(chkSeparierung_), static_cast<QWidget*>(cmdWechselSeq_)})
+        w->setEnabled(active);
+    table_->enableInputs(active);
+    for (QWidget* w : {cmdAnalyseSQ_, cmdDelBereich13_})
         w->setEnabled(active);
     frame_.enableBounds(kSqRow, active);
     for (int m = 0; m <= 2; ++m)
-        optSQFilterMethode(m)->setEnabled(active);
+        optSQFilterMethode_(m)->setEnabled(active);
     for (int l = 2; l <= 6; ++l)
-        optSequenzenGroesse(l)->setEnabled(!optSequenzenGroesse(l)->isHidden() && editable());
-    optSequenzenGroesse(0)->setEnabled(true);
+        optSequenzenGroesse_(l)->setEnabled(!optSequenzenGroesse_(l)->isHidden() && editable());
+    optSequenzenGroesse_(0)->setEnabled(true);
     frame_.enableHelp(0, true);
     frame_.enableHelp(5, true);
     frame_.setRangeEnabled(kSqRow, false);
@@ -876,14 +851,14 @@ void SequencePanel::SQ_Sequenzengrösse_Belegung_Anzeigen(int iBlockNr)
     const int b = iBlockNr;
     const int g = g_BLOCKFILTER_iSpielauswahl[kKindSQ][b][0];
     const QColor face = QApplication::palette().color(QPalette::Button);
-    lblSeqHinweis->setVisible(g < 2);
-    colourButton(optSequenzenGroesse(0), g > 0 ? face : widgets::kLightCyan);
+    lblSeqHinweis_->setVisible(g < 2);
+    colourButton(optSequenzenGroesse_(0), g > 0 ? face : widgets::kLightCyan);
     for (int l = 2; l <= 6; ++l) {
-        optSequenzenGroesse(l)->setHidden(g < l);
-        colourButton(optSequenzenGroesse(l), selectedOfLength(b, l) > 0 ? kOrange : face);
+        optSequenzenGroesse_(l)->setHidden(g < l);
+        colourButton(optSequenzenGroesse_(l), selectedOfLength(b, l) > 0 ? kOrange : face);
     }
     const int l = g_SQ_iSequenzlänge[b];
-    if (auto* o = optSequenzenGroesse(l >= 2 && l <= 6 ? l : 0))
+    if (auto* o = optSequenzenGroesse_(l >= 2 && l <= 6 ? l : 0))
         colourButton(o, widgets::kLightCyan);
 }
 

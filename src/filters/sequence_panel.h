@@ -33,23 +33,8 @@ class SequencePanel : public QWidget {
 public:
     explicit SequencePanel(BlockFilterPanel& frame, QWidget* parent = nullptr);
 
-    widgets::ControlArray<widgets::OptionButton> optSequenzenGroesse; // 0, 2..6
-    widgets::ControlArray<widgets::OptionButton> optSQFilterMethode;  // 0..2
-    widgets::CheckBox* chkSeparierung;
-    widgets::CheckBox* chkSQGTSequenzen;
-    SequenceGrid* table;
-    QLabel* lblEineMixAlle;
-    QLabel* lblSeqHinweis;
-    QPushButton* cmdAnalyseSQ;
-    QPushButton* cmdWechselSeq;
-    QMenu* mnuWechselSeq; // items 1..9 (actions(), 3 and 7 separators)
-    QPushButton* cmdDelBereich13;
-    QPushButton* cmdSequenzenCaption; // the clickable caption of gridSequenzen
-    widgets::TextBox* txtFileSequenzen;
-    QPushButton* cmdFileSequenzen;    // the button of txtFileSequenzen
-
     // The table's caption names the nine-sequence files the block's sequences come from.
-    void showNineSequenceFiles(const QString& letters) { cmdSequenzenCaption->setText(QStringLiteral("Neuner-Sequenzen ") + letters); }
+    void showNineSequenceFiles(const QString& letters) { cmdSequenzenCaption_->setText(QStringLiteral("Neuner-Sequenzen ") + letters); }
 
     void SQ_Filterblock_Anzeigen(int iBlockNr);
     void SQ_Spielauswahl_Übernehmen(int iBlockNr);
@@ -101,6 +86,20 @@ private:
     void loadSequenceFile(int b, int l, const QString& sDatei);
 
     BlockFilterPanel& frame_;
+    widgets::ControlArray<widgets::OptionButton> optSequenzenGroesse_; // 0, 2..6
+    widgets::ControlArray<widgets::OptionButton> optSQFilterMethode_;  // 0..2
+    widgets::CheckBox* chkSeparierung_;
+    widgets::CheckBox* chkSQGTSequenzen_;
+    SequenceGrid* table_;
+    QLabel* lblEineMixAlle_;
+    QLabel* lblSeqHinweis_;
+    QPushButton* cmdAnalyseSQ_;
+    QPushButton* cmdWechselSeq_;
+    QMenu* mnuWechselSeq_; // items 1..9 (actions(), 3 and 7 separators)
+    QPushButton* cmdDelBereich13_;
+    QPushButton* cmdSequenzenCaption_; // the clickable caption of gridSequenzen
+    widgets::TextBox* txtFileSequenzen_;
+    QPushButton* cmdFileSequenzen_;    // the button of txtFileSequenzen
 };
 
 } // namespace filters

@@ -53,27 +53,27 @@ QString structureViewTitle(int view)
 StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameStruktur"));
-    gridStruktur = new widgets::DataGrid(this);
-    gridStruktur->setObjectName(QStringLiteral("gridStruktur"));
-    widgets::setTag(gridStruktur, QStringLiteral("0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"));
-    connect(gridStruktur, &widgets::DataGrid::cellDoubleClicked, this, &StructureGrid::gridDoubleClicked);
-    lblNixDaHinweis = new QLabel(this);
-    lblNixDaHinweis->setObjectName(QStringLiteral("lblNixDaHinweis"));
-    lblNixDaHinweis->setVisible(false);
-    txtTRStrukturAuswahl = new QLabel(this);
-    txtTRStrukturAuswahl->setObjectName(QStringLiteral("txtTRStrukturAuswahl"));
+    gridStruktur_ = new widgets::DataGrid(this);
+    gridStruktur_->setObjectName(QStringLiteral("gridStruktur"));
+    widgets::setTag(gridStruktur_, QStringLiteral("0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"));
+    connect(gridStruktur_, &widgets::DataGrid::cellDoubleClicked, this, &StructureGrid::gridDoubleClicked);
+    lblNixDaHinweis_ = new QLabel(this);
+    lblNixDaHinweis_->setObjectName(QStringLiteral("lblNixDaHinweis"));
+    lblNixDaHinweis_->setVisible(false);
+    txtTRStrukturAuswahl_ = new QLabel(this);
+    txtTRStrukturAuswahl_->setObjectName(QStringLiteral("txtTRStrukturAuswahl"));
     lblFooter_ = new QLabel(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(txtTRStrukturAuswahl);
-    layout->addWidget(lblNixDaHinweis);
-    layout->addWidget(gridStruktur);
+    layout->addWidget(txtTRStrukturAuswahl_);
+    layout->addWidget(lblNixDaHinweis_);
+    layout->addWidget(gridStruktur_);
     layout->addWidget(lblFooter_);
 }
 
 void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
 {
-    auto* g = gridStruktur;
+    auto* g = gridStruktur_;
     styleFilterGrid(g);
     for (int c = 1; c <= 7; ++c) {
         const QString caption = kStructureSignOf[c] < 0 ? QString() : QStringLiteral("- ") + symbolOf(kStructureSignOf[c]) + QStringLiteral(" -");
@@ -91,7 +91,17 @@ void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
 
 void StructureGrid::STRUKTUR_GridStruktur_Einrichten()
 {
-    setUpGameGrid(gridStruktur, [this] { STRUKTUR_GridStruktur_Spalten_Aufbauen(); });
+    setUpGameGrid(gridStruktur_, [this] { STRUKTUR_GridStruktur_Spalten_Aufbauen(); });
+}
+
+void StructureGrid::setGridHint(const QString& hint)
+{
+    widgets::setTag(gridStruktur_, QStringLiteral("0,") + hint);
+}
+
+void StructureGrid::showGameNumbers()
+{
+    tipplan::showGameNumbers(*gridStruktur_);
 }
 
 QString StructureGrid::footerText(const widgets::ColumnKey& key) const
@@ -104,21 +114,21 @@ QString StructureGrid::footerText(const widgets::ColumnKey& key) const
 
 void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
 {
-    const int view = m_STRUKTUR_iAnzeigeBereich;
+    const int view = m_STRUKTUR_iAnzeigeBereich_;
     if (view < 0 || view > 6)
         return;
-    lblNixDaHinweis->setVisible(false);
+    lblNixDaHinweis_->setVisible(false);
     STRUKTUR_GridStruktur_Einrichten();
-    auto* g = gridStruktur;
+    auto* g = gridStruktur_;
     g->setLockUpdate(true);
     g->setWindowTitle(structureViewTitle(view));
-    if (recount && g_STRUKTUR_nAnzDivStrukturenSUM[view] != structureViewCounter(view))
+    if (recount_ && g_STRUKTUR_nAnzDivStrukturenSUM[view] != structureViewCounter(view))
         STRUKTUR_Ermitteln();
     const int total = g_STRUKTUR_nAnzDivStrukturenSUM[view];
     if (total == 0) {
-        showEmptyViewHint(lblNixDaHinweis, emptyViewText(view));
+        showEmptyViewHint(lblNixDaHinweis_, emptyViewText(view));
     }
-    txtTRStrukturAuswahl->setText(core::Format(total, u"#,##0"));
+    txtTRStrukturAuswahl_->setText(core::Format(total, u"#,##0"));
 
     const int n = tipplan::gridGames();
     double sums[3] = {}; // by sign value
@@ -139,7 +149,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
             g->setCellText(game, kStructureKeys[c + 4], count);
         }
         // The result's sign in green and blue, the other two in orange; no result: neutral.
-        const QString result = resultSign ? resultSign(game).trimmed() : QString();
+        const QString result = resultSign_ ? resultSign_(game).trimmed() : QString();
         int resultSignValue = -1;
         for (int s : {1, 0, 2})
             if (!result.isEmpty() && tipplan::sameSigns(result, symbolOf(s)))
@@ -175,7 +185,7 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
     lblFooter_->setText(shown.join(QStringLiteral("   ")));
 
     // The counts come into view with the absolute display.
-    firstInView_ = m_STRUKTUR_iProzAbs == 2 ? 5 : 1;
+    firstInView_ = m_STRUKTUR_iProzAbs_ == 2 ? 5 : 1;
     int offset = 0;
     if (firstInView_ == 5)
         for (int c = 1; c <= 3; ++c)

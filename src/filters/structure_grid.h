@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace filters {
 
@@ -15,22 +16,20 @@ class StructureGrid : public QWidget {
 public:
     explicit StructureGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridStruktur;
-    // "Zurzeit sind keine ... vorhanden" over an empty view.
-    QLabel* lblNixDaHinweis;
-    // The rows of the view.
-    QLabel* txtTRStrukturAuswahl;
     // The entered result of a game ("TotoKZ" of the fixture grid); empty function: the
     // window has no fixture grid and nothing is highlighted.
-    std::function<QString(int game)> resultSign;
-
-    // False for a window that shows the stored structure of a tip that is not in memory:
-    // a recount would count the rows of the tip in memory instead.
-    bool recount = true;
-
+    void setResultSign(std::function<QString(int game)> sign) { resultSign_ = std::move(sign); }
+    const std::function<QString(int game)>& resultSign() const { return resultSign_; }
+    // Off for a window that shows the stored structure of a tip that is not in memory: a
+    // recount would count the rows of the tip in memory instead.
+    void setRecount(bool on) { recount_ = on; }
     // The structure view 0..6 and the display 1 percent / 2 counts of the next fill.
-    int m_STRUKTUR_iAnzeigeBereich = 6;
-    int m_STRUKTUR_iProzAbs = 1;
+    void setView(int view) { m_STRUKTUR_iAnzeigeBereich_ = view; }
+    void setDisplay(int iProzAbs) { m_STRUKTUR_iProzAbs_ = iProzAbs; }
+    int chosenView() const { return m_STRUKTUR_iAnzeigeBereich_; }
+    int chosenDisplay() const { return m_STRUKTUR_iProzAbs_; }
+    // The status-bar hint of the grid where a window shows it with its own words.
+    void setGridHint(const QString& hint);
 
     void STRUKTUR_GridStruktur_Einrichten();
     void STRUKTUR_GridStruktur_Spalten_Aufbauen();
@@ -42,19 +41,33 @@ public:
     QString footerText(const widgets::ColumnKey& key) const;
     // Leftmost column in view: 1 with percentages, 5 with counts.
     int firstColumnInView() const { return firstInView_; }
-
-private:
-    QLabel* lblFooter_;
-    QString footer_[8];
-    int firstInView_ = 1;
+    // The count of rows of the view shown over the grid, and a word after it ("Tipps").
+    QString rowCountText() const { return txtTRStrukturAuswahl_->text(); }
+    void appendToRowCount(const QString& word) { txtTRStrukturAuswahl_->setText(txtTRStrukturAuswahl_->text() + word); }
+    // Whether the grid holds rows.
+    bool hasRows() const { return gridStruktur_->gridRowCount() > 0; }
+    // The game numbers as the grid's row labels.
+    void showGameNumbers();
+    // The super match's separator under row iAfter (0: none).
+    void setLineAfterRow(int iAfter) { gridStruktur_->setLineAfterRow(iAfter); }
 
 signals:
     // The grid was double-clicked (the tip window counts the structure afresh).
     void gridDoubleClicked();
 
-public:
-    // The super match's separator under row iAfter (0: none).
-    void setLineAfterRow(int iAfter) { gridStruktur->setLineAfterRow(iAfter); }
+private:
+    widgets::DataGrid* gridStruktur_;
+    // "Zurzeit sind keine ... vorhanden" over an empty view.
+    QLabel* lblNixDaHinweis_;
+    // The rows of the view.
+    QLabel* txtTRStrukturAuswahl_;
+    std::function<QString(int game)> resultSign_;
+    bool recount_ = true;
+    int m_STRUKTUR_iAnzeigeBereich_ = 6;
+    int m_STRUKTUR_iProzAbs_ = 1;
+    QLabel* lblFooter_;
+    QString footer_[8];
+    int firstInView_ = 1;
 };
 
 // Title of structure view 0..6 ("Struktur im ungefilterten Tipp" ...).

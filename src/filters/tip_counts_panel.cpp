@@ -51,61 +51,61 @@ TipCountsPanel::TipCountsPanel(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     auto* counts = new QGridLayout;
     for (int i = 1; i <= 3; ++i) {
-        txtAnzBlöcke.set(i, box(this, QStringLiteral("txtAnzBlöcke"), i));
-        counts->addWidget(txtAnzBlöcke(i), 0, i);
+        txtAnzBlöcke_.set(i, box(this, QStringLiteral("txtAnzBlöcke"), i));
+        counts->addWidget(txtAnzBlöcke_(i), 0, i);
     }
     for (int i = 1; i <= 5; ++i) {
-        txtAnzTippsVorher.set(i, box(this, QStringLiteral("txtAnzTippsVorher"), i));
-        txtAnzEntfernt.set(i, box(this, QStringLiteral("txtAnzEntfernt"), i));
-        txtAnzTippsNachher.set(i, box(this, QStringLiteral("txtAnzTippsNachher"), i));
-        counts->addWidget(txtAnzTippsVorher(i), 1, i);
-        counts->addWidget(txtAnzEntfernt(i), 2, i);
-        counts->addWidget(txtAnzTippsNachher(i), 3, i);
+        txtAnzTippsVorher_.set(i, box(this, QStringLiteral("txtAnzTippsVorher"), i));
+        txtAnzEntfernt_.set(i, box(this, QStringLiteral("txtAnzEntfernt"), i));
+        txtAnzTippsNachher_.set(i, box(this, QStringLiteral("txtAnzTippsNachher"), i));
+        counts->addWidget(txtAnzTippsVorher_(i), 1, i);
+        counts->addWidget(txtAnzEntfernt_(i), 2, i);
+        counts->addWidget(txtAnzTippsNachher_(i), 3, i);
     }
-    txtAnzTippsGespielt = box(this, QStringLiteral("txtAnzTippsGespielt"));
-    counts->addWidget(txtAnzTippsGespielt, 4, 5);
-    for (auto* array : {&txtAnzBlöcke, &txtAnzTippsVorher, &txtAnzEntfernt, &txtAnzTippsNachher})
+    txtAnzTippsGespielt_ = box(this, QStringLiteral("txtAnzTippsGespielt"));
+    counts->addWidget(txtAnzTippsGespielt_, 4, 5);
+    for (auto* array : {&txtAnzBlöcke_, &txtAnzTippsVorher_, &txtAnzEntfernt_, &txtAnzTippsNachher_})
         for (const auto& [i, b] : *array)
             b->setNumberFormat(QStringLiteral("#,##0"));
-    txtAnzTippsGespielt->setNumberFormat(QStringLiteral("#,##0"));
+    txtAnzTippsGespielt_->setNumberFormat(QStringLiteral("#,##0"));
     layout->addLayout(counts);
 
-    frameFilterErfolgINFO = new widgets::Frame(QString(), this);
-    frameFilterErfolgINFO->setObjectName(QStringLiteral("frameFilterErfolgINFO"));
-    auto* success = new QGridLayout(frameFilterErfolgINFO);
+    frameFilterErfolgINFO_ = new widgets::Frame(QString(), this);
+    frameFilterErfolgINFO_->setObjectName(QStringLiteral("frameFilterErfolgINFO"));
+    auto* success = new QGridLayout(frameFilterErfolgINFO_);
     for (int i = 0; i <= 1; ++i) {
-        auto* l = new QLabel(frameFilterErfolgINFO);
+        auto* l = new QLabel(frameFilterErfolgINFO_);
         l->setObjectName(QStringLiteral("lblFilterBlock_") + QString::number(i));
-        lblFilterBlock.set(i, l);
+        lblFilterBlock_.set(i, l);
         success->addWidget(l, 0, i + 1);
     }
     for (int i = 0; i <= 4; ++i) {
         if (i >= 1) {
-            txtFilterart.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtFilterart"), i));
-            success->addWidget(txtFilterart(i), i + 1, 0);
+            txtFilterart_.set(i, box(frameFilterErfolgINFO_, QStringLiteral("txtFilterart"), i));
+            success->addWidget(txtFilterart_(i), i + 1, 0);
         }
-        txtEntfBlock.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtEntfBlock"), i));
-        txtEntfGesamt.set(i, box(frameFilterErfolgINFO, QStringLiteral("txtEntfGesamt"), i));
-        success->addWidget(txtEntfBlock(i), i + 1, 1);
-        success->addWidget(txtEntfGesamt(i), i + 1, 2);
+        txtEntfBlock_.set(i, box(frameFilterErfolgINFO_, QStringLiteral("txtEntfBlock"), i));
+        txtEntfGesamt_.set(i, box(frameFilterErfolgINFO_, QStringLiteral("txtEntfGesamt"), i));
+        success->addWidget(txtEntfBlock_(i), i + 1, 1);
+        success->addWidget(txtEntfGesamt_(i), i + 1, 2);
     }
-    layout->addWidget(frameFilterErfolgINFO);
+    layout->addWidget(frameFilterErfolgINFO_);
 }
 
 void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgrammfunktion)
 {
     const TipCounts c = tipCounts();
     for (int i = 1; i <= 3; ++i)
-        txtAnzBlöcke(i)->setValue(c.blocks[i]);
+        txtAnzBlöcke_(i)->setValue(c.blocks[i]);
     for (int i = 1; i <= 5; ++i)
-        txtAnzTippsVorher(i)->setValue(c.before[i]);
+        txtAnzTippsVorher_(i)->setValue(c.before[i]);
     for (int i = 1; i <= 5; ++i)
-        txtAnzEntfernt(i)->setValue(c.removedCount[i]);
+        txtAnzEntfernt_(i)->setValue(c.removedCount[i]);
     for (int i = 1; i <= 5; ++i)
-        txtAnzTippsNachher(i)->setValue(c.after[i]);
-    txtAnzTippsGespielt->setValue(c.played);
-    txtAnzTippsGespielt->setUnitText(c.unit);
-    txtAnzTippsGespielt->setProperty("unitWidthTwips", c.unitWidth);
+        txtAnzTippsNachher_(i)->setValue(c.after[i]);
+    txtAnzTippsGespielt_->setValue(c.played);
+    txtAnzTippsGespielt_->setUnitText(c.unit);
+    txtAnzTippsGespielt_->setProperty("unitWidthTwips", c.unitWidth);
     BLOCKFILTER_Filtererfolge_Anzeigen(iBlockNr, iProgrammfunktion);
 }
 
@@ -113,20 +113,20 @@ void TipCountsPanel::ANZEIGE_FilterErfolg_Anzeigen()
 {
     if (g_BLOCKFILTER_iFilterArtNr <= 3)
         return;
-    frameFilterErfolgINFO->setTitle(QStringLiteral("SP-Filter-Erfolge"));
-    lblFilterBlock(0)->hide();
-    lblFilterBlock(1)->hide();
+    frameFilterErfolgINFO_->setTitle(QStringLiteral("SP-Filter-Erfolge"));
+    lblFilterBlock_(0)->hide();
+    lblFilterBlock_(1)->hide();
     const char* const units[] = {"", "Sequenzen-Filter", "Differenzen-Filter", "Wahrscheinlichkeit", "Quoten-Filter"};
     for (int i = 1; i <= 4; ++i)
-        txtFilterart(i)->setUnitText(QString::fromLatin1(units[i]));
+        txtFilterart_(i)->setUnitText(QString::fromLatin1(units[i]));
     for (int i = 0; i <= 4; ++i)
-        txtEntfBlock(i)->clear();
-    txtEntfBlock(3)->setUnitText(QString());
-    txtEntfBlock(4)->setUnitText(QString());
+        txtEntfBlock_(i)->clear();
+    txtEntfBlock_(3)->setUnitText(QString());
+    txtEntfBlock_(4)->setUnitText(QString());
     const int removed[] = {g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ, g_TIPP_nAnzEntfSQ, g_TIPP_nAnzEntfDF,
                            g_WQ_nGefiltert[1], g_WQ_nGefiltert[2]};
     for (int i = 0; i <= 4; ++i)
-        txtEntfGesamt(i)->setText(removedText(removed[i]));
+        txtEntfGesamt_(i)->setText(removedText(removed[i]));
     QApplication::processEvents();
 }
 
@@ -143,18 +143,18 @@ void TipCountsPanel::BLOCKFILTER_Filtererfolge_Anzeigen(int iBlockNr, int iProgr
         yvMsgBoxText(s.deviations[i + 1], vbOKOnly, s.deviations[i]);
     if (!s.filled)
         return;
-    frameFilterErfolgINFO->setTitle(s.frameCaption);
-    lblFilterBlock(0)->setText(s.blockCaption);
-    lblFilterBlock(0)->setVisible(true);
-    lblFilterBlock(1)->setVisible(true);
+    frameFilterErfolgINFO_->setTitle(s.frameCaption);
+    lblFilterBlock_(0)->setText(s.blockCaption);
+    lblFilterBlock_(0)->setVisible(true);
+    lblFilterBlock_(1)->setVisible(true);
     for (int i = 1; i <= 4; ++i)
         if (!s.unit[i].isEmpty())
-            txtFilterart(i)->setUnitText(s.unit[i]);
+            txtFilterart_(i)->setUnitText(s.unit[i]);
     for (int i = 0; i <= 4; ++i) {
-        txtEntfBlock(i)->setText(s.block[i]);
-        txtEntfBlock(i)->setUnitText(s.blockUnit[i]);
-        txtEntfBlock(i)->setVisible(s.blockVisible[i]);
-        txtEntfGesamt(i)->setText(s.total[i]);
+        txtEntfBlock_(i)->setText(s.block[i]);
+        txtEntfBlock_(i)->setUnitText(s.blockUnit[i]);
+        txtEntfBlock_(i)->setVisible(s.blockVisible[i]);
+        txtEntfGesamt_(i)->setText(s.total[i]);
     }
 }
 

@@ -20,17 +20,6 @@ class TipCountsPanel : public QWidget {
 public:
     explicit TipCountsPanel(QWidget* parent = nullptr);
 
-    widgets::ControlArray<widgets::TextBox> txtAnzBlöcke;       // 1..3
-    widgets::ControlArray<widgets::TextBox> txtAnzTippsVorher;  // 1..5
-    widgets::ControlArray<widgets::TextBox> txtAnzEntfernt;     // 1..5
-    widgets::ControlArray<widgets::TextBox> txtAnzTippsNachher; // 1..5
-    widgets::TextBox* txtAnzTippsGespielt;
-    widgets::Frame* frameFilterErfolgINFO;
-    widgets::ControlArray<QLabel> lblFilterBlock;               // 0..1
-    widgets::ControlArray<widgets::TextBox> txtFilterart;       // 1..4
-    widgets::ControlArray<widgets::TextBox> txtEntfBlock;       // 0..4
-    widgets::ControlArray<widgets::TextBox> txtEntfGesamt;      // 0..4
-
     // Recomputes the stage counters and shows them, then the successes of block iBlockNr
     // (0: the current block of the current kind) under the program function of the part shown.
     void BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgrammfunktion);
@@ -38,11 +27,25 @@ public:
     // The successes of the sequence, difference, probability and odds filters (kinds above 3).
     void ANZEIGE_FilterErfolg_Anzeigen();
     // The caption of the success frame (a batch run shows its progress there).
-    void setSuccessCaption(const QString& caption) { frameFilterErfolgINFO->setTitle(caption); }
+    void setSuccessCaption(const QString& caption) { frameFilterErfolgINFO_->setTitle(caption); }
+    // The frame of the filter successes, which the window places among its choice frames.
+    widgets::Frame* successFrame() const { return frameFilterErfolgINFO_; }
 
 signals:
     // Program functions 5 and 6: the panel shows the successes of the special filters.
     void probabilitySuccessWanted();
+
+private:
+    widgets::ControlArray<widgets::TextBox> txtAnzBlöcke_;       // 1..3
+    widgets::ControlArray<widgets::TextBox> txtAnzTippsVorher_;  // 1..5
+    widgets::ControlArray<widgets::TextBox> txtAnzEntfernt_;     // 1..5
+    widgets::ControlArray<widgets::TextBox> txtAnzTippsNachher_; // 1..5
+    widgets::TextBox* txtAnzTippsGespielt_;
+    widgets::Frame* frameFilterErfolgINFO_;
+    widgets::ControlArray<QLabel> lblFilterBlock_;               // 0..1
+    widgets::ControlArray<widgets::TextBox> txtFilterart_;       // 1..4
+    widgets::ControlArray<widgets::TextBox> txtEntfBlock_;       // 0..4
+    widgets::ControlArray<widgets::TextBox> txtEntfGesamt_;      // 0..4
 };
 
 class ProgramFunctionBar : public QWidget {

@@ -39,20 +39,20 @@ using tipplan::infoBackground;
 TipPlanFilterGrid::TipPlanFilterGrid(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameTippplanFürFilter"));
-    gridTippplanImFilterfenster = new widgets::DataGrid(this);
-    gridTippplanImFilterfenster->setObjectName(QStringLiteral("gridTippplanImFilterfenster"));
-    lblFooter = new QLabel(this);
+    gridTippplanImFilterfenster_ = new widgets::DataGrid(this);
+    gridTippplanImFilterfenster_->setObjectName(QStringLiteral("gridTippplanImFilterfenster"));
+    lblFooter_ = new QLabel(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(gridTippplanImFilterfenster);
-    layout->addWidget(lblFooter);
-    widgets::setTag(gridTippplanImFilterfenster, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
-    resultSign = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
-    connect(gridTippplanImFilterfenster, &widgets::DataGrid::cellClicked, this,
+    layout->addWidget(gridTippplanImFilterfenster_);
+    layout->addWidget(lblFooter_);
+    widgets::setTag(gridTippplanImFilterfenster_, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
+    resultSign_ = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
+    connect(gridTippplanImFilterfenster_, &widgets::DataGrid::cellClicked, this,
             [this](int row, const widgets::ColumnKey&) { emit gameClicked(row); });
-    gridTippplanImFilterfenster->horizontalHeader()->setSectionsClickable(true);
-    connect(gridTippplanImFilterfenster->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
-        auto* g = gridTippplanImFilterfenster;
+    gridTippplanImFilterfenster_->horizontalHeader()->setSectionsClickable(true);
+    connect(gridTippplanImFilterfenster_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        auto* g = gridTippplanImFilterfenster_;
         if (g->columnKey(logical + 1) == filters::columns::kSpielauswahl)
             emit selectionHeaderClicked(g->columnCaption(filters::columns::kSpielauswahl) == QLatin1String("-"));
     });
@@ -60,12 +60,12 @@ TipPlanFilterGrid::TipPlanFilterGrid(QWidget* parent) : QWidget(parent)
 
 void TipPlanFilterGrid::showSelectionSign(bool plus)
 {
-    gridTippplanImFilterfenster->setColumnCaption(filters::columns::kSpielauswahl, plus ? QStringLiteral("+") : QStringLiteral("-"));
+    gridTippplanImFilterfenster_->setColumnCaption(filters::columns::kSpielauswahl, plus ? QStringLiteral("+") : QStringLiteral("-"));
 }
 
 void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
 {
-    auto* g = gridTippplanImFilterfenster;
+    auto* g = gridTippplanImFilterfenster_;
     if (g->gridColumnCount() > 0 && g->gridRowCount() > 0)
         return;
     g->setLockUpdate(true);
@@ -83,7 +83,7 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Einrichten()
 
 void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
 {
-    auto* g = gridTippplanImFilterfenster;
+    auto* g = gridTippplanImFilterfenster_;
     const auto center = Qt::AlignCenter;
     for (int i = 0; i < 3; ++i)
         g->addColumn(kSigns[i], g_TIPP_sGrundtippZeichen[i + 1], 235, widgets::ColumnKind::Text, center);
@@ -103,7 +103,7 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
 void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Anzeigen()
 {
     TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
-    auto* g = gridTippplanImFilterfenster;
+    auto* g = gridTippplanImFilterfenster_;
     g->setLockUpdate(true);
     for (int game = 1; game <= planGames(); ++game) {
         for (int i = 0; i < 3; ++i)
@@ -128,11 +128,11 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
     if (kind < 0 || kind > 3 || iBlockNr < 0 || iBlockNr > kBlocks)
         return;
     TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
-    auto* g = gridTippplanImFilterfenster;
+    auto* g = gridTippplanImFilterfenster_;
     g->setLockUpdate(true);
     int hits[6] = {};
     for (int game = 1; game <= planGames(); ++game) {
-        QString result = resultSign ? resultSign(game) : QString();
+        QString result = resultSign_ ? resultSign_(game) : QString();
         if (result.isEmpty() || result == QLatin1String(" "))
             result = QStringLiteral("-");
         // The draw is one sign in any spelling.
@@ -168,14 +168,14 @@ void TipPlanFilterGrid::TIPPPLAN_Spielauswahl_Im_Filterfenster_Anzeigen(int iBlo
     footer_[0] = QStringLiteral("S:");
     for (int c = 1; c <= 5; ++c)
         footer_[c] = QString::number(hits[c]);
-    lblFooter->setText(QStringList(std::begin(footer_), std::end(footer_)).join(QLatin1Char(' ')));
+    lblFooter_->setText(QStringList(std::begin(footer_), std::end(footer_)).join(QLatin1Char(' ')));
     g->setLockUpdate(false);
     g->refresh();
 }
 
 void TipPlanFilterGrid::showGameNumbers()
 {
-    tipplan::showGameNumbers(*gridTippplanImFilterfenster);
+    tipplan::showGameNumbers(*gridTippplanImFilterfenster_);
 }
 
 } // namespace filters

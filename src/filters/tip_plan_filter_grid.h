@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace filters {
 
@@ -16,16 +17,14 @@ class TipPlanFilterGrid : public QWidget {
 public:
     explicit TipPlanFilterGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridTippplanImFilterfenster;
-    // Footer of the grid: "S:" and the hits of columns 1 to 5.
-    QLabel* lblFooter;
     // The entered result sign of a game (default: "TotoKZ" of the fixture list); empty: none.
-    std::function<QString(int game)> resultSign;
+    void setResultSign(std::function<QString(int game)> sign) { resultSign_ = std::move(sign); }
+    QString resultSign(int game) const { return resultSign_ ? resultSign_(game) : QString(); }
     // The caption of the selection column: "+" chooses all games, "-" none.
     void showSelectionSign(bool plus);
     // The game numbers as row labels; the line under the main games (after row iNachZeile).
     void showGameNumbers();
-    void setSuperMatchLine(int iNachZeile) { gridTippplanImFilterfenster->setLineAfterRow(iNachZeile); }
+    void setSuperMatchLine(int iNachZeile) { gridTippplanImFilterfenster_->setLineAfterRow(iNachZeile); }
 
     void TIPPPLAN_GridTippplanImFilterfenster_Einrichten();
     void TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen();
@@ -42,6 +41,10 @@ signals:
     void selectionHeaderClicked(bool deselect);
 
 private:
+    widgets::DataGrid* gridTippplanImFilterfenster_;
+    // Footer of the grid: "S:" and the hits of columns 1 to 5.
+    QLabel* lblFooter_;
+    std::function<QString(int game)> resultSign_;
     QString footer_[6];
 };
 

@@ -8,6 +8,8 @@
 #include "platform/path_resolver.h"
 #include "platform/thread_pool.h"
 
+#include <QDir>
+
 namespace fixturewindow {
 
 ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInputs& in)
@@ -58,17 +60,30 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
 
 ArchiveWeeks::ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in)
 {
-    // Names are resolved here: the resolver keeps a cache, the reads on the pool do not.
-    QStringList local;
-    for (const QString& path : paths)
-        local << platform::resolvePath(path);
-    weeks_.resize(std::size_t(paths.size()));
-    platform::parallelRanges(std::size_t(paths.size()), 1, [&](std::size_t begin, std::size_t end, int) {
-        for (std::size_t i = begin; i < end; ++i)
-            if (const auto bytes = platform::readLocalFile(local[qsizetype(i)]))
-                if (const auto week = predictions::deriveArchivedWeek(*bytes, in.week))
-                    weeks_[i] = archiveWeek(*week, in);
+    const std::size_t n = std::size_t(paths.size());
+    weeks_.resize(n);
+    const auto derive = [&](std::size_t i, const QString& local) {
+        const auto bytes = platform::readLocalFile(local);
+        if (!bytes)
+            return false;
+        if (const auto week = predictions::deriveArchivedWeek(*bytes, in.week))
+            weeks_[i] = archiveWeek(*week, in);
+        return true;
+    };
+    // A path that names its file as it is written (as the archive's listing gives them) is what
+    // the resolver would give for it: read on the pool as it is. The others are resolved here
+    // afterwards, since the resolver's cache is this thread's.
+    std::vector<char> unread(n, 0);
+    platform::parallelRanges(n, 1, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const QString& path = paths[qsizetype(i)];
+            const bool local = path.startsWith(u'/') && !path.contains(u'\\') && QDir::cleanPath(path) == path;
+            unread[i] = !(local && derive(i, path));
+        }
     });
+    for (std::size_t i = 0; i < n; ++i)
+        if (unread[i])
+            derive(i, platform::resolvePath(paths[qsizetype(i)]));
     for (int i = 0; i < paths.size(); ++i)
         index_.insert(paths[i], i);
 }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include "widgets/column_key.h"
 
+class QLineEdit;
+
 namespace widgets {
 class DataGrid;
 }

@@ -17,7 +17,7 @@
 #include "predictions/prediction_tables.h"
 #include "predictions/prognosis_grid.h"
 #include "predictions/ranking.h"
-#include "printing/fixture_list_printout.h"
+#include "fixturewindow/list_printout.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -249,43 +249,20 @@ void PredictionController::limitEdited(int r, int o)
         evaluate();
 }
 
-printing::PredictionSection PredictionController::printSection(int kind)
+ShownPrediction PredictionController::shownPrediction(int kind)
 {
     hitLetters_[kind].clear();
     selectOption(kind);
-    printing::PredictionSection s;
-    s.kind = kind;
-    if (kind == 1)
-        s.title = QStringLiteral("Prognose lt Amtliche Tendenzen - Auslosung bei Spielausfall!");
-    else
-        s.title = QStringLiteral("Prognose ") + types_->letterText() +
-                  (kind == 2 ? QStringLiteral(" - Prozentprognose - ") : QStringLiteral(" - Quotenprognose  - ")) + types_->designationText();
-    const predictions::PredictionInputGrids* in = inputs_->inputGrids();
-    const widgets::DataGrid* values[4] = {nullptr, in->tendencyGrid(), in->percentGrid(), in->oddsGrid()};
-    const QString prefix[4] = {QString(), QStringLiteral("TDZ"), QStringLiteral("PRZ"), QStringLiteral("QUO")};
-    const int outcome[3] = {1, 0, 2};
-    const predictions::PrognosisGrid* grid = frame_->grid();
-    for (int g = 1; g <= predictions::games(); ++g) {
-        printing::PredictionSection::Row& r = s.rows[std::size_t(g)];
-        for (int o = 0; o < 3; ++o)
-            r.values[std::size_t(o)] = values[kind]->cellText(g, widgets::ColumnKey::numbered(prefix[kind], outcome[o]));
-        r.a = grid->cellText(g, columns::kA_G);
-        r.b = grid->cellText(g, columns::kB_A);
-        r.c = grid->cellText(g, columns::kC_Ü);
-        r.kracher = grid->cellText(g, columns::kKracher);
-        r.bombe = grid->cellText(g, columns::kBombe);
-        r.rf = grid->cellText(g, columns::kRF);
-    }
-    const predictions::OptionFigures& f = figures_[std::size_t(kind)];
-    s.hitsA = f.hits[1], s.hitsB = f.hits[2], s.hitsC = f.hits[3];
-    s.wechsel = f.hits[4], s.kracherHits = f.hits[5], s.bombeHits = f.hits[6];
-    s.baseTip = hitLetters_[kind];
+    ShownPrediction p;
+    p.figures = figures_[std::size_t(kind)];
+    p.hitLetters = hitLetters_[kind];
     for (int k = 1; k <= 4; ++k)
-        s.maxRun[std::size_t(k)] = maxRun_[kind][k];
-    s.sum = predictions::figureText(kind, f.whole);
+        p.longestRuns[std::size_t(k)] = maxRun_[kind][k];
+    p.typeLetter = types_->letterText();
+    p.typeName = types_->designationText();
     const auto [kracher, bombe] = inputs_->limitTexts(kind);
-    s.limits = {kracher, bombe};
-    return s;
+    p.limits = {kracher, bombe};
+    return p;
 }
 
 } // namespace fixturewindow

@@ -17,15 +17,13 @@ class QWidget;
 namespace predictions {
 class EvaluationPanel;
 }
-namespace printing {
-struct PredictionSection;
-}
 
 namespace fixturewindow {
 
 class PrognosisFrame;
 class PrognosisTypePanel;
 class PredictionInputsPanel;
+struct ShownPrediction;
 
 // What the area takes of the window.
 struct PredictionRoles {
@@ -67,9 +65,9 @@ public:
     void resetMenuItem(int item);
     void limitMenuItem(int item);
     void tendenciesToPercent();
-    // The prognosis part of the printout of display option `kind` (1..3), after evaluating it
-    // with fresh hit letters.
-    printing::PredictionSection printSection(int kind);
+    // What the printout takes of display option `kind` (1..3), after evaluating it with fresh
+    // hit letters.
+    ShownPrediction shownPrediction(int kind);
 
 private:
     void switchProtection();

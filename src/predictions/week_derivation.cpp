@@ -52,7 +52,9 @@ WeekOptions currentWeekOptions(int option)
     return o;
 }
 
-std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const WeekOptions& o)
+namespace {
+
+std::optional<ArchivedWeek> derive(const QByteArray& bytes, const WeekOptions& o, const fixtures::PredictionKeySelection& keys)
 {
     const platform::ProfileText text(bytes);
     const auto get = [&](const QString& key, const QString& def) { return text.get(kListSection, key, def); };
@@ -81,7 +83,7 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
 
     // The tables are large: one list's worth on the heap, not on a worker's stack.
     auto p = std::make_unique<fixtures::PredictionState>();
-    fixtures::readPredictionKeys(get, *p);
+    fixtures::readPredictionKeys(get, *p, keys);
     const DerivationShape& shape = o.shape;
     const int t = o.shownType;
     switch (o.option) {
@@ -118,6 +120,22 @@ std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const We
     }
     return w;
 }
+
+} // namespace
+
+std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const WeekOptions& o)
+{
+    // The option's table is derived from the tendencies and the values of the shown type; the
+    // odds of type 1 tell whether the odds are complete. The other hundred keys of a list stay
+    // unread.
+    const int t = o.shownType, table = optionTable(o.option, t);
+    fixtures::PredictionKeySelection keys;
+    keys.types = 1u << 1 | (t >= 1 && t <= 6 ? 1u << t : 0u);
+    keys.tables = table >= 0 && table <= 13 ? 1u << table : 0u;
+    return derive(bytes, o, keys);
+}
+
+std::optional<ArchivedWeek> deriveArchivedWeekFromEveryKey(const QByteArray& bytes, const WeekOptions& o) { return derive(bytes, o, {}); }
 
 std::optional<std::array<fixtures::RankedGame, 16>> archivedWeekGames(const QString& path, int option)
 {

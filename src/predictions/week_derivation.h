@@ -41,6 +41,9 @@ struct ArchivedWeek {
     double fairInverse[16][3] = {};
 };
 std::optional<ArchivedWeek> deriveArchivedWeek(const QByteArray& bytes, const WeekOptions& o);
+// The same with every prediction key of the list read, as the window reads a list: what the
+// derivation must equal.
+std::optional<ArchivedWeek> deriveArchivedWeekFromEveryKey(const QByteArray& bytes, const WeekOptions& o);
 
 // The games of the list at `path` in the display option; nothing when the file is missing.
 std::optional<std::array<fixtures::RankedGame, 16>> archivedWeekGames(const QString& path, int option);

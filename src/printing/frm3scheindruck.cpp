@@ -20,6 +20,7 @@
 #include "platform/print_target.h"
 #include "printing/slip_layout_editor.h"
 #include "printing/slip_print_panels.h"
+#include "printing/slip_print_run.h"
 #include "printing/slip_settings_panels.h"
 #include "printing/tip_list_printout.h"
 #include "systems/window_link.h"
@@ -28,7 +29,6 @@
 #include "tipfiles/window_run.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
-#include "widgets/drop_down_button.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,12 +43,6 @@ const QString kSlipPdfPrinter = platform::pdfPrinterName();
 namespace {
 
 const QString kDruckSection = QStringLiteral("TIPPSCHEIN-DRUCK");
-
-QString joinLines(QStringList lines)
-{
-    lines.prepend(QString());
-    return YV_FUNC_sZeilen_Verbinden(lines, 0);
-}
 
 QString stateCode() { return slipStateCode(g_DRUCKEN_iAktBundesland); }
 
@@ -86,6 +80,11 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     YV_ToolTips_Aus_Tags_Setzen(this, INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("ToolTipps anzeigen"), false, g_WETTART_sUserIni));
     // The first opening creates the user layouts from the bet type's standard slips and says so.
     m_logKeinDrucker = !createSlipLayoutsAndTell();
+    run_ = std::make_unique<SlipPrintRun>(SlipPrintRoles{
+        this, tip_, preview_, print_, lotteries_, layout_, printer_, fineTuning_, kSlipPdfPrinter,
+        [this]() -> const StoredSlipLayout& { return stored_; }, [this] { return split_; }, [this] { return tipPath_; },
+        [this] { return layoutNr_; }, [this] { return manual_; },
+        [this](int slip) { SCHEINDRUCK_AktuellerSchein_Setzen(slip); }, [this] { SCHEINDRUCK_Tippschein_Anzeigen(); }});
     layout_->setStates(slipStateChoices());
 
     connect(tip_, &SlipTipPanel::loadChosen, this, [this](int item) { loadTip(item, QString()); });
@@ -94,30 +93,29 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     });
     connect(tip_, &SlipTipPanel::recentChosen, this, [this](const QString& path) { loadTip(3, path); });
     // The recent tips are listed afresh each time the load menu opens.
-    tip_->loadButton()->setOpeningCheck([this] {
+    connect(tip_, &SlipTipPanel::loadMenuOpening, this, [this] {
         QStringList recent;
         for (int i = 1; i <= 20; ++i)
             if (!g_TIPPDATEI_sTipphistory[std::size_t(i)].isEmpty())
                 recent << g_TIPPDATEI_sTipphistory[std::size_t(i)];
         tip_->setRecentTips(recent);
-        return true;
     });
     connect(preview_, &SlipPreviewPanel::slipChosen, this, &frm3ScheinDruck::SCHEINDRUCK_AktuellerSchein_Setzen);
     connect(preview_, &SlipPreviewPanel::slipNumberEntered, this, [this] {
-        print_->singleButton()->setFocus();
-        singlePrint();
+        print_->focusSinglePrint();
+        run_->singlePrint();
     });
     connect(preview_, &SlipPreviewPanel::boxClicked, this, &frm3ScheinDruck::clickBox);
-    connect(print_, &SlipPrintPanel::singlePrint, this, &frm3ScheinDruck::singlePrint);
+    connect(print_, &SlipPrintPanel::singlePrint, this, [this] { run_->singlePrint(); });
     connect(print_, &SlipPrintPanel::serialItem, this, [this](int item) {
         if (item == 1)
-            serialPrint();
+            run_->serialPrint();
         else if (item == 2)
             DRUCKEN_Tippliste_Drucken(this);
         else
             DRUCKEN_Tippliste_Als_PDF_Speichern(this);
     });
-    connect(print_, &SlipPrintPanel::stopRequested, this, [this] { stop_ = true; });
+    connect(print_, &SlipPrintPanel::stopRequested, this, [this] { run_->requestStop(); });
     connect(print_, &SlipPrintPanel::rangeLeft, this, &frm3ScheinDruck::rangeLeft);
     connect(print_, &SlipPrintPanel::toTipWindow, this, [this] {
         if (!leaveAsks())
@@ -160,7 +158,7 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     connect(printer_, &SlipPrinterPanel::stepChosen, fineTuning_, &SlipFineTuningPanel::setStep);
     connect(fineTuning_, &SlipFineTuningPanel::changed, this, &frm3ScheinDruck::SCHEINDRUCK_Speicherzustand_Anzeigen);
     connect(fineTuning_, &SlipFineTuningPanel::safeClicked, this, [this] {
-        const QString text = joinLines({QStringLiteral("Wenn aufgrund den Feinjustierungen der Tippschein ordnungsgemäß bedruckt"),
+        const QString text = messageText({QStringLiteral("Wenn aufgrund den Feinjustierungen der Tippschein ordnungsgemäß bedruckt"),
                                         QStringLiteral("worden ist, sollten diese Einstellungen festgehalten werden. Dabei werden"),
                                         QStringLiteral("die Feinjustierungswerte auf die bisherigen Druckparameter übertragen. Die"),
                                         QStringLiteral("Druckparameter und die evtl. neu errechneten Druckpositionen werden ge- "),
@@ -169,7 +167,7 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
         if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Feinjustierungen in Druckeinstellungen übernehmen")) == vbYes)
             SCHEINDRUCK_Feinjustierung_Übernehmen();
     });
-    connect(fineTuning_, &SlipFineTuningPanel::testPrint, this, &frm3ScheinDruck::testPrint);
+    connect(fineTuning_, &SlipFineTuningPanel::testPrint, this, [this] { run_->testPrint(); });
     connect(fineTuning_, &SlipFineTuningPanel::toLayoutEditor, this, [this] {
         if (!leaveAsks())
             return;
@@ -194,7 +192,7 @@ void frm3ScheinDruck::showEvent(QShowEvent* event)
 void frm3ScheinDruck::closeEvent(QCloseEvent* event)
 {
     // A serial print runs inside this window: it ends through its stop button.
-    if (running_) {
+    if (run_->running()) {
         event->ignore();
         return;
     }
@@ -231,7 +229,7 @@ void frm3ScheinDruck::Form_Activate()
     const QString ofTip = YV_FUNC_sDateiname(SPIELPLAN_FUNC_sArchivdatei());
     // Without a current fixture list there is nothing to compare the tip's list with.
     if (split_.rows > 0 && !current.isEmpty() && !ofTip.isEmpty() && current != ofTip)
-        yvMsgBoxText(joinLines({QStringLiteral("ACHTUNG: Der Druck der Tippscheine für diesen Tipp ist evtl. ungewollt,"),
+        yvMsgBoxText(messageText({QStringLiteral("ACHTUNG: Der Druck der Tippscheine für diesen Tipp ist evtl. ungewollt,"),
                                 QStringLiteral("denn der aktuelle Spielplan ist: ") + current + QStringLiteral("."),
                                 QStringLiteral("Der Spielplan im Tipp ist hingegen: ") + ofTip}),
                      vbOKOnly, QStringLiteral("Warnung - Der Tipp enthält nicht den aktuellen Spielplan!"));
@@ -434,7 +432,7 @@ bool frm3ScheinDruck::SCHEINDRUCK_FUNC_logFeinjustierungen_Speichern()
 {
     if (!fineTuning_->anySet())
         return true;
-    const int answer = yvMsgBoxText(joinLines({QStringLiteral("Es sind Werte für die Feinjustierung eingegeben worden. Nur"),
+    const int answer = yvMsgBoxText(messageText({QStringLiteral("Es sind Werte für die Feinjustierung eingegeben worden. Nur"),
                                                QStringLiteral("wenn diese Werte für ein gutes Druckergebnis gesorgt haben,"),
                                                QStringLiteral("ist eine Speicherung sinnvoll!\r\n"),
                                                QStringLiteral("Sollen diese Angaben übernommen und gespeichert werden?")}),
@@ -455,7 +453,7 @@ bool frm3ScheinDruck::SCHEINDRUCK_FUNC_logDruckereinstellungen_Speichern()
 {
     if (SCHEINDRUCK_FUNC_sEingabenStand() == inputState_)
         return true;
-    const int answer = yvMsgBoxText(joinLines({QStringLiteral("Sollen die Drucker-Einstellungen für das Layout Nr. %1 gespeichert werden?").arg(layoutNr_),
+    const int answer = yvMsgBoxText(messageText({QStringLiteral("Sollen die Drucker-Einstellungen für das Layout Nr. %1 gespeichert werden?").arg(layoutNr_),
                                                QStringLiteral("Bei [Nein] wird der bisher gespeicherte Zustand wieder eingelesen.")}),
                                     vbYesNoCancel, QStringLiteral("Drucker-Einstellungen wurden geändert"));
     if (answer == vbCancel)
@@ -585,262 +583,3 @@ void frm3ScheinDruck::rangeLeft(bool fromField)
     }
 }
 
-// ---------------------------------------------------------------- printing
-
-std::unique_ptr<platform::PrintTarget> frm3ScheinDruck::openTarget(const QString& document)
-{
-    return openSlipTarget(this, printer_->settings().sScheindrucker, kSlipPdfPrinter, document, YV_FUNC_sOhneEndung(tip_->tipName()) + QStringLiteral(".PDF"));
-}
-
-SlipJob frm3ScheinDruck::slipJob(int slip) const
-{
-    const SlipPrintSettings st = printer_->settings();
-    SlipJob job;
-    job.layout = stored_.layout;
-    job.positions = stored_.positions;
-    job.corrections = fineTuning_->corrections();
-    job.superGameGap = g_WETTART_iAnzSpiele > 13 && g_WETTART_iAnzHauptspiele == 13;
-    job.feed = SlipFeed{layout_->label(layoutNr_), st.logEinzugWaagerecht, st.logEinzugMitte, st.iDruckSpiegeln == 1, crossPoints(st.sKreuzleGroesse)};
-    job.lotteries = lotteries_->marks();
-    if (st.iScheinNrDrucken)
-        job.number = SlipNumberLine{slipNumberText(st.sScheinNrText, slip), st.iScheinNrRot != 0};
-    return job;
-}
-
-bool frm3ScheinDruck::printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet)
-{
-    const QString error = drawSlipPage(target, slipJob(slip), sheet);
-    if (error.isEmpty())
-        return true;
-    // A slip with a parameter error is not printed at wrong places.
-    yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
-    return false;
-}
-
-bool frm3ScheinDruck::printOne(int slip)
-{
-    auto target = openTarget(QStringLiteral("Tippschein %1").arg(slip));
-    if (!target)
-        return false;
-    if (!printPage(*target, slip, preview_->preview().sheet)) {
-        target->abort();
-        return false;
-    }
-    return target->endDoc();
-}
-
-void frm3ScheinDruck::writeRowsPerSlip()
-{
-    const int m = printer_->rowsPerSlip();
-    INI_SetInteger(QStringLiteral("SCHEINDRUCK"), QStringLiteral("Max. Druck Tipps je Schein"), m, g_WETTART_sUserIni);
-    if (!tipPath_.isEmpty())
-        INI_SetInteger(QStringLiteral("SCHEINDRUCK"), QStringLiteral("Max. Druck Tipps je Schein"), m, INI_FUNC_sIniDatei(tipPath_));
-}
-
-void frm3ScheinDruck::singlePrint()
-{
-    if (split_.slips() == 0)
-        return;
-    if (!manual_)
-        SCHEINDRUCK_Tippschein_Anzeigen();
-    int c = preview_->currentSlip();
-    bool printNow = true;
-    if (INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 1, g_MAIN_sProgrammIni) == 1) {
-        const int answer = yvMsgBoxText(joinLines({QStringLiteral("Beim Einzeldruck wird nach dem Druck eines Tippscheins auf"),
-                                                   QStringLiteral("die Antwort des Anwenders gewartet, der mitteilen muss, ob"),
-                                                   QStringLiteral("der Druck in Ordnung war oder wiederholt werden soll.\r\n"),
-                                                   QStringLiteral("Weiterhin kann er entscheiden, ob der nächste Schein gedruckt"),
-                                                   QStringLiteral("werden soll, oder ob der Druck beendet werden soll.\r\n"),
-                                                   QStringLiteral("Der Einzeldruck dient also nicht nur dem gezielten Nachdruck"),
-                                                   QStringLiteral("von Tippscheinen, die beim Seriendruck fehlbedruckt wurden,"),
-                                                   QStringLiteral("sondern kann auch als Seriendruck mit Zwischenabfrage genutzt"),
-                                                   QStringLiteral("werden.\r\n"),
-                                                   QStringLiteral("Soll der Tippschein Nr. %1 gedruckt werden?").arg(c)}),
-                                        vbYesNoCancel, QStringLiteral("Einzeldruck - Info über den Ablauf"), QString(), 0, 1,
-                                        QStringLiteral("Hinweis künftig nicht mehr anzeigen"));
-        if (g_YV_iCheckboxWert == 1)
-            INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
-        if (answer == vbCancel || (answer == vbNo && (manual_ || print_->to() < 2)))
-            return;
-        printNow = answer == vbYes;
-    }
-    writeRowsPerSlip();
-    if (manual_) {
-        printOne(c);
-        return;
-    }
-    for (;;) {
-        while (printNow) {
-            if (!printOne(c))
-                return;
-            const int ok = yvMsgBoxText(QStringLiteral("War der Druck des Tippscheins Nr. %1 in Ordnung?").arg(c), vbYesNoCancel, QStringLiteral("Einzeldruck"));
-            if (ok == vbCancel)
-                return;
-            if (ok == vbYes)
-                break;
-            const int again = yvMsgBoxText(QStringLiteral("Soll der Druck des Tippscheins Nr. %1 wiederholt werden?").arg(c), vbYesNoCancel,
-                                           QStringLiteral("Einzeldruck - gleichen Schein nochmals drucken"));
-            if (again == vbCancel)
-                return;
-            if (again == vbNo)
-                break;
-        }
-        if (c >= print_->to())
-            return;
-        ++c;
-        SCHEINDRUCK_AktuellerSchein_Setzen(c);
-        const int next = yvMsgBoxText(QStringLiteral("Soll jetzt der Tippschein Nr. %1 gedruckt werden?").arg(c), vbYesNoCancel,
-                                      QStringLiteral("Einzeldruck - nächsten Schein drucken"));
-        if (next == vbCancel)
-            return;
-        printNow = next == vbYes;
-    }
-}
-
-void frm3ScheinDruck::serialPrint()
-{
-    if (split_.slips() == 0)
-        return;
-    SCHEINDRUCK_AktuellerSchein_Setzen(print_->from());
-    const int from = print_->from(), to = print_->to();
-    const int seconds = int(printer_->settings().sIntervallSekunden.toInt());
-    const int every = int(printer_->settings().sIntervallScheine.toInt());
-    if (INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 1, g_MAIN_sProgrammIni) == 1) {
-        QStringList lines{QStringLiteral("Beim Seriendruck werden alle Tippscheine des ausgewählten Bereichs"),
-                          QStringLiteral("von Tippschein Nr. %1 bis zum Tippschein Nr. %2 im Stapel gedruckt.").arg(from).arg(to),
-                          QStringLiteral("Nach dem Ende des Drucks sollte überprüft werden, ob alle Scheine"),
-                          QStringLiteral("ordnungsgemäß bedruckt wurden. Fehlerhaft bedruckte Tippscheine"),
-                          QStringLiteral("können dann gezielt per 'Einzeldruck' nachgedruckt werden.\r\n")};
-        if (seconds == 0)
-            lines << QStringLiteral("Sie können den Seriendruck durch die Angabe einer Mindestpause in")
-                  << QStringLiteral("Sekunden zwischen dem Druck zweier Tippscheine verlangsamen. Ideal")
-                  << QStringLiteral("wäre es, wenn Sie die Sekundenzahl so einstellen, dass die Anzeige")
-                  << QStringLiteral("auf dem Bildschirm mit dem anschließend gedruckten Tippschein über-")
-                  << QStringLiteral("einstimmt. So kann man bei Problemen den Druck zeitnah unterbrechen.")
-                  << QStringLiteral("Diese Verzögerung ist bei Ihnen zurzeit nicht aktiv (0 Sekunden).\r\n");
-        else
-            lines << QStringLiteral("Während des Seriendrucks wird jeder Tippschein auf dem Bildschirm ")
-                  << QStringLiteral("mindestens %1 Sekunden lang angezeigt. Dadurch können Sie den").arg(seconds)
-                  << QStringLiteral("Druck zeitnah unterbrechen, beispielsweise wenn erkennbar wird, ")
-                  << QStringLiteral("dass es Probleme gibt oder die Tippscheine zu Ende gehen und nach-")
-                  << QStringLiteral("gelegt werden müssen. Natürlich kann der Druck auch ganz abge-")
-                  << QStringLiteral("brochen werden.\r\n");
-        lines << QStringLiteral("Soll der Seriendruck mit dem Tippschein Nr. %1 gestartet werden?").arg(from);
-        const int answer = yvMsgBoxText(joinLines(lines), vbYesNo, QStringLiteral("Seriendruck - Info über den Ablauf"), QString(), 0, 1,
-                                        QStringLiteral("Hinweis künftig nicht mehr anzeigen"));
-        if (g_YV_iCheckboxWert == 1)
-            INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
-        if (answer != vbYes)
-            return;
-    }
-    writeRowsPerSlip();
-    auto target = openTarget(QStringLiteral("Tippscheine %1 - %2").arg(from).arg(to));
-    if (!target)
-        return;
-    int restart = from;
-    bool early = false, stopped = false, failed = false;
-    int counter = 0;
-    stop_ = false;
-    running_ = true;
-    print_->setRunning(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{tip_, preview_, lotteries_, layout_, printer_, fineTuning_})
-        w->setEnabled(false);
-    for (int g = from; g <= to; ++g) {
-        if (g == to)
-            print_->setStopEnabled(false);
-        const QDateTime t0 = platform::now();
-        SCHEINDRUCK_AktuellerSchein_Setzen(g);
-        if (g > from)
-            target->newPage();
-        if (!printPage(*target, g, preview_->preview().sheet)) {
-            failed = true;
-            break;
-        }
-        if (g == to)
-            break;
-        const qint64 left = qint64(seconds) * 1000 - t0.msecsTo(platform::now());
-        if (left > 0)
-            platform::pause(int(left));
-        QCoreApplication::processEvents();
-        if (std::exchange(stop_, false)) {
-            const int go = yvMsgBoxText(joinLines({QStringLiteral("Der Seriendruck wurde nach dem Druck des Tippscheins Nr. %1").arg(g),
-                                                   QStringLiteral("angehalten. Soll der Seriendruck mit dem Druck des nächsten"),
-                                                   QStringLiteral("Tippscheins Nr. %1 fortgesetzt werden?").arg(g + 1)}),
-                                        vbYesNo, QStringLiteral("Der Seriendruck wurde angehalten"));
-            if (go != vbYes) {
-                stopped = true;
-                break;
-            }
-            counter = 0;
-        } else if (every > 0 && ++counter == every) {
-            const int go = yvMsgBoxText(joinLines({QStringLiteral("Aufgrund der Einstellung, dass nach jew. %1 gedruckten Scheinen der").arg(every),
-                                                   QStringLiteral("Seriendruck angehalten wird, wurde der Druckvorgang unterbrochen."),
-                                                   QStringLiteral("So kann überprüft werden, ob für den weiteren Druck noch genügend"),
-                                                   QStringLiteral("Scheine am Drucker anliegen und ob die bisherigen Scheine ordnungs-"),
-                                                   QStringLiteral("gemäß bedruckt wurden.\r\n"),
-                                                   QStringLiteral("Soll der Seriendruck mit dem Druck des Tippscheins Nr. %1").arg(g + 1),
-                                                   QStringLiteral("fortgesetzt werden?")}),
-                                        vbYesNo, QStringLiteral("Der Seriendruck wurde turnusgemäß angehalten"));
-            if (go != vbYes) {
-                early = true;
-                restart = g + 1;
-                break;
-            }
-            counter = 0;
-        }
-    }
-    // The slips printed so far stay in the document; only a failed slip drops the job.
-    if (failed)
-        target->abort();
-    else
-        target->endDoc();
-    for (QWidget* w : std::initializer_list<QWidget*>{tip_, preview_, lotteries_, layout_, printer_, fineTuning_})
-        w->setEnabled(true);
-    print_->setRunning(false);
-    running_ = false;
-    if (failed || stopped)
-        return;
-    const int show = INI_FUNC_nGetLong(QStringLiteral("DRUCKEN"), QStringLiteral("Seriendruck-Ende Anzeige Sekunden"), 20, g_MAIN_sProgrammIni);
-    if (show < 1)
-        return;
-    yvMsgBoxText(joinLines({QStringLiteral("Der Seriendruck wurde beendet. Überprüfen Sie jetzt, ob alle Tipp-"),
-                            QStringLiteral("scheine ordnungsgemäß bedruckt wurden. Sofern ein oder mehrere"),
-                            QStringLiteral("Scheine ungenau bedruckt wurden, können Sie diese mittels der Einzel- "),
-                            QStringLiteral("druckfunktion gezielt nachdrucken. Aufgrund der aufgedruckten lfd."),
-                            QStringLiteral("Scheinnummer können Sie leicht erkennen, um welchen Schein bzw. "),
-                            QStringLiteral("welche Scheine es sich handelt.")}),
-                 vbOKOnly,
-                 QStringLiteral("Seriendruck ") + (early ? QStringLiteral("vorzeitig beendet") : QStringLiteral("fertig"))
-                     + QStringLiteral(" - Druckergebnis überprüfen!"),
-                 QString(), 0, 0, QString(), -2, show);
-    print_->setFrom(restart);
-    SCHEINDRUCK_AktuellerSchein_Setzen(restart);
-}
-
-void frm3ScheinDruck::testPrint()
-{
-    const SlipPrintSettings st = printer_->settings();
-    TestPrintHint hint;
-    hint.printer = st.sScheindrucker;
-    hint.place = layout_->stateText();
-    hint.atLeftEdge = st.logEinzugLinks;
-    hint.upright = st.logEinzugSenkrecht;
-    hint.turned = st.iDruckSpiegeln == 1;
-    hint.fieldsText = QString::number(stored_.layout.nAnzTippfelder);
-    hint.slipWindow = true;
-    if (!testPrintAgreed(hint))
-        return;
-    auto target = openTarget(QStringLiteral("Probedruck"));
-    if (!target)
-        return;
-    SlipJob job = slipJob(1);
-    job.number.red = true;
-    const QString where = g_WETTART_logDeutsch ? g_DRUCKEN_sBundesland[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))] : g_WETTART_sLandname;
-    const QString error = drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? testSlipNumberText(where) : QString());
-    if (!error.isEmpty()) {
-        target->abort();
-        yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
-        return;
-    }
-    target->endDoc();
-}

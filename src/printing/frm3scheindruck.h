@@ -3,24 +3,11 @@
 // the chosen federal state and layout, one slip or a series, to a printer or a PDF file.
 // A frame that places its panels and wires their signals; the slip logic is in slip_deck.
 #include "printing/slip_deck.h"
+#include "printing/slip_print_run.h"
 
 #include <QDialog>
 
 #include <memory>
-
-namespace platform {
-class PrintTarget;
-}
-
-namespace printing {
-class SlipTipPanel;
-class SlipPreviewPanel;
-class SlipPrintPanel;
-class SlipLotteryPanel;
-class SlipLayoutPanel;
-class SlipPrinterPanel;
-class SlipFineTuningPanel;
-} // namespace printing
 
 // The printer entry that writes the slips into a PDF file instead.
 extern const QString kSlipPdfPrinter;
@@ -73,15 +60,6 @@ private:
     void slipNumberTicked(bool on);
     void rangeLeft(bool fromField);
 
-    // Printing: one document per run; a PDF run asks for its file once.
-    std::unique_ptr<platform::PrintTarget> openTarget(const QString& document);
-    printing::SlipJob slipJob(int slip) const;
-    bool printPage(platform::PrintTarget& target, int slip, const printing::SlipSheet& sheet);
-    bool printOne(int slip);
-    void singlePrint();
-    void serialPrint();
-    void testPrint();
-    void writeRowsPerSlip();
 
     printing::SlipTipPanel* tip_;
     printing::SlipPreviewPanel* preview_;
@@ -90,6 +68,7 @@ private:
     printing::SlipLayoutPanel* layout_;
     printing::SlipPrinterPanel* printer_;
     printing::SlipFineTuningPanel* fineTuning_;
+    std::unique_ptr<printing::SlipPrintRun> run_; // single, serial and test print
 
     printing::StoredSlipLayout stored_;
     printing::StoredSlipLayout loaded_; // stored_ as read, before any fine-tuning was taken over
@@ -99,8 +78,6 @@ private:
     QString inputState_;
     int layoutNr_ = 1;
     bool manual_ = false;
-    bool stop_ = false;
-    bool running_ = false; // a serial print is under way
     bool activated_ = false;
     // The slip sections could not be set up at load: the window says so and closes.
     bool m_logKeinDrucker = false;

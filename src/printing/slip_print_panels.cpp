@@ -91,6 +91,10 @@ SlipTipPanel::SlipTipPanel(QWidget* parent)
     grid->addWidget(txtTippscheineGesamt, 1, 2);
     grid->addWidget(progBar, 4, 0, 1, 2);
     grid->addWidget(lblHinweis, 4, 2);
+    cmdTippLaden->setOpeningCheck([this] {
+        emit loadMenuOpening();
+        return true;
+    });
     connect(cmdTippLaden, &QToolButton::clicked, this, [this] { emit loadChosen(2); });
     connect(cmdTippLaden, &widgets::DropDownButton::itemClicked, this, [this](int i, const QString& key) {
         if (i <= 2)
@@ -401,6 +405,8 @@ void SlipPrintPanel::setRunning(bool running)
 }
 
 void SlipPrintPanel::setStopEnabled(bool on) { cmdAbbrechen->setEnabled(on); }
+
+void SlipPrintPanel::focusSinglePrint() { cmdEinzeldruck->setFocus(); }
 
 // ---------------------------------------------------------------- extra lotteries
 

@@ -29,12 +29,13 @@ public:
     void showCounts(int rows, int slips);
     // Items 3.. of the load menu: the recent tips.
     void setRecentTips(const QStringList& paths);
-    widgets::DropDownButton* loadButton() const { return cmdTippLaden; }
     QString tipName() const { return tipName_; }
 
 signals:
     void loadChosen(int item); // 1 file dialog, 2 tip overview
     void recentChosen(const QString& path);
+    // The load menu is about to open: the recent tips are listed afresh now.
+    void loadMenuOpening();
     void whereAsked(); // a click on one of the labels "Datei:", "Ordner:", "Datum:"
 
 protected:
@@ -103,7 +104,8 @@ public:
     // While a serial print runs: the stop button instead of the serial-print button.
     void setRunning(bool running);
     void setStopEnabled(bool on);
-    QPushButton* singleButton() const { return cmdEinzeldruck; }
+    // The single-print button takes the focus (the print of a typed slip number starts there).
+    void focusSinglePrint();
 
 signals:
     void singlePrint();

@@ -11,16 +11,15 @@ class frm3ZKParameter : public QDialog, public reductions::ZkParameterControls {
 public:
     explicit frm3ZKParameter(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QPushButton* cmdSpeichern = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
     void cmdSpeichern_Click();
     void cmdBeenden_Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     // Records the window as the active one, shows the stored settings and takes the snapshot.
     void activate();
     QString shown_;

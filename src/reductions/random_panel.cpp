@@ -96,17 +96,16 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     auto* grids = new QHBoxLayout;
     wishGrid_ = new WishPercentGrid(this);
     resultGrid_ = new RandomResultGrid(this);
-    wishGrid_->individualChosen = [this] { return optZKWunschPrz(5) && optZKWunschPrz(5)->isChecked(); };
-    wishGrid_->chooseWishKind = [this](int kind) { return ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, kind, winColour(kButtonFace)); };
-    wishGrid_->resultGrid = resultGrid_;
-    wishGrid_->resetFromZK = [this] {
-        if (resetFromZK)
-            resetFromZK();
-    };
-    wishGrid_->tableLetter = [this] { return tableBox_->text(); };
-    wishGrid_->resultSigns = [this] { return resultSigns(); };
-    resultGrid_->resultSigns = [this] { return resultSigns(); };
-    wishGrid_->wishSources = [this] { return wishSources(); };
+    WishGridHost host;
+    host.individualChosen = [this] { return optZKWunschPrz(5) && optZKWunschPrz(5)->isChecked(); };
+    host.chooseWishKind = [this](int kind) { return ANZEIGE_FUNC_iOption_Waehlen(optZKWunschPrz, kind, winColour(kButtonFace)); };
+    host.resultGrid = resultGrid_;
+    host.tableLetter = [this] { return tableBox_->text(); };
+    host.resultSigns = [this] { return resultSigns(); };
+    host.wishSources = [this] { return wishSources(); };
+    wishGrid_->setHost(std::move(host));
+    connect(wishGrid_, &WishPercentGrid::tipResetWanted, this, &RandomPanel::tipResetWanted);
+    resultGrid_->setResultSigns([this] { return resultSigns(); });
     grids->addWidget(wishGrid_);
     grids->addWidget(resultGrid_);
     layout->addLayout(grids, 1);
@@ -134,8 +133,7 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     connect(tableBox_, &QLineEdit::textEdited, this, [this](const QString& t) { txtZKPrognTab_Change(t); });
     connect(tableBox_, &QLineEdit::editingFinished, this, [this] { txtZKPrognTab_LostFocus(); });
     connect(cmdZKParameter, &QPushButton::clicked, this, [this] {
-        if (openParameters)
-            openParameters();
+        emit parametersWanted();
     });
     connect(cmdZKFilterINFO, &QPushButton::clicked, this, [] { ZK_Info_Anzeigen(0, true); });
 }
@@ -160,8 +158,7 @@ void RandomPanel::setStateLabel(const QString& text, int fore, int back)
 
 void RandomPanel::setButtonCaption(const QString& caption)
 {
-    if (buttonCaption)
-        buttonCaption(caption);
+    emit buttonCaptionChanged(caption);
 }
 
 void RandomPanel::ZK_Steuerelemente_Freigeben()
@@ -207,8 +204,7 @@ void RandomPanel::ZK_Eingabewerte_Anzeigen()
     txtZKVorgabeTipps->setValue(g_ZK_nAnzahlGewünscht);
     tableBox_->setText(QString(QChar(char16_t(64 + std::clamp(g_ZK_iPrognoseTab, 0, 6)))));
     lblZKHinweis0->setText(g_ZK_sHinweis);
-    if (showPlayedStructure)
-        showPlayedStructure();
+    emit playedStructureWanted();
     filling_ = false;
     ZK_Steuerelemente_Freigeben();
     resultGrid_->ZK_Abweichung_Anzeigen(QString());
@@ -282,16 +278,14 @@ void RandomPanel::txtZKPrognTab_Change(const QString& typed)
 {
     if (typed != typed.toUpper())
         tableBox_->setText(typed.toUpper());
-    if (resetFromZK)
-        resetFromZK();
+    emit tipResetWanted();
     g_ZK_iPrognoseTab = presetPrognosisTable(g_ZK_iWunschprozentArt);
     showWishGrid();
 }
 
 void RandomPanel::txtZKPrognTab_LostFocus()
 {
-    if (resetFromZK)
-        resetFromZK();
+    emit tipResetWanted();
     showWishGrid();
     ZK_Programmfunktion_Beschriften(*this);
 }
@@ -323,8 +317,7 @@ void RandomPanel::optZKFilterungOnOff_Click(int index)
         }
         g_ZK_logReproduzierbar = index == 2;
     }
-    if (resetFromZK)
-        resetFromZK();
+    emit tipResetWanted();
     g_ZK_nAnzahlGewünscht = int(txtZKVorgabeTipps->value());
     ZK_Steuerelemente_Freigeben();
     wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
@@ -341,8 +334,7 @@ void RandomPanel::chkZKSequenzgesteuert_Click()
         return;
     g_ZK_logSequenzgesteuert = chkZKSequenzgesteuert->isChecked();
     // Another variant of the run: the result of the last one no longer stands.
-    if (resetFromZK)
-        resetFromZK();
+    emit tipResetWanted();
     wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0);
 }
 
@@ -381,8 +373,7 @@ void RandomPanel::optZKWunschPrz_Click(int index)
             ZK_Wunschprozente_Errechnen(wishSources(), 5);
         }
     }
-    if (resetFromZK)
-        resetFromZK();
+    emit tipResetWanted();
     g_ZK_iWunschprozentArt = index;
     // A new source is shown in whole percentages.
     resultGrid_->choosePercentView();
@@ -409,8 +400,7 @@ void RandomPanel::txtZKVorgabeTipps_Change()
     // The same number typed again leaves the stage as it is.
     const int target = int(txtZKVorgabeTipps->value());
     if (target != g_ZK_nAnzahlGewünscht) {
-        if (resetFromZK)
-            resetFromZK();
+        emit tipResetWanted();
         g_ZK_nAnzahlGewünscht = target;
         ZK_Hinweis_Anzeigen();
     }

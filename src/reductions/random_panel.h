@@ -24,31 +24,19 @@ public:
     explicit RandomPanel(QWidget* parent = nullptr);
     ~RandomPanel() override;
 
-    widgets::ControlArray<widgets::OptionButton> optZKFilterungOnOff;   // 0..2
-    widgets::ControlArray<widgets::OptionButton> optZKWunschPrz;        // 0..6
-    widgets::TextBox* txtZKVorgabeTipps;
-    widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
-    // All five simulation ranges take the numbers of their boxes.
-    void txtQKSim_LostFocus();
-    QLabel* lblZKHinweis0;                                              // lblZKHinweis(0)
-    QCheckBox* chkZKSequenzgesteuert;                                   // reproducible kind only
-    QPushButton* cmdZKParameter;
-    QPushButton* cmdZKFilterINFO;
-
-    // Hooks of the tip window.
-    std::function<void()> resetFromZK;
-    std::function<void(const QString&)> buttonCaption;                  // cmdProgrammfunktion(7)
     // What the panel reads of the tip window: its prognosis table (an empty table box of
     // sources 2 and 3 takes it; without it the box takes the shared pre-selection), and the
     // result sign and match day of game g (1..) for the grids.
-    std::function<QString()> windowPrognosisTable;
-    std::function<QString(int)> resultSign;
-    std::function<QString(int)> matchDay;
+    void setWindowPrognosisTable(std::function<QString()> table) { windowPrognosisTable = std::move(table); }
+    void setGameSources(std::function<QString(int)> sign, std::function<QString(int)> day)
+    {
+        resultSign = std::move(sign);
+        matchDay = std::move(day);
+    }
     // The WP kind of the tip's prognosis option (preset 7 of the user settings).
-    std::function<int()> prognosisKind;
-    // Structure view of the tip window: the rows played, as counts.
-    std::function<void()> showPlayedStructure;
-    std::function<void()> openParameters;                               // cmdZKParameter
+    void setPrognosisKind(std::function<int()> kind) { prognosisKind = std::move(kind); }
+    // All five simulation ranges take the numbers of their boxes.
+    void txtQKSim_LostFocus();
 
     void ZK_Hinweis_Anzeigen();
     void ZK_Steuerelemente_Freigeben();
@@ -80,7 +68,29 @@ public:
     void showWishGrid() override { wishGrid_->ZK_GridWunschprozente_Anzeigen(true, 0); }
     void setButtonCaption(const QString& caption) override;
 
+signals:
+    // A setting changed: the tip is reset from the random reduction on.
+    void tipResetWanted();
+    // The caption of the window's random-reduction button (cmdProgrammfunktion(7)).
+    void buttonCaptionChanged(const QString& caption);
+    // Structure view of the tip window: the rows played, as counts.
+    void playedStructureWanted();
+    void parametersWanted();                                            // cmdZKParameter
+
 private:
+    widgets::ControlArray<widgets::OptionButton> optZKFilterungOnOff;   // 0..2
+    widgets::ControlArray<widgets::OptionButton> optZKWunschPrz;        // 0..6
+    widgets::TextBox* txtZKVorgabeTipps;
+    widgets::ControlArray<widgets::TextBox> txtQKSim;                   // 1..5
+    QLabel* lblZKHinweis0;                                              // lblZKHinweis(0)
+    QCheckBox* chkZKSequenzgesteuert;                                   // reproducible kind only
+    QPushButton* cmdZKParameter;
+    QPushButton* cmdZKFilterINFO;
+    std::function<QString()> windowPrognosisTable;
+    std::function<QString(int)> resultSign;
+    std::function<QString(int)> matchDay;
+    std::function<int()> prognosisKind;
+
     // The table letter for the WP kind into the box; the table 1..6 (0 none).
     int presetPrognosisTable(int kind);
     void txtZKPrognTab_Change(const QString& typed);

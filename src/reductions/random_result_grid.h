@@ -18,13 +18,8 @@ class RandomResultGrid : public QWidget {
 public:
     explicit RandomResultGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridZufallskürzungResultat;
-    QLabel* lblZKHinweis2;                                   // lblZKHinweis(2)
-    widgets::ControlArray<widgets::OptionButton> optWPProzAbs;   // 1 "proz.", 2 "abs."
-    QPushButton* cmdWPDezimal;                               // checked: two decimals (picture 6308)
-
     // Column "TotoKZ" of the fixture grid, game 1 first (installed by the tip window).
-    std::function<QStringList()> resultSigns;
+    void setResultSigns(std::function<QStringList()> signs) { resultSigns = std::move(signs); }
 
     bool twoDecimals() const { return cmdWPDezimal->isChecked(); }
     void setTwoDecimals(bool on) { cmdWPDezimal->setChecked(on); }
@@ -46,6 +41,11 @@ signals:
     void decimalsClicked();
 
 private:
+    widgets::DataGrid* gridZufallskürzungResultat;
+    QLabel* lblZKHinweis2;                                   // lblZKHinweis(2)
+    widgets::ControlArray<widgets::OptionButton> optWPProzAbs;   // 1 "proz.", 2 "abs."
+    QPushButton* cmdWPDezimal;                               // checked: two decimals (picture 6308)
+    std::function<QStringList()> resultSigns;
     QLabel* caption_;
 };
 

@@ -355,8 +355,7 @@ void RankPanel::RK_GridRangkürzung_Anzeigen()
 
 void RankPanel::settingsChanged()
 {
-    if (resetFromRK)
-        resetFromRK();
+    emit tipResetWanted();
     RK_GridRangkürzung_Aufbauen();
     RK_Programmfunktion_Beschriften(*this);
 }
@@ -367,8 +366,7 @@ void RankPanel::optRKFilterungOnOff_Click(int index)
         return;
     g_RK_iGewünscht = index;
     RK_Eingabewerte_Anzeigen();
-    if (resetFromRK)
-        resetFromRK();
+    emit tipResetWanted();
     RK_GridRangkürzung_Aufbauen();
     RK_Programmfunktion_Beschriften(*this);
 }
@@ -461,8 +459,7 @@ void RankPanel::setHint(const QString& sHinweis) { lblRKHinweis->setText(sHinwei
 
 void RankPanel::setButtonCaption(const QString& sCaption)
 {
-    if (buttonCaption)
-        buttonCaption(sCaption);
+    emit buttonCaptionChanged(sCaption);
 }
 
 void RankPanel::selectMode(int iModus)

@@ -20,23 +20,8 @@ class RankPanel : public QWidget, public RankView {
 public:
     explicit RankPanel(QWidget* parent = nullptr);
 
-    widgets::ControlArray<widgets::OptionButton> optRKFilterungOnOff;   // 0..1
-    widgets::ControlArray<widgets::OptionButton> optRKRang;             // 1..6
-    widgets::ControlArray<widgets::OptionButton> optRKModusABCDE;       // 1..6
-    widgets::TextBox* txtRKVorgabeProzVon;
-    widgets::TextBox* txtRKVorgabeProzBis;
-    widgets::TextBox* txtRKVorgabeTipps;
-    widgets::CheckBox* chkRKSchrittweite;
-    widgets::CheckBox* chkRKOptimalModus;
-    QLabel* lblRKHinweis;
-    widgets::DataGrid* gridRangkürzung;
-    // The footer line below the grid (the played rows), same column keys.
-    widgets::DataGrid* gridRangkürzungFuss;
-
-    // Hooks the tip window installs.
-    std::function<void()> resetFromRK;                  // FILTERUNG_FUNC_logTippZurücksetzenAb(tip window, "RK")
-    std::function<QStringList()> resultSigns;           // column "TotoKZ" of the fixture grid, game 1 first
-    std::function<void(const QString&)> buttonCaption;  // cmdProgrammfunktion(6)
+    // Column "TotoKZ" of the fixture grid, game 1 first (installed by the tip window).
+    void setResultSigns(std::function<QStringList()> signs) { resultSigns = std::move(signs); }
 
     void RK_Anzeige_Aktualisieren() { RK_Eingabewerte_Anzeigen(); }
     void RK_Eingabewerte_Anzeigen();
@@ -76,8 +61,25 @@ public:
 signals:
     // The user clicked the optimal-mode box (its value after the panel's own handler).
     void optimalModeClicked(int on);
+    // A setting changed: the tip is reset from the rank reduction on.
+    void tipResetWanted();
+    // The caption of the window's rank-reduction button (cmdProgrammfunktion(6)).
+    void buttonCaptionChanged(const QString& caption);
 
 private:
+    widgets::ControlArray<widgets::OptionButton> optRKFilterungOnOff;   // 0..1
+    widgets::ControlArray<widgets::OptionButton> optRKRang;             // 1..6
+    widgets::ControlArray<widgets::OptionButton> optRKModusABCDE;       // 1..6
+    widgets::TextBox* txtRKVorgabeProzVon;
+    widgets::TextBox* txtRKVorgabeProzBis;
+    widgets::TextBox* txtRKVorgabeTipps;
+    widgets::CheckBox* chkRKSchrittweite;
+    widgets::CheckBox* chkRKOptimalModus;
+    QLabel* lblRKHinweis;
+    widgets::DataGrid* gridRangkürzung;
+    // The footer line below the grid (the played rows), same column keys.
+    widgets::DataGrid* gridRangkürzungFuss;
+    std::function<QStringList()> resultSigns;
     void addPercentRows(int step);
     void settingsChanged();
     QLabel* caption_;

@@ -145,7 +145,7 @@ void WishPercentGrid::ZK_GridWunschprozente_Vorbereiten()
     if (grid->gridRowCount() == 0 || grid->gridColumnCount() == 0) {
         grid->setLockUpdate(true);
         if (grid->gridColumnCount() == 0) {
-            caption_->setText(kindCaption(g_ZK_iWunschprozentArt, tableLetter ? tableLetter() : QString()));
+            caption_->setText(kindCaption(g_ZK_iWunschprozentArt, host_.tableLetter ? host_.tableLetter() : QString()));
             ZK_GridWunschprozente_Einrichten();
         }
         fillGameRows(grid);
@@ -155,8 +155,8 @@ void WishPercentGrid::ZK_GridWunschprozente_Vorbereiten()
 void WishPercentGrid::ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot)
 {
     const int slot = std::clamp(iSlot == 0 ? g_ZK_iWunschprozentArt : iSlot, 0, 8);
-    if (resultGrid)
-        resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
+    if (host_.resultGrid)
+        host_.resultGrid->ZK_ProzentAbsolut_Umschalter_Anzeigen();
     auto* grid = gridWunschprozente;
     if (logLeeren)
         grid->clearRows();
@@ -165,7 +165,7 @@ void WishPercentGrid::ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot)
     caption_->setText(g_ZK_iKürzungsart == 0 ? QStringLiteral("Keine Zufallskürzung") : QStringLiteral("Wunschprozente"));
     ZK_GridWunschprozente_Vorbereiten();
     grid->setLockUpdate(true);
-    ZK_Wunschprozente_Errechnen(wishSources ? wishSources() : WishSources{}, g_ZK_iWunschprozentArt);
+    ZK_Wunschprozente_Errechnen(host_.wishSources ? host_.wishSources() : WishSources{}, g_ZK_iWunschprozentArt);
     const int n = signGridGames();
     for (int g = 1; g <= n; ++g)
         for (int c = 1; c <= 3; ++c) {
@@ -175,24 +175,24 @@ void WishPercentGrid::ZK_GridWunschprozente_Anzeigen(bool logLeeren, int iSlot)
             grid->setCellBold(g, kSignKeys[c], true);
         }
     paintPlan(grid);
-    paintResults(grid, resultSigns ? resultSigns() : QStringList());
+    paintResults(grid, host_.resultSigns ? host_.resultSigns() : QStringList());
     grid->setLockUpdate(false);
     grid->refresh();
-    if (resultGrid) {
-        resultGrid->ZK_Abweichung_Anzeigen(QString());
-        resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
+    if (host_.resultGrid) {
+        host_.resultGrid->ZK_Abweichung_Anzeigen(QString());
+        host_.resultGrid->ZK_GridZufallskürzungResultat_Anzeigen(true, false);
     }
 }
 
 void WishPercentGrid::ZK_GridWunschprozente_Freigeben()
 {
-    if (chooseWishKind)
-        chooseWishKind(100);
+    if (host_.chooseWishKind)
+        host_.chooseWishKind(100);
     const bool reduction = g_ZK_iKürzungsart != 0;
     setEditable(reduction && g_ZK_iWunschprozentArt == 5);
     cmdIndividuelleWP->setVisible(reduction);
-    if (resultGrid)
-        resultGrid->showDeviationLabel(reduction && g_ZK_iWunschprozentArt != 0);
+    if (host_.resultGrid)
+        host_.resultGrid->showDeviationLabel(reduction && g_ZK_iWunschprozentArt != 0);
 }
 
 void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpalte)
@@ -200,7 +200,7 @@ void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpa
     setEditable(false);
     if (nZeile < 1 || nZeile > gridWunschprozente->gridRowCount() || iSpalte < 1 || iSpalte > 3 || white(nZeile, iSpalte))
         return;
-    const bool individual = individualChosen && individualChosen();
+    const bool individual = host_.individualChosen && host_.individualChosen();
     if (!individual) {
         QStringList z{QString(), QStringLiteral("Die Wunschprozente-Tabelle kann nur im individuellen Modus bearbeitet werden."),
                       QStringLiteral("Wollen Sie die Wunschprozente nach Ihren eigenen Vorstellungen eingeben?")};
@@ -209,9 +209,8 @@ void WishPercentGrid::ZK_Wunschprozente_Bearbeiten_Anfragen(int nZeile, int iSpa
     }
     g_ZK_dAbdeckungProzent = 100.0;
     g_ZK_dAbweichungProzent = 0.0;
-    g_ZK_iWunschprozentArt = chooseWishKind ? chooseWishKind(5) : 5;
-    if (resetFromZK)
-        resetFromZK();
+    g_ZK_iWunschprozentArt = host_.chooseWishKind ? host_.chooseWishKind(5) : 5;
+    emit tipResetWanted();
     // Shown is what is stored: the grid shows slot 5 even when the reset had nothing to
     // take back (the stage still pending) or the two-decimal or count view was shown.
     ZK_GridWunschprozente_Anzeigen(true, 0);

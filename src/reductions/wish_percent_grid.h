@@ -15,25 +15,24 @@ namespace reductions {
 
 class RandomResultGrid;
 
+// What the grid asks of the panel that holds it: whether its WP kind "Individuell" is chosen,
+// the choice of a WP kind on its options (100: recolour only; gives the chosen kind, -1 none),
+// the result grid, and what the tip window gives.
+struct WishGridHost {
+    std::function<bool()> individualChosen;
+    std::function<int(int)> chooseWishKind;
+    RandomResultGrid* resultGrid = nullptr;
+    std::function<WishSources()> wishSources;        // the prediction tables of the tip
+    std::function<QStringList()> resultSigns;        // column "TotoKZ", game 1 first
+    std::function<QString()> tableLetter;            // the letter in txtZKPrognTab
+};
+
 class WishPercentGrid : public QWidget {
     Q_OBJECT
 public:
     explicit WishPercentGrid(QWidget* parent = nullptr);
 
-    widgets::DataGrid* gridWunschprozente;
-    QPushButton* cmdIndividuelleWP;
-
-    // Set by the panel that holds the grid: whether its WP kind "Individuell" is chosen, the
-    // choice of a WP kind on its options (100: recolour only; gives the chosen kind, -1 none),
-    // and the result grid.
-    std::function<bool()> individualChosen;
-    std::function<int(int)> chooseWishKind;
-    RandomResultGrid* resultGrid = nullptr;
-    // Hooks of the tip window.
-    std::function<WishSources()> wishSources;        // the prediction tables of the tip
-    std::function<QStringList()> resultSigns;        // column "TotoKZ", game 1 first
-    std::function<void()> resetFromZK;               // FILTERUNG_FUNC_logTippZurücksetzenAb(tip window, "ZK")
-    std::function<QString()> tableLetter;            // the letter in txtZKPrognTab
+    void setHost(WishGridHost host) { host_ = std::move(host); }
 
     QString gridCaption() const { return caption_->text(); }
     bool editable() const { return editable_; }
@@ -52,11 +51,16 @@ public:
 
 signals:
     void individualClicked();                        // cmdIndividuelleWP
+    // The individual entry started: the tip is reset from the random reduction on.
+    void tipResetWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* gridWunschprozente;
+    QPushButton* cmdIndividuelleWP;
+    WishGridHost host_;
     // The focus left the grid (and its cell editor): the view returns to its left edge.
     void focusLeft();
     bool white(int row, int column) const;

@@ -13,6 +13,12 @@ class frm3About : public QDialog {
 public:
     explicit frm3About(QWidget* owner = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // The correction-log viewer (double-click on the picture).
     void picIcon_DblClick();
     void cmdProspektPDF_Click();
@@ -27,9 +33,4 @@ public:
     QPushButton* cmdHandbuchPDF = nullptr;
     QPushButton* cmdBeenden = nullptr;
     QTextBrowser* WebBrowser1 = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -7,7 +7,6 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/progress_display.h"
-#include "core/flags.h"
 #include "core/main_state.h"
 #include "core/program_exit.h"
 #include "core/utilities.h"
@@ -21,6 +20,10 @@
 #include "platform/program_folder.h"
 #include "shell/bettype_menu.h"
 #include "shell/main_menu.h"
+#include "shell/main_menu_bar.h"
+#include "shell/main_menu_entries.h"
+#include "shell/main_status_bar.h"
+#include "shell/main_surface.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
 #include "shell/program_settings.h"
@@ -30,7 +33,6 @@
 #include "fixtures/archive_roles.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
-#include "widgets/popup_menu.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 #include "widgets/screen_fit.h"
@@ -38,21 +40,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
-#include <QPushButton>
-#include <QStatusBar>
-#include <QLayout>
-#include <QStyle>
-#include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
 #include <QScreen>
 #include <QToolButton>
-#include <QUrl>
 
 #include <cmath>
 
@@ -60,44 +51,6 @@ namespace {
 
 frm3Main* g_mainWindow = nullptr;
 
-const QString kHintProperty = QStringLiteral("sHinweis");
-
-// The window surface: the colour gradient from cyan on the left to magenta on the right.
-class GradientBackground : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        constexpr int kCyan = 0xFFFF00, kMagenta = 0xFF00FF; // &HBBGGRR
-        for (const auto& band : core::gradientBands(width(), height(), kCyan, kMagenta, 3, core::gradientBandCount(depth())))
-            p.fillRect(band.rect, band.color);
-    }
-};
-
-QPixmap logoPixmap()
-{
-    // 6030 x 7065 twips.
-    QPixmap pm(widgets::twipsToPixels(6030), widgets::twipsToPixels(7065));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.setPen(QPen(QColor(0x30, 0x30, 0x80), 4));
-    p.drawRoundedRect(pm.rect().adjusted(4, 4, -4, -4), 30, 30);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPointSize(36);
-    p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 0, 0, -120), Qt::AlignCenter, QStringLiteral("KelvoraIII"));
-    f.setPointSize(14);
-    f.setBold(false);
-    p.setFont(f);
-    p.drawText(pm.rect().adjusted(0, 120, 0, 0), Qt::AlignCenter, QStringLiteral("Toto-Systeme und Tipps"));
-    return pm;
-}
 
 } // namespace
 
@@ -117,36 +70,13 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
             MAIN_Wettart_Wechseln(betTypePath_[size_t(j)]);
     });
 
-    auto* surface = new GradientBackground(this);
-    surface->setObjectName(QStringLiteral("Flaeche"));
-    setCentralWidget(surface);
-
-    picKV3Logo = new QLabel(surface);
-    picKV3Logo->setObjectName(QStringLiteral("picKV3Logo"));
-    picKV3Logo->setPixmap(logoPixmap());
-    picKV3Logo->adjustSize();
-    picKV3Logo->hide();
-
-    WebBrowser1 = new QTextBrowser(surface);
-    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setOpenExternalLinks(true);
-    WebBrowser1->hide();
-
-    cmdTmpHinweis = new QPushButton(surface);
-    cmdTmpHinweis->setObjectName(QStringLiteral("cmdTmpHinweis"));
-    cmdTmpHinweis->resize(widgets::twipsToPixels(3495), widgets::twipsToPixels(855));
-    cmdTmpHinweis->hide();
-
-    txtDateiDialogButton = new QLineEdit(surface);
-    txtDateiDialogButton->setObjectName(QStringLiteral("txtDateiDialogButton"));
-    txtDateiDialogButton->hide();
-    txtStatus = new QLineEdit(surface);
-    txtStatus->setObjectName(QStringLiteral("txtStatus"));
-    txtStatus->hide();
-
-    buildFlags();
-    buildMenu();
-    buildStatusBar();
+    surface_ = new shell::MainSurface(this);
+    setCentralWidget(surface_);
+    Coolbar1 = new shell::MainMenuBar(this);
+    addToolBar(Qt::TopToolBarArea, Coolbar1);
+    wireMenu();
+    StatusBar1 = new shell::MainStatusBar(this);
+    setStatusBar(StatusBar1);
 
     core::setCorrectionNotifier([this](const QString& sZeile) {
         if (QLabel* p = Panel(3))
@@ -169,158 +99,42 @@ frm3Main::~frm3Main()
 
 // ---------------------------------------------------------------- building the window
 
-void frm3Main::buildFlags()
+void frm3Main::wireMenu()
 {
-    for (int i = 1; i <= 7; ++i)
-        ImageList3232[i] = core::flagIcon(i);
-}
-
-void frm3Main::buildMenu()
-{
-    Coolbar1 = new QToolBar(this);
-    Coolbar1->setObjectName(QStringLiteral("Coolbar1"));
-    Coolbar1->setMovable(false);
-    Coolbar1->setFloatable(false);
-    Coolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Coolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Coolbar1->setMinimumHeight(widgets::twipsToPixels(1185));
-    Coolbar1->installEventFilter(this);
-    addToolBar(Qt::TopToolBarArea, Coolbar1);
-
-    static const QStyle::StandardPixmap symbols[] = {
-        QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
-        QStyle::SP_DialogSaveButton, QStyle::SP_DialogApplyButton, QStyle::SP_DirIcon,
-        QStyle::SP_FileDialogListView, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxWarning,
-    };
-
-    const auto& def = shell::mainMenuDefinition();
-    for (int b = 1; b <= shell::kButtonCount; ++b) {
-        const shell::MenuButton& k = def[b];
-        MenuButton& kn = buttons_[b];
-        kn.button = new QToolButton(Coolbar1);
-        kn.button->setObjectName(k.sKey);
-        kn.button->setText(k.caption);
-        kn.symbol = style()->standardIcon(symbols[b - 1]);
-        kn.button->setIcon(kn.symbol);
-        kn.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        kn.button->setAutoRaise(true);
-        Coolbar1->addWidget(kn.button);
-        kn.items.assign(1, nullptr);
-        if (k.dropDown) {
-            kn.menu = new widgets::PopupMenu(kn.button);
-            kn.menu->setObjectName(k.sKey + QStringLiteral("_Menue"));
-            kn.menu->setToolTipsVisible(false);
-            for (std::size_t i = 1; i < k.entries.size(); ++i) {
-                const shell::MenuEntry& e = k.entries[i];
-                QAction* a = new QAction(e.caption, kn.menu);
-                a->setObjectName(k.sKey + QLatin1Char('_') + QString::number(i));
-                if (e.caption == QLatin1String("-")) {
-                    a->setSeparator(true);
-                    a->setText(QString()); // a separator with a text is drawn as a titled section
-                }
-                a->setVisible(!e.hidden);
-                kn.menu->addAction(a);
-                kn.items.push_back(a);
-                const int iItem = int(i);
-                widgets::connectMenuItem(a, this, [this, b, iItem] { Coolbar1_ItemClick(b, iItem); });
-                connect(a, &QAction::hovered, this, [this, b, iItem] { Coolbar1_ItemHover(b, iItem); });
-            }
-            connect(kn.menu, &QMenu::aboutToShow, this, [this, b] { Coolbar1_MenuAboutToOpen(b); });
-            // The logo is hidden only while the menu is open: closed without a choice, it comes
-            // back; a chosen entry runs after the menu has closed and leaves the logo to its command.
-            connect(kn.menu, &QMenu::aboutToHide, this, [this, b, menu = static_cast<widgets::PopupMenu*>(kn.menu)] {
-                QTimer::singleShot(0, this, [this, b, menu] {
-                    clearButtonHighlight(b);
-                    if (!menu->itemChosen() && !commandRunning_ && !WebBrowser1->isVisible() && Coolbar1->isEnabled())
-                        showLogo(true);
-                });
-            });
-            kn.button->setMenu(kn.menu);
-            kn.button->setPopupMode(QToolButton::InstantPopup);
-        } else {
-            connect(kn.button, &QToolButton::clicked, this, [this, b] {
-                Coolbar1_ButtonClick(b);
-                clearButtonHighlight(b);
-            });
-        }
-        // No focus frame and no hover box left behind after a menu or a window opened from it
-        // (set last: a menu gives its button click focus).
-        kn.button->setFocusPolicy(Qt::NoFocus);
-    }
-    enableEntries();
-}
-
-void frm3Main::enableEntries()
-{
-    const auto& def = shell::mainMenuDefinition();
-    for (int b = 1; b <= shell::kButtonCount; ++b) {
-        const shell::MenuButton& k = def[b];
-        MenuButton& kn = buttons_[b];
-        if (!k.dropDown) {
-            kn.button->setEnabled(isWindowOrCommandAvailable(k.requirement));
-            continue;
-        }
-        for (std::size_t i = 1; i < k.entries.size(); ++i) {
-            const shell::MenuEntry& e = k.entries[i];
-            if (e.caption == QLatin1String("-") && !e.disabled)
-                continue;
-            kn.items[i]->setEnabled(!e.disabled && isWindowOrCommandAvailable(e.requirement));
-        }
-    }
-}
-
-void frm3Main::buildStatusBar()
-{
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    setStatusBar(StatusBar1);
-    static const int widths[8] = {0, 12, 130, -1, 180, 12, 80, 50};
-    for (int i = 1; i <= 7; ++i) {
-        auto* l = new QLabel(StatusBar1);
-        l->setObjectName(QStringLiteral("StatusBar1_Panel") + QString::number(i));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        if (widths[i] > 0)
-            l->setFixedWidth(widths[i]);
-        StatusBar1->addPermanentWidget(l, widths[i] > 0 ? 0 : 1);
-        panels_[i] = l;
-    }
-    panels_[3]->setToolTip(QStringLiteral("Kurzbeschreibung der Programm-Funktion"));
-    panels_[6]->setToolTip(QStringLiteral("Datum"));
-    panels_[7]->setToolTip(QStringLiteral("Uhrzeit"));
-    updateClock();
-    auto* clock = new QTimer(this);
-    clock->setObjectName(QStringLiteral("tmrUhr"));
-    connect(clock, &QTimer::timeout, this, &frm3Main::updateClock);
-    clock->start(1000);
-}
-
-void frm3Main::updateClock()
-{
-    const QDateTime t = platform::now();
-    panels_[6]->setText(t.date().toString(QStringLiteral("dd.MM.yyyy")));
-    panels_[7]->setText(t.time().toString(QStringLiteral("hh:mm")));
+    connect(Coolbar1, &shell::MainMenuBar::buttonClicked, this, &frm3Main::Coolbar1_ButtonClick);
+    connect(Coolbar1, &shell::MainMenuBar::itemClicked, this, &frm3Main::Coolbar1_ItemClick);
+    connect(Coolbar1, &shell::MainMenuBar::itemHovered, this, &frm3Main::Coolbar1_ItemHover);
+    connect(Coolbar1, &shell::MainMenuBar::menuOpening, this, &frm3Main::Coolbar1_MenuAboutToOpen);
+    // The logo is hidden only while the menu is open: closed without a choice, it comes
+    // back; a chosen entry runs after the menu has closed and leaves the logo to its command.
+    connect(Coolbar1, &shell::MainMenuBar::menuClosed, this, [this](int, bool itemChosen) {
+        if (!itemChosen && !commandRunning_ && !surface_->releaseInformationShown() && Coolbar1->isEnabled())
+            showLogo(true);
+    });
+    // A press on the bar's own surface leaves the release-information view.
+    connect(Coolbar1, &shell::MainMenuBar::surfacePressed, this, &frm3Main::closeReleaseView);
 }
 
 // ---------------------------------------------------------------- shared elements
 
 QLabel* frm3Main::Panel(int iPanel) const
 {
-    return iPanel >= 1 && iPanel <= 7 ? panels_[iPanel] : nullptr;
+    return StatusBar1->panel(iPanel);
 }
 
 QAction* frm3Main::menuEntry(int iButton, int iItem) const
 {
-    if (iButton < 1 || iButton > shell::kButtonCount)
-        return nullptr;
-    const MenuButton& kn = buttons_[iButton];
-    return iItem >= 1 && iItem < int(kn.items.size()) ? kn.items[iItem] : nullptr;
+    return Coolbar1->entry(iButton, iItem);
 }
 
 QToolButton* frm3Main::menuButton(int iButton) const
 {
-    return iButton >= 1 && iButton <= shell::kButtonCount ? buttons_[iButton].button : nullptr;
+    return Coolbar1->button(iButton);
+}
+
+int frm3Main::symbolSize() const
+{
+    return Coolbar1->symbolSize();
 }
 
 int frm3Main::coolbarHeight() const
@@ -331,13 +145,13 @@ int frm3Main::coolbarHeight() const
 void frm3Main::showLogo(bool logSichtbar)
 {
     if (logSichtbar)
-        centreLogo();
-    picKV3Logo->setVisible(logSichtbar);
+        surface_->placeCentred([this](const QSize& size) { return centred(size); }, false);
+    surface_->setLogoVisible(logSichtbar);
 }
 
 bool frm3Main::logoVisible() const
 {
-    return !picKV3Logo->isHidden();
+    return surface_->logoVisible();
 }
 
 QPoint frm3Main::centred(const QSize& size) const
@@ -348,11 +162,6 @@ QPoint frm3Main::centred(const QSize& size) const
     const QPoint p(int(std::floor((outer.width() - size.width()) / 2.0)),
                    int(std::floor((outer.height() - size.height()) / 2.0)));
     return p - centralWidget()->pos();
-}
-
-void frm3Main::centreLogo()
-{
-    picKV3Logo->move(centred(picKV3Logo->size()));
 }
 
 // ---------------------------------------------------------------- load, activation, close
@@ -387,27 +196,7 @@ void frm3Main::MAIN_Wettart_Neu_Einlesen()
 
 void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
 {
-    menuEntry(7, 3)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Wettart-Stammdaten "));
-    menuEntry(7, 4)->setText(g_WETTART_sWettartKZ + QStringLiteral(" - Anwenderdaten und -Einstellungen"));
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 3);
-    MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 7, 4);
-
-    const std::vector<shell::BetTypeEntry> eintraege = shell::betTypeMenuEntries();
-    for (int j = 1; j <= shell::kMaxBetTypeEntries; ++j) {
-        QAction* a = menuEntry(7, 7 + j);
-        if (j <= int(eintraege.size())) {
-            const shell::BetTypeEntry& e = eintraege[size_t(j - 1)];
-            betTypePath_[j] = e.sPfad;
-            a->setText(e.caption);
-            a->setVisible(true);
-            a->setEnabled(true);
-            MAIN_Menue_Landesflagge_Setzen(e.sLandKZ, 7, 7 + j);
-        } else {
-            betTypePath_[j].clear();
-            a->setText(QString());
-            a->setVisible(false);
-        }
-    }
+    betTypePath_ = shell::showBetTypeEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
@@ -478,18 +267,18 @@ bool frm3Main::activationPass(int iDurchlauf)
         }
     }
 
-    enableEntries(); // entries whose windows have become available since
+    Coolbar1->enableEntries(); // entries whose windows have become available since
     MAIN_Menue_Spielplaene_Aktualisieren();
     TIPPDATEI_Tipphistory_Aktualisieren(false);
     fillRecentTipsMenu();
 
     g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[1]);
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
-    buttons_[3].button->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
+    menuButton(3)->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
         menuEntry(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
 
-    picKV3Logo->hide();
+    surface_->setLogoVisible(false);
     showLogo(true);
 
     MAIN_Menue_Drucken_Einstellen();
@@ -509,10 +298,7 @@ void frm3Main::closeEvent(QCloseEvent* event)
 void frm3Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    const QWidget* f = centralWidget();
-    centreLogo();
-    cmdTmpHinweis->move(centred(cmdTmpHinweis->size()));
-    WebBrowser1->setGeometry(0, 0, f->width(), f->height());
+    surface_->placeCentred([this](const QSize& size) { return centred(size); }, true);
 }
 
 void frm3Main::showEvent(QShowEvent* event)
@@ -532,80 +318,18 @@ void frm3Main::changeEvent(QEvent* event)
     // Another window of the program became active (a window or box opened from here): the
     // logo goes until the next activation. Switching to another program leaves it alone.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && QApplication::activeWindow())
-        picKV3Logo->hide();
-}
-
-bool frm3Main::eventFilter(QObject* watched, QEvent* event)
-{
-    // A press on the bar's own surface leaves the release-information view.
-    if (watched == Coolbar1 && event->type() == QEvent::MouseButtonPress)
-        closeReleaseView();
-    return QMainWindow::eventFilter(watched, event);
+        surface_->setLogoVisible(false);
 }
 
 // ---------------------------------------------------------------- menu appearance
 
 void frm3Main::MAIN_ToogleCoolbar(int iFarbschema, int iSchriftgroesse, bool logFett, int iSymbolgroesse, bool logSichtbar)
 {
-    Coolbar1->setVisible(logSichtbar);
-    const bool logGreen = iFarbschema == 1;
-    const QString sVon = logGreen ? QStringLiteral("rgb(192,255,192)") : QStringLiteral("rgb(192,255,255)");
-    const QString sBis = logGreen ? QStringLiteral("rgb(0,192,0)") : QStringLiteral("rgb(129,169,226)");
-    // Colours as rgb(): a gradient given in "#RRGGBB" is painted black by the style sheet engine.
-    // Greyed entries stay legible on both gradients (contrast above 3:1 against either end).
-    Coolbar1->setStyleSheet(QStringLiteral("QToolBar#Coolbar1 { border: none; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                           "stop:0 %1, stop:1 %2); } QToolBar#Coolbar1 QToolButton:disabled { color: %3; } "
-                                           "QToolBar#Coolbar1 QToolButton::menu-indicator { image: none; width: 0px; }")
-                                .arg(sVon, sBis, QLatin1String(shell::kDisabledCaptionColor)));
-    QFont f = Coolbar1->font();
-    if (iSchriftgroesse > 0)
-        f.setPointSize(iSchriftgroesse);
-    f.setBold(logFett);
-    Coolbar1->setFont(f);
-    for (int b = 1; b <= shell::kButtonCount; ++b) {
-        buttons_[b].button->setFont(f);
-        if (buttons_[b].menu)
-            buttons_[b].menu->setFont(f);
-    }
-    symbolSize_ = (iSymbolgroesse >= 1 && iSymbolgroesse <= 4) ? iSymbolgroesse : 4;
-    const int iPixel = shell::iconPixels(symbolSize_);
-    Coolbar1->setIconSize(QSize(iPixel, iPixel));
-    // The bar passes its symbol size on to its own actions only: every button gets it, and all
-    // nine the same size, so the one without a menu does not sit higher with a smaller picture.
-    QSize groesse;
-    for (int b = 1; b <= shell::kButtonCount; ++b) {
-        QToolButton* k = buttons_[b].button;
-        k->setIconSize(QSize(iPixel, iPixel));
-        // A symbol without a picture of this size would be drawn smaller and its caption
-        // placed higher: each button gets a picture of exactly the bar's size.
-        QPixmap bild = buttons_[b].symbol.pixmap(QSize(iPixel, iPixel));
-        if (!bild.isNull() && bild.deviceIndependentSize().toSize() != QSize(iPixel, iPixel)) {
-            const qreal dpr = bild.devicePixelRatio();
-            const QPixmap passend = bild.scaled(QSize(iPixel, iPixel) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            QPixmap quadrat(QSize(iPixel, iPixel) * dpr);
-            quadrat.fill(Qt::transparent);
-            QPainter maler(&quadrat);
-            maler.drawPixmap((quadrat.width() - passend.width()) / 2, (quadrat.height() - passend.height()) / 2, passend);
-            maler.end();
-            quadrat.setDevicePixelRatio(dpr);
-            bild = quadrat;
-        }
-        if (!bild.isNull())
-            k->setIcon(QIcon(bild));
-        k->setMinimumSize(0, 0);
-        k->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        groesse = groesse.expandedTo(k->sizeHint());
-    }
-    for (int b = 1; b <= shell::kButtonCount; ++b)
-        buttons_[b].button->setFixedSize(groesse);
-    // The bar is the main menu: the window never gets so narrow that a button hides in the
-    // bar's overflow, as far as the screen allows.
-    const QMargins m = Coolbar1->contentsMargins() + Coolbar1->layout()->contentsMargins();
-    const int spacing = Coolbar1->layout()->spacing();
-    const int handle = Coolbar1->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, Coolbar1);
-    const int need = shell::kButtonCount * (groesse.width() + spacing) + m.left() + m.right() + handle + 8;
+    const int need = Coolbar1->applyLook(iFarbschema, iSchriftgroesse, logFett, iSymbolgroesse, logSichtbar);
+    // The window never gets so narrow that a menu button hides, as far as the screen allows.
     setMinimumWidth(widgets::sizeOnScreen(this, QSize(need, 1)).width());
 
+    const bool logGreen = iFarbschema == 1;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, logGreen ? QColor(0xC0, 0xFF, 0xC0) : QApplication::palette().color(QPalette::Button));
     setPalette(pal);
@@ -633,116 +357,34 @@ void frm3Main::MAIN_Menue_Darstellung_Einlesen()
 
 void frm3Main::MAIN_Menue_Landesflagge_Setzen(const QString& sLandKZ, int iButton, int iItem)
 {
-    QAction* a = menuEntry(iButton, iItem);
-    if (!a)
-        return;
-    const int iNr = flagNumber(sLandKZ);
-    a->setIcon(iNr > 0 ? ImageList3232[iNr] : QIcon());
+    Coolbar1->setFlag(sLandKZ, iButton, iItem);
 }
 
 // ---------------------------------------------------------------- entries changed at run time
 
 void frm3Main::fillRecentTipsMenu()
 {
-    for (int i = shell::kFirstRecentEntry; i <= shell::kLastRecentEntry; ++i)
-        menuEntry(1, i)->setVisible(false);
-    const int iAnzahl = INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
-                                             g_MAIN_sProgrammIni);
-    QStringList recentList;
-    for (int k = 1; k <= 20; ++k)
-        recentList << g_TIPPDATEI_sTipphistory[k];
-    const auto entries = shell::recentMenuEntries(recentList, iAnzahl);
-    for (const auto& e : entries) {
-        QAction* a = menuEntry(1, e.menuEntry);
-        a->setText(e.caption);
-        a->setProperty(kHintProperty.toUtf8().constData(), e.sHinweis);
-        a->setVisible(true);
-    }
-    const bool logSichtbar = !entries.empty();
-    for (int i = 4; i <= 6; ++i)
-        menuEntry(1, i)->setVisible(logSichtbar);
+    shell::showRecentTipEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Menue_Spielplaene_Aktualisieren()
 {
-    // Week/year texts of the current (1), previous (2) and next (3) list, and the entry that
-    // opens each of them.
-    static const int listEntry[4] = {0, 2, 1, 3};
-    QString sText[4];
-    if (!g_SPIELPLAN_logAktualitätAutomatisch) {
-        for (int i = 1; i <= 3; ++i) {
-            const QString sPfad = SPIELPLAN_FUNC_sAktualitätspfad(i);
-            if (sPfad.isEmpty())
-                continue;
-            sText[i] = INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString(), sPfad);
-            const QString folder = platform::folderOf(sPfad);
-            if (!folder.isEmpty())
-                menuEntry(2, listEntry[i])
-                    ->setProperty(kHintProperty.toUtf8().constData(), QStringLiteral("Speicherort: ") + platform::displayPath(folder));
-        }
-    }
-    // With the automatic assignment the archive's dates decide which lists these are; the
-    // assignment gives each role's menu item its folder as hint.
-    else if (fixtures::archiveHasLists()) {
-        fixtures::setRoleHintSink([this](int iNr, const QString& sHinweis) {
-            if (iNr >= 1 && iNr <= 3)
-                menuEntry(2, listEntry[iNr])->setProperty(kHintProperty.toUtf8().constData(), sHinweis);
-        });
-        const QStringList sKeys = SPIELPLAN_Aktualität_Automatisch_Zuordnen().split(u';');
-        fixtures::setRoleHintSink({});
-        for (int i = 1; i <= 3; ++i)
-            sText[i] = sKeys.value(i);
-    }
-    menuEntry(2, 1)->setText(QStringLiteral("Spielplan der letzten Veranstaltung ") + sText[2]);
-    menuEntry(2, 2)->setText(QStringLiteral("Spielplan der aktuellen Veranstaltung ") + sText[1]);
-    menuEntry(2, 3)->setText(QStringLiteral("Spielplan der folgenden Veranstaltung ") + sText[3]);
-    for (int i = 1; i <= 3; ++i)
-        menuEntry(2, listEntry[i])->setVisible(!sText[i].isEmpty());
-    const bool logDownload = INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"),
-                                                    g_WETTART_logDeutsch, g_WETTART_sWettartIni);
-    menuEntry(2, 8)->setVisible(logDownload);
-    menuEntry(2, 7)->setVisible(logDownload);
-    for (int i : {1, 2, 3, 4, 6, 8})
-        MAIN_Menue_Landesflagge_Setzen(g_WETTART_sLandKZ, 2, i);
+    shell::showFixtureListEntries(*Coolbar1);
 }
 
 void frm3Main::MAIN_Menue_Drucken_Einstellen()
 {
-    QAction* a1 = menuEntry(4, 1);
-    QAction* a2 = menuEntry(4, 2);
-    if (g_WETTART_logTippscheindruck) {
-        a1->setText(QStringLiteral("Normalschein drucken"));
-        a1->setEnabled(windowExists(QStringLiteral("frm3ScheinDruck")));
-        a2->setVisible(true);
-    } else {
-        a1->setText(QStringLiteral("Kein Tippscheindruck möglich"));
-        a1->setEnabled(false);
-        a2->setVisible(false);
-    }
+    shell::showSlipPrintEntries(*Coolbar1);
 }
 
 // ---------------------------------------------------------------- dispatch
 
 void frm3Main::closeReleaseView()
 {
-    if (WebBrowser1->isVisible()) {
-        WebBrowser1->hide();
+    if (surface_->releaseInformationShown()) {
+        surface_->hideReleaseInformation();
         showLogo(true);
     }
-}
-
-void frm3Main::clearButtonHighlight(int iButton)
-{
-    // While a menu or a modal window had the mouse, the button never saw it leave.
-    QToolButton* k = buttons_[std::size_t(iButton)].button;
-    if (!k)
-        return;
-    k->setDown(false);
-    if (!k->rect().contains(k->mapFromGlobal(QCursor::pos()))) {
-        QEvent verlassen(QEvent::Leave);
-        QApplication::sendEvent(k, &verlassen);
-    }
-    k->update();
 }
 
 void frm3Main::Coolbar1_ButtonClick(int iButton)
@@ -768,10 +410,10 @@ void frm3Main::Coolbar1_MenuAboutToOpen(int iButton)
 {
     if (iButton == 2)
         MAIN_Menue_Spielplaene_Aktualisieren();
-    if (WebBrowser1->isVisible())
+    if (surface_->releaseInformationShown())
         closeReleaseView();
     else
-        picKV3Logo->hide();
+        surface_->setLogoVisible(false);
 }
 
 void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
@@ -781,7 +423,7 @@ void frm3Main::Coolbar1_ItemHover(int iButton, int iItem)
     QAction* a = menuEntry(iButton, iItem);
     if (!a)
         return;
-    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + a->property(kHintProperty.toUtf8().constData()).toString());
+    ANZEIGE_Hinweis_In_Statuszeile(QStringLiteral("0,") + Coolbar1->entryHint(iButton, iItem));
 }
 
 void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
@@ -951,17 +593,10 @@ void frm3Main::MAIN_Release_Informationen_Anzeigen()
 {
     const QString sDatei = platform::programFolder() + QStringLiteral("\\Dokumente\\KelvoraIII-History.htm");
     if (platform::fileExists(sDatei)) {
-        WebBrowser1->setGeometry(0, 0, centralWidget()->width(), centralWidget()->height());
-        // The document is Windows-1252 like every text file of the program.
-        const QString sLokal = platform::resolvePath(sDatei);
-        WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(sLokal));
-        WebBrowser1->setHtml(platform::readCp1252File(sDatei).value_or(QString()));
-        picKV3Logo->hide();
-        WebBrowser1->show();
-        WebBrowser1->raise();
+        surface_->showReleaseInformation(sDatei);
         return;
     }
-    picKV3Logo->hide();
+    surface_->setLogoVisible(false);
     QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."),
                   QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
                   QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};

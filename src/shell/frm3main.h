@@ -2,21 +2,22 @@
 // The main window: the program's only top-level window. Menu bar Coolbar1 at the top, status
 // bar StatusBar1 with seven panels at the bottom, the logo in the centre of a colour-gradient
 // surface, the release-information view and the wait notice. Every other window opens modally
-// from its menu with this window as owner.
+// from its menu with this window as owner. A frame that places the three as panels of their
+// own and wires their signals; the entries that change with the program's state are filled by
+// main_menu_entries.
 
-#include <QIcon>
 #include <QMainWindow>
 #include <array>
-#include <vector>
 
 class QAction;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTextBrowser;
-class QToolBar;
 class QToolButton;
+
+namespace shell {
+class MainMenuBar;
+class MainStatusBar;
+class MainSurface;
+} // namespace shell
 
 class frm3Main : public QMainWindow {
     Q_OBJECT
@@ -67,52 +68,31 @@ public:
     QLabel* Panel(int iPanel) const;            // StatusBar1 panels 1..7
     QAction* menuEntry(int iButton, int iItem) const;
     QToolButton* menuButton(int iButton) const;
+    shell::MainMenuBar* coolbar() const { return Coolbar1; }
     int coolbarHeight() const;                   // windows are placed below it
-    int symbolSize() const { return symbolSize_; }
+    int symbolSize() const;
     void showLogo(bool logSichtbar);
     bool logoVisible() const;
-
-    QToolBar* Coolbar1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    QLabel* picKV3Logo = nullptr;
-    QTextBrowser* WebBrowser1 = nullptr;
-    QPushButton* cmdTmpHinweis = nullptr;
-    QLineEdit* txtDateiDialogButton = nullptr;
-    QLineEdit* txtStatus = nullptr;
-    std::array<QIcon, 8> ImageList3232{};       // flags 1..7
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     // One pass of the activation; false when a window it opened asks for the next pass.
     bool activationPass(int iDurchlauf);
-    void buildMenu();
-    void buildStatusBar();
-    void buildFlags();
+    void wireMenu();
     QPoint centred(const QSize& size) const;
-    void clearButtonHighlight(int iButton);
-    void centreLogo();
     void closeReleaseView();
-    void updateClock();
-    void enableEntries();
     void openWindow(const QString& sFensterName, bool logWettartNeu = false);
     void runCommand(int iButton, int iItem);
 
-    struct MenuButton {
-        QToolButton* button = nullptr;
-        QMenu* menu = nullptr;
-        std::vector<QAction*> items; // index 0 unused
-        QIcon symbol;                // as the style gives it, at whatever sizes it has
-    };
-    std::array<MenuButton, 10> buttons_{};
-    std::array<QLabel*, 8> panels_{};
-    int symbolSize_ = 4;
+    shell::MainMenuBar* Coolbar1 = nullptr;
+    shell::MainStatusBar* StatusBar1 = nullptr;
+    shell::MainSurface* surface_ = nullptr;
     bool commandRunning_ = false; // a chosen menu entry is running
     bool activationRunning_ = false;   // the activation is running
     bool activationAgain_ = false; // the activation was asked for while it ran

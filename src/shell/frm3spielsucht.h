@@ -10,9 +10,10 @@ class frm3Spielsucht : public QDialog {
 public:
     explicit frm3Spielsucht(QWidget* owner = nullptr);
 
-    QTextBrowser* WebBrowser1 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTextBrowser* WebBrowser1 = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "platform/print_target.h"
 #include "shell/fixture_settings_frame.h"
 #include "shell/frm3main.h"
+#include "shell/main_menu_bar.h"
 #include "shell/general_settings_keys.h"
 #include "shell/more_settings_frame.h"
 #include "shell/new_tip_settings_frame.h"
@@ -326,7 +327,7 @@ void frm3User::USER_Menüdarstellung_Anwenden()
     frm3Main* frm = theMainWindow();
     if (!frm)
         return;
-    frm->Coolbar1->setEnabled(true);
+    frm->coolbar()->setEnabled(true);
     const shell::MenuLook m = more_->menuLook();
     frm->MAIN_ToogleCoolbar(m.iFarbe, m.iSchrift, m.logFett, m.iGroesse, true);
 }

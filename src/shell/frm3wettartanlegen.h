@@ -21,6 +21,10 @@ public:
     QString masterFileName() const { return fileName_; }
     QString masterFilePath() const { return filePath_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* lblNeuanlage = nullptr;
     QComboBox* txtLandKZ = nullptr; // code box with the country list
     widgets::TextBox* txtSpieleProTipp = nullptr;
@@ -30,10 +34,6 @@ public:
     QPushButton* cmdNeuanlage = nullptr;
     QPushButton* cmdBeenden = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void countryCodeChanged(const QString& sText);
     void createFile();
 

@@ -55,16 +55,15 @@ TipStructurePanel::TipStructurePanel(QWidget* parent) : QWidget(parent)
     views->addWidget(procAbs);
     column->addWidget(frameStrukturAuswahl_);
     structure_ = new filters::StructureGrid(this);
-    structure_->recount = false; // the listed tips are not in memory
-    named(structure_->gridStruktur, QStringLiteral("gridStruktur"),
-          QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
+    structure_->setRecount(false); // the listed tips are not in memory
+    structure_->setGridHint(QStringLiteral("Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     column->addWidget(structure_, 1);
     ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, 1, widgets::kLightCyan);
     for (int i = 1; i <= 2; ++i)
         connect(optStrukturProzAbs_(i), &QAbstractButton::clicked, this, [this, i] {
             ANZEIGE_FUNC_iOption_Waehlen(optStrukturProzAbs_, i, widgets::kLightCyan);
-            structure_->m_STRUKTUR_iProzAbs = i;
-            if (structure_->gridStruktur->gridRowCount() > 0)
+            structure_->setDisplay(i);
+            if (structure_->hasRows())
                 showStructure(); // the same table, scrolled to the chosen columns
         });
 }
@@ -78,19 +77,19 @@ void TipStructurePanel::showChosenView()
 {
     for (int i = 0; i <= 6; ++i)
         if (optStrukturAnzeigen_(i)->isChecked())
-            structure_->m_STRUKTUR_iAnzeigeBereich = i;
+            structure_->setView(i);
     showStructure();
 }
 
 void TipStructurePanel::showStructure()
 {
     structure_->STRUKTUR_GridStruktur_Anzeigen();
-    structure_->txtTRStrukturAuswahl->setText(structure_->txtTRStrukturAuswahl->text() + QStringLiteral(" Tipps"));
+    structure_->appendToRowCount(QStringLiteral(" Tipps"));
 }
 
 void TipStructurePanel::setShown(bool shown)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{structure_->gridStruktur, frameStrukturAuswahl_, lblAngezeigterTippRechts_,
+    for (QWidget* w : std::initializer_list<QWidget*>{frameStrukturAuswahl_, lblAngezeigterTippRechts_,
                                                       txtAngezeigterTippRechts_, structure_})
         w->setVisible(shown);
     setVisible(shown); // hidden, the area takes no room beside the list

@@ -19,17 +19,6 @@ class TipBasisPanel : public QWidget, public BasisView {
 public:
     explicit TipBasisPanel(QWidget* parent = nullptr);
 
-    widgets::ControlArray<widgets::OptionButton> optBasisSystem; // 1..5 = basis kind
-    widgets::ControlArray<widgets::OptionButton> optGarRang;     // 1..7 = guaranteed rank
-    widgets::ControlArray<QLabel> lblGarantieJeRang;             // 1..7
-    QPushButton* cmdGarantieTabelle;
-    QLabel* lblDIV19;                                             // the button's label
-    widgets::ControlArray<widgets::TextBox> txtAnzBkZwDw;        // 1..6
-    widgets::ControlArray<QLabel> lblBasisFensterInfo;           // 1..2
-    widgets::ControlArray<widgets::TextBox> txtSysInfo;          // 0..9
-    widgets::ControlArray<QLabel> lblSysInfo;                    // captions of txtSysInfo
-    QLabel* lblSystemUrsprung;
-
     // Ticks kind iArt and rank iRang without a click (a preset of a new tip).
     void presetBasis(int iArt, int iRang);
 
@@ -64,6 +53,18 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    widgets::ControlArray<widgets::OptionButton> optBasisSystem; // 1..5 = basis kind
+    widgets::ControlArray<widgets::OptionButton> optGarRang;     // 1..7 = guaranteed rank
+    widgets::ControlArray<QLabel> lblGarantieJeRang;             // 1..7
+    QPushButton* cmdGarantieTabelle;
+    QLabel* lblDIV19;                                             // the button's label
+    widgets::ControlArray<widgets::TextBox> txtAnzBkZwDw;        // 1..6
+    widgets::ControlArray<QLabel> lblBasisFensterInfo;           // 1..2
+    widgets::ControlArray<widgets::TextBox> txtSysInfo;          // 0..9
+    widgets::ControlArray<QLabel> lblSysInfo;                    // captions of txtSysInfo
+    QLabel* lblSystemUrsprung;
 };
 
 } // namespace tipplan

@@ -157,8 +157,8 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
 
 void TipPlanInputGrid::computeRanks()
 {
-    if (host.ratings)
-        TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(host.ratings());
+    if (host_.ratings)
+        TIPPPLAN_Prognosegrid_Grundtipp_Anzeigen(host_.ratings());
 }
 
 std::array<QString, 3> TipPlanInputGrid::signCells(int g) const
@@ -192,10 +192,10 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Anzeigen()
     gridTippplanFürEingabe->setLockUpdate(false);
     gridTippplanFürEingabe->refresh();
     filling_ = wasFilling;
-    if (host.checkAgainstResults)
-        host.checkAgainstResults(1, mainGames());
-    if (host.prognosisName)
-        lblPrognoseUrsprung->setText(host.prognosisName());
+    if (host_.checkAgainstResults)
+        host_.checkAgainstResults(1, mainGames());
+    if (host_.prognosisName)
+        lblPrognoseUrsprung->setText(host_.prognosisName());
 }
 
 void TipPlanInputGrid::refill() { TIPPPLAN_GridTippplanFürEingabe_Anzeigen(); }
@@ -276,10 +276,10 @@ void TipPlanInputGrid::TIPPPLAN_Zelleneingabe_Übernehmen(int iZeile, int iSpalt
         grid->refresh();
         TIPPPLAN_Wege_Auswerten();
         refill();
-        if (host.showBasisInfo)
-            host.showBasisInfo();
-        if (host.checkAgainstResults)
-            host.checkAgainstResults(r, r);
+        if (host_.showBasisInfo)
+            host_.showBasisInfo();
+        if (host_.checkAgainstResults)
+            host_.checkAgainstResults(r, r);
     } else if (iSpalte == 8 && r <= mainGames()) {
         std::array<QString, 16> rf{};
         for (int g = 1; g <= mainGames(); ++g)
@@ -320,8 +320,8 @@ void TipPlanInputGrid::TIPPPLAN_Tasteneingabe(int& keyAscii)
         grid->refresh();
     }
     DoEdit(out.nextRow, out.nextCol);
-    if (out.cellsChanged && host.showStructure)
-        host.showStructure();
+    if (out.cellsChanged && host_.showStructure)
+        host_.showStructure();
 }
 
 bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
@@ -398,8 +398,8 @@ bool TipPlanInputGrid::refusedForFixedFrame(bool catalogue)
 
 void TipPlanInputGrid::afterHeaderAction()
 {
-    if (host.computeBlockRanges)
-        host.computeBlockRanges();
+    if (host_.computeBlockRanges)
+        host_.computeBlockRanges();
 }
 
 void TipPlanInputGrid::fillAllGames(int ways)
@@ -454,12 +454,12 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         if (answer == vbYes || answer == vbNo) {
             link_->resetTipFrom(kTP);
             fillAllGames(wege);
-            if (host.takePrognosis)
-                host.takePrognosis(answer == vbYes);
+            if (host_.takePrognosis)
+                host_.takePrognosis(answer == vbYes);
             else
                 TIPPPLAN_Wege_Auswerten();
-            if (host.loadBasis)
-                host.loadBasis();
+            if (host_.loadBasis)
+                host_.loadBasis();
             else
                 TIPPBASIS_Basissystem_Laden();
             refill();
@@ -471,7 +471,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
         bool planHasMark = false;
         bool prognosisOffers = false;
         const auto offered = [&](int g, const widgets::ColumnKey& key) {
-            const QString m = host.prognosisMark ? host.prognosisMark(g, key) : QString();
+            const QString m = host_.prognosisMark ? host_.prognosisMark(g, key) : QString();
             return m == QLatin1String("-") ? QString() : m;
         };
         for (int g = 1; g <= mainGames(); ++g) {
@@ -552,8 +552,8 @@ void TipPlanInputGrid::TIPPPLAN_Zelle_Klick(int iZeile, int iSpalte, bool& cance
         if (g_TIPP_iBasisSystemart >= 1 && g_TIPP_iBasisSystemart <= 3) {
             link_->resetTipFrom(kTP);
             TIPPPLAN_Wegeart_Weiterschalten(iZeile);
-            if (host.showBasisInfo)
-                host.showBasisInfo();
+            if (host_.showBasisInfo)
+                host_.showBasisInfo();
         } else {
             refusedForFixedFrame(true);
         }

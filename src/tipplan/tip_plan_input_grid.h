@@ -47,11 +47,10 @@ public:
         progress_ = &progress;
     }
 
-    widgets::DataGrid* gridTippplanFürEingabe;
-    QLabel* lblPrognoseUrsprung;
     // The name of the prognosis table the plan came from.
     void showPrognosisOrigin(const QString& name) { lblPrognoseUrsprung->setText(name); }
-    PlanGridHost host;
+    // What lies above the row engine (every member may stay empty).
+    void setHost(PlanGridHost host) { host_ = std::move(host); }
     // A minimum height that shows every game of the bet type; the room below gives way.
     void keepAllGamesInView();
     // The game numbers as row labels; the line under the main games (after row iNachZeile).
@@ -87,6 +86,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    widgets::DataGrid* gridTippplanFürEingabe;
+    QLabel* lblPrognoseUrsprung;
+    PlanGridHost host_;
     void cellClicked(int row, const widgets::ColumnKey& key);
     void cellEdited(int row, const widgets::ColumnKey& key);
     void refill();

@@ -75,7 +75,7 @@ AuxiliaryArea::AuxiliaryArea(const filters::RunContext& run, evaluation::TipFixt
     auto teams = [&fixtureGrid](const widgets::ColumnKey& key) {
         std::array<QString, 16> t{};
         for (int g = 1; g <= std::min(g_WETTART_iAnzSpiele, 15); ++g)
-            t[std::size_t(g)] = fixtureGrid.gridSpielplan->cellText(g, key);
+            t[std::size_t(g)] = fixtureGrid.cellText(g, key);
         return t;
     };
     hooks.homeTeams = [teams] { return teams(tipwindow::columns::kHeim); };

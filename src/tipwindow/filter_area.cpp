@@ -97,8 +97,7 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- block filters: the block frame, the sequence and difference panels, the counts ----
     blockPanel_ = new filters::BlockFilterPanel(frameBlockfilter);
     blockPanel_->setRunContext(&run_);
-    blockPanel_->resultSign = resultSign;
-    blockPanel_->matchDay = matchDay;
+    blockPanel_->setFixtureCells(resultSign, matchDay);
     sequencePanel_ = new filters::SequencePanel(*blockPanel_, picBlockfilter);
     sequencePanel_->setObjectName(QStringLiteral("picSPFilterSQ"));
     differencePanel_ = new filters::DifferencePanel(*blockPanel_, picBlockfilter);
@@ -128,19 +127,18 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     wq->setObjectName(QStringLiteral("picWQFilter"));
     auto* wqBox = new QVBoxLayout(wq);
     wqForecast_ = new filters::ResultRowForecastView(wq);
-    wqForecast_->resultSign = resultSign;
+    wqForecast_->setResultSign(resultSign);
     probabilityPanel_ = new filters::ProbabilityPanel(run_, *wqForecast_, wq);
-    probabilityPanel_->resultSign = resultSign;
-    probabilityPanel_->matchDay = matchDay;
-    probabilityPanel_->prognosisTable = [this](int iArt) {
+    probabilityPanel_->setFixtureCells(resultSign, matchDay);
+    probabilityPanel_->setPrognosisTableSource([this](int iArt) {
         // The box shows the tip's table (a tip just loaded must not take the letter of the last
         // one); an empty box takes the preferred table, and its letter becomes the setting.
         const QString letter = g_WQ_iPrognoseTab >= 1 && g_WQ_iPrognoseTab <= 6
                                    ? QString(QChar(u'A' + g_WQ_iPrognoseTab - 1))
                                    : QString();
         probabilityPanel_->presetPrognosisTable(iArt, letter, g_WQ_iPrognoseTab);
-    };
-    probabilityPanel_->planPrognosis = [] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); };
+    });
+    probabilityPanel_->setPlanPrognosisSource([] { return std::pair<int, int>(g_WQ_iPrognoseArt, g_WQ_iPrognoseTab); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::filteringClicked, this, [this](int i) { optWQFilterungOnOff_click(i); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisKindClicked, this, [this](int k) { optWQPrognArt_Click(k); });
     connect(probabilityPanel_, &filters::ProbabilityPanel::prognosisTableEdited, this, [this] { txtWQPrognTab_Change(); });
@@ -200,14 +198,15 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- rank reduction ----
     rankPanel_ = new reductions::RankPanel(places.rank);
     rankPanel_->setObjectName(QStringLiteral("picRangkürzung"));
-    rankPanel_->resetFromRK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); };
-    rankPanel_->resultSigns = [this, resultSign] {
+    connect(rankPanel_, &reductions::RankPanel::tipResetWanted, this,
+            [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("RK")); });
+    rankPanel_->setResultSigns([resultSign] {
         QStringList signs;
         for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
             signs << resultSign(g);
         return signs;
-    };
-    rankPanel_->buttonCaption = [this](const QString& s) { functions_.showRankCaption(s); };
+    });
+    connect(rankPanel_, &reductions::RankPanel::buttonCaptionChanged, this, [this](const QString& s) { functions_.showRankCaption(s); });
     // The optimal mode is the user's default for the next window too.
     connect(rankPanel_, &reductions::RankPanel::optimalModeClicked, this,
             [](int on) { INI_SetCheckBox(kAllgemein, kOptimalKey, on, g_MAIN_sProgrammIni); });
@@ -216,18 +215,19 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     // ---- random reduction ----
     randomPanel_ = new reductions::RandomPanel(places.random);
     randomPanel_->setObjectName(QStringLiteral("picZufallskürzung"));
-    randomPanel_->resetFromZK = [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); };
-    randomPanel_->buttonCaption = [this](const QString& s) { functions_.showRandomCaption(s); };
-    randomPanel_->resultSign = resultSign;
-    randomPanel_->matchDay = matchDay;
-    randomPanel_->windowPrognosisTable = [this] { return plan_.prognosisTableName(); };
-    randomPanel_->prognosisKind = [] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); };
-    randomPanel_->showPlayedStructure = [this] { emit playedStructureWanted(); };
-    randomPanel_->openParameters = [this] {
+    connect(randomPanel_, &reductions::RandomPanel::tipResetWanted, this,
+            [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); });
+    connect(randomPanel_, &reductions::RandomPanel::buttonCaptionChanged, this,
+            [this](const QString& s) { functions_.showRandomCaption(s); });
+    randomPanel_->setGameSources(resultSign, matchDay);
+    randomPanel_->setWindowPrognosisTable([this] { return plan_.prognosisTableName(); });
+    randomPanel_->setPrognosisKind([] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); });
+    connect(randomPanel_, &reductions::RandomPanel::playedStructureWanted, this, &FilterArea::playedStructureWanted);
+    connect(randomPanel_, &reductions::RandomPanel::parametersWanted, this, [this] {
         auto* dialog = new frm3ZKParameter(window_);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         widgets::openWindow(dialog);
-    };
+    });
     // A right click on the panel is its simulation gesture; the double click switches the part.
     randomPanel_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(randomPanel_, &QWidget::customContextMenuRequested, this, [this] { emit simulationWanted(); });
@@ -253,22 +253,18 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
 tipwindow::FilterArea::~FilterArea()
 {
     blockPanel_->setRunContext(nullptr);
-    blockPanel_->resultSign = blockPanel_->matchDay = {};
+    blockPanel_->setFixtureCells({}, {});
     blockInputs_->disarm();
     disconnect(probabilityPanel_, &filters::ProbabilityPanel::boundFocused, blockInputs_, nullptr);
-    probabilityPanel_->resultSign = probabilityPanel_->matchDay = {};
-    probabilityPanel_->prognosisTable = {};
-    probabilityPanel_->planPrognosis = {};
-    wqForecast_->resultSign = {};
-    rankPanel_->resetFromRK = {};
-    rankPanel_->resultSigns = {};
-    rankPanel_->buttonCaption = {};
-    randomPanel_->resetFromZK = {};
-    randomPanel_->buttonCaption = {};
-    randomPanel_->showPlayedStructure = {};
-    randomPanel_->openParameters = {};
-    randomPanel_->resultSign = randomPanel_->matchDay = {};
-    randomPanel_->windowPrognosisTable = {};
+    probabilityPanel_->setFixtureCells({}, {});
+    probabilityPanel_->setPrognosisTableSource({});
+    probabilityPanel_->setPlanPrognosisSource({});
+    wqForecast_->setResultSign({});
+    disconnect(rankPanel_, nullptr, this, nullptr);
+    rankPanel_->setResultSigns({});
+    disconnect(randomPanel_, nullptr, this, nullptr);
+    randomPanel_->setGameSources({}, {});
+    randomPanel_->setWindowPrognosisTable({});
 }
 
 void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)

@@ -69,8 +69,7 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     });
     connect(&blocks_, &BlockFilterPanel::limitFieldFocused, this, &FilterBlockInputs::txtMinMax_GotFocus);
     connect(&blocks_, &BlockFilterPanel::frameDoubleClicked, this, &FilterBlockInputs::frameFilterart_Click);
-    blocks_.cellClick = [this](int g, int b) { gridFilterblöcke_Click(g, b); };
-    blocks_.rowClick = [this](int g) { gridFilterblöcke_RowClick(g); };
+    blocks_.setGameClicks([this](int g, int b) { gridFilterblöcke_Click(g, b); }, [this](int g) { gridFilterblöcke_RowClick(g); });
     connect(&blocks_, &BlockFilterPanel::headerDoubleClicked, this, &FilterBlockInputs::gridFilterblöcke_HeaderDblClick);
 }
 
@@ -209,8 +208,7 @@ void FilterBlockInputs::disarm()
 {
     disconnect(&blocks_, &filters::BlockFilterPanel::limitFieldFocused, this, nullptr);
     disconnect(&blocks_, &filters::BlockFilterPanel::frameDoubleClicked, this, nullptr);
-    blocks_.cellClick = {};
-    blocks_.rowClick = {};
+    blocks_.setGameClicks({}, {});
     createVisible = editButtonHidden = {};
     clearProbabilityBounds = {};
     differenceShown = {};

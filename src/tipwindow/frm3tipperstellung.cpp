@@ -132,7 +132,7 @@ frm3TippErstellung::~frm3TippErstellung()
     // Deleting the panels moves the focus, and the plan grid evaluates its cell on leaving it:
     // nothing may reach this window's views any more.
     tipplan::setPlanViewsRefresh(nullptr);
-    planGrid_->host = {};
+    planGrid_->setHost({});
     planGrid_->setRoles(tipplan::noTipWindow(), core::noProgress());
     widgets::silenceChildren(this);
     for (QObject* o : findChildren<QObject*>())
@@ -363,9 +363,9 @@ void frm3TippErstellung::adoptPlacedControls()
         panel->show();
     }
     ANZEIGE_Control_Platzieren(panel, 9610, 6360, 3760, 1440);
-    info_->setFilterView(filter_->blockPanel()->gridFilterblöcke, panel->frameFilterErfolgINFO);
+    info_->setFilterView(filter_->blockPanel()->blockView(), panel->successFrame());
     compactRows(panel);
-    compactRows(panel->frameFilterErfolgINFO);
+    compactRows(panel->successFrame());
     for (QWidget* c : {picBlockfilter_, picSpRkZk_(1), picSpRkZk_(2), picSpRkZk_(3)})
         scrollContents(c);
     // The fixture list's games all show; at the window's least size the frame scrolls for them.

@@ -263,7 +263,7 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
 
 void tipwindow::PlanArea::installPlanHost()
 {
-    tipplan::PlanGridHost& host = planGrid_.host;
+    tipplan::PlanGridHost host;
     host.prognosisMark = [this](int g, const widgets::ColumnKey& key) { return gridPrognose->cellText(g, key); };
     host.takePrognosis = [](bool adapt) {
         if (adapt)
@@ -285,6 +285,7 @@ void tipwindow::PlanArea::installPlanHost()
         return b;
     };
     host.prognosisName = [] { return g_PROGNOSE_sTabellenName[std::clamp(g_PROGNOSE_iTabElementNr, 0, 13)]; };
+    planGrid_.setHost(std::move(host));
 
     // The prediction transfer writes the plan through this window (its reset from the plan part).
     auto* access = new tipplan::PrognosisPlanAccess([this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP); });

@@ -411,8 +411,8 @@ void TipInfoPanel::setHints()
 
 void TipInfoPanel::setFixtureSource(std::function<evaluation::FixtureCells()> source)
 {
-    structureView_->resultSign = [source](int g) { return source().resultSign[std::size_t(g)]; };
-    openMatches_->resultSign = structureView_->resultSign;
+    structureView_->setResultSign([source](int g) { return source().resultSign[std::size_t(g)]; });
+    openMatches_->setResultSign(structureView_->resultSign());
     tipRows_->setFixtureSource(source);
     tipSlips_->setFixtureSource(source);
     hitBalance_->setFixtureSource(source);
@@ -568,10 +568,10 @@ void TipInfoPanel::stageViewSelect(int iIndex)
     for (QRadioButton* o : {optStrukturAnzeigen(iIndex), optTippreihenAnzeigen(iIndex), optTrefferBilanzAnzeigen(iIndex)})
         if (o)
             o->setChecked(true);
-    structureView_->m_STRUKTUR_iAnzeigeBereich = iIndex;
+    structureView_->setView(iIndex);
     tipRows_->setView(iIndex);
     hitBalance_->setView(iIndex);
-    openMatches_->iAnsicht = iIndex;
+    openMatches_->setView(iIndex);
 }
 
 void TipInfoPanel::optStrukturAnzeigen_Click(int iIndex)
@@ -587,7 +587,7 @@ void TipInfoPanel::optStrukturAnzeigen_Click(int iIndex)
 void TipInfoPanel::optStrukturProzAbs_Click(int iIndex)
 {
     emit narrowWanted();
-    structureView_->m_STRUKTUR_iProzAbs = iIndex;
+    structureView_->setDisplay(iIndex);
     structureView_->STRUKTUR_GridStruktur_Anzeigen();
 }
 
@@ -617,8 +617,8 @@ void TipInfoPanel::showStructure(int iView, int iProzAbs)
 {
     optStrukturAnzeigen(iView)->setChecked(true);
     optStrukturProzAbs(iProzAbs)->setChecked(true);
-    structureView_->m_STRUKTUR_iAnzeigeBereich = iView;
-    structureView_->m_STRUKTUR_iProzAbs = iProzAbs;
+    structureView_->setView(iView);
+    structureView_->setDisplay(iProzAbs);
 }
 
 // ---- all rows or rows with hits and chances; the open matches ----
@@ -685,8 +685,8 @@ void TipInfoPanel::STRUKTUR_GridOffeneSpiele_Anzeigen()
             view = i;
             break;
         }
-    openMatches_->iAnsicht = view;
-    openMatches_->showEmptyHint = tipRows_->isVisible() || tipSlips_->isVisible();
+    openMatches_->setView(view);
+    openMatches_->setEmptyHintAllowed(tipRows_->isVisible() || tipSlips_->isVisible());
     if (!openMatches_->STRUKTUR_GridOffeneSpiele_Anzeigen()) {
         // The last open match got its result: the tip rows come back.
         if (cmdOffeneSpiele->text() == kTippreihen)
@@ -832,4 +832,4 @@ void TipInfoPanel::showFilterBlocksView(bool logBlockfilter)
 
 } // namespace tipwindow
 
-void tipwindow::TipInfoPanel::showGameNumbers() { tipplan::showGameNumbers(*structureView_->gridStruktur); }
+void tipwindow::TipInfoPanel::showGameNumbers() { structureView_->showGameNumbers(); }

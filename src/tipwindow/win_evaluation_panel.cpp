@@ -88,27 +88,14 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
     column->addLayout(bar);
     column->addWidget(view_);
 
-    // The inputs of the list and their hints.
-    const char* const optionHints[] = {"", "0,Auflistung geordnet nach Treffern und Chancen", "0,Auflistung geordnet nach Scheinen",
-                                       "0,Tippreihen mit mindestens so vielen Treffern oder Chancen",
-                                       "0,Tippreihen mit genau so vielen Treffern oder Chancen"};
-    for (int i = 1; i <= 4; ++i)
-        widgets::setTag(view_->optGWTippreihenAnzeige[i], QString::fromUtf8(optionHints[i]));
-    widgets::setTag(view_->txtGWAnzAbTrf, QStringLiteral("0,Anzahl der Treffer oder Trefferchancen"));
-    widgets::setTag(view_->txtGWAnzTippfelder, QStringLiteral("0,Anzahl der Tippfelder je Tippschein"));
-    widgets::setTag(view_->gridGewinnauswertung, QStringLiteral("0,Tippreihen mit Treffern und Chancen"));
-    new TypingRule(view_->txtGWAnzTippfelder, typingFlag,
-                   [this](bool typed) { emit rowsPerSlipChanged(view_->txtGWAnzTippfelder->text(), typed); });
-    new TypingRule(view_->txtGWAnzAbTrf, typingFlag, [this](bool) { view_->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true); });
+    view_->setTypingRule([&typingFlag](QSpinBox* box, std::function<void(bool)> apply) { new TypingRule(box, typingFlag, std::move(apply)); });
+    connect(view_, &evaluation::WinEvaluationView::rowsPerSlipEntered, this, &WinEvaluationPanel::rowsPerSlipChanged);
     connect(view_, &evaluation::WinEvaluationView::listChanged, this, [this](int rows) {
         cmdGewinnreihenSpeichern->setEnabled(rows > 0);
         txtGWEinsJeTipp->setText(core::Format(g_TIPP_dEinsatzJeTipp, u"#,##0.00"));
     });
-    connect(view_->gridGewinnauswertung, &widgets::DataGrid::cellEntered, this, [this](int, const widgets::ColumnKey& key) {
-        widgets::DataGrid* g = view_->gridGewinnauswertung;
-        core::showHint(widgets::tag(g));
-        g->setToolTip(winRowColumnTip(key));
-    });
+    connect(view_, &evaluation::WinEvaluationView::listCellEntered, this,
+            [this](const widgets::ColumnKey& key) { view_->setListToolTip(winRowColumnTip(key)); });
 }
 
 bool WinEvaluationPanel::isWide() const
@@ -150,8 +137,7 @@ void WinEvaluationPanel::followRowsPerSlip(int iFelder)
 {
     if (iFelder < 1)
         return;
-    const QSignalBlocker quiet(view_->txtGWAnzTippfelder);
-    view_->txtGWAnzTippfelder->setValue(iFelder);
+    view_->showRowsPerSlip(iFelder);
 }
 
 void WinEvaluationPanel::menuItemChosen(int iItem)
@@ -179,16 +165,15 @@ void WinEvaluationPanel::exportRows(const QString& sFormat, bool logKomplett, co
     const QString path = chosenPath(platform::askFileName(request, this), ext);
     if (path.isEmpty() || !overwriteConfirmed(path))
         return;
-    widgets::DataGrid* grid = view_->gridGewinnauswertung;
     const QString title = QStringLiteral("Export ins ") + sFormat + QStringLiteral("-Format");
-    if (!widgets::exportGrid(*grid, path, winRowExportKind(sFormat), winRowExportColumns(g_WETTART_iAnzSpiele, logKomplett), logKomplett,
-                             sTrenner)) {
+    if (!view_->exportLines(path, winRowExportKind(sFormat), winRowExportColumns(g_WETTART_iAnzSpiele, logKomplett), logKomplett,
+                            sTrenner)) {
         yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.\r\n"
                                                                           "Eine schon vorhandene Datei ist unverändert."),
                      vbOKOnly, title);
         return;
     }
-    yvMsgBoxText(winRowExportDone(grid->gridRowCount(), sFormat, path), vbOKOnly, title);
+    yvMsgBoxText(winRowExportDone(view_->shownLines(), sFormat, path), vbOKOnly, title);
 }
 
 void WinEvaluationPanel::saveRowsAsTip()

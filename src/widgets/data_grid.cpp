@@ -193,7 +193,9 @@ void DataGridModel::reset()
 // placed under its section and moved with it when the grid scrolls sideways.
 class SearchHeader : public QHeaderView {
 public:
-    explicit SearchHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+    // `edited` hears every change of a column's search text.
+    SearchHeader(QWidget* parent, std::function<void(int column, const QString& text)> edited)
+        : QHeaderView(Qt::Horizontal, parent), edited_(std::move(edited))
     {
         setSectionsClickable(true);
         setHighlightSections(true);
@@ -201,8 +203,6 @@ public:
         connect(this, &QHeaderView::sectionMoved, this, [this] { placeEdits(); });
         connect(this, &QHeaderView::sectionCountChanged, this, [this] { syncEdits(); });
     }
-
-    std::function<void(int column, const QString& text)> edited;
 
     void setRow(bool visible, bool enabled)
     {
@@ -252,8 +252,8 @@ private:
             auto* e = new QLineEdit(viewport());
             const int column = int(edits_.size()) + 1;
             connect(e, &QLineEdit::textChanged, this, [this, column](const QString& text) {
-                if (edited)
-                    edited(column, text);
+                if (edited_)
+                    edited_(column, text);
             });
             edits_.push_back(e);
             rowHeight_ = e->sizeHint().height();
@@ -277,6 +277,7 @@ private:
         }
     }
 
+    std::function<void(int column, const QString& text)> edited_;
     std::vector<QLineEdit*> edits_; // by model column
     bool on_ = false;
     bool enabled_ = true;
@@ -286,10 +287,11 @@ private:
 // ---------------------------------------------------------------- view
 
 DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), model_(new DataGridModel(this)), header_(new SearchHeader(this)), filterLabel_(new QLabel(this))
+    : QTableView(parent), model_(new DataGridModel(this)),
+      header_(new SearchHeader(this, [this](int column, const QString& text) { searchRowEdited(column, text); })),
+      filterLabel_(new QLabel(this))
 {
     setHorizontalHeader(header_);
-    header_->edited = [this](int column, const QString& text) { searchRowEdited(column, text); };
     filterLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     filterLabel_->hide();
     setModel(model_);

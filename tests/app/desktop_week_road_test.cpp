@@ -9,6 +9,7 @@
 #include "evaluation/tip_fixture_grid.h"
 #include "evaluation/win_evaluation_view.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
@@ -16,6 +17,7 @@
 #include "shell/frm3main.h"
 #include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
+#include "support/panel_controls.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
@@ -104,19 +106,19 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         // Predictions in all games; the lower ones lie in the scrolled part of the window.
         const int predicted = 13;
         for (int g = 1; g <= 13; ++g) {
-            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
-            kvtest::typeIntoGridCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+            kvtest::typeIntoGridCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+            kvtest::typeIntoGridCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
         }
         for (int g = 1; g <= predicted; ++g) {
             kvtest::typeIntoGridCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
             kvtest::typeIntoGridCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
         }
-        EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+        EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
         EXPECT_EQ(kvtest::frameProzente(*list)->percentGrid()->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"))
             // A list of the week without results may go up to the data service; not by this user.
             .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), QStringLiteral("cmdNein"));
-        DesktopUser::click(list->cmdBeenden);
+        DesktopUser::click(fixturecontrols::cmdBeenden(*list));
     });
 
     // ---- a new tip of this list with the preset plan, created and saved ----
@@ -130,7 +132,7 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         auto* w = static_cast<frm3TippErstellung*>(window);
         EXPECT_TRUE(boxes.texts().last().contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege")))
             << boxes.texts().last().toStdString();
-        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
+        EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
         DesktopUser::click(kvtest::cmdTippErstellen(w));
         created = kvtest::playedSignRows();
         EXPECT_EQ(int(created.size()), 8 * 27);
@@ -153,16 +155,16 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
         ASSERT_FALSE(created.empty());
         const kvtest::SignRow& result = created.front();
         for (int g = 1; g <= 13; ++g)
-            kvtest::typeIntoGridCell(w->fixtureGrid()->gridSpielplan, g, testgrid::kTorErg,
+            kvtest::typeIntoGridCell(panels::gridSpielplan(*w->fixtureGrid()), g, testgrid::kTorErg,
                                      result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
         for (int g = 1; g <= 13; ++g)
             EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
         for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
-            kvtest::typeIntoField(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
-        EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+            kvtest::typeIntoField(panels::txtQuote(*w->fixtureGrid(), r), QString::number(quotes[r], 'f', 0));
+        EXPECT_EQ(panels::txtQuote(*w->fixtureGrid(), 1)->text(), QStringLiteral("25.000,00"));
 
         DesktopUser::click(w->cmdProgrammfunktion(8));
-        widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+        widgets::DataGrid* wins = panels::gridGewinnauswertung(*w->winEvaluation());
         ASSERT_GE(wins->gridRowCount(), 1);
         EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
         EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));

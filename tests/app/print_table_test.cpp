@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "platform/print_target.h"
 #include "platform/shell.h"
@@ -216,7 +217,7 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
         {
             kvtest::MessageBoxResponder creating;
             creating.allowAny(vbYes);
-            kvtest::click(creator->cmdNeuanlage);
+            kvtest::click(creator, QStringLiteral("cmdNeuanlage"));
         }
         auto* list = shownPrintWindow<frm3SpielPlan>();
         if (!list)
@@ -224,8 +225,8 @@ TEST_F(PrintTableTest, EveryPrintoutGoesIntoASoundPdfWithItsTextAndInformation)
         kvtest::MessageBoxResponder typing;
         typing.allowAny(vbOK);
         for (int g = 1; g <= 13; ++g) {
-            kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heimelf %1").arg(g));
-            kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gastelf %1").arg(g));
+            kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heimelf %1").arg(g));
+            kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gastelf %1").arg(g));
         }
         return list;
     };

@@ -6,6 +6,7 @@
 #include "core/main_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "support/panel_controls.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
@@ -64,8 +65,8 @@ TEST_F(StandardSystemRoadTest, RankThreeSystemForFourTwoWaysAndTwoThreeWaysHolds
     frm3TippErstellung* w = openTip(QStringLiteral("STANDARD.TIPP"));
     ASSERT_NE(w, nullptr);
 
-    kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optBasisSystem(2));
-    kvtest::click(kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->optGarRang(3));
+    kvtest::click(panels::optBasisSystem(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 2));
+    kvtest::click(panels::optGarRang(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 3));
     kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_iBasisSystemart, 2);
     EXPECT_GT(g_TIPP_nAnzTippsGespielt, 0);

@@ -62,7 +62,7 @@ const Exception kExceptions[] = {
     {"fixtures/archive_roles.cpp", "sink", kMainWindow},
     {"fixtures/country_table.h", "g_countries", "fixed table built at start-up, same content every time"},
     {"fixtures/data_service.cpp", "h", kWiring},
-    {"fixturewindow/frm3spielplan.cpp", "opener", kWiring},
+    {"fixturewindow/list_life_cycle.cpp", "opener", kWiring},
     {"platform/clock.cpp", "g_clock", kWiring},
     {"platform/file_dialog.cpp", "r", kWiring},
     {"platform/file_io.cpp", "a", kProcess},

@@ -11,12 +11,15 @@
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "predictions/prediction_input_grids.h"
 #include "shell/frm3main.h"
 #include "shell/bettype_user_settings_frame.h"
 #include "shell/frm3wettartuser.h"
+#include "support/filter_controls.h"
+#include "support/panel_controls.h"
 #include "support/system_window_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
@@ -108,13 +111,13 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     mainMenu(2, entry(2, QStringLiteral("Neuen Spielplan anlegen")));
     auto* newList = shownWindow<frm3SpielplanAnlegenNeu>();
     ASSERT_NE(newList, nullptr);
-    EXPECT_EQ(newList->cmdSpielplanDatei->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
+    EXPECT_EQ(kvtest::control<QPushButton>(newList, QStringLiteral("cmdSpielplanDatei"))->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
     {
         kvtest::MessageBoxResponder creating;
         creating.allowAny(vbNo);
         // The message a new list carries; the user is typing the list, so it goes.
         creating.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbYes);
-        kvtest::click(newList->cmdNeuanlage);
+        kvtest::click(newList, QStringLiteral("cmdNeuanlage"));
         for (const auto& b : creating.boxes())
             if (!b.title.contains(QStringLiteral("Information über die KelvoraIII-Spielpläne")) // the window's first opening
                 && !b.title.contains(QStringLiteral("Dieser Spielplan ist noch nicht bekannt")))
@@ -124,17 +127,17 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     ASSERT_NE(list, nullptr);
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
     for (int g = 1; g <= 13; ++g) {
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
-        kvtest::typeIntoCell(list->gridSpielplanSP, g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
+        kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
+        kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
         kvtest::typeIntoCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
         kvtest::typeIntoCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
     }
-    EXPECT_EQ(list->gridSpielplanSP->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
+    EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
     EXPECT_EQ(kvtest::frameProzente(*list)->percentGrid()->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     // A list of the week without results may go up to the data service; not by this user.
     boxes.expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbNo);
-    kvtest::click(list->cmdBeenden);
+    kvtest::click(fixturecontrols::cmdBeenden(*list));
     kvtest::processEvents();
     EXPECT_EQ(shownWindow<frm3SpielPlan>(), nullptr);
     mainWindow()->Form_Activate();
@@ -146,7 +149,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     frm3TippErstellung* w = shownTipWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("7 Bänke, 3 Zweiwege und 3 Dreiwege"))) << boxes.last().text.toStdString();
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(4, testgrid::kGast), QStringLiteral("Gast 4"));
 
     kvtest::click(kvtest::cmdTippErstellen(w));
     const std::vector<Row> all = kvtest::playedSignRows();
@@ -155,7 +158,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
 
     // ---- a tip-sign block: at most two away wins ----
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
+    widgets::DataGrid* blocks = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
     kvtest::clickCell(blocks, 1, testgrid::kFB1, Qt::RightButton); // all games of block 1
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(3), QStringLiteral("2"));
     kvtest::click(kvtest::cmdTippErstellen(w));
@@ -184,18 +187,18 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     // ---- the results: the first played row wins; the prize quotes typed under the grid ----
     const Row result = kept.front();
     for (int g = 1; g <= 13; ++g)
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, g, testgrid::kTorErg,
+        kvtest::typeIntoCell(panels::gridSpielplan(*w->fixtureGrid()), g, testgrid::kTorErg,
                              result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= 13; ++g)
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[g], QString::number(result[g])) << g;
     const double quotes[] = {0, 25000, 800, 60, 12};
     for (int r = 1; r <= g_WETTART_iAnzRaenge; ++r)
-        kvtest::typeText(w->fixtureGrid()->txtQuote(r), QString::number(quotes[r], 'f', 0));
-    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), QStringLiteral("25.000,00"));
+        kvtest::typeText(panels::txtQuote(*w->fixtureGrid(), r), QString::number(quotes[r], 'f', 0));
+    EXPECT_EQ(panels::txtQuote(*w->fixtureGrid(), 1)->text(), QStringLiteral("25.000,00"));
 
     // ---- the winnings: every listed row is paid its rank's quote ----
     kvtest::click(w->cmdProgrammfunktion(8));
-    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+    widgets::DataGrid* wins = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_GE(wins->gridRowCount(), 1);
     EXPECT_EQ(wins->cellText(1, testgrid::kTreffer), QStringLiteral("13"));
     EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), QStringLiteral("25.000,00"));

@@ -2,7 +2,9 @@
 
 #include "support/ui_helpers.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using evaluation::frm3ResultatTorwette;
@@ -18,12 +20,12 @@ TEST(GoalResultDialog, TakeOverDeclineAndCancel)
                           Case{"cmdAbbrechen", true, "", ""}}) {
         frm3ResultatTorwette dlg;
         EXPECT_EQ(dlg.windowTitle(), "Tor-Resulat für Spiel 15 bestimmen");
-        EXPECT_EQ(dlg.txtTorHeim->count(), 4);
-        EXPECT_EQ(dlg.txtTorHeim->itemText(3), "M");
+        EXPECT_EQ(kvtest::control<QComboBox>(&dlg, "txtTorHeim")->count(), 4);
+        EXPECT_EQ(kvtest::control<QComboBox>(&dlg, "txtTorHeim")->itemText(3), "M");
         dlg.findChild<QPushButton*>(c.button)->click();
-        EXPECT_EQ(dlg.m_RESULTATTORWETTE_logAbgebrochen, c.cancelled) << c.button;
-        EXPECT_EQ(dlg.m_RESULTATTORWETTE_sToreHeim, c.home) << c.button;
-        EXPECT_EQ(dlg.m_RESULTATTORWETTE_sToreGast, c.away) << c.button;
+        EXPECT_EQ(dlg.cancelled(), c.cancelled) << c.button;
+        EXPECT_EQ(dlg.homeGoals(), c.home) << c.button;
+        EXPECT_EQ(dlg.awayGoals(), c.away) << c.button;
     }
 }
 
@@ -31,11 +33,11 @@ TEST(GoalResultDialog, OnlyGoalCharactersCanBeTyped)
 {
     frm3ResultatTorwette dlg;
     dlg.show();
-    QLineEdit* edit = dlg.txtTorGast->lineEdit();
+    QLineEdit* edit = kvtest::control<QComboBox>(&dlg, "txtTorGast")->lineEdit();
     edit->clear();
     kvtest::typeText(edit, "a3M9x1", false, false);
     EXPECT_EQ(edit->text(), "M1");
-    dlg.cmdToreEinsetzen->click();
-    EXPECT_EQ(dlg.m_RESULTATTORWETTE_sToreGast, "M1");
-    EXPECT_EQ(dlg.m_RESULTATTORWETTE_sToreHeim, "0");
+    kvtest::click(&dlg, "cmdToreEinsetzen");
+    EXPECT_EQ(dlg.awayGoals(), "M1");
+    EXPECT_EQ(dlg.homeGoals(), "0");
 }

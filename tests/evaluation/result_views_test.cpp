@@ -7,6 +7,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "evaluation_fixture.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_state.h"
 #include "widgets/control_tags.h"
@@ -52,21 +53,21 @@ TEST(ResultViews, EachViewColoursHitsOnlyWhenItsSwitchIsOn)
     const std::function<Shown(bool)> views[] = {
         [](bool on) {
             return filled<WinEvaluationView>(on, [](WinEvaluationView& v) {
-                v.txtGWAnzAbTrf->setValue(2);
+                panels::txtGWAnzAbTrf(v)->setValue(2);
                 v.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-                return v.gridGewinnauswertung;
+                return panels::gridGewinnauswertung(v);
             }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipRowsView>(on, [](TipRowsView& v) {
                 v.TIPPREIHEN_GridTippreihen_Anzeigen(true);
-                return v.gridTippreihen;
+                return panels::gridTippreihen(v);
             }, &evaluation::columns::kTreffer);
         },
         [](bool on) {
             return filled<TipSlipsView>(on, [](TipSlipsView& v) {
                 v.TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
-                return v.gridTippscheine;
+                return panels::gridTippscheine(v);
             }, nullptr);
         },
     };
@@ -99,9 +100,9 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
         WinEvaluationView view;
         view.setColourHitsSource([colour] { return colour; });
         view.show();
-        view.txtGWAnzAbTrf->setValue(5);
+        panels::txtGWAnzAbTrf(view)->setValue(5);
         view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-        widgets::DataGrid* grid = view.gridGewinnauswertung;
+        widgets::DataGrid* grid = panels::gridGewinnauswertung(view);
         ASSERT_EQ(grid->gridRowCount(), 4);
         EXPECT_EQ(grid->currentRowNumber(), 1);
         for (int line = 1; line <= 4; ++line) {
@@ -166,32 +167,32 @@ TEST(ResultViews, LongCountsPaintTheirWaitHintBeforeCounting)
 
         WinEvaluationView win;
         win.show();
-        win.txtGWAnzAbTrf->setValue(12);
+        panels::txtGWAnzAbTrf(win)->setValue(12);
         processEvents();
-        PaintLog winLog(win.lblNixDaHinweisGW);
+        PaintLog winLog(panels::lblNixDaHinweisGW(win));
         win.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
         EXPECT_TRUE(winLog.texts.contains(c.win)) << winLog.texts.join('|').toStdString();
         EXPECT_GT(win.listedRows(), 0);
-        EXPECT_TRUE(win.lblNixDaHinweisGW->isHidden());
+        EXPECT_TRUE(panels::lblNixDaHinweisGW(win)->isHidden());
 
         HitBalanceView balance;
         balance.show();
         processEvents();
-        PaintLog balanceLog(balance.lblNixDaHinweis);
+        PaintLog balanceLog(panels::lblNixDaHinweis(balance));
         balance.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
         EXPECT_TRUE(balanceLog.texts.contains(c.balance)) << balanceLog.texts.join('|').toStdString();
-        EXPECT_TRUE(balance.lblNixDaHinweis->isHidden());
+        EXPECT_TRUE(panels::lblNixDaHinweis(balance)->isHidden());
 
         TipRowsView rows;
         rows.setEvaluation(1);
         rows.setSpecialThreshold(true, 0);
         rows.show();
         processEvents();
-        PaintLog rowsLog(rows.lblNixDaHinweis);
+        PaintLog rowsLog(panels::lblNixDaHinweis(rows));
         rows.TIPPREIHEN_GridTippreihen_Anzeigen(true);
         EXPECT_TRUE(rowsLog.texts.contains(c.rows)) << rowsLog.texts.join('|').toStdString();
         EXPECT_GT(rows.listedRows(), 0);
-        EXPECT_TRUE(rows.lblNixDaHinweis->isHidden());
+        EXPECT_TRUE(panels::lblNixDaHinweis(rows)->isHidden());
     }
 }
 
@@ -219,9 +220,9 @@ TEST(TipRowsView, NoRowsHintsUseTheirOwnFontSize)
         view.show();
         view.TIPPREIHEN_GridTippreihen_Anzeigen(true);
         EXPECT_EQ(view.listedRows(), 0) << c.view;
-        EXPECT_TRUE(view.lblNixDaHinweis->isVisible());
-        EXPECT_EQ(view.lblNixDaHinweis->text(), c.text);
-        EXPECT_EQ(view.lblNixDaHinweis->font().pointSize(), c.points);
+        EXPECT_TRUE(panels::lblNixDaHinweis(view)->isVisible());
+        EXPECT_EQ(panels::lblNixDaHinweis(view)->text(), c.text);
+        EXPECT_EQ(panels::lblNixDaHinweis(view)->font().pointSize(), c.points);
     }
 }
 
@@ -245,8 +246,8 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
         view.setStake(0.5);
         view.show();
         view.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
-        EXPECT_EQ(view.lblFooter->text(), c.footer);
-        widgets::DataGrid* grid = view.gridTrefferbilanz;
+        EXPECT_EQ(panels::lblFooter(view)->text(), c.footer);
+        widgets::DataGrid* grid = panels::gridTrefferbilanz(view);
         // Narrow beside the quote and winnings, wide in their room while games are open.
         const int treffer = grid->columnWidth(grid->columnNumber(evaluation::columns::kTREFFER) - 1);
         EXPECT_EQ(treffer > widgets::twipsToPixels(1000), c.countsWide) << treffer;
@@ -280,7 +281,7 @@ TEST(TipSlipsView, TypingRuleReplacesTheApplyOnLeave)
     view.setRowsPerSlip(1);
     view.TIPPREIHEN_GridTippscheine_Anzeigen(true, true);
     ASSERT_GT(view.slips(), 1);
-    const QString first = view.lblTippsVonBis->text();
+    const QString first = panels::lblTippsVonBis(view)->text();
 
     QLineEdit* ruled = nullptr;
     std::function<void()> apply;
@@ -288,12 +289,12 @@ TEST(TipSlipsView, TypingRuleReplacesTheApplyOnLeave)
         ruled = box;
         apply = std::move(a);
     });
-    ASSERT_EQ(ruled, view.txtAktuellerScheinNr);
-    view.txtAktuellerScheinNr->setText(QStringLiteral("2"));
-    emit view.txtAktuellerScheinNr->editingFinished();
-    EXPECT_EQ(view.lblTippsVonBis->text(), first);
+    ASSERT_EQ(ruled, panels::txtAktuellerScheinNr(view));
+    panels::txtAktuellerScheinNr(view)->setText(QStringLiteral("2"));
+    emit panels::txtAktuellerScheinNr(view)->editingFinished();
+    EXPECT_EQ(panels::lblTippsVonBis(view)->text(), first);
     apply();
-    EXPECT_NE(view.lblTippsVonBis->text(), first);
+    EXPECT_NE(panels::lblTippsVonBis(view)->text(), first);
 }
 
 } // namespace
@@ -302,10 +303,10 @@ TEST(TipSlipsView, TypingRuleReplacesTheApplyOnLeave)
 TEST(HitBalanceView, TagsItsGridAndSignalsTheRankEntered)
 {
     HitBalanceView view;
-    EXPECT_EQ(widgets::tag(view.gridTrefferbilanz), "0,Trefferbilanz je Gewinnrang");
+    EXPECT_EQ(widgets::tag(panels::gridTrefferbilanz(view)), "0,Trefferbilanz je Gewinnrang");
     std::vector<int> rows;
     QObject::connect(&view, &HitBalanceView::rankEntered, [&rows](int row) { rows.push_back(row); });
     for (int row : {1, 4})
-        emit view.gridTrefferbilanz->cellEntered(row, evaluation::columns::kTREFFER);
+        emit panels::gridTrefferbilanz(view)->cellEntered(row, evaluation::columns::kTREFFER);
     EXPECT_EQ(rows, (std::vector<int>{1, 4}));
 }

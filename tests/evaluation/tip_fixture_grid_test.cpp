@@ -6,6 +6,7 @@
 #include "filters/filter_fixture.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "support/panel_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/twips.h"
 #include "evaluation/grid_columns.h"
@@ -46,7 +47,7 @@ protected:
         grid_->SPIELPLAN_GridSpielplan_Anzeigen();
         kvtest::processEvents();
     }
-    widgets::DataGrid* g() const { return grid_->gridSpielplan; }
+    widgets::DataGrid* g() const { return panels::gridSpielplan(*grid_); }
     QLineEdit* editor() const
     {
         for (QLineEdit* e : g()->viewport()->findChildren<QLineEdit*>())
@@ -200,7 +201,7 @@ TEST_F(TipFixtureGridTest, HandicapDecidesColumnOrderAndTeamWidths)
     EXPECT_EQ(g()->columnAt(0), g()->columnNumber(evaluation::columns::kHeim) - 1);
     const QModelIndex strich = g()->model()->index(0, g()->columnNumber(evaluation::columns::kStrich) - 1);
     EXPECT_EQ(strich.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-    EXPECT_FALSE(grid_->LineGrid0->isVisible()); // no super match
+    EXPECT_FALSE(panels::LineGrid0(*grid_)->isVisible()); // no super match
 }
 
 TEST_F(TipFixtureGridTest, AWideGridStartsAtItsFirstColumn)
@@ -232,8 +233,8 @@ TEST_F(TipFixtureGridTest, SuperMatchRowsAreMarkedAndLabelled)
 
     // The separator under game 13 stays at its row boundary while the grid scrolls.
     const auto boundary = [this] { return g()->rowViewportPosition(12) + g()->rowHeight(12) - 1; };
-    ASSERT_TRUE(grid_->LineGrid0->isVisible());
-    EXPECT_EQ(grid_->LineGrid0->y(), boundary());
+    ASSERT_TRUE(panels::LineGrid0(*grid_)->isVisible());
+    EXPECT_EQ(panels::LineGrid0(*grid_)->y(), boundary());
     // With less room than its rows (the grid asks for all of them; its frame scrolls instead).
     g()->setMinimumHeight(0);
     kvtest::processEvents();
@@ -242,7 +243,7 @@ TEST_F(TipFixtureGridTest, SuperMatchRowsAreMarkedAndLabelled)
     g()->verticalScrollBar()->setValue(g()->verticalScrollBar()->maximum());
     kvtest::processEvents();
     ASSERT_GT(g()->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(grid_->LineGrid0->y(), boundary());
+    EXPECT_EQ(panels::LineGrid0(*grid_)->y(), boundary());
 }
 
 TEST_F(TipFixtureGridTest, TakingTheGridOverCopiesEveryKeyedField)

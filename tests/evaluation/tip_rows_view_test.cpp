@@ -4,6 +4,7 @@
 #include "evaluation/tip_rows_view.h"
 #include "evaluation_fixture.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/ui_helpers.h"
 
 #include "core/program_settings_values.h"
@@ -27,7 +28,7 @@ QString signsOfLine(const TipRowsView& view, int line, int n)
 {
     QString s;
     for (int g = 1; g <= n; ++g)
-        s += view.gridTippreihen->cellText(line, widgets::ColumnKey::numbered(u"Tipp", g));
+        s += panels::gridTippreihen(view)->cellText(line, widgets::ColumnKey::numbered(u"Tipp", g));
     return s;
 }
 
@@ -52,7 +53,7 @@ TEST(TipRowsView, EveryRowOfAThirteenGameTipIsListedAndDrawnOnDemand)
     view.TIPPREIHEN_GridTippreihen_Anzeigen(true);
     const int n = 1594323;
     ASSERT_EQ(view.listedRows(), n);
-    EXPECT_EQ(view.gridTippreihen->gridRowCount(), n);
+    EXPECT_EQ(panels::gridTippreihen(view)->gridRowCount(), n);
     // The last line and the first are built when asked for, straight from the row matrix.
     QElapsedTimer t;
     t.start();
@@ -72,8 +73,8 @@ TEST(TipRowsView, ABrokenLineIsReportedOnceAndTheViewIsRebuilt)
     kvtest::plan({"102", "102"});
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("BOCK m_TIPPREIHEN_vvPosNr"));
-    EXPECT_TRUE(view.gridTippreihen->cellText(50, evaluation::columns::kTipp1).isEmpty());
-    view.gridTippreihen->cellText(60, evaluation::columns::kTipp1);
+    EXPECT_TRUE(panels::gridTippreihen(view)->cellText(50, evaluation::columns::kTipp1).isEmpty());
+    panels::gridTippreihen(view)->cellText(60, evaluation::columns::kTipp1);
     kvtest::processEvents();
     EXPECT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(view.listedRows(), 9);
@@ -108,7 +109,7 @@ struct ShownView {
         view->setView(iAnsicht);
         view->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     }
-    widgets::DataGrid* grid() const { return view->gridTippreihen; }
+    widgets::DataGrid* grid() const { return panels::gridTippreihen(*view); }
     int width(const widgets::ColumnKey& key) const { return grid()->columnWidth(grid()->columnNumber(key) - 1); }
 };
 

@@ -6,6 +6,7 @@
 #include "tipplan/tip_state.h"
 #include "evaluation/grid_columns.h"
 #include "test_grid_columns.h"
+#include "support/panel_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -105,30 +106,30 @@ TEST(TipSlips, ViewFillsLazilyAndPagesThroughTheSlips)
     slipThreeWays({"1", "1", "1"}, 2);
     TipSlipsView view;
     view.TIPPREIHEN_GridTippscheine_Anzeigen(true, true); // hidden: nothing
-    EXPECT_EQ(view.gridTippscheine->gridColumnCount(), 0);
+    EXPECT_EQ(panels::gridTippscheine(view)->gridColumnCount(), 0);
     view.show();
     view.TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-    EXPECT_EQ(view.lblCaption->text(), "Tippschein 1 von 3");
-    EXPECT_EQ(view.txtTippscheineGesamt->text(), "3");
-    EXPECT_EQ(view.gridTippscheine->gridRowCount(), 4); // three games and the footer "S:"
-    EXPECT_EQ(view.gridTippscheine->rowLabel(4), "S:");
-    EXPECT_FALSE(view.cmdMinus->isEnabled());
-    EXPECT_TRUE(view.cmdEnde->isEnabled());
-    view.cmdEnde->click();
-    EXPECT_EQ(view.lblCaption->text(), "Tippschein 3 von 3");
-    EXPECT_EQ(view.lblTippsVonBis->text(), "Tippreihen 25 bis 25 von 25");
-    EXPECT_FALSE(view.gridTippscheine->cellText(1, evaluation::columns::kTipp1).isEmpty());
-    EXPECT_TRUE(view.gridTippscheine->cellText(1, testgrid::kTipp2).isEmpty());
-    EXPECT_EQ(view.gridTippscheine->cellBackColor(1, testgrid::kTipp2), QColor(Qt::white));
-    EXPECT_FALSE(view.cmdPlus->isEnabled());
+    EXPECT_EQ(view.caption(), "Tippschein 1 von 3");
+    EXPECT_EQ(panels::txtTippscheineGesamt(view)->text(), "3");
+    EXPECT_EQ(panels::gridTippscheine(view)->gridRowCount(), 4); // three games and the footer "S:"
+    EXPECT_EQ(panels::gridTippscheine(view)->rowLabel(4), "S:");
+    EXPECT_FALSE(panels::cmdMinus(view)->isEnabled());
+    EXPECT_TRUE(panels::cmdEnde(view)->isEnabled());
+    panels::cmdEnde(view)->click();
+    EXPECT_EQ(view.caption(), "Tippschein 3 von 3");
+    EXPECT_EQ(panels::lblTippsVonBis(view)->text(), "Tippreihen 25 bis 25 von 25");
+    EXPECT_FALSE(panels::gridTippscheine(view)->cellText(1, evaluation::columns::kTipp1).isEmpty());
+    EXPECT_TRUE(panels::gridTippscheine(view)->cellText(1, testgrid::kTipp2).isEmpty());
+    EXPECT_EQ(panels::gridTippscheine(view)->cellBackColor(1, testgrid::kTipp2), QColor(Qt::white));
+    EXPECT_FALSE(panels::cmdPlus(view)->isEnabled());
     // Fresh: a second fill changes nothing until the view is made stale.
-    view.gridTippscheine->setCellText(1, evaluation::columns::kTipp1, "x");
+    panels::gridTippscheine(view)->setCellText(1, evaluation::columns::kTipp1, "x");
     view.TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-    EXPECT_EQ(view.gridTippscheine->cellText(1, evaluation::columns::kTipp1), "x");
+    EXPECT_EQ(panels::gridTippscheine(view)->cellText(1, evaluation::columns::kTipp1), "x");
     // Two fields per slip: columns built afresh, 13 slips.
     view.setRowsPerSlip(2);
-    EXPECT_EQ(view.gridTippscheine->gridColumnCount(), 3);
-    EXPECT_EQ(view.txtTippscheineGesamt->text(), "13");
+    EXPECT_EQ(panels::gridTippscheine(view)->gridColumnCount(), 3);
+    EXPECT_EQ(panels::txtTippscheineGesamt(view)->text(), "13");
 }
 
 TEST(TipSlips, NoPlayedRowsSaysSo)
@@ -137,11 +138,11 @@ TEST(TipSlips, NoPlayedRowsSaysSo)
     TipSlipsView view;
     view.show();
     view.TIPPREIHEN_GridTippscheine_Anzeigen(false, false);
-    EXPECT_EQ(view.lblNixDaHinweis->text(), "Es gibt zurzeit keine gespielten Tippreihen");
-    EXPECT_EQ(view.lblTippsVonBis->text(), "Keine Tippreihen vorhanden");
-    EXPECT_EQ(view.lblCaption->text(), "Tippscheine");
-    EXPECT_EQ(view.txtTippscheineGesamt->text(), "0");
-    EXPECT_FALSE(view.cmdPlus->isEnabled());
+    EXPECT_EQ(panels::lblNixDaHinweis(view)->text(), "Es gibt zurzeit keine gespielten Tippreihen");
+    EXPECT_EQ(panels::lblTippsVonBis(view)->text(), "Keine Tippreihen vorhanden");
+    EXPECT_EQ(view.caption(), "Tippscheine");
+    EXPECT_EQ(panels::txtTippscheineGesamt(view)->text(), "0");
+    EXPECT_FALSE(panels::cmdPlus(view)->isEnabled());
     EXPECT_FALSE(g_TIPPREIHEN_logTippscheineAktuell); // stays stale while nothing is played
 }
 

@@ -13,6 +13,7 @@
 #include "core/main_state.h"
 #include "core/program_settings_values.h"
 #include "filters/tip_window_state.h"
+#include "support/filter_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/signal_log.h"
 #include "support/ui_helpers.h"
@@ -74,9 +75,9 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
         kvtest::select(kind, 4, {2, 3});
         showKind(kind);
 
-        kvtest::click(panel.cmdBlockNr(4));
+        kvtest::click(filtercontrols::cmdBlockNr(panel, 4));
         EXPECT_EQ(current(), 4);
-        auto* g = panel.gridFilterblöcke;
+        auto* g = filtercontrols::gridFilterblöcke(panel);
         EXPECT_EQ(g->cellText(2, testgrid::kFB4), "X");
         EXPECT_EQ(g->cellBackColor(2, testgrid::kFB4), QColor(192, 255, 255));
         EXPECT_EQ(g->columnHeaderBackColor(testgrid::kFB4), QColor(0, 0, 255));
@@ -85,7 +86,7 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
         EXPECT_EQ(panel.scrollTwips(), 0);
 
         // Paging wraps; a block that is not current any more keeps its in-use colours.
-        kvtest::click(panel.cmdFilterBlockWechsel(1));
+        kvtest::click(filtercontrols::cmdFilterBlockWechsel(panel, 1));
         EXPECT_EQ(current(), 5);
         EXPECT_EQ(panel.blockButtonLook(4).from, QColor(253, 206, 187));
         EXPECT_EQ(g->columnHeaderBackColor(testgrid::kFB4), QColor(216, 228, 248));
@@ -96,9 +97,9 @@ TEST_F(BlockPanelTest, ShowsAndPagesTheBlocksOfEveryKind)
             panel.BLOCKFILTER_Block_Blättern(p.forward);
             EXPECT_EQ(current(), p.to) << p.from << p.forward;
         }
-        kvtest::click(panel.cmdBlockNr(15));
+        kvtest::click(filtercontrols::cmdBlockNr(panel, 15));
         EXPECT_EQ(panel.scrollTwips(), 3770);
-        EXPECT_EQ(panel.frameFilterart(2)->title(), "Rahmen2 Block-Nr. 15");
+        EXPECT_EQ(filtercontrols::frameFilterart(panel, 2)->title(), "Rahmen2 Block-Nr. 15");
     }
 }
 
@@ -112,7 +113,7 @@ TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
         showKind(kind);
         g_BLOCKFILTER_iAktBlockNr[kind] = 20;
         for (int b = 1; b <= 20; ++b) {
-            kvtest::click(panel.cmdFilterBlockWechsel(1));
+            kvtest::click(filtercontrols::cmdFilterBlockWechsel(panel, 1));
             ASSERT_EQ(current(), b);
             kvtest::typeText(panel.txtMax(rowOf(kind, b)), valueOf(kind, b));
         }
@@ -121,7 +122,7 @@ TEST_F(BlockPanelTest, EveryBlockOfEveryKindKeepsWhatWasTyped)
         showKind(kind);
         g_BLOCKFILTER_iAktBlockNr[kind] = 1; // paging back from block 1 wraps to block 20
         for (int b = 20; b >= 1; --b) {
-            kvtest::click(panel.cmdFilterBlockWechsel(0));
+            kvtest::click(filtercontrols::cmdFilterBlockWechsel(panel, 0));
             ASSERT_EQ(current(), b);
             EXPECT_EQ(panel.txtMax(rowOf(kind, b))->text(), valueOf(kind, b)) << kind << " " << b;
             EXPECT_EQ(g_BLOCKFILTER_sMaximum[kind][b][rowOf(kind, b)], valueOf(kind, b));
@@ -133,7 +134,7 @@ TEST_F(BlockPanelTest, RightClickSwitchesAllGamesOfABlock)
 {
     kvtest::showWindow(&panel);
     showKind(0);
-    auto* g = panel.gridFilterblöcke;
+    auto* g = filtercontrols::gridFilterblöcke(panel);
     auto rightClick = [&](int block) {
         const QRect cell = g->visualRect(g->model()->index(0, g->columnNumber(widgets::ColumnKey::numbered(u"FB", block)) - 1));
         mouseClick(g->viewport(), Qt::RightButton, cell.center());
@@ -173,29 +174,29 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
     kvtest::select(0, 2, {1, 2, 3, 4, 5});
     kvtest::select(1, 2, {6, 7});
     showKind(0);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
     kvtest::typeText(panel.txtMin(1), QStringLiteral("2"));
-    kvtest::click(panel.cmdBlockNr(2));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 2));
     EXPECT_TRUE(panel.txtMin(1)->text().isEmpty());
     kvtest::typeText(panel.txtMax(3), QStringLiteral("1"));
     const QString tzRanges = g_BLOCKFILTER_sBereich[0][2][1];
 
     showKind(1);
-    kvtest::click(panel.cmdBlockNr(2));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 2));
     EXPECT_TRUE(panel.txtMax(3)->text().isEmpty());
     kvtest::click(panel.optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[1][2], 1);
-    EXPECT_EQ(panel.frameFilterart(1)->title(), "Rahmen1 Block-Nr. 2 [NEG]");
-    EXPECT_EQ(panel.frameFilterart(5)->title(), "Rahmen5 Block-Nr. 2");
+    EXPECT_EQ(filtercontrols::frameFilterart(panel, 1)->title(), "Rahmen1 Block-Nr. 2 [NEG]");
+    EXPECT_EQ(filtercontrols::frameFilterart(panel, 5)->title(), "Rahmen5 Block-Nr. 2");
     // The GT block's ranges are filed under GT only.
     EXPECT_EQ(g_BLOCKFILTER_sBereich[1][2][1], QStringLiteral("0...2"));
     EXPECT_EQ(g_BLOCKFILTER_sBereich[0][2][1], tzRanges);
 
     showKind(0);
-    kvtest::click(panel.cmdFilterBlockWechsel(0));
+    kvtest::click(filtercontrols::cmdFilterBlockWechsel(panel, 0));
     EXPECT_EQ(panel.txtMin(1)->text(), "2");
     EXPECT_FALSE(panel.optNegierung(1)->isChecked());
-    kvtest::click(panel.cmdFilterBlockWechsel(1));
+    kvtest::click(filtercontrols::cmdFilterBlockWechsel(panel, 1));
     EXPECT_EQ(panel.txtMax(3)->text(), "1");
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[0][1][1], "2");
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][3], "1");
@@ -204,9 +205,9 @@ TEST_F(BlockPanelTest, TypedLimitsStayWithTheirBlockAndKind)
 
     // With the rank display the fixed column is headed RF and shows the ranks.
     g_TIPPPLAN_sRangfolge[1] = QStringLiteral("7");
-    kvtest::click(panel.chkAnzeigeRangfolge);
-    EXPECT_EQ(panel.gridFilterblöcke->columnCaption(filters::columns::kNr), "RF");
-    EXPECT_EQ(panel.gridFilterblöcke->cellText(1, filters::columns::kNr), "7");
+    kvtest::click(filtercontrols::chkAnzeigeRangfolge(panel));
+    EXPECT_EQ(filtercontrols::gridFilterblöcke(panel)->columnCaption(filters::columns::kNr), "RF");
+    EXPECT_EQ(filtercontrols::gridFilterblöcke(panel)->cellText(1, filters::columns::kNr), "7");
 }
 
 TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
@@ -226,8 +227,8 @@ TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
         {panel.txtMin(1), "15", "15"},   {panel.txtMin(1), "16", "1"},   {panel.txtMax(12), "123", "12"},
         {panel.txtMin(4), "x7", "7"},    {panel.txtMax(9), "09", "09"},  {panel.txtMin(13), "12", "12"},
         {panel.txtMax(13), "8", ""},     {panel.txtMax(13), "7", "7"},   {panel.txtMax(13), "12", "1"},
-        {panel.txtMax(14), "-1", "1"},   {wq.txtMin(15), "12,34567", "12,345"},
-        {wq.txtMax(16), "1234567890", "123456789"},
+        {panel.txtMax(14), "-1", "1"},   {filtercontrols::txtMin(wq, 15), "12,34567", "12,345"},
+        {filtercontrols::txtMax(wq, 16), "1234567890", "123456789"},
     };
     for (const Case& c : cases) {
         kvtest::typeText(c.box, QString::fromUtf8(c.typed));
@@ -236,7 +237,7 @@ TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
     // Each frame is headed by its columns, each heading over its own column.
     const QStringList captions = {"min.", "max.", "Bereich", "betroffen", "entfernt"};
     for (const auto& [f, row] : {std::pair{1, 1}, std::pair{6, 14}}) {
-        EXPECT_EQ(panel.columnHeading(f, 0), panel.lblFilterArtBez(f - 1));
+        EXPECT_EQ(panel.columnHeading(f, 0), filtercontrols::lblFilterArtBez(panel, f - 1));
         const QWidget* column[5] = {panel.txtMin(row), panel.txtMax(row), panel.cmdRange(row), panel.lblBetroffen(row),
                                     panel.lblGefiltert(row)};
         for (int c = 0; c < 5; ++c) {
@@ -247,7 +248,7 @@ TEST_F(BlockPanelTest, LimitFieldsTakeWhatTheirRowAllows)
             EXPECT_LE(centre, column[c]->geometry().right()) << f << " " << c;
         }
     }
-    EXPECT_EQ(wq.lblFilterArtBez(7)->text().split(u' ', Qt::SkipEmptyParts), captions);
+    EXPECT_EQ(filtercontrols::lblFilterArtBez(wq, 7)->text().split(u' ', Qt::SkipEmptyParts), captions);
 }
 
 TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
@@ -255,7 +256,7 @@ TEST_F(BlockPanelTest, InvalidLimitsAreShownAndSkippedByTheRun)
     kvtest::showWindow(&panel);
     kvtest::select(0, 1, {1, 2, 3});
     showKind(0);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
     kvtest::typeText(panel.txtMin(1), QStringLiteral("4"));
     const filters::FieldLook bad = panel.minLook(1);
     EXPECT_EQ(bad.back, kBlack);
@@ -310,9 +311,9 @@ TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
     kvtest::limits(0, 1, 1, QStringLiteral("2"), QString());
     kvtest::limits(0, 1, 2, QString(), QStringLiteral("0"));
     const QString results[] = {"", "1", "0", "1"};
-    panel.resultSign = [&](int g) { return g <= 3 ? results[g] : QString(); };
+    panel.setFixtureCells([&](int g) { return g <= 3 ? results[g] : QString(); }, {});
     showKind(0);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
     EXPECT_EQ(panel.minLook(1).back, QColor(0, 255, 0));
     EXPECT_EQ(panel.minLook(1).tip, "Es gab 2 Einser in den ausgewählten 3 Spielen");
     EXPECT_EQ(panel.maxLook(2).back, QColor(255, 0, 0));
@@ -323,7 +324,7 @@ TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
     kvtest::select(2, 1, {1, 2, 3});
     kvtest::limits(2, 1, 13, QString(), QStringLiteral("0"));
     showKind(2);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
     EXPECT_EQ(panel.maxLook(13).title, "Es sind keine Sequenzen ausgewählt");
     g_SQ_iSequenzlänge[1] = 2;
     g_SQ_iSequenzAuswahl[1][2][2] = 1;
@@ -341,7 +342,7 @@ TEST_F(BlockPanelTest, ResultsColourTheFieldsOfTheShownBlock)
     panel.FILTERKONTROLLE_Durchführen(13);
     EXPECT_EQ(panel.maxLook(13).back, kBlack);
     showKind(0);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
 
     // A negated block shows plain fields and keeps the tooltips.
     kvtest::click(panel.optNegierung(1));
@@ -434,7 +435,7 @@ TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
     QObject::connect(&panel, &BlockFilterPanel::frameDoubleClicked, log.record("frame"));
     QObject::connect(&panel, &BlockFilterPanel::headerDoubleClicked, log.record("header"));
     log.expectEach({
-        {"clear", 9, [&] { kvtest::click(panel.cmdDelBereich(9)); }},
+        {"clear", 9, [&] { kvtest::click(filtercontrols::cmdDelBereich(panel, 9)); }},
         {"range", 6, [&] {
              panel.cmdRange(6)->setEnabled(true);
              kvtest::click(panel.cmdRange(6));
@@ -444,20 +445,20 @@ TEST_F(BlockPanelTest, ControlsReportTheirRowFrameAndBlock)
              QApplication::sendEvent(panel.txtMax(11), &in);
          }},
         {"frame", 4, [&] {
-             QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), panel.frameFilterart(4)->mapToGlobal(QPointF(2, 2)),
+             QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), filtercontrols::frameFilterart(panel, 4)->mapToGlobal(QPointF(2, 2)),
                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(panel.frameFilterart(4), &dbl);
+             QApplication::sendEvent(filtercontrols::frameFilterart(panel, 4), &dbl);
          }},
-        {"header", 3, [&] { emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(
-                                panel.gridFilterblöcke->columnNumber(testgrid::kFB3) - 1); }},
+        {"header", 3, [&] { emit filtercontrols::gridFilterblöcke(panel)->horizontalHeader()->sectionDoubleClicked(
+                                filtercontrols::gridFilterblöcke(panel)->columnNumber(testgrid::kFB3) - 1); }},
     });
     // A heading that is not a block's says nothing; the clear buttons carry their own captions.
     log.got.clear();
-    emit panel.gridFilterblöcke->horizontalHeader()->sectionDoubleClicked(panel.gridFilterblöcke->columnNumber(filters::columns::kNr) - 1);
+    emit filtercontrols::gridFilterblöcke(panel)->horizontalHeader()->sectionDoubleClicked(filtercontrols::gridFilterblöcke(panel)->columnNumber(filters::columns::kNr) - 1);
     EXPECT_TRUE(log.got.empty());
     QStringList captions;
     for (int r = 1; r <= 12; ++r)
-        captions << panel.cmdDelBereich(r)->text();
+        captions << filtercontrols::cmdDelBereich(panel, r)->text();
     EXPECT_EQ(captions.join(QString()), "ABCVABCVWKBV");
 }
 
@@ -474,13 +475,13 @@ TEST_F(BlockPanelTest, ShowsTheFramesAndCaptionsOfAKind)
         panel.showFramesOfKind(c.kind);
         QString shown;
         for (int f = 1; f <= 6; ++f)
-            shown += panel.frameFilterart(f)->isHidden() ? u'0' : u'1';
+            shown += filtercontrols::frameFilterart(panel, f)->isHidden() ? u'0' : u'1';
         EXPECT_EQ(shown, QString::fromLatin1(c.frames));
     }
     panel.showSignCaptions("1", "0", "2");
     QStringList captions;
     for (int r = 1; r <= 12; ++r)
-        captions << panel.cmdDelBereich(r)->text();
+        captions << filtercontrols::cmdDelBereich(panel, r)->text();
     EXPECT_EQ(captions.join(QString()), "102V102VWKBV");
     panel.showNegationAsGroupCondition(true);
     EXPECT_EQ(panel.optNegierung(1)->text(), "Gruppen-Beding.");
@@ -541,7 +542,7 @@ TEST_F(BlockPanelTest, TypedBoundsAreReportedWithRowAndSide)
     kvtest::showWindow(&panel);
     kvtest::select(0, 1, {1, 2, 3, 4, 5});
     showKind(0);
-    kvtest::click(panel.cmdBlockNr(1));
+    kvtest::click(filtercontrols::cmdBlockNr(panel, 1));
     struct Case {
         int row;
         bool max;

@@ -7,6 +7,7 @@
 #include "filters/block_filter_panel.h"
 #include "filters/difference_filter.h"
 #include "filters/difference_panel.h"
+#include "support/filter_controls.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "widgets/control_tags.h"
@@ -38,8 +39,8 @@ protected:
     // The panel's own controls and those of criterion row 14 it switches.
     std::vector<QWidget*> controls()
     {
-        return {panel.chkDFGTDifferenzen, panel.cmdDifferenzenFilterLöschen, panel.analysis, panel.cmdDelBereich14,
-                frame.txtMin(14),         frame.txtMax(14),                 panel.chkDFSchnellmodus,
+        return {filtercontrols::chkDFGTDifferenzen(panel), filtercontrols::cmdDifferenzenFilterLöschen(panel), filtercontrols::frameDifferenzen(panel), filtercontrols::cmdDelBereich(panel, 14),
+                frame.txtMin(14),         frame.txtMax(14),                 filtercontrols::chkDFSchnellmodus(panel),
                 frame.optNegierung(0),    frame.optNegierung(1)};
     }
 
@@ -56,13 +57,13 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     withFile(2);
     g_BLOCKFILTER_iAktBlockNr[kKindDF] = 2;
     panel.DF_Filterblock_Anzeigen(2);
-    EXPECT_EQ(panel.lblDifferenzenTipp(1)->text(), "VERGLEICH.TXT");
-    EXPECT_TRUE(panel.lblDifferenzenTipp(1)->font().bold());
-    EXPECT_TRUE(panel.lblDifferenzenTipp(2)->text().startsWith("Ort:   "));
+    EXPECT_EQ(filtercontrols::lblDifferenzenTipp(panel, 1)->text(), "VERGLEICH.TXT");
+    EXPECT_TRUE(filtercontrols::lblDifferenzenTipp(panel, 1)->font().bold());
+    EXPECT_TRUE(filtercontrols::lblDifferenzenTipp(panel, 2)->text().startsWith("Ort:   "));
     // Its status hint under the mouse names the file and its folder.
-    EXPECT_EQ(widgets::tag(panel.lblDifferenzenTipp(2)),
+    EXPECT_EQ(widgets::tag(filtercontrols::lblDifferenzenTipp(panel, 2)),
               "4,Vergleich mit: " + YV_FUNC_sDateiname(file) + " - Speicherort: " + platform::displayPath(YV_FUNC_sOrdner(file)));
-    EXPECT_EQ(panel.lblDFAnzTipps->text(), "2");
+    EXPECT_EQ(filtercontrols::lblDFAnzTipps(panel)->text(), "2");
     EXPECT_EQ(frame.txtMin(14)->text(), "1"); // the default bound of a new block
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][2][0], 4);
     for (QWidget* w : controls())
@@ -76,20 +77,20 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     g_BLOCKFILTER_iSpielauswahl[kKindDF][3][2] = 1;
     g_BLOCKFILTER_iAktBlockNr[kKindDF] = 3;
     panel.DF_Filterblock_Anzeigen(3);
-    EXPECT_EQ(panel.lblDifferenzenTipp(1)->text(), "<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
-    EXPECT_FALSE(panel.lblDifferenzenTipp(1)->font().bold());
-    EXPECT_EQ(panel.lblDifferenzenTipp(2)->text(), "Ort:");
-    EXPECT_EQ(widgets::tag(panel.lblDifferenzenTipp(2)), "4,Differenzenfilter");
-    EXPECT_EQ(panel.lblDFAnzTipps->text(), "keine");
+    EXPECT_EQ(filtercontrols::lblDifferenzenTipp(panel, 1)->text(), "<-- 1. Schritt: TXT-Vergleichsdatei auswählen!");
+    EXPECT_FALSE(filtercontrols::lblDifferenzenTipp(panel, 1)->font().bold());
+    EXPECT_EQ(filtercontrols::lblDifferenzenTipp(panel, 2)->text(), "Ort:");
+    EXPECT_EQ(widgets::tag(filtercontrols::lblDifferenzenTipp(panel, 2)), "4,Differenzenfilter");
+    EXPECT_EQ(filtercontrols::lblDFAnzTipps(panel)->text(), "keine");
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[kKindDF][3], 0);
     EXPECT_EQ(g_DF_iTZoderGT[3], 0);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][3][2], 0);
-    EXPECT_FALSE(panel.chkDFGTDifferenzen->isChecked());
+    EXPECT_FALSE(filtercontrols::chkDFGTDifferenzen(panel)->isChecked());
     EXPECT_TRUE(frame.optNegierung(0)->isChecked());
     EXPECT_EQ(frame.optNegierung(0)->palette().color(QPalette::Button), kChosen);
     for (QWidget* w : controls())
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(panel.txtFileDifferenzen->isEnabled());
+    EXPECT_TRUE(filtercontrols::txtFileDifferenzen(panel)->isEnabled());
     EXPECT_TRUE(frame.cmdFilterHinweis(0)->isEnabled());
     EXPECT_TRUE(frame.cmdFilterHinweis(6)->isEnabled());
 
@@ -99,17 +100,17 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     panel.DF_Filterblock_Anzeigen(2);
     g_TIPP_logTippGesperrt = true;
     panel.DF_Steuerelemente_Freigeben(0);
-    EXPECT_EQ(panel.lblDFAnzTipps->text(), "2");
+    EXPECT_EQ(filtercontrols::lblDFAnzTipps(panel)->text(), "2");
     for (QWidget* w : controls())
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    EXPECT_TRUE(panel.txtFileDifferenzen->isEnabled());
+    EXPECT_TRUE(filtercontrols::txtFileDifferenzen(panel)->isEnabled());
     EXPECT_TRUE(frame.cmdFilterHinweis(6)->isEnabled());
     EXPECT_EQ(g_DF_sVergleichsdatei[2], file); // locking forgets nothing
     // While a run is in progress nothing changes.
     g_TIPP_logTippGesperrt = false;
     g_TIPP_logFilterungLäuft = true;
     panel.DF_Steuerelemente_Freigeben(0);
-    EXPECT_FALSE(panel.chkDFGTDifferenzen->isEnabled());
+    EXPECT_FALSE(filtercontrols::chkDFGTDifferenzen(panel)->isEnabled());
 }
 
 TEST_F(DifferencePanelTest, DeletesOneOrAllBlocksAfterTheQuestion)
@@ -125,7 +126,7 @@ TEST_F(DifferencePanelTest, DeletesOneOrAllBlocksAfterTheQuestion)
         panel.DF_Filterblöcke_Löschen(7, 7);
         EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[kKindDF], 7);
         EXPECT_EQ(g_DF_sVergleichsdatei[7], file);
-        EXPECT_EQ(panel.lblDFAnzTipps->text(), "2");
+        EXPECT_EQ(filtercontrols::lblDFAnzTipps(panel)->text(), "2");
     }
     {
         kvtest::MessageBoxResponder boxes;
@@ -134,8 +135,8 @@ TEST_F(DifferencePanelTest, DeletesOneOrAllBlocksAfterTheQuestion)
         EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[kKindDF], 7);
         EXPECT_TRUE(g_DF_sVergleichsdatei[7].isEmpty());
         EXPECT_EQ(g_DF_sVergleichsdatei[3], file);
-        EXPECT_EQ(panel.lblDFAnzTipps->text(), "keine");
-        EXPECT_FALSE(panel.cmdDifferenzenFilterLöschen->isEnabled());
+        EXPECT_EQ(filtercontrols::lblDFAnzTipps(panel)->text(), "keine");
+        EXPECT_FALSE(filtercontrols::cmdDifferenzenFilterLöschen(panel)->isEnabled());
     }
     {
         kvtest::MessageBoxResponder boxes;
@@ -151,12 +152,12 @@ TEST_F(DifferencePanelTest, DeletesOneOrAllBlocksAfterTheQuestion)
 TEST_F(DifferencePanelTest, ShowsTheQuickModeWithoutItsHandler)
 {
     int toggles = 0;
-    QObject::connect(panel.chkDFSchnellmodus, &QCheckBox::toggled, [&toggles] { ++toggles; });
+    QObject::connect(filtercontrols::chkDFSchnellmodus(panel), &QCheckBox::toggled, [&toggles] { ++toggles; });
     for (bool on : {true, false, true}) {
         panel.setQuickMode(on);
-        EXPECT_EQ(panel.chkDFSchnellmodus->isChecked(), on);
+        EXPECT_EQ(filtercontrols::chkDFSchnellmodus(panel)->isChecked(), on);
     }
     EXPECT_EQ(toggles, 0);
     panel.setQuickModeCaption(QStringLiteral("Schnellmodus (Test)"));
-    EXPECT_EQ(panel.chkDFSchnellmodus->text(), "Schnellmodus (Test)");
+    EXPECT_EQ(filtercontrols::chkDFSchnellmodus(panel)->text(), "Schnellmodus (Test)");
 }

@@ -17,6 +17,7 @@
 #include "filters/structure_count.h"
 #include "filters/structure_grid.h"
 #include "support/main_window_stub.h"
+#include "support/filter_controls.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/plan_grid_support.h"
 #include "test_grid_columns.h"
@@ -26,6 +27,7 @@
 
 using namespace kvtest;
 using namespace filters;
+using namespace filtercontrols;
 
 namespace {
 
@@ -37,12 +39,12 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
 {
     plan({"102", "10", "1"}); // 6 played rows
     StructureGrid view;
-    view.resultSign = [](int game) { return game == 1 ? QStringLiteral("2") : QString(); };
+    view.setResultSign([](int game) { return game == 1 ? QStringLiteral("2") : QString(); });
     view.STRUKTUR_GridStruktur_Anzeigen();
-    auto* g = view.gridStruktur;
+    auto* g = gridStruktur(view);
     EXPECT_EQ(g->windowTitle(), "Struktur gespielte Tippreihen");
-    EXPECT_EQ(view.txtTRStrukturAuswahl->text(), "6");
-    EXPECT_FALSE(view.lblNixDaHinweis->isVisibleTo(&view));
+    EXPECT_EQ(view.rowCountText(), "6");
+    EXPECT_FALSE(lblNixDaHinweis(view)->isVisibleTo(&view));
     EXPECT_EQ(g->columnCaption(filters::columns::kABS0), "- 0 -");
 
     struct Cell { int game; widgets::ColumnKey key; const char* text; QColor back; bool bold; };
@@ -68,11 +70,11 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     EXPECT_EQ(view.footerText(widgets::ColumnKey()), "ø");
 
     // No removed rows: the hint, "-" for the signs of the base tip, "-" footers.
-    view.m_STRUKTUR_iAnzeigeBereich = 5;
-    view.m_STRUKTUR_iProzAbs = 2;
+    view.setView(5);
+    view.setDisplay(2);
     view.STRUKTUR_GridStruktur_Anzeigen();
-    EXPECT_TRUE(view.lblNixDaHinweis->isVisibleTo(&view));
-    EXPECT_EQ(view.lblNixDaHinweis->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
+    EXPECT_TRUE(lblNixDaHinweis(view)->isVisibleTo(&view));
+    EXPECT_EQ(lblNixDaHinweis(view)->text(), "Zurzeit sind keine entfernten Tippreihen vorhanden");
     EXPECT_EQ(g->cellText(1, filters::columns::kPRZ0), "-");
     EXPECT_EQ(g->cellText(1, filters::columns::kABS0), "-");
     EXPECT_EQ(g->cellText(2, filters::columns::kABS2), "");
@@ -86,7 +88,7 @@ TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)
     g_WETTART_log12XDarstellung = true;
     StructureGrid view;
     view.STRUKTUR_GridStruktur_Einrichten();
-    auto* g = view.gridStruktur;
+    auto* g = gridStruktur(view);
     EXPECT_EQ(g->columnCaption(filters::columns::kPRZ0), "- X -");
     EXPECT_EQ(g->gridRowCount(), 3);
     EXPECT_TRUE(g->isColumnHidden(g->columnNumber(filters::columns::kZW) - 1));
@@ -126,10 +128,10 @@ TEST_F(FilterTest, DifferenceAnalysisGridLongAndShortForm)
     differenceAnalysis();
     DifferenceAnalysisGrid view;
     QLabel betroffen, gefiltert;
-    view.showAffected = [&betroffen](const QString& text) { betroffen.setText(text); };
-    view.showFiltered = [&gefiltert](const QString& text) { gefiltert.setText(text); };
+    QObject::connect(&view, &DifferenceAnalysisGrid::affectedShown, &betroffen, &QLabel::setText);
+    QObject::connect(&view, &DifferenceAnalysisGrid::filteredShown, &gefiltert, &QLabel::setText);
     view.DF_GridDifferenzen_Anzeigen(0, QStringLiteral("2"), QStringLiteral("3")); // 0: the current block
-    auto* g = view.gridDifferenzen;
+    auto* g = gridDifferenzen(view);
     ASSERT_EQ(g->gridRowCount(), 5);
     // Row d: MIN sums below d, MAX sums above d.
     const char* expected[5][4] = {{"0", "0", "6", "4"}, {"1", "1", "6", "4"}, {"3", "2", "5", "3"},
@@ -175,8 +177,7 @@ TEST_F(FilterTest, DifferenceAnalysisExplanations)
     g_DF_sVergleichsdatei[1] = folder.file(QStringLiteral("DF/EINE.TXT"));
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorDF = 6;
     DifferenceAnalysisGrid view;
-    view.comparisonRowsCaption = QStringLiteral("1");
-    view.comparisonFileCaption = QStringLiteral("EINE.TXT");
+    view.setComparisonCaptions(QStringLiteral("1"), QStringLiteral("EINE.TXT"));
     view.DF_GridDifferenzen_Anzeigen(1, QString(), QString());
 
     QString title;
@@ -213,8 +214,8 @@ TEST_F(FilterTest, DifferenceAnalysisExplanations)
     // Row counts of a large tip pass 32,767: they are named instead of ending the program.
     g_BLOCKFILTER_iNegierung[kKindDF][1] = 0;
     g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsVorDF = 1594323;
-    view.gridDifferenzen->setCellText(2, filters::columns::kBetroffen_MIN, QStringLiteral("40.000"));
-    view.gridDifferenzen->setCellText(2, filters::columns::kEntfernbar_MIN, QStringLiteral("1.200.000"));
+    gridDifferenzen(view)->setCellText(2, filters::columns::kBetroffen_MIN, QStringLiteral("40.000"));
+    gridDifferenzen(view)->setCellText(2, filters::columns::kEntfernbar_MIN, QStringLiteral("1.200.000"));
     const QString large = view.DF_GridDifferenzen_Erläuterung_Anzeigen(2, 1, title);
     EXPECT_TRUE(large.contains(QStringLiteral("dann gibt es insgesamt 40.000 Tippreihen"))) << large.toStdString();
 
@@ -235,8 +236,8 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     ProbabilityAnalysisGrids view;
     view.WQ_GridQuotenfilter_Anzeigen();
     view.WQ_GridWahrscheinlichkeitsFilter_Anzeigen();
-    auto* q = view.gridQuotenfilter;
-    auto* w = view.gridWahrscheinlichkeitsFilter;
+    auto* q = gridQuotenfilter(view);
+    auto* w = gridWahrscheinlichkeitsFilter(view);
     ASSERT_EQ(q->gridRowCount(), 41);
 
     const widgets::ColumnKey &klasse = filters::columns::kKlasse, &vorher = filters::columns::kVorher,
@@ -263,9 +264,9 @@ TEST_F(FilterTest, ProbabilityAnalysisGridsCellsFootersAndExplanations)
     EXPECT_EQ(view.footerText(q, widgets::ColumnKey()), "Reihen:");
     EXPECT_EQ(view.footerText(q, vorher), "3");
     EXPECT_EQ(view.footerText(q, nachher), "");
-    EXPECT_EQ(view.lblQuoteVorher[2]->text(), "400");
-    EXPECT_EQ(view.lblQuoteNachher[1]->text(), "0,50");
-    EXPECT_EQ(view.lblQuoteVorher[1]->text(), "");
+    EXPECT_EQ(lblQuoteVorher(view, 2)->text(), "400");
+    EXPECT_EQ(lblQuoteNachher(view, 1)->text(), "0,50");
+    EXPECT_EQ(lblQuoteVorher(view, 1)->text(), "");
 
     // The export reads the class bound, before and after of every row; a double click on a
     // grid tells which of the two it was.
@@ -316,7 +317,7 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     SequenceGrid view;
     int changed = 0;
     QObject::connect(&view, &SequenceGrid::selectionChanged, [&](int b) { changed += b; });
-    auto* g = view.gridSequenzen;
+    auto* g = filtercontrols::gridSequenzen(view);
     const widgets::ColumnKey &take = filters::columns::kNehmen, &number = filters::columns::kSEQNR;
 
     // No length: eight empty rows, nothing to choose.
@@ -324,9 +325,9 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     EXPECT_EQ(g->windowTitle(), "Keine Sequenzen ausgewählt");
     EXPECT_EQ(g->gridRowCount(), 8);
     EXPECT_EQ(g->columnCaption(take), "+");
-    EXPECT_EQ(view.optAlle->text(), "Alle (0)");
-    EXPECT_EQ(view.optGewählt->text(), "Gewählt (0)");
-    EXPECT_FALSE(view.optGewählt->isEnabled());
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 0)->text(), "Alle (0)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 1)->text(), "Gewählt (0)");
+    EXPECT_FALSE(filtercontrols::optSequenzenAnzeigen(view, 1)->isEnabled());
 
     // Length 3, sequences 5 and 20, display "gewählt": two rows.
     g_SQ_iSequenzlänge[2] = 3;
@@ -342,8 +343,8 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     EXPECT_EQ(g->cellText(2, testgrid::kSPIEL1) + g->cellText(2, testgrid::kSPIEL3), "21");
     EXPECT_EQ(g->cellText(2, testgrid::kSPIEL4), "");
     EXPECT_EQ(g->cellText(2, testgrid::kAnz2), "1.234");
-    EXPECT_EQ(view.optAlle->text(), "Alle (27)");
-    EXPECT_EQ(view.optGewählt->text(), "Gewählt (2)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 0)->text(), "Alle (27)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 1)->text(), "Gewählt (2)");
     EXPECT_EQ(g->windowTitle(), "Vierer-Sequenzen ");
 
     // Nothing selected and "gewählt": back to all 27.
@@ -353,7 +354,7 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     EXPECT_EQ(g->gridRowCount(), 27);
     EXPECT_EQ(g->cellText(27, number), "27");
     EXPECT_EQ(g_SQ_iAnzeige[2], 0);
-    EXPECT_FALSE(view.optGewählt->isEnabled());
+    EXPECT_FALSE(filtercontrols::optSequenzenAnzeigen(view, 1)->isEnabled());
 
     // A tick is taken at once; other columns do nothing.
     g->setCellChecked(7, take, true);
@@ -362,7 +363,7 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     view.SQ_Sequenzauswahl_Übernehmen(7, 1);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[2][3][7], 1);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[2][3][0], 1);
-    EXPECT_EQ(view.optGewählt->text(), "Gewählt (1)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 1)->text(), "Gewählt (1)");
     EXPECT_EQ(changed, 2);
 
     // Length 2 all selected: "-"; the header click deselects all; length 4 untouched.
@@ -378,14 +379,14 @@ TEST_F(FilterTest, SequenceGridListsTicksAndCounts)
     EXPECT_EQ(g_SQ_iSequenzAuswahl[2][2][9], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[2][4][1], 1);
     EXPECT_EQ(g->columnCaption(take), "+");
-    EXPECT_EQ(view.optGewählt->text(), "Gewählt (0)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 1)->text(), "Gewählt (0)");
     EXPECT_EQ(changed, 4);
 
     // Length 6: 729 rows.
     g_SQ_iSequenzlänge[2] = 6;
     view.SQ_GridSequenzen_Anzeigen(2);
     EXPECT_EQ(g->gridRowCount(), 729);
-    EXPECT_EQ(view.optAlle->text(), "Alle (729)");
+    EXPECT_EQ(filtercontrols::optSequenzenAnzeigen(view, 0)->text(), "Alle (729)");
 }
 
 TEST_F(FilterTest, ResultRowForecastTextsAndRanks)
@@ -405,14 +406,14 @@ TEST_F(FilterTest, ResultRowForecastTextsAndRanks)
     });
     QString results[4];
     ResultRowForecastView view;
-    view.resultSign = [&](int g) { return results[g]; };
+    view.setResultSign([&](int g) { return results[g]; });
 
     // Nothing known, no prognosis: p 1, the average odds, no range.
     view.WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(0, 0);
-    EXPECT_EQ(view.lblPWert[1]->text(), "1,00 p");
-    EXPECT_EQ(view.lblQuote[1]->text(), "27 €");
-    EXPECT_EQ(view.lblWQChancenBereich[2]->text(), "Es ist keine Prognose berücksichtigt!");
-    EXPECT_EQ(view.lblPWert[0]->text(), "Relativer p-Wert nach 0 Spielen: ");
+    EXPECT_EQ(lblPWert(view, 1)->text(), "1,00 p");
+    EXPECT_EQ(lblQuote(view, 1)->text(), "27 €");
+    EXPECT_EQ(lblWQChancenBereich(view, 2)->text(), "Es ist keine Prognose berücksichtigt!");
+    EXPECT_EQ(lblPWert(view, 0)->text(), "Relativer p-Wert nach 0 Spielen: ");
 
     // One home win known with percentage table A: 3 x 1/2, odds 2 x 9; the open games span
     // favourites to outsiders.
@@ -420,13 +421,13 @@ TEST_F(FilterTest, ResultRowForecastTextsAndRanks)
     g_WQ_iPrognoseTab = 1;
     results[1] = QStringLiteral("1");
     view.WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(0, 0);
-    EXPECT_EQ(view.lblPWert[1]->text(), "1,50 p");
-    EXPECT_EQ(view.lblQuote[1]->text(), "18 €");
-    EXPECT_EQ(view.lblPWert[0]->text(), "Relativer p-Wert nach 1 Spiel: ");
-    EXPECT_EQ(view.lblQuote[0]->text(), "Theo. Quote nach 1 Spiel: ");
-    EXPECT_EQ(view.lblWQChancenBereich[1]->text(), "Möglicher p-Wert: 0,84 p - 3,38 p");
-    EXPECT_EQ(view.lblWQChancenBereich[2]->text(), "Mögliche Quote: 8 € - 32 €");
-    EXPECT_FALSE(view.cmdWQErgebnis->isVisibleTo(&view));
+    EXPECT_EQ(lblPWert(view, 1)->text(), "1,50 p");
+    EXPECT_EQ(lblQuote(view, 1)->text(), "18 €");
+    EXPECT_EQ(lblPWert(view, 0)->text(), "Relativer p-Wert nach 1 Spiel: ");
+    EXPECT_EQ(lblQuote(view, 0)->text(), "Theo. Quote nach 1 Spiel: ");
+    EXPECT_EQ(lblWQChancenBereich(view, 1)->text(), "Möglicher p-Wert: 0,84 p - 3,38 p");
+    EXPECT_EQ(lblWQChancenBereich(view, 2)->text(), "Mögliche Quote: 8 € - 32 €");
+    EXPECT_FALSE(cmdWQErgebnis(view)->isVisibleTo(&view));
 
     // Complete: the forecast per rank beside the real odds.
     results[2] = QStringLiteral("0");
@@ -436,15 +437,15 @@ TEST_F(FilterTest, ResultRowForecastTextsAndRanks)
     g_SPIELPLAN_dJPVorwoche[1] = 100000;
     g_SPIELPLAN_dGewinnquote[2] = 12.5;
     view.WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(0, 0);
-    EXPECT_TRUE(view.cmdWQErgebnis->isVisibleTo(&view));
-    const QStringList lines = view.cmdWQErgebnis->toolTip().split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(cmdWQErgebnis(view)->isVisibleTo(&view));
+    const QStringList lines = cmdWQErgebnis(view)->toolTip().split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "Quoten-Vorhersage (ohne Jackpot!): ");
     EXPECT_EQ(lines[1], "1. Rang: 32,00 € - (Quote ohne JP: 25.000,00 €)");
     EXPECT_TRUE(lines[2].endsWith(" € - (Reale Quote: 12,50 €)"));
-    EXPECT_EQ(view.lblWQChancenBereich[1]->text(), "Wahrscheinlichk. liegt unter Durchschnitt!");
+    EXPECT_EQ(lblWQChancenBereich(view, 1)->text(), "Wahrscheinlichk. liegt unter Durchschnitt!");
     // 32 € against the average 27 €: within 10 € of it.
-    EXPECT_EQ(view.lblWQChancenBereich[2]->text(), "Die Quote ist durchschnittlich!");
+    EXPECT_EQ(lblWQChancenBereich(view, 2)->text(), "Die Quote ist durchschnittlich!");
 
     EXPECT_EQ(forecastOddsText(12345678), "12 Mio €");
     EXPECT_EQ(forecastOddsText(2345678), "2,3 Mio €");
@@ -463,11 +464,11 @@ TEST_F(FilterTest, ResultRowForecastRefusesAResultWithoutOdds)
     });
     g_SPIELPLAN_sTotoKZ[2] = QStringLiteral("0");
     ResultRowForecastView view;
-    view.lblPWert[2]->setText(QStringLiteral("alt"));
+    lblPWert(view, 2)->setText(QStringLiteral("alt"));
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Falscher Fehler"));
     view.WQ_Quotenvorhersage_Anzeigen(2, 1);
-    EXPECT_EQ(view.lblPWert[2]->text(), "alt");
+    EXPECT_EQ(lblPWert(view, 2)->text(), "alt");
     setPredictionTableSource(nullptr);
 }
 
@@ -477,12 +478,12 @@ TEST_F(FilterTest, OpenMatchesGridCountsTheRowsThatCanStillWin)
     g_WETTART_iAnzRaenge = 1;
     QString results[4] = {QString(), QStringLiteral("0")};
     OpenMatchesGrid view;
-    view.resultSign = [&](int g) { return results[g]; };
+    view.setResultSign([&](int g) { return results[g]; });
     // t = 3 games - 1 rank - 2 open = 0: the rows with the draw in game 1 can still win.
     ASSERT_TRUE(view.STRUKTUR_GridOffeneSpiele_Anzeigen());
-    auto* g = view.gridStrukturOffeneSpiele;
+    auto* g = gridStrukturOffeneSpiele(view);
     const widgets::ColumnKey &abs1 = filters::columns::kABS1, &abs0 = filters::columns::kABS0, &abs2 = filters::columns::kABS2;
-    EXPECT_EQ(view.txtTippreihenAuswahl->text(), "6");
+    EXPECT_EQ(view.rowSelection(), "6");
     EXPECT_EQ(g->cellText(1, abs0), "");
     EXPECT_EQ(g->cellBackColor(1, abs0), tipplan::buttonFace());
     EXPECT_EQ(g->cellText(2, abs1), "3");
@@ -500,12 +501,12 @@ TEST_F(FilterTest, OpenMatchesGridCountsTheRowsThatCanStillWin)
 
     // A view without rows: the hint and 0.
     results[3].clear();
-    view.iAnsicht = 5;
+    view.setView(5);
     view.STRUKTUR_GridOffeneSpiele_Leeren(false);
     EXPECT_TRUE(view.STRUKTUR_GridOffeneSpiele_Anzeigen());
     EXPECT_EQ(g->gridRowCount(), 0);
-    EXPECT_EQ(view.lblNixDaHinweis->text(), "Es sind zurzeit keine entfernten Tippreihen vorhanden");
-    EXPECT_EQ(view.txtTippreihenAuswahl->text(), "0");
+    EXPECT_EQ(lblNixDaHinweis(view)->text(), "Es sind zurzeit keine entfernten Tippreihen vorhanden");
+    EXPECT_EQ(view.rowSelection(), "0");
 }
 
 TEST_F(FilterTest, NineSequenceFilesSelectedInFull)
@@ -532,5 +533,5 @@ TEST_F(FilterTest, NineSequenceFilesSelectedInFull)
     g_SQ_iSequenzlänge[1] = 3;
     SequenceGrid view;
     view.SQ_GridSequenzen_Anzeigen(1);
-    EXPECT_EQ(view.gridSequenzen->windowTitle(), "Vierer-Sequenzen AB");
+    EXPECT_EQ(filtercontrols::gridSequenzen(view)->windowTitle(), "Vierer-Sequenzen AB");
 }

@@ -8,6 +8,7 @@
 #include "filters/result_row_forecast.h"
 #include "filters/run_context.h"
 #include "tipplan/tip_state.h"
+#include "support/filter_controls.h"
 #include "support/signal_log.h"
 #include "support/ui_helpers.h"
 
@@ -83,13 +84,15 @@ protected:
     void SetUp() override
     {
         g_WETTART_iAnzSpiele = 13;
-        forecast.g_WQ_Ergebnis.matches = 13;
-        forecast.g_WQ_Ergebnis.pValue = 1.37;
-        forecast.g_WQ_Ergebnis.odds[1] = 12345.6;
-        forecast.g_WQ_Ergebnis.pMin = 1.2;
-        forecast.g_WQ_Ergebnis.pMax = 2.5;
-        panel.resultSign = [this](int g) { return g <= known ? QStringLiteral("1") : QString(); };
-        panel.matchDay = [this](int g) { return g == cancelledGame ? QStringLiteral("XX") : QString(); };
+        ResultRowForecast basis;
+        basis.matches = 13;
+        basis.pValue = 1.37;
+        basis.odds[1] = 12345.6;
+        basis.pMin = 1.2;
+        basis.pMax = 2.5;
+        forecast.setBasis(basis);
+        panel.setFixtureCells([this](int g) { return g <= known ? QStringLiteral("1") : QString(); },
+                              [this](int g) { return g == cancelledGame ? QStringLiteral("XX") : QString(); });
     }
     int known = 13, cancelledGame = 0;
     RunContext window;
@@ -145,16 +148,16 @@ TEST_F(ProbabilityPanelTest, FilterOffClearsAndDisablesThePanel)
     g_WQ_iPrognoseArt = 2;
     panel.WQ_Eingabewerte_Anzeigen();
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
-    EXPECT_TRUE(panel.optWQFilterungOnOff(0)->isChecked());
+    EXPECT_TRUE(filtercontrols::optWQFilterungOnOff(panel, 0)->isChecked());
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_FALSE(panel.optWQPrognArt(i)->isChecked());
-        EXPECT_FALSE(panel.optWQPrognArt(i)->isEnabled());
+        EXPECT_FALSE(filtercontrols::optWQPrognArt(panel, i)->isChecked());
+        EXPECT_FALSE(filtercontrols::optWQPrognArt(panel, i)->isEnabled());
     }
-    EXPECT_FALSE(panel.cmdWQAnalyse->isEnabled());
+    EXPECT_FALSE(filtercontrols::cmdWQAnalyse(panel)->isEnabled());
     for (int r : {15, 16}) {
-        EXPECT_FALSE(panel.txtMin(r)->isEnabled());
-        EXPECT_FALSE(panel.txtMax(r)->isEnabled());
-        EXPECT_FALSE(panel.cmdDelBereich(r)->isEnabled());
+        EXPECT_FALSE(filtercontrols::txtMin(panel, r)->isEnabled());
+        EXPECT_FALSE(filtercontrols::txtMax(panel, r)->isEnabled());
+        EXPECT_FALSE(filtercontrols::cmdDelBereich(panel, r)->isEnabled());
     }
 }
 
@@ -203,16 +206,16 @@ TEST_F(ProbabilityPanelTest, ControlsReportWhatWasClicked)
     QString details;
     QObject::connect(&forecast, &ResultRowForecastView::resultInfoWanted, [&details](const QString& d) { details = d; });
     log.expectEach({
-        {"filtering", 1, [&] { kvtest::click(panel.optWQFilterungOnOff(1)); }},
-        {"filtering", 0, [&] { kvtest::click(panel.optWQFilterungOnOff(0)); }},
-        {"kind", 3, [&] { kvtest::click(panel.optWQPrognArt(3)); }},
-        {"table", 0, [&] { kvtest::typeText(panel.txtWQPrognTab, "B"); }},
-        {"analysis", 0, [&] { kvtest::click(panel.cmdWQAnalyse); }},
-        {"bound", 15, [&] { focus(panel.txtMin(15)); }},
-        {"bound", 16, [&] { focus(panel.txtMax(16)); }},
+        {"filtering", 1, [&] { kvtest::click(filtercontrols::optWQFilterungOnOff(panel, 1)); }},
+        {"filtering", 0, [&] { kvtest::click(filtercontrols::optWQFilterungOnOff(panel, 0)); }},
+        {"kind", 3, [&] { kvtest::click(filtercontrols::optWQPrognArt(panel, 3)); }},
+        {"table", 0, [&] { kvtest::typeText(filtercontrols::txtWQPrognTab(panel), "B"); }},
+        {"analysis", 0, [&] { kvtest::click(filtercontrols::cmdWQAnalyse(panel)); }},
+        {"bound", 15, [&] { focus(filtercontrols::txtMin(panel, 15)); }},
+        {"bound", 16, [&] { focus(filtercontrols::txtMax(panel, 16)); }},
     });
-    forecast.cmdWQErgebnis->setToolTip("Quoten: 1.000 Euro");
-    kvtest::click(forecast.cmdWQErgebnis);
+    filtercontrols::cmdWQErgebnis(forecast)->setToolTip("Quoten: 1.000 Euro");
+    kvtest::click(filtercontrols::cmdWQErgebnis(forecast));
     EXPECT_EQ(details, "Quoten: 1.000 Euro");
 }
 

@@ -11,6 +11,7 @@
 #include "filters/sequence_panel.h"
 #include "bettypes/base_files.h"
 #include "support/file_dialog_responder.h"
+#include "support/filter_controls.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -98,7 +99,7 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     g_SQ_iSequenzAuswahl[1][5][7] = g_SQ_iSequenzAuswahl[1][4][3] = g_SQ_iSequenzAuswahl[1][3][2] = 1;
     panel.SQ_Filterblock_Anzeigen(1);
     EXPECT_EQ(frame.cmdRange(13)->text(), "0...1");
-    EXPECT_FALSE(panel.optSequenzenGroesse(5)->isHidden());
+    EXPECT_FALSE(filtercontrols::optSequenzenGroesse(panel, 5)->isHidden());
     // Each new selection asks the window to close its range preview.
     int previewCloses = 0;
     QObject::connect(&panel, &SequencePanel::previewCloseWanted, [&] { ++previewCloses; });
@@ -111,12 +112,12 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][5][7], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][3], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][2], 1);
-    EXPECT_TRUE(panel.optSequenzenGroesse(5)->isHidden());
-    EXPECT_TRUE(panel.optSequenzenGroesse(4)->isHidden());
-    EXPECT_FALSE(panel.optSequenzenGroesse(3)->isHidden());
+    EXPECT_TRUE(filtercontrols::optSequenzenGroesse(panel, 5)->isHidden());
+    EXPECT_TRUE(filtercontrols::optSequenzenGroesse(panel, 4)->isHidden());
+    EXPECT_FALSE(filtercontrols::optSequenzenGroesse(panel, 3)->isHidden());
     EXPECT_EQ(frame.cmdRange(13)->text(), "0...1");
-    EXPECT_EQ(panel.lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
-    EXPECT_TRUE(panel.chkSeparierung->isEnabled());
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(panel)->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
+    EXPECT_TRUE(filtercontrols::chkSeparierung(panel)->isEnabled());
 
     // One game: no length fits, the hint shows.
     selectGames(1, 1);
@@ -124,12 +125,12 @@ TEST_F(SequencePanelTest, LengthsFollowTheGameSelection)
     EXPECT_EQ(previewCloses, 2);
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 0);
     for (int l = 2; l <= 6; ++l)
-        EXPECT_TRUE(panel.optSequenzenGroesse(l)->isHidden()) << l;
-    EXPECT_FALSE(panel.lblSeqHinweis->isHidden());
-    EXPECT_EQ(panel.lblEineMixAlle->text(), "- Für Sequenzenfilterung mind. 2 Spiele auswählen -");
+        EXPECT_TRUE(filtercontrols::optSequenzenGroesse(panel, l)->isHidden()) << l;
+    EXPECT_FALSE(filtercontrols::lblSeqHinweis(panel)->isHidden());
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(panel)->text(), "- Für Sequenzenfilterung mind. 2 Spiele auswählen -");
     EXPECT_EQ(frame.cmdRange(13)->text(), "0...0");
-    EXPECT_FALSE(panel.chkSeparierung->isEnabled()); // no length: not active
-    EXPECT_TRUE(panel.optSequenzenGroesse(0)->isEnabled());
+    EXPECT_FALSE(filtercontrols::chkSeparierung(panel)->isEnabled()); // no length: not active
+    EXPECT_TRUE(filtercontrols::optSequenzenGroesse(panel, 0)->isEnabled());
 }
 
 // A bound typed into row 13 of the block frame renews the sentence; other rows leave it.
@@ -145,11 +146,11 @@ TEST_F(SequencePanelTest, SentenceFollowsTheTypedBoundsOfItsRow)
     } cases[] = {{frame.txtMax(13), true}, {frame.txtMin(12), false}, {frame.txtMin(13), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString());
-        panel.lblEineMixAlle->setText(QStringLiteral("alt"));
+        filtercontrols::lblEineMixAlle(panel)->setText(QStringLiteral("alt"));
         kvtest::typeText(c.box, QStringLiteral("1"));
         const SequenceRule rule{3, false, 1, g_SQ_iFiltermethode[1], frame.boundsMarkedFaulty(13), frame.minimumText(13),
                                 frame.maximumText(13)};
-        EXPECT_EQ(panel.lblEineMixAlle->text(), c.renewed ? sequenceRuleSentence(rule) : QStringLiteral("alt"));
+        EXPECT_EQ(filtercontrols::lblEineMixAlle(panel)->text(), c.renewed ? sequenceRuleSentence(rule) : QStringLiteral("alt"));
     }
 }
 
@@ -165,7 +166,7 @@ TEST_F(SequencePanelTest, ChoosingNoLengthAsksBeforeTheSequencesAreLost)
         boxes.expect(title, vbNo);
         panel.SQ_Sequenzengrösse_Wählen(0);
         EXPECT_EQ(g_SQ_iSequenzlänge[1], 2);
-        EXPECT_TRUE(panel.optSequenzenGroesse(2)->isChecked());
+        EXPECT_TRUE(filtercontrols::optSequenzenGroesse(panel, 2)->isChecked());
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][4], 1);
     }
     {
@@ -193,14 +194,14 @@ TEST_F(SequencePanelTest, SeparationHintAndBlockDeletion)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Überlappende Sequenz-Ermittlung zulassen"), vbOK, 1);
-        panel.chkSeparierung->setChecked(false);
+        filtercontrols::chkSeparierung(panel)->setChecked(false);
         panel.SQ_Separierung_Umschalten();
     }
     EXPECT_EQ(g_SQ_iSeparat[1], 0);
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Separierung anzeigen"), QString(),
                                   g_MAIN_sProgrammIni, 255),
               "0");
-    panel.chkSeparierung->setChecked(true);
+    filtercontrols::chkSeparierung(panel)->setChecked(true);
     panel.SQ_Separierung_Umschalten(); // no box any more
     EXPECT_EQ(g_SQ_iSeparat[1], 1);
 
@@ -231,7 +232,7 @@ TEST_F(SequencePanelTest, MenuSwitchesAlternatingAndAllSequences)
     g_SQ_iSequenzlänge[1] = 3;
     g_SQ_iSequenzAuswahl[1][2][1] = 1; // another length holds a sequence
     panel.SQ_Filterblock_Anzeigen(1);
-    auto item = [&](int i) { return panel.mnuWechselSeq->actions()[i - 1]; };
+    auto item = [&](int i) { return filtercontrols::cmdWechselSeq(panel)->findChild<QMenu*>()->actions()[i - 1]; };
     {
         // One click: the six alternating sequences on, the minimum 1 given.
         kvtest::MessageBoxResponder boxes;
@@ -258,13 +259,13 @@ TEST_F(SequencePanelTest, MenuSwitchesAlternatingAndAllSequences)
     EXPECT_FALSE(item(4)->isEnabled());
     EXPECT_EQ(item(4)->text(), "Alle 3-er Sequenzen aktivieren");
     // A click on the rule label deselects the sequences of the shown length, as item 5 does.
-    kvtest::click(panel.lblEineMixAlle);
+    kvtest::click(filtercontrols::lblEineMixAlle(panel));
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 1);
     panel.SQ_Sequenzenmenü_Ausführen(6, QString());
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][0], 0);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][1], 0);
-    EXPECT_EQ(panel.lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(panel)->text(), "Es sind noch keine Sequenzen ausgewählt!");
 }
 
 TEST_F(SequencePanelTest, SavesTheSelectionAsASequenceFile)
@@ -328,7 +329,7 @@ TEST_F(SequencePanelTest, TicksTheSequencesOfATextFile)
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][2][0], 2);
 
     // Only the selected sequences shown: the message, nothing else.
-    panel.table->optGewählt->setChecked(true);
+    filtercontrols::optSequenzenAnzeigen(panel, 1)->setChecked(true);
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Geht nur, wenn alle Sequenzen angezeigt werden"));
     panel.SQ_Sequenzen_Aus_Textdatei_Ankreuzen(cancel);
@@ -393,6 +394,6 @@ TEST_F(SequencePanelTest, ReportsADoubleClickedSequence)
 {
     std::vector<int> rows;
     QObject::connect(&panel, &SequencePanel::sequenceDoubleClicked, [&rows](int r) { rows.push_back(r); });
-    emit panel.table->gridSequenzen->cellDoubleClicked(3, panel.table->gridSequenzen->columnKey(1));
+    emit filtercontrols::gridSequenzen(panel)->cellDoubleClicked(3, filtercontrols::gridSequenzen(panel)->columnKey(1));
     EXPECT_EQ(rows, std::vector<int>{3});
 }

@@ -3,6 +3,7 @@
 #include "core/program_settings_values.h"
 #include "filter_fixture.h"
 #include "widgets/control_tags.h"
+#include "support/filter_controls.h"
 #include <QApplication>
 #include <QMenu>
 #include <QToolButton>
@@ -22,23 +23,23 @@ TEST_F(CountsPanelTest, CountsAndSuccessesOfTheShownBlock)
 
     filters::TipCountsPanel panel;
     panel.BLOCKFILTER_Tippanzahlen_Anzeigen(0, 1);
-    EXPECT_EQ(panel.txtAnzTippsVorher(1)->text(), "19.683");
-    EXPECT_EQ(panel.txtAnzEntfernt(3)->text(), "-53"); // sequences, differences and W/Q together
-    EXPECT_EQ(panel.txtAnzTippsNachher(1)->text(), "19.583");
-    EXPECT_EQ(panel.txtAnzTippsGespielt->unitText(), "Tipps");
-    EXPECT_EQ(panel.frameFilterErfolgINFO->title(), "TZ-Filter-Erfolge");
-    EXPECT_EQ(panel.lblFilterBlock(0)->text(), "Block 2");
-    EXPECT_EQ(panel.txtFilterart(1)->unitText(), "Tippzeichen-Anzahl");
-    EXPECT_EQ(panel.txtEntfBlock(1)->text(), "-1.234 ");
-    EXPECT_EQ(panel.txtEntfBlock(3)->text(), "-5 ");
-    EXPECT_EQ(panel.txtEntfBlock(0)->text(), "-1.239 ");
+    EXPECT_EQ(filtercontrols::txtAnzTippsVorher(panel, 1)->text(), "19.683");
+    EXPECT_EQ(filtercontrols::txtAnzEntfernt(panel, 3)->text(), "-53"); // sequences, differences and W/Q together
+    EXPECT_EQ(filtercontrols::txtAnzTippsNachher(panel, 1)->text(), "19.583");
+    EXPECT_EQ(filtercontrols::txtAnzTippsGespielt(panel)->unitText(), "Tipps");
+    EXPECT_EQ(panel.successFrame()->title(), "TZ-Filter-Erfolge");
+    EXPECT_EQ(filtercontrols::lblFilterBlock(panel, 0)->text(), "Block 2");
+    EXPECT_EQ(filtercontrols::txtFilterart(panel, 1)->unitText(), "Tippzeichen-Anzahl");
+    EXPECT_EQ(filtercontrols::txtEntfBlock(panel, 1)->text(), "-1.234 ");
+    EXPECT_EQ(filtercontrols::txtEntfBlock(panel, 3)->text(), "-5 ");
+    EXPECT_EQ(filtercontrols::txtEntfBlock(panel, 0)->text(), "-1.239 ");
 
     // Program functions 5 and 6 hand the panel to the probability and odds filter.
     int handed = 0;
     QObject::connect(&panel, &filters::TipCountsPanel::probabilitySuccessWanted, [&] { ++handed; });
     panel.BLOCKFILTER_Filtererfolge_Anzeigen(0, 6);
     EXPECT_EQ(handed, 1);
-    EXPECT_EQ(panel.frameFilterErfolgINFO->title(), "TZ-Filter-Erfolge");
+    EXPECT_EQ(panel.successFrame()->title(), "TZ-Filter-Erfolge");
 }
 
 TEST_F(CountsPanelTest, ProgramFunctionCaptionsAndHighlight)

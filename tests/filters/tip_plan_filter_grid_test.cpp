@@ -5,6 +5,7 @@
 #include "tipplan/plan_model.h"
 #include "filters/grid_columns.h"
 #include "fixtures/fixture_list.h"
+#include "support/filter_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/control_tags.h"
 
@@ -31,9 +32,9 @@ TEST(TipPlanFilterGrid, SelectionAndHitsOfTheCurrentBlock)
     const QString results[] = {"", "1", "2", "1", "0", " "};
 
     filters::TipPlanFilterGrid view;
-    view.resultSign = [&](int g) { return g <= 5 ? results[g] : QString(); };
+    view.setResultSign([&](int g) { return g <= 5 ? results[g] : QString(); });
     view.TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
-    auto* grid = view.gridTippplanImFilterfenster;
+    auto* grid = filtercontrols::gridTippplanImFilterfenster(view);
     EXPECT_EQ(grid->columnCaption(filters::columns::kA_G), "G");
     EXPECT_EQ(grid->columnCaption(filters::columns::kC_Ü), "Ü");
     EXPECT_EQ(grid->columnCaption(filters::columns::kSpielauswahl), "+");
@@ -82,7 +83,7 @@ TEST(TipPlanFilterGrid, ClicksOnGamesAndOnTheSelectionCaption)
     view.resize(300, 500);
     kvtest::showWindow(&view);
     view.TIPPPLAN_GridTippplanImFilterfenster_Anzeigen();
-    auto* grid = view.gridTippplanImFilterfenster;
+    auto* grid = filtercontrols::gridTippplanImFilterfenster(view);
     EXPECT_EQ(widgets::tag(grid), "0,Tabellenübersicht mit allen Prognose-Werten");
     EXPECT_EQ(view.resultSign(2), "2");
     EXPECT_EQ(view.resultSign(16), "");

@@ -5,6 +5,7 @@
 #include "fixturewindow/archive_commands.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 
@@ -62,17 +63,17 @@ TEST_F(ArchiveWindowTest, BrowsesOlderAndYoungerAndDeletesToTheNeighbour)
     g_SPIELPLAN_iAnsicht = 4;
     frm3SpielPlan w;
     showWindow(&w);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"05/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"05/2024");
     {
         MessageBoxResponder boxes;
         click(&w, QStringLiteral("cmdSPArchivLaden_0"));
-        EXPECT_EQ(w.txtWWJJJJ->text(), u"04/2024");
+        EXPECT_EQ(txtWWJJJJ(w)->text(), u"04/2024");
         boxes.expect(QStringLiteral("Keine älteren Spielpläne vorhanden"));
         click(&w, QStringLiteral("cmdSPArchivLaden_0"));
-        EXPECT_EQ(w.txtWWJJJJ->text(), u"04/2024");
+        EXPECT_EQ(txtWWJJJJ(w)->text(), u"04/2024");
         click(&w, QStringLiteral("cmdSPArchivLaden_1"));
         click(&w, QStringLiteral("cmdSPArchivLaden_1"));
-        EXPECT_EQ(w.txtWWJJJJ->text(), u"06/2024");
+        EXPECT_EQ(txtWWJJJJ(w)->text(), u"06/2024");
         boxes.expect(QStringLiteral("Keine jüngeren Spielpläne vorhanden"));
         click(&w, QStringLiteral("cmdSPArchivLaden_1"));
     }
@@ -83,7 +84,7 @@ TEST_F(ArchiveWindowTest, BrowsesOlderAndYoungerAndDeletesToTheNeighbour)
         processEvents();
     }
     EXPECT_FALSE(platform::fileExists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2024-06.INI")));
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"05/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"05/2024");
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);

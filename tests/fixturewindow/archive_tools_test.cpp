@@ -10,14 +10,15 @@
 #include "fixtures/level_hit_classes.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/thread_pool.h"
 #include "support/message_box_responder.h"
 #include "support/recorded_printer.h"
 #include "widgets/drop_down_button.h"
-#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 
 #include <QFile>
 #include <QHash>
@@ -139,11 +140,11 @@ protected:
         for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
             platform::removeFile(import + name);
         const std::function<void()> tools[] = {
-            [&] { w.SPIELPLAN_Spezialstatistik_Erstellen(); },
-            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(1, 1, 7, true); },
-            [&] { w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(0, 2, 5, false); },
-            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7); },
-            [&] { w.SPIELPLAN_Niveau_Wochendetails_Schreiben(3, 2, 6); },
+            [&] { fixturecontrols::pnlArchivwerkzeuge(w)->writeSpecialStatistics(); },
+            [&] { fixturecontrols::runLevelFiles(w, 2, 1, 1, 7); },
+            [&] { fixturecontrols::runLevelFiles(w, 1, 0, 2, 5); },
+            [&] { fixturecontrols::runLevelFiles(w, 3, 1, 0, 7); },
+            [&] { fixturecontrols::runLevelFiles(w, 3, 3, 2, 6); },
         };
         for (const auto& tool : tools) {
             // Every run asks to store the shown list first, which is refused.
@@ -189,7 +190,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         boxes.relaxed().allowAny(vbNo);
         frm3SpielPlan w;
         showWindow(&w);
-        const QString shown = w.txtWWJJJJ->text();
+        const QString shown = txtWWJJJJ(w)->text();
         optPrognoseArt(w, c.option)->setChecked(true);
         const QString folder = kGoldenFolder + QString::fromLatin1(c.folder) + u'/';
         for (int threads : {1, 2, 0}) {
@@ -207,7 +208,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
             }
         }
         // The window keeps showing its own list.
-        EXPECT_EQ(w.txtWWJJJJ->text(), shown);
+        EXPECT_EQ(txtWWJJJJ(w)->text(), shown);
         w.hide();
     }
 }
@@ -232,13 +233,13 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
             else
                 w.Form_Activate();
             optPrognoseArt(w, option)->setChecked(true);
-            expected.insert(w.txtWWJJJJ->text(), core::Format(fixtures::pValueOfLabel(lblPWert(w, 2)->text()), u"#0.00"));
+            expected.insert(txtWWJJJJ(w)->text(), core::Format(fixtures::pValueOfLabel(lblPWert(w, 2)->text()), u"#0.00"));
         }
         // The tools run with the window on its own list.
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
         w.Form_Activate();
         optPrognoseArt(w, option)->setChecked(true);
-        w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 7);
+        fixturecontrols::runLevelFiles(w, 3, 1, 0, 7);
         const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_GE(lines.size(), 2);

@@ -7,6 +7,7 @@
 #include "fixturewindow/club_exchange.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "fixtures/fixture_file.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
@@ -84,8 +85,8 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     showWindow(&w);
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
-    typeIntoCell(w.gridSpielplanSP, 1, fixturewindow::columns::kGast, QStringLiteral("HSV"));
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kGast), u"Hamburger SV");
+    typeIntoCell(gridSpielplanSP(w), 1, fixturewindow::columns::kGast, QStringLiteral("HSV"));
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kGast), u"Hamburger SV");
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Hamburger SV");
     boxes.allowAny(vbNo);
     w.hide();
@@ -100,7 +101,7 @@ TEST_F(ClubExchangeTest, AClickOnTheEventCaptionRebuildsTheTotalClubFile)
     const QString total = g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.TXT");
     EXPECT_FALSE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
     MessageBoxResponder boxes;
-    click(w.lblVA);
+    click(lblVA(w));
     EXPECT_TRUE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
     boxes.allowAny(vbNo);
     w.hide();

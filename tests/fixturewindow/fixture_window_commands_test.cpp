@@ -10,6 +10,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "fixturewindow/grid_columns.h"
 #include "fixturewindow/tip_transfer_frame.h"
 #include "predictions/prediction_input_grids.h"
@@ -20,6 +21,7 @@
 #include "support/message_box_responder.h"
 #include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -31,6 +33,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
+#include <string>
 
 using namespace kvtest;
 
@@ -134,7 +139,7 @@ TEST_F(FixtureCommandsTest, TendencyHeadAndSeparatorLinesFollowTheBetType)
         g_SPIELPLAN_iAnsicht = 1;
         frm3SpielPlan w;
         showWindow(&w);
-        EXPECT_EQ(w.cmdTendenzHead->text(), QString::fromLatin1(c.head)) << g_WETTART_sWettartKZ.toStdString();
+        EXPECT_EQ(fixturecontrols::cmdTendenzHead(w)->text(), QString::fromLatin1(c.head)) << g_WETTART_sWettartKZ.toStdString();
         for (const char* name : lines) {
             auto* line = w.findChild<QFrame*>(QString::fromLatin1(name));
             ASSERT_NE(line, nullptr) << name;
@@ -142,7 +147,7 @@ TEST_F(FixtureCommandsTest, TendencyHeadAndSeparatorLinesFollowTheBetType)
         }
         if (c.separated) {
             // The line lies under row 13 of its grid.
-            auto* grid = w.gridSpielplanSP;
+            auto* grid = gridSpielplanSP(w);
             auto* line = w.findChild<QFrame*>(QStringLiteral("lineGridSpielplanSP"));
             EXPECT_NEAR(line->geometry().center().y(), grid->rowViewportPosition(12) + grid->rowHeight(12), 2);
         }
@@ -218,7 +223,7 @@ TEST_F(FixtureCommandsTest, AnOpenedListIsAssignedAsTheUserDecides)
             }
         }
         EXPECT_EQ(g_SPIELPLAN_iAnsicht, c.view) << c.week << " " << c.answer;
-        EXPECT_EQ(w.txtWWJJJJ->text(), QString::fromLatin1(c.shown)) << c.week << " " << c.answer;
+        EXPECT_EQ(txtWWJJJJ(w)->text(), QString::fromLatin1(c.shown)) << c.week << " " << c.answer;
         EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1).compare(chosen, Qt::CaseInsensitive) == 0, c.current) << c.week << " " << c.answer;
         if (c.answer != vbYes) {
             // The assignment of the current, previous and next list is kept.
@@ -246,7 +251,7 @@ TEST_F(FixtureCommandsTest, TheArchiveSwitchOpensTheListAsArchived)
         click(&w, QStringLiteral("cmdSpielplanWechsel_4"));
     }
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 4);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"03/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"03/2024");
     EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1).compare(current, Qt::CaseInsensitive), 0);
     {
         FileDialogResponder dialogs;
@@ -257,7 +262,7 @@ TEST_F(FixtureCommandsTest, TheArchiveSwitchOpensTheListAsArchived)
     }
     // Cancelled: the current list stays shown as the current list.
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"05/2024");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"05/2024");
     closeUnsaved(w);
 }
 
@@ -286,8 +291,8 @@ TEST_F(FixtureCommandsTest, SavingAListWithoutResultsOffersTheUpload)
         g_SPIELPLAN_iAnsicht = c.view;
         frm3SpielPlan w;
         showWindow(&w);
-        w.gridSpielplanSP->model()->setData(
-            w.gridSpielplanSP->model()->index(0, w.gridSpielplanSP->columnNumber(fixturewindow::columns::kHeim) - 1), QStringLiteral("Neu"),
+        gridSpielplanSP(w)->model()->setData(
+            gridSpielplanSP(w)->model()->index(0, gridSpielplanSP(w)->columnNumber(fixturewindow::columns::kHeim) - 1), QStringLiteral("Neu"),
             Qt::EditRole);
         {
             MessageBoxResponder boxes;
@@ -297,7 +302,7 @@ TEST_F(FixtureCommandsTest, SavingAListWithoutResultsOffersTheUpload)
                     .expect(QStringLiteral("Für das Hochladen der Spielpläne ist kein Server eingerichtet."));
             }
             boxes.relaxed().allowAny(vbOK); // the saved-list notice
-            w.cmdSpielplanspeichern_MenuClick(1);
+            fixturecontrols::cmdSpielplanspeichern(w)->item(1)->trigger();
             EXPECT_EQ(boxes.saw(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?")), c.offered) << c.view;
         }
         EXPECT_EQ(key(QStringLiteral("Heim"), path).section(u';', 1, 1), u"Neu") << c.view;
@@ -321,13 +326,13 @@ TEST_F(FixtureCommandsTest, AClickOnTheFixtureFrameDatesThePrognosisToTheBegin)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    ASSERT_EQ(w.lblPrognoseVomDatum->text(), u"28.01.2024");
+    ASSERT_EQ(lblPrognoseVomDatum(w)->text(), u"28.01.2024");
     {
         MessageBoxResponder boxes;
-        clickAt(w.frameSpielPlan, QPoint(w.frameSpielPlan->width() - 4, w.frameSpielPlan->height() - 4));
+        clickAt(frameSpielPlan(w), QPoint(frameSpielPlan(w)->width() - 4, frameSpielPlan(w)->height() - 4));
     }
     EXPECT_EQ(key(QStringLiteral("PROGNOSE DATUM"), path), u"02.02.2024");
-    EXPECT_EQ(w.lblPrognoseVomDatum->text(), u"02.02.2024");
+    EXPECT_EQ(lblPrognoseVomDatum(w)->text(), u"02.02.2024");
     {
         // Stored: closing asks nothing.
         MessageBoxResponder boxes;
@@ -425,7 +430,7 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    w.gridSpielplanSP->model()->setData(w.gridSpielplanSP->model()->index(0, w.gridSpielplanSP->columnNumber(fixturewindow::columns::kHeim) - 1),
+    gridSpielplanSP(w)->model()->setData(gridSpielplanSP(w)->model()->index(0, gridSpielplanSP(w)->columnNumber(fixturewindow::columns::kHeim) - 1),
                                         QStringLiteral("Neu"), Qt::EditRole);
     {
         MessageBoxResponder boxes;
@@ -433,7 +438,7 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
             .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYes)
             .expect(QStringLiteral("YV-Server-Übertragung hat geklappt"));
         boxes.relaxed().allowAny(vbOK); // the web server of the publisher is not set up here
-        w.cmdSpielplanspeichern_MenuClick(1);
+        fixturecontrols::cmdSpielplanspeichern(w)->item(1)->trigger();
         for (const RecordedBox& b : boxes.boxes())
             EXPECT_FALSE(b.text.contains(QStringLiteral("geheim")));
     }
@@ -444,4 +449,48 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
     EXPECT_FALSE(platform::fileExists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-AKTUELL.INI")));
     platform::installSecretStore(nullptr);
     closeUnsaved(w);
+}
+
+// Every command of the bar that leaves the shown list asks for its changes first: "Ja" stores
+// them and goes on, "Nein" goes on without them, "Abbrechen" stays on the changed list.
+TEST_F(FixtureCommandsTest, EveryAnswerToTheSaveQuestionKeepsItsMeaning)
+{
+    enum GoingOn { Closes, Stays, Reloads };
+    const struct {
+        const char* command;
+        std::function<void(frm3SpielPlan&)> run;
+        GoingOn goingOn;
+    } commands[] = {
+        {"close button", [](frm3SpielPlan& w) { click(fixturecontrols::cmdBeenden(w)); }, Closes},
+        {"Escape", [](frm3SpielPlan& w) { pressKey(&w, Qt::Key_Escape); }, Closes},
+        {"save", [](frm3SpielPlan& w) { click(fixturecontrols::cmdSpielplanspeichern(w)); }, Stays},
+        {"current list", [](frm3SpielPlan& w) { click(fixturecontrols::cmdSpielplanWechsel(w, 1)); }, Reloads},
+    };
+    for (const auto& c : commands) {
+        for (int answer : {vbYes, vbNo, vbCancel}) {
+            SCOPED_TRACE(std::string(c.command) + " " + std::to_string(answer));
+            const QString path = store(QStringLiteral("05"), 1);
+            g_SPIELPLAN_iAnsicht = 1;
+            frm3SpielPlan w;
+            showWindow(&w);
+            widgets::DataGrid* matches = control<widgets::DataGrid>(&w, QStringLiteral("gridSpielplanSP"));
+            matches->model()->setData(matches->model()->index(0, matches->columnNumber(fixturewindow::columns::kHeim) - 1),
+                                      QStringLiteral("Neu"), Qt::EditRole);
+            {
+                MessageBoxResponder boxes;
+                boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), answer);
+                boxes.relaxed().allowAny(vbNo); // the saved-list notice
+                c.run(w);
+                processEvents();
+                EXPECT_EQ(boxes.saw(QStringLiteral("Der Spielplan ist gespeichert")), c.goingOn == Stays && answer == vbYes);
+            }
+            EXPECT_EQ(key(QStringLiteral("Heim"), path).section(u';', 1, 1), answer == vbYes ? u"Neu" : u"Heim 1");
+            EXPECT_EQ(w.isVisible(), answer == vbCancel || c.goingOn != Closes);
+            if (w.isVisible()) {
+                const bool reread = answer != vbCancel && c.goingOn == Reloads;
+                EXPECT_EQ(matches->cellText(1, fixturewindow::columns::kHeim), reread && answer == vbNo ? u"Heim 1" : u"Neu");
+                closeUnsaved(w);
+            }
+        }
+    }
 }

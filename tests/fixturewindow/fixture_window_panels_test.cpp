@@ -11,6 +11,7 @@
 #include "fixturewindow/column_delete.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -25,6 +26,7 @@
 #include "support/shown_box_responder.h"
 #include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
+#include "support/fixture_window_controls.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -73,7 +75,7 @@ protected:
         platform::setClipboardText(text);
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(answer);
-        chooseItem(w.cmdTendenzHead, item);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), item);
     }
     static widgets::DataGrid* grid(QWidget* w, const char* name) { return control<widgets::DataGrid>(w, QString::fromLatin1(name)); }
     static void chooseItem(widgets::DropDownButton* b, int item)
@@ -162,7 +164,7 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("HINWEIS: Ein Spiel mit Handicap-Vorgabe!"), vbYes);
-        chooseItem(w.cmdSpielplanspeichern, 3);
+        chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
         EXPECT_EQ(boxes.count(), 1);
     }
     EXPECT_EQ(g_SPIELPLAN_sInfoTitel, u"HINWEIS: Ein Spiel mit Handicap-Vorgabe!");
@@ -244,10 +246,10 @@ TEST_F(FixtureWindowPanelsTest, NumberFieldsTakeNoLetters)
         typeKeys(box, QString::fromUtf8(b.number));
         EXPECT_EQ(box->text(), QString::fromUtf8(b.number));
     }
-    focusIn(w.gridSpielplanSP);
+    focusIn(gridSpielplanSP(w));
     EXPECT_EQ(g_SPIELPLAN_dAnzGewinner[1], 3.0);
 
-    auto* k = w.gridAnpfiffzeiten;
+    auto* k = gridAnpfiffzeiten(w);
     MessageBoxResponder shown;
     clickCell(k, 1, fixturewindow::columns::kSpielzeit); // the first click opens the date column
     clickCell(k, 1, fixturewindow::columns::kSpieldatum);
@@ -298,7 +300,7 @@ TEST_F(FixtureWindowPanelsTest, AnImpossibleTimeRefusedInTheRealBoxIsNotStored)
     storeList();
     QPointer<frm3SpielPlan> w = new frm3SpielPlan;
     showWindow(w);
-    auto* k = w->gridAnpfiffzeiten;
+    auto* k = gridAnpfiffzeiten(*w);
     {
         MessageBoxResponder scripted;
         clickCell(k, 1, fixturewindow::columns::kSpielzeit);
@@ -355,7 +357,7 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
         {
             MessageBoxResponder boxes;
             boxes.expect(QStringLiteral("Die Prognosen sind noch unvollständig!"), vbNo);
-            chooseItem(w.cmdSpielplanspeichern, 3);
+            chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Für ein Spiel ist noch keine Buchmacherprognose bekannt!")))
                 << boxes.last().text.toStdString();
@@ -374,7 +376,7 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
             typeIntoCell(percent, 13, fixturewindow::columns::kPRZ1, QStringLiteral("40"));
         }
         MessageBoxResponder none; // every game has its percentages: nothing to tell
-        chooseItem(w.cmdSpielplanspeichern, 3);
+        chooseItem(fixturecontrols::cmdSpielplanspeichern(w), 3);
         EXPECT_EQ(none.count(), 0);
         closeUnsaved(w);
     }
@@ -428,7 +430,7 @@ TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
     {
         MessageBoxResponder typing;
         typing.relaxed().allowAny(vbNo);
-        typeIntoCell(w.gridSpielplanSP, 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
+        typeIntoCell(gridSpielplanSP(w), 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
     }
     {
         MessageBoxResponder boxes;
@@ -438,7 +440,7 @@ TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
     }
     EXPECT_EQ(platform::readWholeFile(list).value_or(QByteArray()), before);
     EXPECT_TRUE(QDir(members.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     closeUnsaved(w);
 }
 
@@ -517,11 +519,11 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     {
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 5);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 5);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
-    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
+    EXPECT_EQ(gridAnpfiffzeiten(w)->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
     EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
@@ -542,7 +544,7 @@ TEST_F(FixtureWindowPanelsTest, ResultsFollowTheirRulesAndTheGoalRowsOfDe15HoldD
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    widgets::DataGrid* r = w.gridErgebnisse;
+    widgets::DataGrid* r = gridErgebnisse(w);
     MessageBoxResponder boxes;
     typeIntoCell(r, 1, fixturewindow::columns::kTorErg, QStringLiteral("0:2"));
     EXPECT_EQ(r->cellText(1, fixturewindow::columns::kTotoKZ), u"2");
@@ -580,7 +582,7 @@ TEST_F(FixtureWindowPanelsTest, ImportSettersAskBeforeTheyReplaceAContradictingR
     showWindow(&w);
     MessageBoxResponder boxes;
     EXPECT_TRUE(w.SPIELPLAN_FUNC_logTorergebnis_Setzen(1, QStringLiteral("2:1")));
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTotoKZ), u"1");
+    EXPECT_EQ(gridErgebnisse(w)->cellText(1, fixturewindow::columns::kTotoKZ), u"1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[1], u"2:1");
     EXPECT_TRUE(w.SPIELPLAN_FUNC_logTotoKZ_Setzen(1, QStringLiteral("1"))); // fits: no question
     boxes.expect(QStringLiteral("Das Torergebnis: 2:1"), vbNo);
@@ -605,17 +607,17 @@ TEST_F(FixtureWindowPanelsTest, AClickOnTheWeekdayMarksAGameCancelledAndBack)
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
-    typeIntoCell(w.gridErgebnisse, 3, fixturewindow::columns::kTorErg, QStringLiteral("1:0"));
-    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpielzeit); // the first click shows the dates
-    typeIntoCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
+    typeIntoCell(gridErgebnisse(w), 3, fixturewindow::columns::kTorErg, QStringLiteral("1:0"));
+    clickCell(gridAnpfiffzeiten(w), 3, fixturewindow::columns::kSpielzeit); // the first click shows the dates
+    typeIntoCell(gridAnpfiffzeiten(w), 3, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
-    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieltag);
-    EXPECT_EQ(w.gridAnpfiffzeiten->cellText(3, fixturewindow::columns::kSpieltag), u"XX");
+    clickCell(gridAnpfiffzeiten(w), 3, fixturewindow::columns::kSpieltag);
+    EXPECT_EQ(gridAnpfiffzeiten(w)->cellText(3, fixturewindow::columns::kSpieltag), u"XX");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[3], QString());
-    EXPECT_EQ(w.gridErgebnisse->cellText(3, fixturewindow::columns::kTotoKZ), QString());
+    EXPECT_EQ(gridErgebnisse(w)->cellText(3, fixturewindow::columns::kTotoKZ), QString());
     boxes.expect(QStringLiteral("Soll diese Kennzeichnung wieder aufgehoben werden?"), vbYes);
-    clickCell(w.gridAnpfiffzeiten, 3, fixturewindow::columns::kSpieltag);
+    clickCell(gridAnpfiffzeiten(w), 3, fixturewindow::columns::kSpieltag);
     EXPECT_EQ(g_SPIELPLAN_sSpieltag[3], u"SA");
     EXPECT_EQ(boxes.count(), 2);
     g_WETTART_logSpielausfall2 = false;
@@ -644,12 +646,12 @@ TEST_F(FixtureWindowPanelsTest, TypingTheDateOfACancelledGameClearsItsResultsUnd
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        clickCell(w.gridAnpfiffzeiten, c.game, fixturewindow::columns::kSpielzeit); // the first click shows the dates
-        typeIntoCell(w.gridAnpfiffzeiten, c.game, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
+        clickCell(gridAnpfiffzeiten(w), c.game, fixturewindow::columns::kSpielzeit); // the first click shows the dates
+        typeIntoCell(gridAnpfiffzeiten(w), c.game, fixturewindow::columns::kSpieldatum, QStringLiteral("23.03.2019"));
         EXPECT_EQ(g_SPIELPLAN_sSpieltag[c.game], u"XX");
         EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[c.game], QStringView(c.result));
-        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, fixturewindow::columns::kTorErg), QStringView(c.result));
-        EXPECT_EQ(w.gridErgebnisse->cellText(c.game, fixturewindow::columns::kTotoKZ).isEmpty(), c.rule2);
+        EXPECT_EQ(gridErgebnisse(w)->cellText(c.game, fixturewindow::columns::kTorErg), QStringView(c.result));
+        EXPECT_EQ(gridErgebnisse(w)->cellText(c.game, fixturewindow::columns::kTotoKZ).isEmpty(), c.rule2);
         boxes.allowAny(vbNo);
         w.hide();
     }
@@ -662,7 +664,7 @@ TEST_F(FixtureWindowPanelsTest, SettingsMenuShowsTheHintAndSwitchesCompletionAnd
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    auto* menu = w.cmdEinstellungen;
+    auto* menu = fixturecontrols::cmdEinstellungen(w);
     ASSERT_NE(menu, nullptr);
     const auto userSetting = [](const char* section, const char* key) {
         return INI_FUNC_sGetString(QString::fromUtf8(section), QString::fromUtf8(key), QString(), g_WETTART_sUserIni);
@@ -774,16 +776,16 @@ TEST_F(FixtureWindowPanelsTest, ColumnDeleteMenuEmptiesTheChosenColumnsAfterItsQ
         {
             MessageBoxResponder boxes;
             boxes.expect(fixturewindow::columnDeleteQuestion(c.item), c.answer);
-            chooseItem(w.cmdLandKZ, c.item);
+            chooseItem(cmdLandKZ(w), c.item);
         }
         const QString at = QStringLiteral("item %1").arg(c.item);
-        EXPECT_EQ(w.gridSpielplanSP->cellText(2, fixturewindow::columns::kLandKZ), QStringView(c.land)) << at.toStdString();
+        EXPECT_EQ(gridSpielplanSP(w)->cellText(2, fixturewindow::columns::kLandKZ), QStringView(c.land)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sLandKZ[2], QStringView(c.land)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sHeim[2], QStringView(c.heim)) << at.toStdString();
-        EXPECT_EQ(w.gridAnpfiffzeiten->cellText(2, fixturewindow::columns::kSpieldatum), QStringView(c.datum)) << at.toStdString();
+        EXPECT_EQ(gridAnpfiffzeiten(w)->cellText(2, fixturewindow::columns::kSpieldatum), QStringView(c.datum)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sSpieltag[2], QStringView(c.tag)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sSpielzeit[2], QStringView(c.zeit)) << at.toStdString();
-        EXPECT_EQ(w.gridErgebnisse->cellText(2, fixturewindow::columns::kTorErg), QStringView(c.tor)) << at.toStdString();
+        EXPECT_EQ(gridErgebnisse(w)->cellText(2, fixturewindow::columns::kTorErg), QStringView(c.tor)) << at.toStdString();
         EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], QStringView(c.kz)) << at.toStdString();
         EXPECT_EQ(g_PROGNOSE_sTendenz[2], QStringView(c.tendenz)) << at.toStdString();
         MessageBoxResponder boxes;
@@ -799,7 +801,7 @@ TEST_F(FixtureWindowPanelsTest, De15GoalRowsAreLabelledAndKeepTheirColourUnderTh
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    widgets::DataGrid* g = w.gridSpielplanSP;
+    widgets::DataGrid* g = gridSpielplanSP(w);
     const QColor face = QApplication::palette().color(QPalette::Button);
     EXPECT_EQ(g->cellText(14, fixturewindow::columns::kGast), u"<- Anzahl Heimtore");
     EXPECT_EQ(g->cellText(15, fixturewindow::columns::kHeim), u"Anzahl Gasttore ->");
@@ -846,10 +848,10 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
-    clickCell(w.gridSpielplanSP, 6, fixturewindow::columns::kNR);
+    clickCell(gridSpielplanSP(w), 6, fixturewindow::columns::kNR);
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(12, fixturewindow::columns::kNR), u"13");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kNR), u"13");
     EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(12, fixturewindow::columns::kNR), u"13");
     boxes.allowAny(vbNo);
     w.hide();
@@ -860,9 +862,9 @@ TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOff
     storeList();
     frm3SpielPlan w;
     showWindow(&w);
-    auto* head = w.cmdSpielbeginn;
+    auto* head = cmdSpielbeginn(w);
     auto* results = control<QPushButton>(&w, QStringLiteral("cmdErgebnis"));
-    const auto dateShown = [&w] { return !w.gridAnpfiffzeiten->isColumnHidden(w.gridAnpfiffzeiten->columnNumber(fixturewindow::columns::kSpieldatum) - 1); };
+    const auto dateShown = [&w] { return !gridAnpfiffzeiten(w)->isColumnHidden(gridAnpfiffzeiten(w)->columnNumber(fixturewindow::columns::kSpieldatum) - 1); };
     EXPECT_EQ(head->text(), u"Anpfiff");
     const bool wide[] = {true, false};
     for (const bool expanded : wide) {
@@ -873,7 +875,7 @@ TEST_F(FixtureWindowPanelsTest, KickOffHeadSwitchesAndFollowsTheFormOfTheKickOff
     }
     // The first click into the narrow grid expands it; the head follows.
     MessageBoxResponder boxes;
-    clickCell(w.gridAnpfiffzeiten, 2, fixturewindow::columns::kSpielzeit);
+    clickCell(gridAnpfiffzeiten(w), 2, fixturewindow::columns::kSpielzeit);
     EXPECT_EQ(head->text(), u" Datum    TG  Zeit");
     boxes.allowAny(vbNo);
     w.hide();
@@ -951,20 +953,20 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         platform::setClipboardText(QStringLiteral("1\tX\t2\r\n"));
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Kein Marathon"));
-        chooseItem(w.cmdTendenzHead, 8);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 8);
         EXPECT_EQ(boxes.count(), 1);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
     // The lottery's results: pairings and its tendencies, which stay out of the player's table.
     const QString ownTendency = g_PROGNOSE_sTendenz[4];
     {
         platform::setClipboardText(lotteryResults());
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 6);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 6);
     }
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"Gast13");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(13, fixturewindow::columns::kGast), u"Gast13");
     EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(4, fixturewindow::columns::kTDZ1), u"4");
     EXPECT_EQ(g_PROGNOSE_sTendenz[4], ownTendency);
     // The Spanish analysis page: the window changes to its type before the shares arrive.
@@ -972,12 +974,12 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         platform::setClipboardText(spanishAnalysisPage());
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbNo);
-        chooseItem(w.cmdTendenzHead, 2);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
     EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
-    EXPECT_FALSE(w.cmdTendenzHead->item(7)->isEnabled());
+    EXPECT_FALSE(fixturecontrols::cmdTendenzHead(w)->item(7)->isEnabled());
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
@@ -997,8 +999,8 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         for (int g = 1; g <= 13; ++g)
             text += QStringLiteral("%1  A%1  B%1  5-3-2\r\n").arg(g);
         pasteAndChoose(w, text, 5, vbNo);
-        EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"A1");
-        EXPECT_EQ(w.gridSpielplanSP->cellText(13, fixturewindow::columns::kGast), u"B13");
+        EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"A1");
+        EXPECT_EQ(gridSpielplanSP(w)->cellText(13, fixturewindow::columns::kGast), u"B13");
         EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(7, fixturewindow::columns::kTDZ1), u"5");
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
@@ -1009,20 +1011,20 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
     frm3SpielPlan w;
     showWindow(&w);
     pasteAndChoose(w, loteriaPage(QStringLiteral("Fondo para bote: 1.234.567,00 €")), 4);
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
-    EXPECT_EQ(w.gridErgebnisse->cellText(15, fixturewindow::columns::kTorErg), u"M:2");
+    EXPECT_EQ(gridErgebnisse(w)->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
+    EXPECT_EQ(gridErgebnisse(w)->cellText(15, fixturewindow::columns::kTorErg), u"M:2");
     // A text without the jackpot marker is passed over without a message; the results stay.
     {
         platform::setClipboardText(QStringLiteral("Resultados"));
         MessageBoxResponder boxes;
-        chooseItem(w.cmdTendenzHead, 4);
+        chooseItem(fixturecontrols::cmdTendenzHead(w), 4);
         EXPECT_EQ(boxes.count(), 0);
     }
-    EXPECT_EQ(w.gridErgebnisse->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
+    EXPECT_EQ(gridErgebnisse(w)->cellText(1, fixturewindow::columns::kTorErg), u"1:1");
     // The week page (item 3): matches, signs and the event's dates.
     pasteAndChoose(w, jornadaPage(true), 3);
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"BETIS 1");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(15, fixturewindow::columns::kGast), u"SEVILLA 15");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"BETIS 1");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(15, fixturewindow::columns::kGast), u"SEVILLA 15");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -1045,8 +1047,8 @@ TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
                                         "5\t9\t0\r\n6\t-\t0\r\n7\t-\t0\r\n"
                                         "Jackpot: €1,234,567.00\r\n");
     pasteAndChoose(w, page, 8);
-    EXPECT_EQ(w.gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Eintracht");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(2, fixturewindow::columns::kGast), u"Union");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"Eintracht");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(2, fixturewindow::columns::kGast), u"Union");
     EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
@@ -1214,18 +1216,18 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
     EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
     EXPECT_FALSE(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text().isEmpty());
     // The window shows its own list again.
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The level hit-class files over the same archive: only the week with stake and odds.
-    w.SPIELPLAN_Niveau_Trefferklassen_Schreiben(0, 4, 4, 99);
+    fixturecontrols::runLevelFiles(w, 1, 0, 4, 4);
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
-    w.SPIELPLAN_Niveau_Wochendetails_Schreiben(1, 0, 0);
+    fixturecontrols::runLevelFiles(w, 3, 1, 0, 0);
     const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
     EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The favourite series also gives the per-level rows that the limit tables print: positions
     // 10 to 13 of the week hold classes A, B, C, A.
-    w.SPIELPLAN_Niveau_Trefferklassen_Erstellen(2, 0, 0, true);
+    fixturecontrols::runLevelFiles(w, 2, 2, 0, 0);
     const auto paper = recordedPrinter();
     click(&w, QStringLiteral("cmdGrenzwerte_2"));
     EXPECT_EQ(paper->pages(), 7);
@@ -1288,7 +1290,7 @@ QString shownGame(frm3SpielPlan& w, int g)
     for (const widgets::ColumnKey& key :
         {fixturewindow::columns::kRF, fixturewindow::columns::kA_G, fixturewindow::columns::kB_A, fixturewindow::columns::kC_Ü})
         cells << gridPrognose(w)->cellText(g, key);
-    cells << w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
+    cells << gridErgebnisse(w)->cellText(g, fixturewindow::columns::kTotoKZ);
     for (const widgets::ColumnKey& key : {fixturewindow::columns::kPRZ1, fixturewindow::columns::kPRZ0, fixturewindow::columns::kPRZ2})
         cells << QString::number(core::Val(frameProzente(w)->percentGrid()->cellText(g, key)));
     return cells.join(u' ');
@@ -1357,7 +1359,7 @@ TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
             for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
                 const fixtures::RankedGame& r = (*derived)[std::size_t(g)];
                 EXPECT_EQ(derivedGame(r, w, g), shown[std::size_t(g)]) << path.toStdString() << " option " << option << " game " << g;
-                const QString result = w.gridErgebnisse->cellText(g, fixturewindow::columns::kTotoKZ);
+                const QString result = gridErgebnisse(w)->cellText(g, fixturewindow::columns::kTotoKZ);
                 const char cls = result.isEmpty()                                                          ? 0
                                  : result == gridPrognose(w)->cellText(g, fixturewindow::columns::kC_Ü)            ? 'C'
                                  : result == gridPrognose(w)->cellText(g, fixturewindow::columns::kB_A)            ? 'B'

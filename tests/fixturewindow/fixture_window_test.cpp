@@ -8,6 +8,7 @@
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "fixturewindow/type_protection.h"
 #include "widgets/drop_down_button.h"
 #include "platform/clipboard.h"
@@ -84,13 +85,13 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
-    EXPECT_EQ(w.frameSpielPlan->title(), u"Aktueller Spielplan");
-    EXPECT_EQ(w.cmdSpielplanDatei->text(), u"DE13-SPIELPLAN-2019-12.INI");
-    EXPECT_EQ(w.gridSpielplanSP->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
+    EXPECT_EQ(frameSpielPlan(w)->title(), u"Aktueller Spielplan");
+    EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), u"DE13-SPIELPLAN-2019-12.INI");
+    EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
     EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
-    edit(w.gridSpielplanSP, 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
+    edit(gridSpielplanSP(w), 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
     edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
     EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
@@ -117,7 +118,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
     edit(frameProzente(w)->tendencyGrid(), 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
     EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(5, fixturewindow::columns::kTDZ0), u"2");
-    edit(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
+    edit(gridErgebnisse(w), 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
     // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
     optPrognoseArt(w, 2)->setChecked(true);
@@ -127,7 +128,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel)
             .expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
-        click(w.cmdBeenden);
+        click(fixturecontrols::cmdBeenden(w));
         processEvents();
         EXPECT_TRUE(w.isVisible()); // cancelled: nothing written, window open
         pressKey(&w, Qt::Key_Escape); // Escape asks the same
@@ -137,7 +138,7 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2019-12.INI"), vbYes);
-        click(w.cmdBeenden);
+        click(fixturecontrols::cmdBeenden(w));
         processEvents();
         EXPECT_FALSE(w.isVisible());
     }
@@ -187,7 +188,7 @@ TEST_F(FixtureWindowTest, SeasonBoxNumbersTheEventWithinItsSeason)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    EXPECT_EQ(w.txtNrSaison->text(), u"12-2018/2019");
+    EXPECT_EQ(txtNrSaison(w)->text(), u"12-2018/2019");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -271,8 +272,8 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
         processEvents();
     }
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.cmdSpielplanDatei->text(), name);
-    EXPECT_FALSE(w.txtWWJJJJ->text().isEmpty());
+    EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), name);
+    EXPECT_FALSE(txtWWJJJJ(w)->text().isEmpty());
     EXPECT_EQ(frameProzente(w)->percentGrid()->gridRowCount(), 13);
 }
 
@@ -320,7 +321,7 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentBombe_1"))->text(), u"19");
     EXPECT_TRUE(optPrognoseArt(w, 2)->isChecked());
 
-    click(w.chkPrognoseSchutz); // every type protected, stored at once
+    click(chkPrognoseSchutz(w)); // every type protected, stored at once
     EXPECT_TRUE(g_SPIELPLAN_logPrognoseschutz);
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseschutz"), 0, g_WETTART_sUserIni), 1);
     EXPECT_EQ(lblPrognoseArt(w)->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
@@ -433,10 +434,10 @@ TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
         EXPECT_TRUE(fixturewindow::typeProtected(1));
 
         // The global protection hides the switch and shows the no-download note.
-        click(w.chkPrognoseSchutz);
+        click(chkPrognoseSchutz(w));
         EXPECT_TRUE(cmdPrognoseschutz(w)->isHidden());
         EXPECT_FALSE(lblHinweisKeinDownload(w)->isHidden());
-        click(w.chkPrognoseSchutz);
+        click(chkPrognoseSchutz(w));
         EXPECT_FALSE(cmdPrognoseschutz(w)->isHidden());
 
         // The limit menu resets the shown type B to its standard values only on Yes, and
@@ -490,7 +491,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
     EXPECT_EQ(g_PROGNOSE_sTendenz[1], u"5-2-3");
     EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ0);
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+    EXPECT_EQ(gridSpielplanSP(w)->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
     ASSERT_NE(editorOf(tdz), nullptr);
     typeKey(editorOf(tdz), Qt::Key_9, QStringLiteral("9")); // no tenth: dropped
     EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ0);
@@ -513,10 +514,10 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ2);
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    EXPECT_EQ(w.gridErgebnisse->currentRowNumber(), 12);
-    EXPECT_EQ(w.gridErgebnisse->currentColumnKey(), fixturewindow::columns::kTotoKZ);
-    EXPECT_EQ(w.gridSpielplanSP->cellBackColor(12, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
-    EXPECT_NE(w.gridSpielplanSP->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+    EXPECT_EQ(gridErgebnisse(w)->currentRowNumber(), 12);
+    EXPECT_EQ(gridErgebnisse(w)->currentColumnKey(), fixturewindow::columns::kTotoKZ);
+    EXPECT_EQ(gridSpielplanSP(w)->cellBackColor(12, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+    EXPECT_NE(gridSpielplanSP(w)->cellBackColor(1, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
 }
 
 // The percentage menu as the user meets it: the real popup, an item that asks in a real
@@ -527,7 +528,7 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     g_SPIELPLAN_iAnsicht = 1;
     QPointer<frm3SpielPlan> w = new frm3SpielPlan;
     showWindow(w);
-    edit(w->gridSpielplanSP, 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
+    edit(gridSpielplanSP(*w), 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
     click(cmdPrognAuswRechts(*w, 3));
     ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
     edit(frameProzente(*w)->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
@@ -556,7 +557,7 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     EXPECT_TRUE(w->isVisible());
     EXPECT_NEAR(g_PROGNOSE_vvQuote[3][1][1], 2.0, 0.01);
     EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
-    EXPECT_EQ(w->gridSpielplanSP->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
+    EXPECT_EQ(gridSpielplanSP(*w)->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
     EXPECT_EQ(frameProzente(*w)->tendencyGrid()->cellText(2, fixturewindow::columns::kTDZ1), u"6");
     delete w.data();
@@ -573,9 +574,9 @@ TEST_F(FixtureWindowTest, ProtectionCaptionsShowTheirAmpersandAndNoShortcut)
     const struct {
         QCheckBox* box;
         const char* shown;
-    } captions[] = {{w.chkErgebnisSchutz, "Tore & Quoten nicht überschr."},
-                    {w.chkSpielplanSchutz, "Spielplan nicht überschreiben"},
-                    {w.chkPrognoseSchutz, "Alle Prognosen schützen"}};
+    } captions[] = {{chkErgebnisSchutz(w), "Tore & Quoten nicht überschr."},
+                    {chkSpielplanSchutz(w), "Spielplan nicht überschreiben"},
+                    {chkPrognoseSchutz(w), "Alle Prognosen schützen"}};
     for (const auto& c : captions) {
         EXPECT_TRUE(QKeySequence::mnemonic(c.box->text()).isEmpty()) << c.shown;
         EXPECT_EQ(QString(c.box->text()).replace(QStringLiteral("&&"), QStringLiteral("&")), QString::fromUtf8(c.shown));
@@ -588,19 +589,19 @@ TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
     g_SPIELPLAN_iAnsicht = 2;
     frm3SpielPlan w;
     showWindow(&w);
-    EXPECT_EQ(w.cmdVAAktuellLaden->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
+    EXPECT_EQ(fixturecontrols::cmdVAAktuellLaden(w)->item(2)->text(), u"Download 'Spielplan der letzten Veranstaltung'");
     MessageBoxResponder boxes;
     // The shown list alone: the question names it; No downloads nothing, and the roles are
     // assigned by date again (the only list, not over, becomes the current one).
     boxes.expect(QStringLiteral("Letzten Spielplan downloaden"), vbNo);
-    w.cmdVAAktuellLaden_MenuClick(2);
+    fixturecontrols::cmdVAAktuellLaden(w)->item(2)->trigger();
     EXPECT_TRUE(SPIELPLAN_FUNC_sAktualitätspfad(1).endsWith(QStringLiteral("DE13-SPIELPLAN-2019-12.INI")));
     boxes.expect(QStringLiteral("Kompletter Spielplan-Download"), vbNo);
-    click(w.cmdVAAktuellLaden);
+    click(fixturecontrols::cmdVAAktuellLaden(w));
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1); // all three lists: the window shows the current one
     g_WETTART_logDeutsch = false;
     boxes.expect(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"));
-    w.cmdVAAktuellLaden_MenuClick(1);
+    fixturecontrols::cmdVAAktuellLaden(w)->item(1)->trigger();
     g_WETTART_logDeutsch = true;
 }
 
@@ -624,13 +625,12 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
 
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Stapeldurchlauf"));
-    w.m_logStapeldurchlauf = true;
-    w.cmdQuotexToProzent_MenuClick(1); // taken as the draw-aware mode, no question
+    clickAt(control<QWidget>(&w, QStringLiteral("frameProzente")), QPoint(1, 1)); // the draw-aware mode, no question
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("DE13-SPIELPLAN-2019-10.INI: Umrechnungsfehler 20,1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1 Spielpläne wurden umgerechnet und gespeichert, 2 blieben unverändert."))) << text.toStdString();
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
     // A list the batch only read is left byte for byte; the converted one holds its percentages.
     EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2019-11.INI")), untouched);
     fixtures::g_prediction.reset();
@@ -640,7 +640,7 @@ TEST_F(FixtureWindowTest, BatchConvertsTheOlderListsWritesOnlyChangedOnesAndTell
     EXPECT_EQ(QStringList({g_PROGNOSE_vvProzent[1][1][1], g_PROGNOSE_vvProzent[1][1][0], g_PROGNOSE_vvProzent[1][1][2]}),
               QStringList({QStringLiteral("77"), QStringLiteral("12"), QStringLiteral("11")}));
     // The window shows its own list again.
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
 }
 
 // The file-name button recomputes the shown list without a question: the bookmaker's odds
@@ -696,11 +696,11 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
             MessageBoxResponder boxes; // any other box (a question) fails the test
             if (c.refusal)
                 boxes.expect(QString::fromUtf8(c.refusal));
-            click(w.cmdSpielplanDatei);
+            click(fixturecontrols::cmdSpielplanDatei(w));
             EXPECT_EQ(boxes.count(), c.refusal ? 1 : 0);
         }
         g_WETTART_sLandKZ = landKZ;
-        EXPECT_FALSE(w.recomputing_);
+        EXPECT_FALSE(w.oddsRunUnderWay());
         for (int g = 1; g <= 13; ++g) {
             SCOPED_TRACE(g);
             for (int o = 0; o <= 2; ++o) {
@@ -777,14 +777,14 @@ TEST_F(FixtureWindowTest, BatchSkipsADamagedListNamesItAndConvertsTheOthers)
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("übersprungen und unverändert gelassen:\r\n") + damagedName)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2 Spielpläne wurden umgerechnet und gespeichert"))) << text.toStdString();
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
     EXPECT_EQ(folder_->readFile(QStringLiteral("SPIELPLAN/DE13/") + damagedName), damaged);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(good[i].toStdString());
         EXPECT_FALSE(expected[i].contains(QString()));
         EXPECT_EQ(percentages(good[i]), expected[i]);
     }
-    EXPECT_EQ(w.txtWWJJJJ->text(), u"12/2019");
+    EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
 }
 
 TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
@@ -797,7 +797,7 @@ TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
     boxes.expect(QStringLiteral("Keine älteren Spielpläne vorhanden"));
     clickAt(frameProzente(w), QPoint(1, 1));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_FALSE(w.m_logStapeldurchlauf);
+    EXPECT_FALSE(w.oddsRunUnderWay());
 }
 
 TEST_F(FixtureWindowTest, AStoredMessageComesAtEveryOpeningUntilTheUserDeletesIt)
@@ -852,13 +852,14 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
         const char* hint;
         int shows;
         bool unmarks; // the focus ends the mark of the match being worked on
-    } cases[] = {{w.cmdEinstellungen, "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
-                 {w.cmdTippfenster, "Wechsel zum aktuellen Tipp", Both, true},
-                 {w.cmdBeenden, "Programm beenden - Rückkehr ins Menü", Both, true},
-                 {w.txtWWJJJJ, event, Focus, true},
-                 {w.txtNrSaison, event, Focus, true},
-                 {w.txtTTMMJJJJ, "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
-                 {w.txtTTMMJJJJBis, "Enddatum dieser Veranstaltung (wann das letzte Spiel stattfindet)", Focus, true},
+    } cases[] = {{fixturecontrols::cmdEinstellungen(w), "Ein- und Ausschalten für das automatische Ergänzen der Hilfstabellen", Both, true},
+                 {fixturecontrols::cmdTippfenster(w), "Wechsel zum aktuellen Tipp", Both, true},
+                 {fixturecontrols::cmdBeenden(w), "Programm beenden - Rückkehr ins Menü", Both, true},
+                 {named("cmdDrucken"), "Alle Angaben auf dem Drucker protokollieren", Both, true},
+                 {txtWWJJJJ(w), event, Focus, true},
+                 {txtNrSaison(w), event, Focus, true},
+                 {txtTTMMJJJJ(w), "Beginndatum dieser Veranstaltung (wann das erste Spiel stattfindet)", Focus, false},
+                 {txtTTMMJJJJBis(w), "Enddatum dieser Veranstaltung (wann das letzte Spiel stattfindet)", Focus, true},
                  {named("cmdLandKZ"), "Alle Länderkennzeichen löschen", Focus, true},
                  {named("cmdBemerk"), "Alle Liga-Einträge löschen", Both, true},
                  {named("cmdMannschaften_0"), teams, Both, true},
@@ -887,11 +888,11 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
             focusIn(c.control);
             EXPECT_EQ(main.panel(3), QString::fromUtf8(c.hint));
             if (c.unmarks) {
-                EXPECT_NE(w.gridSpielplanSP->cellBackColor(3, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
+                EXPECT_NE(gridSpielplanSP(w)->cellBackColor(3, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
             }
         }
     }
-    hover(w.frameSpielPlan);
+    hover(frameSpielPlan(w));
     EXPECT_EQ(main.panel(3), u"Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen");
     // The statistics ranges show their hint with the focus only.
     hint->clear();
@@ -936,7 +937,7 @@ TEST_F(FixtureWindowTest, AnotherActiveWindowOrClosingClearsTheHint)
             ASSERT_FALSE(w.isActiveWindow());
             MessageBoxResponder boxes;
             boxes.allowAny(vbNo);
-            click(w.cmdBeenden);
+            click(fixturecontrols::cmdBeenden(w));
         } else {
             showWindow(&other);
         }
@@ -954,7 +955,7 @@ TEST_F(FixtureWindowTest, AClickOnTheCountryHeadPutsTheMatchesBackIntoTheirOrder
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    widgets::DataGrid* g = w.gridSpielplanSP;
+    widgets::DataGrid* g = gridSpielplanSP(w);
     g->sortRows(g->columnNumber(fixturewindow::columns::kHeim), Qt::DescendingOrder);
     ASSERT_EQ(g->cellText(1, fixturewindow::columns::kHeim), u"Heim 9");
     QHeaderView* head = g->horizontalHeader();
@@ -976,9 +977,9 @@ TEST_F(FixtureWindowTest, LeavingTheEndDateFilesTheListsAnewOnlyWithTheAutomatic
         g_SPIELPLAN_iAnsicht = 1;
         frm3SpielPlan w;
         showWindow(&w);
-        focusIn(w.txtTTMMJJJJBis);
+        focusIn(txtTTMMJJJJBis(w));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w.txtTTMMJJJJBis, &out);
+        QApplication::sendEvent(txtTTMMJJJJBis(w), &out);
         // Neither list is over: the assignment makes the older one current and the other the next.
         EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(1), automatic ? older : shown);
         EXPECT_EQ(SPIELPLAN_FUNC_sAktualitätspfad(2), automatic ? QString() : older);
@@ -1019,7 +1020,7 @@ void fillALongList()
 QStringList cutTexts(frm3SpielPlan& w)
 {
     QStringList cut;
-    std::vector<widgets::DataGrid*> grids = {w.gridSpielplanSP, w.gridAnpfiffzeiten, w.gridErgebnisse,
+    std::vector<widgets::DataGrid*> grids = {gridSpielplanSP(w), gridAnpfiffzeiten(w), gridErgebnisse(w),
                                              frameProzente(w)->tendencyGrid(), frameProzente(w)->percentGrid(),
                                              frameProzente(w)->oddsGrid(), frameProzente(w)->fairPercentGrid(), gridPrognose(w)};
     for (widgets::DataGrid* g : grids) {
@@ -1078,11 +1079,11 @@ TEST_F(FixtureWindowTest, ShowsEveryRowAndCellWholeAndGrowsWithTheWindow)
     // Maximised, the grids take the room.
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     const QSize opened = w.size();
-    const int matches = w.gridSpielplanSP->width();
+    const int matches = gridSpielplanSP(w)->width();
     w.resize(opened + QSize(300, 200));
     processEvents();
     EXPECT_EQ(w.size(), opened + QSize(300, 200));
-    EXPECT_GT(w.gridSpielplanSP->width(), matches + 100);
+    EXPECT_GT(gridSpielplanSP(w)->width(), matches + 100);
     EXPECT_EQ(cutTexts(w), QStringList());
 }
 
@@ -1184,11 +1185,11 @@ TEST_F(ForecastLabelsTest, TypedResultsChangeThePValueAndOddsLabels)
     open(w, 3);
     EXPECT_EQ(lblPWert(w, 2)->text(), u"4,05 p"); // 1.5^7 * 0.75^5
     EXPECT_EQ(lblQuote(w, 2)->text(), u"393.216 €"); // 2^7 * 4^5 * 3
-    typeIntoCell(w.gridErgebnisse, 13, fixturewindow::columns::kTorErg, QStringLiteral("0:1"));
+    typeIntoCell(gridErgebnisse(w), 13, fixturewindow::columns::kTorErg, QStringLiteral("0:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], u"2");
     EXPECT_EQ(lblPWert(w, 2)->text(), u"3,04 p");
     EXPECT_EQ(lblQuote(w, 2)->text(), u"524.288 €");
-    typeIntoCell(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral(":"));
+    typeIntoCell(gridErgebnisse(w), 1, fixturewindow::columns::kTorErg, QStringLiteral(":"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], QString());
     EXPECT_EQ(lblPWert(w, 2)->text(), u"2,03 p"); // 1.5^6 * 0.75^6
     EXPECT_EQ(lblQuote(w, 2)->text(), u"786.432 €"); // 2^6 * 4^6 * 3
@@ -1205,8 +1206,8 @@ TEST_F(ForecastLabelsTest, AnotherListLoadedShowsAndPrintsThePValueOfItsOwnPredi
     frm3SpielPlan w;
     open(w, 3);
     EXPECT_EQ(lblPWert(w, 2)->text(), u"3,04 p");
-    click(w.cmdSpielplanWechsel(2));
-    ASSERT_EQ(w.txtWWJJJJ->text(), u"11/2019");
+    click(fixturecontrols::cmdSpielplanWechsel(w, 2));
+    ASSERT_EQ(txtWWJJJJ(w)->text(), u"11/2019");
     ASSERT_TRUE(optPrognoseArt(w, 3)->isChecked());
     // Ten games at 4,00, three draws at 2,00: 0.75^10 * 1.5^3 and 4^10 * 2^3.
     EXPECT_EQ(lblPWert(w, 2)->text(), u"0,19 p");

@@ -8,6 +8,7 @@
 #include "fixturewindow/kickoff_schedule.h"
 #include "fixturewindow/batch_conversion.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "support/message_box_responder.h"
@@ -138,7 +139,7 @@ TEST_F(KickOffScheduleTest, AGameWithoutResultIsNeverStoredAsCancelled)
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        typeIntoCell(w.gridErgebnisse, 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
+        typeIntoCell(gridErgebnisse(w), 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         boxes.allowAny(vbNo);
@@ -220,13 +221,13 @@ TEST_F(KickOffScheduleTest, TheWindowHeaderShowsTheListsTimesAndReadingNeverWrit
     {
         frm3SpielPlan w;
         showWindow(&w);
-        EXPECT_EQ(w.lblTTMMJJJJ->text(), u"SA");
-        EXPECT_EQ(w.txtTTMMJJJJ->unitText(), u"15:30h bis");
-        EXPECT_EQ(w.txtTTMMJJJJBis->unitText(), u"18:00h");
-        EXPECT_EQ(w.lblAbpfiffoderAnnahmeschluss->text(), u"Spieltag-Ende:");
-        EXPECT_EQ(w.lblAnnahmeschlussDatum->text() + w.lblAnnahmeschlussUhrzeit->text(), u"24.03.201919:55h");
+        EXPECT_EQ(lblTTMMJJJJ(w)->text(), u"SA");
+        EXPECT_EQ(txtTTMMJJJJ(w)->unitText(), u"15:30h bis");
+        EXPECT_EQ(txtTTMMJJJJBis(w)->unitText(), u"18:00h");
+        EXPECT_EQ(lblAbpfiffoderAnnahmeschluss(w)->text(), u"Spieltag-Ende:");
+        EXPECT_EQ(lblAnnahmeschlussDatum(w)->text() + lblAnnahmeschlussUhrzeit(w)->text(), u"24.03.201919:55h");
         // The pool's prognoses of a past list count from the begin.
-        EXPECT_EQ(w.lblPrognoseVomWochentag->text() + w.lblPrognoseVomDatum->text() + w.lblPrognoseVomUhrzeit->text(),
+        EXPECT_EQ(lblPrognoseVomWochentag(w)->text() + lblPrognoseVomDatum(w)->text() + lblPrognoseVomUhrzeit(w)->text(),
                   u"SA -23.03.201915:30h");
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);

@@ -32,6 +32,11 @@ frm3SpielplanAnlegenNeu* shownNewListDialog()
     return nullptr;
 }
 
+QLineEdit* box(frm3SpielplanAnlegenNeu* d, const char* name)
+{
+    return kvtest::control<QLineEdit>(d, QString::fromLatin1(name));
+}
+
 class NewListFromMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { openModeBefore = widgets::openMode(); }
@@ -68,14 +73,14 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
         d = shownNewListDialog();
         ASSERT_NE(d, nullptr);
     }
-    EXPECT_EQ(d->txtJJJJ->text(), QStringLiteral("2026"));
-    EXPECT_EQ(d->txtWW->text(), QStringLiteral("11"));
-    EXPECT_EQ(d->txtTTMMJJJJ->text(), QStringLiteral("14.03.2026"));
-    EXPECT_EQ(d->txtAnpfiffErstesSpiel->text(), QStringLiteral("15:30"));
-    EXPECT_EQ(d->txtTTMMJJJJBis->text(), QStringLiteral("15.03.2026"));
-    EXPECT_EQ(d->cmdSpielplanDatei->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
+    EXPECT_EQ(box(d, "txtJJJJ")->text(), QStringLiteral("2026"));
+    EXPECT_EQ(box(d, "txtWW")->text(), QStringLiteral("11"));
+    EXPECT_EQ(box(d, "txtTTMMJJJJ")->text(), QStringLiteral("14.03.2026"));
+    EXPECT_EQ(box(d, "txtAnpfiffErstesSpiel")->text(), QStringLiteral("15:30"));
+    EXPECT_EQ(box(d, "txtTTMMJJJJBis")->text(), QStringLiteral("15.03.2026"));
+    EXPECT_EQ(kvtest::control<QPushButton>(d, QStringLiteral("cmdSpielplanDatei"))->text(), QStringLiteral("DE13-SPIELPLAN-2026-11.INI"));
     // Every box shows its whole text, the explanation all its lines.
-    for (QLineEdit* e : {d->txtJJJJ, d->txtWW, d->txtTTMMJJJJ, d->txtAnpfiffErstesSpiel, d->txtTTMMJJJJBis, d->txtAnpfiffLetztesSpiel})
+    for (QLineEdit* e : {box(d, "txtJJJJ"), box(d, "txtWW"), box(d, "txtTTMMJJJJ"), box(d, "txtAnpfiffErstesSpiel"), box(d, "txtTTMMJJJJBis"), box(d, "txtAnpfiffLetztesSpiel")})
         EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 8) << e->objectName().toStdString();
     auto* hinweis = kvtest::control<QLabel>(d, QStringLiteral("lblZeitenHinweis"));
     ASSERT_NE(hinweis, nullptr);
@@ -85,16 +90,16 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
     {   // A week no calendar has: refused, the dialog stays open, nothing is written.
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("erlaubt sind 1 bis 53"));
-        kvtest::typeText(d->txtWW, QStringLiteral("99"));
-        kvtest::click(d->cmdNeuanlage);
+        kvtest::typeText(box(d, "txtWW"), QStringLiteral("99"));
+        kvtest::click(d, QStringLiteral("cmdNeuanlage"));
         EXPECT_EQ(shownNewListDialog(), d);
         EXPECT_TRUE(platform::listEntries(g_WETTART_sSpielplanOrdner, QStringLiteral("*.INI")).isEmpty());
     }
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
-        kvtest::typeText(d->txtWW, QStringLiteral("11"));
-        kvtest::click(d->cmdNeuanlage);
+        kvtest::typeText(box(d, "txtWW"), QStringLiteral("11"));
+        kvtest::click(d, QStringLiteral("cmdNeuanlage"));
         kvtest::processEvents();
     }
     EXPECT_EQ(shownNewListDialog(), nullptr);

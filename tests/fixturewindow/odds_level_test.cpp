@@ -1,10 +1,17 @@
 #include "fixturewindow/archive_weeks.h"
 #include "fixturewindow/odds_level.h"
+#include "platform/file_io.h"
+#include "platform/thread_pool.h"
+#include "predictions/week_derivation.h"
+#include "support/archive_weeks.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <random>
+#include <string>
 
 using namespace fixturewindow;
 
@@ -29,6 +36,18 @@ OddsLevelTexts tables500()
     t.ranks[3] = rankList(500, 10.0);
     t.ranks[4] = rankList(500, 1.0);
     return t;
+}
+
+// The German bet type rating its levels by the tables above.
+ArchiveWeekInputs germanInputs()
+{
+    ArchiveWeekInputs in;
+    in.levelTables = parseOddsLevelTables(tables500());
+    in.rateLevels = true;
+    in.prizeRanks = 4;
+    in.mainGames = 13;
+    in.german = true;
+    return in;
 }
 
 } // namespace
@@ -180,12 +199,7 @@ TEST(OddsLevel, MissingLimitsCountAsClassErrors)
 // readable one is rated.
 TEST(OddsLevel, ArchivedWinnersBeyondAWholeNumberRateNothing)
 {
-    ArchiveWeekInputs in;
-    in.levelTables = parseOddsLevelTables(tables500());
-    in.rateLevels = true;
-    in.prizeRanks = 4;
-    in.mainGames = 13;
-    in.german = true;
+    ArchiveWeekInputs in = germanInputs();
     predictions::ArchivedWeek w;
     w.stake = 1000000.0;
     w.levels = {5, 5, 5, 5, 5, 0, 0, 0};
@@ -201,4 +215,98 @@ TEST(OddsLevel, ArchivedWinnersBeyondAWholeNumberRateNothing)
         EXPECT_EQ(a.winnersUnreadable, c.unreadable) << c.rank1;
         EXPECT_EQ(a.special.level, c.level) << c.rank1;
     }
+}
+
+namespace {
+
+void expectSameArchiveWeek(const ArchiveWeek& a, const ArchiveWeek& b, const std::string& where)
+{
+    const auto sameGames = [&](const std::array<fixtures::RankedGame, 16>& x, const std::array<fixtures::RankedGame, 16>& y) {
+        for (std::size_t g = 0; g < x.size(); ++g) {
+            EXPECT_EQ(x[g].rank, y[g].rank) << where << " game " << g;
+            EXPECT_EQ(x[g].likelySign, y[g].likelySign) << where << " game " << g;
+            EXPECT_EQ(x[g].hitClass, y[g].hitClass) << where << " game " << g;
+            EXPECT_EQ(x[g].result, y[g].result) << where << " game " << g;
+            EXPECT_EQ(x[g].percent, y[g].percent) << where << " game " << g;
+        }
+    };
+    sameGames(a.level.games, b.level.games);
+    sameGames(a.special.games, b.special.games);
+    EXPECT_EQ(a.level.valid, b.level.valid) << where;
+    EXPECT_EQ(a.level.level, b.level.level) << where;
+    EXPECT_EQ(a.level.endDate + a.level.eventText + a.level.league3 + a.level.pValueText,
+              b.level.endDate + b.level.eventText + b.level.league3 + b.level.pValueText) << where;
+    EXPECT_EQ(a.level.prizeTexts, b.level.prizeTexts) << where;
+    EXPECT_EQ(a.special.eventKey + a.special.winners, b.special.eventKey + b.special.winners) << where;
+    EXPECT_EQ(a.special.level, b.special.level) << where;
+    EXPECT_EQ(a.special.quotes, b.special.quotes) << where;
+    EXPECT_EQ(a.special.stake, b.special.stake) << where;
+    EXPECT_EQ(a.special.jackpot1 + a.special.jackpot2, b.special.jackpot1 + b.special.jackpot2) << where;
+    EXPECT_EQ(a.classErrors, b.classErrors) << where;
+    EXPECT_EQ(a.winnersUnreadable, b.winnersUnreadable) << where;
+}
+
+} // namespace
+
+// The weeks derived on the pool equal each list derived alone with every prediction key read,
+// at any number of threads; a path written in another case is found as the resolver finds it,
+// a missing file gives no week.
+TEST(OddsLevel, ArchiveWeeksOnThePoolEqualEachListDerivedAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::mt19937 rnd(11);
+    QStringList paths;
+    for (int w = 1; w <= 40; ++w) {
+        QByteArray list = kvtest::archiveWeekList(2020, w, w % 9 - 1, rnd);
+        // Stakes and jackpots that rate the level; every fifth week beyond any winner count.
+        list += QStringLiteral("Gesamter Spieleinsatz=%1,50\r\nJP Vorwoche Rang 16=;%2;;;;;;\r\nVA Ende Datum=%3.01.2020\r\n")
+                    .arg(500000 + rnd() % 900000)
+                    .arg(rnd() % 2 ? 0 : 100000)
+                    .arg(w % 28 + 1)
+                    .toLatin1();
+        if (w % 5 == 0)
+            list.replace("Anzahl Gewinner=;", "Anzahl Gewinner=;99999999999;");
+        const QString path = dir.path() + QStringLiteral("/DE13-SPIELPLAN-2020-%1.INI").arg(w, 2, 10, QChar(u'0'));
+        ASSERT_TRUE(platform::writeFileAtomically(path, list));
+        paths << path;
+    }
+    paths << dir.path() + QStringLiteral("/de13-spielplan-2020-07.ini") << dir.path() + QStringLiteral("/DE13-SPIELPLAN-2021-01.INI")
+          << dir.path() + QStringLiteral("/./DE13-SPIELPLAN-2020-08.INI");
+    ArchiveWeekInputs in = germanInputs();
+    in.week.shape.games = in.week.shape.mainGames = 13;
+    in.week.shape.draw = QStringLiteral("0");
+    for (int option = 0; option <= 3; ++option) {
+        in.week.option = option;
+        in.week.shownType = 1 + option % 3 * 2;
+        std::vector<std::optional<ArchiveWeek>> alone;
+        for (const QString& path : paths) {
+            const auto bytes = platform::readWholeFile(path);
+            const auto week = bytes ? predictions::deriveArchivedWeekFromEveryKey(*bytes, in.week) : std::nullopt;
+            alone.push_back(week ? std::optional(archiveWeek(*week, in)) : std::nullopt);
+        }
+        ASSERT_TRUE(alone[40] && !alone[41] && alone[42]);
+        for (int threads : {1, 2, 0}) {
+            platform::setPoolThreadLimit(threads);
+            const ArchiveWeeks weeks(paths, in);
+            int classErrors = 0;
+            QStringList unreadable;
+            for (int i = 0; i < paths.size(); ++i) {
+                const std::string where = "option " + std::to_string(option) + " threads " + std::to_string(threads) + " list " + std::to_string(i);
+                const ArchiveWeek* w = weeks.find(paths[i]);
+                ASSERT_EQ(w != nullptr, alone[std::size_t(i)].has_value()) << where;
+                if (!w)
+                    continue;
+                expectSameArchiveWeek(*w, *alone[std::size_t(i)], where);
+                classErrors += w->classErrors;
+                if (w->winnersUnreadable)
+                    unreadable << paths[i];
+            }
+            unreadable.sort();
+            EXPECT_EQ(weeks.classErrors(), classErrors);
+            EXPECT_EQ(weeks.unreadableWinners(), unreadable);
+            EXPECT_EQ(unreadable.size(), 8);
+        }
+    }
+    platform::setPoolThreadLimit(0);
 }

@@ -9,6 +9,7 @@
 #include "filters/structure_count.h"
 #include "reductions/panel_support.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_model.h"
@@ -43,8 +44,8 @@ protected:
     WishPercentGrid& wish() { return *kvtest::control<WishPercentGrid>(&panel, QStringLiteral("frameWunschprozente")); }
     RandomResultGrid& result() { return *kvtest::control<RandomResultGrid>(&panel, QStringLiteral("frameZufallskürzungResultat")); }
     widgets::TextBox* tableBox() { return kvtest::control<widgets::TextBox>(&panel, QStringLiteral("txtZKPrognTab")); }
-    widgets::DataGrid& wg() { return *wish().gridWunschprozente; }
-    widgets::DataGrid& rg() { return *result().gridZufallskürzungResultat; }
+    widgets::DataGrid& wg() { return *panels::gridWunschprozente(wish()); }
+    widgets::DataGrid& rg() { return *panels::gridZufallskürzungResultat(result()); }
     QStringList row(widgets::DataGrid& g, int r) { return {g.cellText(r, k1), g.cellText(r, k0), g.cellText(r, k2)}; }
     // Cell editors open in the wish grid.
     int openEditors()
@@ -109,7 +110,7 @@ TEST_F(RandomPanelTest, ResultGridViews)
     result().ZK_ProzentAbsolut_Umschalter_Anzeigen();
     EXPECT_EQ(row(rg(), 2), (QStringList{"-", "-", ""}));
     EXPECT_EQ(rg().cellBackColor(2, k2), kWhite);
-    EXPECT_FALSE(result().optWPProzAbs(1)->isVisible());
+    EXPECT_FALSE(panels::optWPProzAbs(result(), 1)->isVisible());
 
     g_TIPP_nAnzEntfZK = 100;
     g_TIPP_nAnzTippsGespielt = 36;
@@ -136,7 +137,7 @@ TEST_F(RandomPanelTest, ResultGridViews)
 
     // Whole percent with a result on the bank's sign: green, blue, bold; the rest white.
     result().setTwoDecimals(false);
-    panel.resultSign = [](int g) { return g == 3 ? QStringLiteral("2") : QString(); };
+    panel.setGameSources([](int g) { return g == 3 ? QStringLiteral("2") : QString(); }, {});
     result().ZK_GridZufallskürzungResultat_Anzeigen(true, false);
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("100 %"));
     EXPECT_EQ(rg().cellBackColor(3, k2), winColour(0xC0FFC0));
@@ -144,16 +145,16 @@ TEST_F(RandomPanelTest, ResultGridViews)
     EXPECT_TRUE(rg().cellBold(3, k2));
     EXPECT_EQ(rg().cellBackColor(3, k1), kWhite);
     result().ZK_ProzentAbsolut_Umschalter_Anzeigen();
-    EXPECT_TRUE(result().cmdWPDezimal->isVisible());
+    EXPECT_TRUE(panels::cmdWPDezimal(result())->isVisible());
 
     g_ZK_dAbweichungProzent = 3.456;
     result().ZK_Abweichung_Anzeigen(QString());
-    EXPECT_EQ(result().lblZKHinweis2->text(), QStringLiteral("Abweichung: 3,46%"));
+    EXPECT_EQ(panels::lblZKHinweis2(result())->text(), QStringLiteral("Abweichung: 3,46%"));
     g_ZK_iStufe = 2;
     g_ZK_iKürzungsart = 2;
     g_ZK_logSequenzgesteuert = true;
     result().ZK_Abweichung_Anzeigen(QString());
-    EXPECT_EQ(result().lblZKHinweis2->text(), QStringLiteral("Abweichung 3,46/2"));
+    EXPECT_EQ(panels::lblZKHinweis2(result())->text(), QStringLiteral("Abweichung 3,46/2"));
 }
 
 TEST_F(RandomPanelTest, WishGridEditingOnlyInTheIndividualKind)
@@ -173,7 +174,7 @@ TEST_F(RandomPanelTest, WishGridEditingOnlyInTheIndividualKind)
     EXPECT_FALSE(wish().editable());
 
     int resets = 0;
-    panel.resetFromZK = [&] { ++resets; };
+    QObject::connect(&panel, &reductions::RandomPanel::tipResetWanted, [&] { ++resets; });
     {
         // A white cell asks nothing; No leaves the kind.
         MessageBoxResponder boxes;
@@ -190,7 +191,7 @@ TEST_F(RandomPanelTest, WishGridEditingOnlyInTheIndividualKind)
         boxes.expect(QStringLiteral("individuell bearbeitet werden?"), vbYes);
         panel.cmdIndividuelleWP_Click();
         EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
-        EXPECT_TRUE(panel.optZKWunschPrz(5)->isChecked());
+        EXPECT_TRUE(panels::optZKWunschPrz(panel, 5)->isChecked());
         EXPECT_EQ(resets, 1);
         EXPECT_TRUE(wish().editable());
         EXPECT_EQ(g_ZK_iIndividuelleWP[1][1], 34);
@@ -245,34 +246,34 @@ TEST_F(RandomPanelTest, ControlStatesAndStateLabelByReductionKind)
     g_ZK_iPrognoseTab = 2;
     g_ZK_iSimTippreihenBis = 99;
     panel.ZK_Eingabewerte_Anzeigen();
-    EXPECT_EQ(panel.txtQKSim(2)->text(), QStringLiteral("99"));
+    EXPECT_EQ(panels::txtQKSim(panel, 2)->text(), QStringLiteral("99"));
     EXPECT_EQ(g_ZK_iWunschprozentArt, 0);
-    for (const auto& [i, o] : panel.optZKWunschPrz) {
-        EXPECT_FALSE(o->isChecked());
-        EXPECT_FALSE(o->isEnabled());
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_FALSE(panels::optZKWunschPrz(panel, i)->isChecked()) << i;
+        EXPECT_FALSE(panels::optZKWunschPrz(panel, i)->isEnabled()) << i;
     }
-    EXPECT_FALSE(panel.txtZKVorgabeTipps->isEnabled());
-    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Zufallskürzung ist nicht ausgewählt."));
-    EXPECT_EQ(g_ZK_sHinweis, panel.lblZKHinweis0->text());
-    EXPECT_FALSE(wish().cmdIndividuelleWP->isVisible());
+    EXPECT_FALSE(panels::txtZKVorgabeTipps(panel)->isEnabled());
+    EXPECT_EQ(panels::lblZKHinweis0(panel)->text(), QStringLiteral("Zufallskürzung ist nicht ausgewählt."));
+    EXPECT_EQ(g_ZK_sHinweis, panels::lblZKHinweis0(panel)->text());
+    EXPECT_FALSE(panels::cmdIndividuelleWP(wish())->isVisible());
 
     // Reproducible: no "keine", at most 3^13 rows; the preset kind and target.
     g_TIPP_nAnzTippsVorZK = 300;
-    panel.optZKFilterungOnOff(2)->click();
+    panels::optZKFilterungOnOff(panel, 2)->click();
     EXPECT_EQ(g_ZK_iKürzungsart, 2);
     EXPECT_TRUE(g_ZK_logReproduzierbar);
     EXPECT_EQ(g_ZK_iWunschprozentArt, 1);
     EXPECT_EQ(g_ZK_nAnzahlGewünscht, 36);
-    EXPECT_FALSE(panel.optZKWunschPrz(0)->isEnabled());
-    EXPECT_TRUE(panel.optZKWunschPrz(6)->isEnabled());
-    EXPECT_EQ(panel.txtZKVorgabeTipps->maximum(), std::optional<double>(1594323));
-    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Kürzung wurde noch nicht durchgeführt!"));
-    EXPECT_EQ(panel.lblZKHinweis0->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(panels::optZKWunschPrz(panel, 0)->isEnabled());
+    EXPECT_TRUE(panels::optZKWunschPrz(panel, 6)->isEnabled());
+    EXPECT_EQ(panels::txtZKVorgabeTipps(panel)->maximum(), std::optional<double>(1594323));
+    EXPECT_EQ(panels::lblZKHinweis0(panel)->text(), QStringLiteral("Kürzung wurde noch nicht durchgeführt!"));
+    EXPECT_EQ(panels::lblZKHinweis0(panel)->alignment(), Qt::AlignCenter);
 
-    panel.txtZKVorgabeTipps->setValue(300);
+    panels::txtZKVorgabeTipps(panel)->setValue(300);
     panel.txtZKVorgabeTipps_Change();
-    EXPECT_EQ(panel.lblZKHinweis0->text(), QStringLiteral("Kürzung ist nicht möglich, Anzahl zu hoch!"));
-    EXPECT_EQ(panel.lblZKHinweis0->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(panels::lblZKHinweis0(panel)->text(), QStringLiteral("Kürzung ist nicht möglich, Anzahl zu hoch!"));
+    EXPECT_EQ(panels::lblZKHinweis0(panel)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
@@ -284,19 +285,19 @@ TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
     g_ZK_nAnzahlGewünscht = 17;
     g_STRUKTUR_nAnzDivStrukturen[6][3][2] = 17;
     // "abs.": counts on both sides, the decimal switch hidden.
-    result().optWPProzAbs(2)->click();
-    EXPECT_FALSE(result().cmdWPDezimal->isVisible());
+    panels::optWPProzAbs(result(), 2)->click();
+    EXPECT_FALSE(panels::cmdWPDezimal(result())->isVisible());
     EXPECT_EQ(rg().cellText(3, k2), QStringLiteral("17"));
     EXPECT_EQ(wg().cellText(3, k2), g_ZK_sWunschprozente[8][3][2]);
     // "proz.": whole percent again.
-    result().optWPProzAbs(1)->click();
-    EXPECT_TRUE(result().cmdWPDezimal->isVisible());
+    panels::optWPProzAbs(result(), 1)->click();
+    EXPECT_TRUE(panels::cmdWPDezimal(result())->isVisible());
     EXPECT_FALSE(result().twoDecimals());
     EXPECT_EQ(wg().cellText(3, k2), QStringLiteral("100 %"));
     // The decimal switch explains itself once and shows slot 7.
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Hinweise rund um die Wunschprozente"));
-    result().cmdWPDezimal->click();
+    panels::cmdWPDezimal(result())->click();
     // 15 lines with an empty line after lines 2, 8 and 11.
     const QStringList lines = boxes.last().text.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 18);
@@ -311,7 +312,7 @@ TEST_F(RandomPanelTest, ViewSwitchesRefillBothGrids)
 TEST_F(RandomPanelTest, NoSourceUnderTheReproducibleReductionAsksToSwitch)
 {
     int resets = 0;
-    panel.resetFromZK = [&] { ++resets; };
+    QObject::connect(&panel, &reductions::RandomPanel::tipResetWanted, [&] { ++resets; });
     panel.optZKFilterungOnOff_Click(2);
     ASSERT_EQ(g_ZK_iWunschprozentArt, 1);
     for (int answer : {vbNo, vbYes}) {
@@ -322,8 +323,8 @@ TEST_F(RandomPanelTest, NoSourceUnderTheReproducibleReductionAsksToSwitch)
         EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("sinnvoll. \r\n\r\nSoll die 'Zufallskürzung ausgewählt werden?")));
         // The source is never changed by the refused choice; Yes switches to the random reduction.
         EXPECT_EQ(g_ZK_iWunschprozentArt, 1);
-        EXPECT_TRUE(panel.optZKWunschPrz(1)->isChecked());
-        EXPECT_FALSE(panel.optZKWunschPrz(0)->isChecked());
+        EXPECT_TRUE(panels::optZKWunschPrz(panel, 1)->isChecked());
+        EXPECT_FALSE(panels::optZKWunschPrz(panel, 0)->isChecked());
         EXPECT_EQ(g_ZK_iKürzungsart, answer == vbYes ? 1 : 2);
         EXPECT_EQ(g_ZK_logReproduzierbar, answer != vbYes);
         EXPECT_EQ(resets, answer == vbYes ? 1 : 0);
@@ -349,7 +350,7 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
         wish().ZK_GridWunschprozente_Anzeigen(true, 7);
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), c.answer);
-        kvtest::click(panel.optZKWunschPrz(5));
+        kvtest::click(panels::optZKWunschPrz(panel, 5));
         EXPECT_EQ(boxes.last().buttons, vbYesNoCancel);
         EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
         EXPECT_EQ(row(wg(), 1), c.game1) << c.answer;
@@ -357,7 +358,7 @@ TEST_F(RandomPanelTest, ChoosingIndividualKeepsOrPresetsThePercentages)
         EXPECT_EQ(g_ZK_iIndividuelleWP[1][1], int(core::Val(c.game1[0])));
         // A new source shows whole percentages; the entry starts in game 1.
         EXPECT_FALSE(result().twoDecimals());
-        EXPECT_TRUE(result().optWPProzAbs(1)->isChecked());
+        EXPECT_TRUE(panels::optWPProzAbs(result(), 1)->isChecked());
         EXPECT_EQ(openEditors(), 1);
         EXPECT_EQ(wg().currentRowNumber(), 1);
     }
@@ -371,12 +372,12 @@ TEST_F(RandomPanelTest, LeavingTheWishTableShowsTheIndividualButtonAgain)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("individuell bearbeitet werden?"), vbYes);
     panel.cmdIndividuelleWP_Click();
-    EXPECT_FALSE(wish().cmdIndividuelleWP->isVisible());
+    EXPECT_FALSE(panels::cmdIndividuelleWP(wish())->isVisible());
     wg().setFocus();
     kvtest::processEvents();
-    panel.txtZKVorgabeTipps->setFocus();
+    panels::txtZKVorgabeTipps(panel)->setFocus();
     kvtest::processEvents();
-    EXPECT_TRUE(wish().cmdIndividuelleWP->isVisible());
+    EXPECT_TRUE(panels::cmdIndividuelleWP(wish())->isVisible());
 }
 
 TEST_F(RandomPanelTest, IndividualEntryWaitsForACompletePlan)
@@ -386,7 +387,7 @@ TEST_F(RandomPanelTest, IndividualEntryWaitsForACompletePlan)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Sollen die angezeigten Werte erhalten bleiben?"), vbYes);
     boxes.expect(QStringLiteral("Tipp-Plan ist unvollständig"));
-    kvtest::click(panel.optZKWunschPrz(5));
+    kvtest::click(panels::optZKWunschPrz(panel, 5));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Der Tipp-Plan ist unvollständig. Die Eingabe individueller Wunsch-\r\n"
                                                 "Prozente sollte erst dann vorgenommen werden, wenn der Tipp-Plan\r\nkomplett ist."));
     EXPECT_EQ(g_ZK_iWunschprozentArt, 5);
@@ -396,21 +397,21 @@ TEST_F(RandomPanelTest, IndividualEntryWaitsForACompletePlan)
 TEST_F(RandomPanelTest, OnlyANewTargetResetsTheStage)
 {
     int resets = 0;
-    panel.resetFromZK = [&] { ++resets; };
+    QObject::connect(&panel, &reductions::RandomPanel::tipResetWanted, [&] { ++resets; });
     panel.optZKFilterungOnOff_Click(1);
     ASSERT_EQ(g_ZK_nAnzahlGewünscht, 27);   // the suggested 36, held at the 27 rows of three games
-    EXPECT_TRUE(panel.txtZKVorgabeTipps->isEnabled());
+    EXPECT_TRUE(panels::txtZKVorgabeTipps(panel)->isEnabled());
     resets = 0;
-    kvtest::typeText(panel.txtZKVorgabeTipps, QStringLiteral("27"));
+    kvtest::typeText(panels::txtZKVorgabeTipps(panel), QStringLiteral("27"));
     EXPECT_EQ(resets, 0);
-    kvtest::typeText(panel.txtZKVorgabeTipps, QStringLiteral("12"));
+    kvtest::typeText(panels::txtZKVorgabeTipps(panel), QStringLiteral("12"));
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(g_ZK_nAnzahlGewünscht, 12);
     // "keine Kürzung" empties the target.
     panel.optZKFilterungOnOff_Click(0);
-    EXPECT_EQ(panel.txtZKVorgabeTipps->value(), 0);
+    EXPECT_EQ(panels::txtZKVorgabeTipps(panel)->value(), 0);
     EXPECT_EQ(g_ZK_nAnzahlGewünscht, 0);
-    EXPECT_FALSE(panel.txtZKVorgabeTipps->isEnabled());
+    EXPECT_FALSE(panels::txtZKVorgabeTipps(panel)->isEnabled());
 }
 
 TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)
@@ -444,19 +445,19 @@ TEST(ReductionInfoBoxes, OnlyInTheirPartAndTheCheckBoxIsKept)
 TEST_F(RandomPanelTest, SequenceSteeringIsSwitchedUnderTheReproducibleKindOnly)
 {
     int resets = 0;
-    panel.resetFromZK = [&] { ++resets; };
+    QObject::connect(&panel, &reductions::RandomPanel::tipResetWanted, [&] { ++resets; });
     panel.optZKFilterungOnOff_Click(1);
-    EXPECT_FALSE(panel.chkZKSequenzgesteuert->isEnabled());
+    EXPECT_FALSE(panels::chkZKSequenzgesteuert(panel)->isEnabled());
     panel.optZKFilterungOnOff_Click(2);
-    ASSERT_TRUE(panel.chkZKSequenzgesteuert->isEnabled());
+    ASSERT_TRUE(panels::chkZKSequenzgesteuert(panel)->isEnabled());
     resets = 0;
-    kvtest::click(panel.chkZKSequenzgesteuert);
+    kvtest::click(panels::chkZKSequenzgesteuert(panel));
     EXPECT_TRUE(g_ZK_logSequenzgesteuert);
     EXPECT_EQ(resets, 1);
     // A tip read without the switch shows it off.
     g_ZK_logSequenzgesteuert = false;
     panel.ZK_Eingabewerte_Anzeigen();
-    EXPECT_FALSE(panel.chkZKSequenzgesteuert->isChecked());
+    EXPECT_FALSE(panels::chkZKSequenzgesteuert(panel)->isChecked());
     ZK_Filterdaten_Initialisieren(true, true);
 }
 
@@ -466,8 +467,8 @@ TEST_F(RandomPanelTest, SimulationBoxesHandAllFiveRangesOverWhenOneIsLeft)
     const QStringList typed = {QString(), QStringLiteral("24"), QStringLiteral("96"), QStringLiteral("6"),
                                QStringLiteral("2"), QStringLiteral("4")};
     for (int i = 1; i <= 5; ++i)
-        panel.txtQKSim(i)->setText(typed[i]);
-    emit panel.txtQKSim(3)->editingFinished();
+        panels::txtQKSim(panel, i)->setText(typed[i]);
+    emit panels::txtQKSim(panel, 3)->editingFinished();
     const int held[6] = {0, g_ZK_iSimTippreihenVon, g_ZK_iSimTippreihenBis, g_ZK_iSimTippreihenStep,
                          g_ZK_iSimMindestdifferenzVon, g_ZK_iSimMindestdifferenzBis};
     for (int i = 1; i <= 5; ++i)
@@ -484,8 +485,8 @@ TEST_F(RandomPanelTest, TableBoxTakesTheWindowsTableThenThePreferredOne)
     g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
     QString windowTable;
     int resets = 0;
-    panel.windowPrognosisTable = [&] { return windowTable; };
-    panel.resetFromZK = [&] { ++resets; };
+    panel.setWindowPrognosisTable([&] { return windowTable; });
+    QObject::connect(&panel, &reductions::RandomPanel::tipResetWanted, [&] { ++resets; });
     struct Case {
         int kind;
         QString shown, window, preferred, typed;

@@ -7,6 +7,7 @@
 #include "tipplan/tip_state.h"
 #include "test_grid_columns.h"
 #include "reductions/grid_columns.h"
+#include "support/panel_controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,50 +44,50 @@ TEST_F(RankPanelTest, SettingsToControlsByBasisAndWish)
     g_RK_iRang = 3;
     panel.RK_Anzeige_Aktualisieren();
     EXPECT_EQ(g_RK_iGewünscht, 0);
-    EXPECT_TRUE(panel.optRKFilterungOnOff(0)->isChecked());
-    EXPECT_FALSE(panel.optRKRang(3)->isChecked());
-    EXPECT_FALSE(panel.optRKRang(1)->isEnabled());
-    EXPECT_FALSE(panel.txtRKVorgabeTipps->isEnabled());
-    EXPECT_EQ(panel.lblRKHinweis->text(),
+    EXPECT_TRUE(panels::optRKFilterungOnOff(panel, 0)->isChecked());
+    EXPECT_FALSE(panels::optRKRang(panel, 3)->isChecked());
+    EXPECT_FALSE(panels::optRKRang(panel, 1)->isEnabled());
+    EXPECT_FALSE(panels::txtRKVorgabeTipps(panel)->isEnabled());
+    EXPECT_EQ(panels::lblRKHinweis(panel)->text(),
               QStringLiteral("Es kann keine Rangkürzung durchgeführt werden, weil das Basis-System für diesen Tipp kein Vollsystem ist."));
-    EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, reductions::columns::kReihen), QString());
+    EXPECT_EQ(panels::gridRangkürzung(panel)->gridRowCount(), 10);
+    EXPECT_EQ(panels::gridRangkürzung(panel)->cellText(1, reductions::columns::kReihen), QString());
 
     // Switching on for the first time: rank 1, mode A, 100 %; the precondition refuses.
     g_TIPP_iBasisSystemart = 1;
-    panel.resetFromRK = [this] { ++resets; };
-    panel.optRKFilterungOnOff(1)->click();
+    QObject::connect(&panel, &reductions::RankPanel::tipResetWanted, [this] { ++resets; });
+    panels::optRKFilterungOnOff(panel, 1)->click();
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(g_RK_iRang, 1);
     EXPECT_EQ(g_RK_iModus, 1);
-    EXPECT_TRUE(panel.optRKRang(1)->isChecked());
-    EXPECT_TRUE(panel.optRKModusABCDE(1)->isChecked());
-    EXPECT_EQ(panel.txtRKVorgabeProzBis->text(), QStringLiteral("100"));
-    EXPECT_TRUE(panel.lblRKHinweis->text().startsWith(QStringLiteral("Bei der Einstellung 100 Prozent für die 1. Rang-Garantie")));
+    EXPECT_TRUE(panels::optRKRang(panel, 1)->isChecked());
+    EXPECT_TRUE(panels::optRKModusABCDE(panel, 1)->isChecked());
+    EXPECT_EQ(panels::txtRKVorgabeProzBis(panel)->text(), QStringLiteral("100"));
+    EXPECT_TRUE(panels::lblRKHinweis(panel)->text().startsWith(QStringLiteral("Bei der Einstellung 100 Prozent für die 1. Rang-Garantie")));
 
     // The optimal mode clears and disables the modes; a refresh keeps rank 3 and the values.
-    panel.chkRKOptimalModus->click();
+    panels::chkRKOptimalModus(panel)->click();
     EXPECT_TRUE(g_RK_logModusOptimal);
     EXPECT_EQ(g_RK_iModus, 0);
-    EXPECT_FALSE(panel.optRKModusABCDE(2)->isEnabled());
-    panel.optRKRang(3)->click();
-    panel.txtRKVorgabeTipps->setText(QStringLiteral("500"));
+    EXPECT_FALSE(panels::optRKModusABCDE(panel, 2)->isEnabled());
+    panels::optRKRang(panel, 3)->click();
+    panels::txtRKVorgabeTipps(panel)->setText(QStringLiteral("500"));
     panel.txtRKVorgabeTipps_Change();
     EXPECT_EQ(g_RK_nVorgabeTipps, 500);
-    EXPECT_EQ(panel.txtRKVorgabeProzBis->text(), QString());
+    EXPECT_EQ(panels::txtRKVorgabeProzBis(panel)->text(), QString());
     panel.RK_Anzeige_Aktualisieren();
-    EXPECT_TRUE(panel.optRKRang(3)->isChecked());
+    EXPECT_TRUE(panels::optRKRang(panel, 3)->isChecked());
     EXPECT_EQ(g_RK_iRang, 3);
     EXPECT_EQ(g_RK_nVorgabeTipps, 500);
-    EXPECT_TRUE(panel.chkRKOptimalModus->isChecked());
+    EXPECT_TRUE(panels::chkRKOptimalModus(panel)->isChecked());
     EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 3. Rang - optimaler Modus"));
-    EXPECT_TRUE(panel.lblRKHinweis->text().startsWith(QStringLiteral("Die Rangkürzung wurde bisher noch nicht durchgeführt!")));
+    EXPECT_TRUE(panels::lblRKHinweis(panel)->text().startsWith(QStringLiteral("Die Rangkürzung wurde bisher noch nicht durchgeführt!")));
 
     // Unchecked again: mode A comes back and is enabled.
-    panel.chkRKOptimalModus->click();
+    panels::chkRKOptimalModus(panel)->click();
     EXPECT_EQ(g_RK_iModus, 1);
-    EXPECT_TRUE(panel.optRKModusABCDE(1)->isChecked());
-    EXPECT_TRUE(panel.optRKModusABCDE(2)->isEnabled());
+    EXPECT_TRUE(panels::optRKModusABCDE(panel, 1)->isChecked());
+    EXPECT_TRUE(panels::optRKModusABCDE(panel, 2)->isEnabled());
 }
 
 // On full plans of three-ways the rank brings the mode that reaches the linear code, as
@@ -94,24 +95,23 @@ TEST_F(RankPanelTest, SettingsToControlsByBasisAndWish)
 TEST_F(RankPanelTest, FullThreeWaysDefaultToTheModeOfTheLinearCode)
 {
     g_TIPP_iAnzDreiwege = 13;
-    panel.resetFromRK = [] {};
-    panel.optRKFilterungOnOff(1)->click();
+    panels::optRKFilterungOnOff(panel, 1)->click();
     EXPECT_EQ(g_RK_iModus, 1);
     for (const auto& [rank, mode] : {std::pair{2, 3}, std::pair{3, 5}, std::pair{1, 1}, std::pair{3, 5}}) {
-        panel.optRKRang(rank)->click();
+        panels::optRKRang(panel, rank)->click();
         EXPECT_EQ(g_RK_iModus, mode) << rank;
-        EXPECT_TRUE(panel.optRKModusABCDE(mode)->isChecked()) << rank;
+        EXPECT_TRUE(panels::optRKModusABCDE(panel, mode)->isChecked()) << rank;
     }
     // Leaving the optimal mode takes the default of the rank.
-    panel.chkRKOptimalModus->click();
-    panel.chkRKOptimalModus->click();
+    panels::chkRKOptimalModus(panel)->click();
+    panels::chkRKOptimalModus(panel)->click();
     EXPECT_EQ(g_RK_iModus, 5);
     // The user's mode stays whatever the rank.
-    panel.optRKModusABCDE(2)->click();
-    panel.optRKRang(2)->click();
+    panels::optRKModusABCDE(panel, 2)->click();
+    panels::optRKRang(panel, 2)->click();
     EXPECT_EQ(g_RK_iModus, 2);
     panel.RK_Anzeige_Aktualisieren();
-    panel.optRKRang(3)->click();
+    panels::optRKRang(panel, 3)->click();
     EXPECT_EQ(g_RK_iModus, 2);
 }
 
@@ -133,13 +133,13 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
 
     // Stored results without a removal by this stage: percent rows only.
     panel.RK_Anzeige_Aktualisieren();
-    EXPECT_EQ(panel.gridRangkürzung->gridRowCount(), 10);
-    EXPECT_EQ(panel.gridRangkürzung->cellText(1, reductions::columns::kReihen), QString());
+    EXPECT_EQ(panels::gridRangkürzung(panel)->gridRowCount(), 10);
+    EXPECT_EQ(panels::gridRangkürzung(panel)->cellText(1, reductions::columns::kReihen), QString());
 
     g_TIPP_nAnzEntfRK = 500;
-    panel.resultSigns = [] { return QStringList(13, QStringLiteral("1")); };
-    panel.chkRKSchrittweite->click();   // every percent
-    auto* g = panel.gridRangkürzung;
+    panel.setResultSigns([] { return QStringList(13, QStringLiteral("1")); });
+    panels::chkRKSchrittweite(panel)->click();   // every percent
+    auto* g = panels::gridRangkürzung(panel);
     ASSERT_EQ(g->gridRowCount(), 100);
     EXPECT_EQ(g->cellText(1, reductions::columns::kGAR), QStringLiteral("100%"));
     EXPECT_EQ(g->cellText(11, reductions::columns::kGAR), QStringLiteral("90%"));
@@ -162,8 +162,8 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
     EXPECT_EQ(panel.gridCaption(), QStringLiteral("Rangkürzung - Kürzung auf den 2. Rang - Modus C"));
 
     // A missing result sign: no first-hit evaluation.
-    panel.resultSigns = [] { return QStringList(13, QString()); };
-    panel.chkRKSchrittweite->click();   // back to every tenth percent
+    panel.setResultSigns([] { return QStringList(13, QString()); });
+    panels::chkRKSchrittweite(panel)->click();   // back to every tenth percent
     ASSERT_EQ(g->gridRowCount(), 10);
     EXPECT_EQ(g->cellText(2, reductions::columns::kReihen), QStringLiteral("1.900"));
     EXPECT_EQ(g->cellToolTip(1, testgrid::kRang2),
@@ -174,15 +174,14 @@ TEST_F(RankPanelTest, ResultGridRowsFiguresFooterAndTooltips)
 // setting the box from outside reports nothing.
 TEST_F(RankPanelTest, ReportsTheOptimalModeClicked)
 {
-    panel.resetFromRK = [] {};
-    panel.optRKFilterungOnOff(1)->click();
+    panels::optRKFilterungOnOff(panel, 1)->click();
     std::vector<int> got;
     QObject::connect(&panel, &RankPanel::optimalModeClicked, [&got](int on) { got.push_back(on); });
-    panel.chkRKOptimalModus->click();
-    panel.chkRKOptimalModus->click();
+    panels::chkRKOptimalModus(panel)->click();
+    panels::chkRKOptimalModus(panel)->click();
     panel.setOptimalChecked(true);
     EXPECT_EQ(got, (std::vector<int>{1, 0}));
-    EXPECT_TRUE(panel.chkRKOptimalModus->isChecked());
+    EXPECT_TRUE(panels::chkRKOptimalModus(panel)->isChecked());
 }
 
 TEST_F(RankPanelTest, CaptionsAreWholeAtThePanelsLeastSize)
@@ -190,10 +189,10 @@ TEST_F(RankPanelTest, CaptionsAreWholeAtThePanelsLeastSize)
     panel.resize(panel.minimumSizeHint());
     QApplication::processEvents();
     const std::pair<QAbstractButton*, const char*> cases[] = {
-        {panel.optRKFilterungOnOff(0), "keine Rangkürzung"},
-        {panel.optRKFilterungOnOff(1), "Rangkürzung"},
-        {panel.chkRKSchrittweite, "1%-Schritte"},
-        {panel.chkRKOptimalModus, "Optimalen Modus (A-E) ermitteln und einsetzen"},
+        {panels::optRKFilterungOnOff(panel, 0), "keine Rangkürzung"},
+        {panels::optRKFilterungOnOff(panel, 1), "Rangkürzung"},
+        {panels::chkRKSchrittweite(panel), "1%-Schritte"},
+        {panels::chkRKOptimalModus(panel), "Optimalen Modus (A-E) ermitteln und einsetzen"},
     };
     for (const auto& [button, caption] : cases) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));

@@ -6,6 +6,7 @@
 #include "core/program_settings_values.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/ui_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST_F(ZkParameterWindow, ShowsTheDefaultsOfAnEmptyProgramIni)
     EXPECT_EQ(w.txtInterneGewichtung->text(), QStringLiteral("2,00"));
     EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("ZK"));
     // Closing without a change closes at once.
-    w.cmdBeenden->click();
+    kvtest::click(&w, QStringLiteral("cmdBeenden"));
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -65,7 +66,7 @@ TEST_F(ZkParameterWindow, SavingAsksAlwaysAndWritesEveryKey)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbYes)
             .expect(QStringLiteral("Die Einstellungen für die Zufallskürzung sind gespeichert."));
-        w.cmdSpeichern->click();
+        kvtest::click(&w, QStringLiteral("cmdSpeichern"));
         EXPECT_EQ(boxes.boxes().front().title.trimmed(), QStringLiteral("Generelle Einstellungen"));
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Einstellungen speichern"));
     }
@@ -75,7 +76,7 @@ TEST_F(ZkParameterWindow, SavingAsksAlwaysAndWritesEveryKey)
                             "WP Interne Mindestdifferenz=2", "WP Interne Gewichtung=2", "WP Diff=0"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(key))) << key;
     // The loaded 0,25 untouched is no change: closing asks nothing.
-    w.cmdBeenden->click();
+    kvtest::click(&w, QStringLiteral("cmdBeenden"));
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -87,13 +88,13 @@ TEST_F(ZkParameterWindow, ClosingAfterAChangeAsksAndCancelStays)
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbCancel);
-        w.cmdBeenden->click();
+        kvtest::click(&w, QStringLiteral("cmdBeenden"));
         EXPECT_TRUE(w.isVisible());
     }
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die geänderten Einstellungen gespeichert werden?"), vbYes);
-        w.cmdBeenden->click();
+        kvtest::click(&w, QStringLiteral("cmdBeenden"));
     }
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(ini().contains(QStringLiteral("WP Abdeckungsbreite=3")));

@@ -7,6 +7,7 @@
 #include "core/ini_access.h"
 #include "core/bettype_values.h"
 #include "shell/frm3main.h"
+#include "shell/main_menu_bar.h"
 #include "shell/fixture_settings_frame.h"
 #include "shell/frm3user.h"
 #include "shell/more_settings_frame.h"
@@ -157,7 +158,7 @@ TEST_F(FirstStartTest, InitialsNoticeLeadsToTheSettingsWindowAndAfterSavingNotAg
     kvtest::MessageBoxResponder boxes;
     frm3Main* f = starten();
     EXPECT_EQ(settingsWindow(), nullptr);
-    EXPECT_TRUE(f->Coolbar1->isEnabled());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
 }
 
 TEST_F(FirstStartTest, ChangedInputsAreAskedForAndUnchangedOnesWrittenBackUnchanged)
@@ -276,8 +277,8 @@ TEST_F(FirstStartTest, DependentControlsFollowTheirOptions)
     EXPECT_FALSE(u->tipFrame()->txtBevorzugtePrognTab()->isEnabled());
     // The menu preview reaches the main window at once.
     kvtest::click(u->moreFrame()->optButtonSize(0));
-    EXPECT_TRUE(frm->Coolbar1->isEnabled());
-    EXPECT_EQ(frm->Coolbar1->iconSize(), QSize(shell::iconPixels(1), shell::iconPixels(1)));
+    EXPECT_TRUE(frm->coolbar()->isEnabled());
+    EXPECT_EQ(frm->coolbar()->iconSize(), QSize(shell::iconPixels(1), shell::iconPixels(1)));
 }
 
 // The window's default size fits a 1280 x 800 screen (title bar and a panel left over): no
@@ -493,7 +494,7 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
         frm->Form_Activate();
         EXPECT_EQ(settingsWindow(), nullptr);
     }
-    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(frm->coolbar()->isEnabled());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));
 
     // Another bet type from the menu: its user settings are set up, it is loaded. No base file
@@ -514,7 +515,7 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
     EXPECT_EQ(g_iEnden, 0);
     EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-DE15.INI")));
-    EXPECT_TRUE(frm->Coolbar1->isEnabled());
+    EXPECT_TRUE(frm->coolbar()->isEnabled());
     EXPECT_TRUE(frm->menuEntry(7, 3)->text().startsWith(QStringLiteral("DE15")));
 }
 

@@ -19,6 +19,19 @@
 
 namespace {
 
+QTextBrowser* document(QWidget& w)
+{
+    return kvtest::control<QTextBrowser>(&w, QStringLiteral("WebBrowser1"));
+}
+
+void doubleClickPicture(QWidget& w)
+{
+    QLabel* picture = kvtest::control<QLabel>(&w, QStringLiteral("picIcon"));
+    const QPointF p(5, 5);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, picture->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &dbl);
+}
+
 class InfoWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -39,9 +52,9 @@ TEST_F(InfoWindowsTest, GamblingNoticeShowsItsShippedDocument)
     EXPECT_TRUE(windowExists(QStringLiteral("frm3Spielsucht")));
     frm3Spielsucht w;
     kvtest::showWindow(&w);
-    EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Spielen mit Verantwortung")));
+    EXPECT_TRUE(document(w)->toPlainText().contains(QStringLiteral("Spielen mit Verantwortung")));
     EXPECT_EQ(w.windowTitle().contains(QStringLiteral("Spielsucht-Hinweise")), true);
-    EXPECT_LT(w.WebBrowser1->geometry().right(), w.width());
+    EXPECT_LT(document(w)->geometry().right(), w.width());
 }
 
 TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
@@ -52,15 +65,15 @@ TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Handbuch-PDF fehlt")).expect(QStringLiteral("Prospekt-PDF fehlt"));
-        kvtest::click(w.cmdHandbuchPDF);
-        kvtest::click(w.cmdProspektPDF);
+        kvtest::click(&w, QStringLiteral("cmdHandbuchPDF"));
+        kvtest::click(&w, QStringLiteral("cmdProspektPDF"));
         EXPECT_EQ(boxes.boxes()[0].text.count(QStringLiteral("\r\n")), 3);
         EXPECT_EQ(boxes.boxes()[1].text.count(QStringLiteral("\r\n")), 2);
     }
     EXPECT_TRUE(opened.isEmpty());
     folder.writeFile(QStringLiteral("Dokumente/kv3-handbuch.pdf"), "%PDF-1.4");
     kvtest::MessageBoxResponder boxes;
-    kvtest::click(w.cmdHandbuchPDF);
+    kvtest::click(&w, QStringLiteral("cmdHandbuchPDF"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("kv3-handbuch.pdf"), Qt::CaseInsensitive));
 }
@@ -71,16 +84,14 @@ TEST_F(InfoWindowsTest, CorrectionLogIsShownAndDeletedOnlyWhenAsked)
     kvtest::showWindow(&w);
     {
         kvtest::MessageBoxResponder boxes;
-        w.picIcon_DblClick();   // no log: nothing happens
+        doubleClickPicture(w); // no log: nothing happens
     }
     folder.writeText(QStringLiteral("INI/PROTOKOLL.INI"), QStringLiteral("[KORREKTUR]\nZeile=Wert korrigiert\n"));
     for (int antwort : {vbNo, vbYes}) {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Löschen der internen Protokoll-Datei"), antwort);
-        const QPointF p(5, 5);
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, p, w.picIcon->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w.picIcon, &dbl);
-        EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Wert korrigiert")));
+        doubleClickPicture(w);
+        EXPECT_TRUE(document(w)->toPlainText().contains(QStringLiteral("Wert korrigiert")));
         EXPECT_EQ(folder.exists(QStringLiteral("INI/PROTOKOLL.INI")), antwort == vbNo);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/frm3main.h"
+#include "shell/main_menu_bar.h"
 #include "core/program_settings_values.h"
 #include "shell/main_menu.h"
 #include "core/fixture_slots.h"
@@ -40,6 +41,11 @@
 #include <memory>
 
 namespace {
+
+// The release-information view, the logo and the wait notice on the main window's surface.
+QTextBrowser* releaseView(frm3Main* f) { return kvtest::control<QTextBrowser>(f, QStringLiteral("WebBrowser1")); }
+QLabel* logo(frm3Main* f) { return kvtest::control<QLabel>(f, QStringLiteral("picKV3Logo")); }
+QPushButton* waitNotice(frm3Main* f) { return kvtest::control<QPushButton>(f, QStringLiteral("cmdTmpHinweis")); }
 
 int g_iEnde = 0;
 void countExit() { ++g_iEnde; }
@@ -114,7 +120,7 @@ TEST_F(MainWindowTest, OpensWithMenuBarStatusBarAndCaption)
     EXPECT_GT(f->Panel(3)->width(), f->Panel(2)->width());
 
     EXPECT_TRUE(f->logoVisible());
-    EXPECT_FALSE(f->WebBrowser1->isVisible());
+    EXPECT_FALSE(releaseView(f)->isVisible());
     EXPECT_EQ(g_MAIN_sFormName, QStringLiteral("frm3Main"));
     EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("YV"));
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE13"));
@@ -199,13 +205,13 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
 {
     frm3Main* f = oeffnen();
     f->menuEntry(8, 2)->trigger();
-    EXPECT_TRUE(f->WebBrowser1->isVisible());
+    EXPECT_TRUE(releaseView(f)->isVisible());
     EXPECT_FALSE(f->logoVisible());
-    EXPECT_TRUE(f->WebBrowser1->toPlainText().contains(QStringLiteral("Release-Informationen")));
-    EXPECT_EQ(f->WebBrowser1->width(), f->centralWidget()->width());
+    EXPECT_TRUE(releaseView(f)->toPlainText().contains(QStringLiteral("Release-Informationen")));
+    EXPECT_EQ(releaseView(f)->width(), f->centralWidget()->width());
     // A click on a menu-bar button leaves the view.
     f->Coolbar1_ButtonClick(1);
-    EXPECT_FALSE(f->WebBrowser1->isVisible());
+    EXPECT_FALSE(releaseView(f)->isVisible());
     EXPECT_TRUE(f->logoVisible());
 
     folder.writeFile(QStringLiteral("Dokumente/KelvoraIII-History.htm"), QByteArray());
@@ -213,7 +219,7 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
     boxes.expect(QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."));
     f->MAIN_Release_Informationen_Anzeigen();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Datei nicht vorhanden"));
-    EXPECT_FALSE(f->WebBrowser1->isVisible());
+    EXPECT_FALSE(releaseView(f)->isVisible());
     EXPECT_TRUE(f->logoVisible());
 }
 
@@ -241,7 +247,7 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Funktion kann nicht ausgeführt werden"));
     EXPECT_EQ(g_MAIN_sFensterKZ, QStringLiteral("TP"));
     EXPECT_EQ(g_MAIN_sFensterTitel, QStringLiteral("Tipp-Plan und Tipp-Basis"));
-    EXPECT_TRUE(f->Coolbar1->isEnabled());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
 
     // With a tip but without the tip window nothing opens, and no wait notice stays behind.
     registerWindow(QStringLiteral("frm3TippErstellung"), {});
@@ -249,7 +255,7 @@ TEST_F(MainWindowTest, PendingTipWindowOpensOnlyTheTipWindow)
     g_TIPP_sAktTippMitPfad = folder.file(QStringLiteral("TIPPS/DE13/T.TIPP"));
     g_MAIN_logTippFensterOeffnen = true;
     f->Form_Activate();
-    EXPECT_FALSE(f->cmdTmpHinweis->isVisible());
+    EXPECT_FALSE(waitNotice(f)->isVisible());
     EXPECT_TRUE(f->logoVisible());
     registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* o) -> QDialog* { return new frm3TippErstellung(o); });
 }
@@ -323,7 +329,7 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
                                                    "Menü in blauer Farbe=0\nMenü Schriftgröße=10\nMenü in Fettschrift=-1\n"));
     frm3Main* f = oeffnen();
     EXPECT_EQ(f->symbolSize(), 2); // the largest size switched on wins
-    EXPECT_EQ(f->Coolbar1->iconSize(), QSize(28, 28));
+    EXPECT_EQ(f->coolbar()->iconSize(), QSize(28, 28));
     EXPECT_TRUE(f->menuButton(1)->font().bold());
     EXPECT_EQ(f->menuButton(1)->font().pointSize(), 10);
     // The bar is painted in the gradient of its scheme (an empty spot at its right end).
@@ -331,7 +337,7 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
     for (const SchemeCase& c : {SchemeCase{1, qRgb(0xC0, 0xFF, 0xC0), qRgb(0x00, 0xC0, 0x00)},
                             SchemeCase{2, qRgb(0xC0, 0xFF, 0xFF), qRgb(0x81, 0xA9, 0xE2)}}) {
         f->MAIN_ToogleCoolbar(c.scheme, 10, true, 2, true);
-        const QImage image = f->Coolbar1->grab().toImage();
+        const QImage image = f->coolbar()->grab().toImage();
         const int x = image.width() - 3;
         auto near = [](QRgb a, QRgb b) {
             return std::abs(qRed(a) - qRed(b)) < 12 && std::abs(qGreen(a) - qGreen(b)) < 12 && std::abs(qBlue(a) - qBlue(b)) < 12;
@@ -342,10 +348,10 @@ TEST_F(MainWindowTest, MenuAppearanceFromTheSettings)
 
     for (const int s : {0, 7}) {
         f->MAIN_ToogleCoolbar(2, 12, false, s, true);
-        EXPECT_EQ(f->Coolbar1->iconSize(), QSize(52, 52));
+        EXPECT_EQ(f->coolbar()->iconSize(), QSize(52, 52));
     }
     f->MAIN_ToogleCoolbar(2, 12, false, 1, false);
-    EXPECT_FALSE(f->Coolbar1->isVisible());
+    EXPECT_FALSE(f->coolbar()->isVisible());
 }
 
 TEST_F(MainWindowTest, MissingPredictionNamesAreRepairedAndTheUsersSettingsKept)
@@ -356,7 +362,7 @@ TEST_F(MainWindowTest, MissingPredictionNamesAreRepairedAndTheUsersSettingsKept)
     const QString t = folder.readText(QStringLiteral("INI/USER-DE13.INI"));
     EXPECT_TRUE(t.contains(QStringLiteral("Bevorzugte Anzahl Bänke=3")));
     EXPECT_TRUE(t.contains(QStringLiteral("Bezeichnung=Buchmacher-Bestquoten")));
-    EXPECT_TRUE(f->Coolbar1->isEnabled());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
 }
 
 TEST_F(MainWindowTest, NoSlipPrintingForTheBetType)
@@ -462,9 +468,9 @@ TEST_F(MainWindowTest, LogoAndWaitNoticeCentredOnTheOuterWindow)
     for (const QSize size : {QSize(900, 1000), QSize(701, 633), QSize(300, 300)}) {
         f->resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(f->picKV3Logo->pos(), expected(f->picKV3Logo)) << size.width();
-        EXPECT_EQ(f->cmdTmpHinweis->pos(), expected(f->cmdTmpHinweis)) << size.width();
-        EXPECT_EQ(f->WebBrowser1->width(), f->centralWidget()->width());
+        EXPECT_EQ(logo(f)->pos(), expected(logo(f))) << size.width();
+        EXPECT_EQ(waitNotice(f)->pos(), expected(waitNotice(f))) << size.width();
+        EXPECT_EQ(releaseView(f)->width(), f->centralWidget()->width());
     }
     EXPECT_TRUE(f->logoVisible());
 }
@@ -664,7 +670,7 @@ TEST_F(MainWindowTest, GreyedMenuCaptionsStayLegible)
     frm3Main* f = oeffnen();
     for (int iFarbe : {1, 2}) {
         f->MAIN_ToogleCoolbar(iFarbe, 12, false, 4, true);
-        EXPECT_TRUE(f->Coolbar1->styleSheet().contains(QStringLiteral("QToolButton:disabled { color: ") +
+        EXPECT_TRUE(f->coolbar()->styleSheet().contains(QStringLiteral("QToolButton:disabled { color: ") +
                                                        QString::fromLatin1(shell::kDisabledCaptionColor)));
     }
 }
@@ -676,15 +682,15 @@ TEST_F(MainWindowTest, ToolbarButtonsAreAlikeAndKeepNoHighlight)
     kvtest::showWindow(f);
     f->resize(1280, 800); // all nine in the bar (the test screen is narrower)
     kvtest::processEvents();
-    const QList<QToolButton*> knoepfe = f->Coolbar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-    QToolButton* spielsucht = f->Coolbar1->findChild<QToolButton*>(QStringLiteral("mnuSpielsucht"));
+    const QList<QToolButton*> knoepfe = f->coolbar()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QToolButton* spielsucht = f->coolbar()->findChild<QToolButton*>(QStringLiteral("mnuSpielsucht"));
     ASSERT_NE(spielsucht, nullptr);
     for (QToolButton* k : knoepfe) {
         if (k->objectName().startsWith(QLatin1String("qt_")))
             continue; // the bar's own extension button
         SCOPED_TRACE(k->objectName().toStdString());
         EXPECT_EQ(k->size(), spielsucht->size());
-        EXPECT_EQ(k->iconSize(), f->Coolbar1->iconSize());
+        EXPECT_EQ(k->iconSize(), f->coolbar()->iconSize());
         // The caption sits below the picture actually drawn: a smaller one lifts it.
         EXPECT_EQ(k->icon().pixmap(k->iconSize()).deviceIndependentSize().toSize(), k->iconSize());
         EXPECT_EQ(k->geometry().top(), spielsucht->geometry().top());
@@ -740,7 +746,7 @@ TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
         captions << f->menuEntry(7, 7 + k)->text();
     EXPECT_FALSE(captions.join(QLatin1Char('|')).contains(QStringLiteral("MB15")));
     EXPECT_TRUE(captions.join(QLatin1Char('|')).contains(QStringLiteral("DE13 - Deutschland")));
-    EXPECT_TRUE(f->Coolbar1->isEnabled());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
 }
 
 TEST_F(MainWindowTest, ABetTypeFileWhoseContentsDoNotMatchItsNameIsNotSwitchedTo)

@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/main_state.h"
 #include "shell/frm3main.h"
+#include "shell/main_menu_bar.h"
 #include "shell/frm3user.h"
 #include "shell/settings_bettype_frame.h"
 #include "shell/window_registry.h"
@@ -88,7 +89,7 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     EXPECT_FALSE(hung) << "the settings window closed while opening and its modal loop kept running";
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
     EXPECT_TRUE(folder_.exists(QStringLiteral("INI/USER-DE15.INI")));
-    EXPECT_TRUE(f->Coolbar1->isEnabled());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
     EXPECT_TRUE(f->menuEntry(7, 3)->text().startsWith(QStringLiteral("DE15")));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -116,7 +117,7 @@ TEST_F(MenuEventLoopTest, GeneralSettingsSwitchTheBetType)
     kvtest::processEvents();
     EXPECT_TRUE(u.isNull() || !u->isVisible());
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
-    EXPECT_TRUE(program_->mainWindow()->Coolbar1->isEnabled());
+    EXPECT_TRUE(program_->mainWindow()->coolbar()->isEnabled());
 }
 
 } // namespace

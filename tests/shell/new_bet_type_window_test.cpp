@@ -12,6 +12,7 @@
 #include "support/ui_helpers.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -41,11 +42,17 @@ protected:
         releaseInstanceLock();
     }
 
+    QComboBox* codeBox() const { return kvtest::control<QComboBox>(w.get(), QStringLiteral("txtLandKZ")); }
+    QLineEdit* gamesBox() const { return kvtest::control<QLineEdit>(w.get(), QStringLiteral("txtSpieleProTipp")); }
+    QLineEdit* countryBox() const { return kvtest::control<QLineEdit>(w.get(), QStringLiteral("txtLand")); }
+    QString fileName() const { return kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdWettartDatei"))->text(); }
+    void create() { kvtest::click(w.get(), QStringLiteral("cmdNeuanlage")); }
+
     void enter(const QString& sKZ, const QString& sSpiele, const QString& sLand)
     {
-        w->txtLandKZ->setEditText(sKZ);
-        w->txtSpieleProTipp->setText(sSpiele);
-        w->txtLand->setText(sLand);
+        codeBox()->setEditText(sKZ);
+        gamesBox()->setText(sSpiele);
+        countryBox()->setText(sLand);
     }
 
     QByteArray programIni;
@@ -63,16 +70,16 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         EXPECT_TRUE(kvtest::control<QPushButton>(&stamm, QStringLiteral("cmdWettartNeu"))->isEnabled());
         EXPECT_TRUE(windowExists(QStringLiteral("frm3WettartAnlegen")));
     }
-    EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-.INI"));
+    EXPECT_EQ(fileName(), QStringLiteral("WETTART-.INI"));
 
     // Choosing DE in the list fills the country name; the code is kept upper case.
-    w->txtLandKZ->setCurrentIndex(w->txtLandKZ->findText(QStringLiteral("DE")));
-    EXPECT_EQ(w->txtLand->text(), QStringLiteral("Deutschland"));
-    w->txtLandKZ->setEditText(QStringLiteral("at"));
-    EXPECT_EQ(w->txtLandKZ->currentText(), QStringLiteral("AT"));
-    EXPECT_EQ(w->txtLand->text(), QStringLiteral("Österreich"));
-    w->txtSpieleProTipp->setText(QStringLiteral("7"));
-    EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-AT07.INI"));
+    codeBox()->setCurrentIndex(codeBox()->findText(QStringLiteral("DE")));
+    EXPECT_EQ(countryBox()->text(), QStringLiteral("Deutschland"));
+    codeBox()->setEditText(QStringLiteral("at"));
+    EXPECT_EQ(codeBox()->currentText(), QStringLiteral("AT"));
+    EXPECT_EQ(countryBox()->text(), QStringLiteral("Österreich"));
+    gamesBox()->setText(QStringLiteral("7"));
+    EXPECT_EQ(fileName(), QStringLiteral("WETTART-AT07.INI"));
 
     struct Fall {
         const char* kz;
@@ -94,7 +101,7 @@ TEST_F(NewBetTypeWindowTest, IncompleteInputIsToldAndChangesNothing)
         enter(QString::fromUtf8(f.kz), QString::fromUtf8(f.games), QString::fromUtf8(f.land));
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QString::fromUtf8(f.message));
-        kvtest::click(w->cmdNeuanlage);
+        create();
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Unvollständige Angaben"));
         EXPECT_TRUE(w->isVisible());
     }
@@ -110,11 +117,11 @@ TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
     enter(QStringLiteral("DE"), QStringLiteral("13"), QStringLiteral("Neu"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Die Wettart DE13 ist bereits vorhanden.\r\nSoll sie eingelesen werden?"), vbNo);
-    kvtest::click(w->cmdNeuanlage);
+    create();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Wettart besteht bereits"));
     EXPECT_TRUE(w->isVisible());
     boxes.expect(QStringLiteral("ist bereits vorhanden"), vbYes);
-    kvtest::click(w->cmdNeuanlage);
+    create();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), vorher);
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), programIni);
@@ -124,10 +131,10 @@ TEST_F(NewBetTypeWindowTest, ExistingBetTypeIsNeverOverwritten)
 TEST_F(NewBetTypeWindowTest, NewBetTypeIsWrittenMadeCurrentAndTheProgramEnds)
 {
     enter(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
-    EXPECT_EQ(w->cmdWettartDatei->text(), QStringLiteral("WETTART-IT13.INI"));
+    EXPECT_EQ(fileName(), QStringLiteral("WETTART-IT13.INI"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Eine neue Wettart wurde erfolgreich angelegt\r\nKelvora muss neu gestartet werden.\r\nKelvora wird jetzt beendet."));
-    kvtest::click(w->cmdNeuanlage);
+    create();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Neuanlage Wettart WETTART-IT13.INI"));
     EXPECT_EQ(folder.readText(QStringLiteral("INI/WETTART-IT13.INI")),
               QStringLiteral("[Wettart]\r\nLand-Kennzeichen=IT\r\nLandname=Italien\r\nAnzahl Spiele=13\r\n"));
@@ -145,7 +152,7 @@ TEST_F(NewBetTypeWindowTest, SettingsThatCannotBeWrittenLeaveNoHalfBetType)
     enter(QStringLiteral("IT"), QStringLiteral("13"), QStringLiteral("Italien"));
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("WETTART-IT13.INI konnte nicht angelegt werden"));
-    kvtest::click(w->cmdNeuanlage);
+    create();
     platform::setFileFaultForTest({});
     platform::profileClearCache();
     EXPECT_FALSE(folder.exists(QStringLiteral("INI/WETTART-IT13.INI")));

@@ -1,21 +1,52 @@
 #pragma once
-// Controls of the fixture-list window that tests press and read, found by their names or
-// through the panel that owns them (the window keeps its controls to itself).
+// Controls of the fixture-list window that tests press and read, found by their names in the
+// window (its panels keep their controls to themselves). Each takes the window; the arrays
+// their index as well.
+#include "fixturewindow/archive_tools_panel.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/prediction_controller.h"
 #include "fixturewindow/prediction_inputs_panel.h"
 #include "fixturewindow/prognosis_frame.h"
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prognosis_grid.h"
+#include "fixturewindow/level_files_panel.h"
 #include "support/named_controls.h"
+#include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/text_box.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace kvtest {
+
+// The list header and the grids of the games.
+KV_NAMED_CONTROL(frm3SpielPlan, QGroupBox, frameSpielPlan)
+KV_NAMED_CONTROL(frm3SpielPlan, QLineEdit, txtWWJJJJ)
+KV_NAMED_CONTROL(frm3SpielPlan, QLineEdit, txtNrSaison)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblVA)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::TextBox, txtTTMMJJJJ)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::TextBox, txtTTMMJJJJBis)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblTTMMJJJJ)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblAbpfiffoderAnnahmeschluss)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblAnnahmeschlussDatum)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblAnnahmeschlussUhrzeit)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblPrognoseVomWochentag)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblPrognoseVomDatum)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblPrognoseVomUhrzeit)
+KV_NAMED_CONTROL(frm3SpielPlan, QCheckBox, chkErgebnisSchutz)
+KV_NAMED_CONTROL(frm3SpielPlan, QCheckBox, chkSpielplanSchutz)
+KV_NAMED_CONTROL(frm3SpielPlan, QCheckBox, chkPrognoseSchutz)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DataGrid, gridSpielplanSP)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DataGrid, gridAnpfiffzeiten)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DataGrid, gridErgebnisse)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdLandKZ)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdSpielbeginn)
 
 // The prediction area: prognosis type, inputs and limits, prognosis frame.
 KV_NAMED_CONTROLS(frm3SpielPlan, QRadioButton, optPrognoseArt, "optPrognoseArt_%1")
@@ -34,3 +65,31 @@ inline predictions::PredictionInputGrids* frameProzente(const frm3SpielPlan& w) 
 inline predictions::PrognosisGrid* gridPrognose(const frm3SpielPlan& w) { return w.prediction()->frame()->grid(); }
 
 } // namespace kvtest
+
+namespace fixturecontrols {
+
+// The command bar.
+KV_NAMED_CONTROLS(frm3SpielPlan, QPushButton, cmdSpielplanWechsel, "cmdSpielplanWechsel_%1")
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdVAAktuellLaden)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdSpielplanspeichern)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdSpielplanDatei)
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdEinstellungen)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdTippfenster)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdBeenden)
+
+// The imports, the archive tools and the level files.
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdTendenzHead)
+KV_NAMED_CONTROL(frm3SpielPlan, fixturewindow::ArchiveToolsPanel, pnlArchivwerkzeuge)
+KV_NAMED_CONTROL(frm3SpielPlan, fixturewindow::LevelFilesPanel, pnlNiveauDateien)
+
+// Item `item` of the level files menu with the row's boxes set: prize rank, level range and
+// the favourites (-1: none).
+inline void runLevelFiles(const frm3SpielPlan& w, int item, int rank, int from, int to, int favourites = -1)
+{
+    const std::pair<const char*, int> boxes[] = {{"spnRang", rank}, {"spnNiveauVon", from}, {"spnNiveauBis", to}, {"spnFavoriten", favourites}};
+    for (const auto& [name, value] : boxes)
+        kvtest::namedControl<QSpinBox>(w, QString::fromLatin1(name))->setValue(value);
+    pnlNiveauDateien(w)->runItem(item);
+}
+
+} // namespace fixturecontrols

@@ -2,6 +2,7 @@
 
 #include "core/program_settings_values.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/plan_input.h"
@@ -56,7 +57,7 @@ protected:
         grid->resize(500, 600);
         kvtest::showWindow(grid.get());
         grid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-        g = grid->gridTippplanFürEingabe;
+        g = panels::gridTippplanFürEingabe(*grid);
     }
     void start(int row, const widgets::ColumnKey& key) { g->setCurrentCell(row, key); }
     void type(const char* keys)
@@ -386,8 +387,10 @@ TEST_F(PlanGridTest, HeaderActions)
 {
     open(13, "X");
     int ranges = 0;
-    grid->host.computeBlockRanges = [&] { ++ranges; };
-    grid->host.loadBasis = [] {};
+    tipplan::PlanGridHost host;
+    host.computeBlockRanges = [&] { ++ranges; };
+    host.loadBasis = [] {};
+    grid->setHost(host);
     setPlan({"1X2", "2"});
     kvtest::MessageBoxResponder boxes;
     // Cancel changes nothing; No puts the fixed default into every game.
@@ -410,10 +413,11 @@ TEST_F(PlanGridTest, HeaderActions)
     grid->TIPPPLAN_Spaltenkopf_Klick(6); // no three-way, no marks
     grid->TIPPPLAN_Spaltenkopf_Klick(5);
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[7], "1X2");
-    grid->host.prognosisMark = [](int g, const widgets::ColumnKey& key) {
+    host.prognosisMark = [](int g, const widgets::ColumnKey& key) {
         return g == 2 && key == tipplan::columns::kKracher ? QStringLiteral("-")
             : g == 3 ? QStringLiteral("2") : QString();
     };
+    grid->setHost(host);
     grid->TIPPPLAN_Spaltenkopf_Klick(7);
     EXPECT_EQ(g_TIPPPLAN_sKracher[3], "2");
     EXPECT_EQ(g_TIPPPLAN_sBomben[3], "2");

@@ -3,6 +3,7 @@
 #include "core/main_state.h"
 #include "core/startup_tables.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipplan/tip_basis_panel.h"
@@ -33,23 +34,23 @@ TEST(TipBasisPanel, OptionsAndInformationOfTheBasis)
 
     // No standard system of rank 3 or lower: the full combination serves, the rank stays 3.
     EXPECT_EQ(g_TIPP_sUrsprung, "Vollsystem");
-    EXPECT_TRUE(panel.optBasisSystem(2)->isChecked());
-    EXPECT_TRUE(panel.optGarRang(3)->isChecked());
-    EXPECT_TRUE(panel.optBasisSystem(3)->isEnabled());
-    EXPECT_FALSE(panel.optBasisSystem(4)->isEnabled());
-    EXPECT_TRUE(panel.optGarRang(4)->isEnabled());
-    EXPECT_FALSE(panel.optGarRang(5)->isEnabled());
-    EXPECT_EQ(panel.lblGarantieJeRang(3)->text(), "unbek.");
-    EXPECT_EQ(panel.lblGarantieJeRang(3)->palette().color(QPalette::Window), QColor(192, 255, 255));
-    EXPECT_FALSE(panel.cmdGarantieTabelle->isEnabled());
+    EXPECT_TRUE(panels::optBasisSystem(panel, 2)->isChecked());
+    EXPECT_TRUE(panels::optGarRang(panel, 3)->isChecked());
+    EXPECT_TRUE(panels::optBasisSystem(panel, 3)->isEnabled());
+    EXPECT_FALSE(panels::optBasisSystem(panel, 4)->isEnabled());
+    EXPECT_TRUE(panels::optGarRang(panel, 4)->isEnabled());
+    EXPECT_FALSE(panels::optGarRang(panel, 5)->isEnabled());
+    EXPECT_EQ(panels::lblGarantieJeRang(panel, 3)->text(), "unbek.");
+    EXPECT_EQ(panels::lblGarantieJeRang(panel, 3)->palette().color(QPalette::Window), QColor(192, 255, 255));
+    EXPECT_FALSE(panels::cmdGarantieTabelle(panel)->isEnabled());
     EXPECT_EQ(rankReduction, std::vector<bool>{false});
 
-    EXPECT_EQ(panel.txtAnzBkZwDw(1)->text(), "2");
-    EXPECT_EQ(panel.txtAnzBkZwDw(5)->text(), "2");
-    EXPECT_EQ(panel.txtAnzBkZwDw(6)->text(), "1");
-    EXPECT_EQ(panel.lblBasisFensterInfo(1)->text(), "Standardsys.");
-    EXPECT_EQ(panel.lblBasisFensterInfo(2)->text(), "3. Rang Gar.");
-    EXPECT_EQ(panel.txtSysInfo(2)->text(), "1002");
+    EXPECT_EQ(panels::txtAnzBkZwDw(panel, 1)->text(), "2");
+    EXPECT_EQ(panels::txtAnzBkZwDw(panel, 5)->text(), "2");
+    EXPECT_EQ(panels::txtAnzBkZwDw(panel, 6)->text(), "1");
+    EXPECT_EQ(panels::lblBasisFensterInfo(panel, 1)->text(), "Standardsys.");
+    EXPECT_EQ(panels::lblBasisFensterInfo(panel, 2)->text(), "3. Rang Gar.");
+    EXPECT_EQ(panels::txtSysInfo(panel, 2)->text(), "1002");
     EXPECT_EQ(panel.sysInfoColour(2), QColor(255, 224, 192));
     EXPECT_NE(panel.sysInfoColour(1), QColor(255, 224, 192));
 
@@ -58,10 +59,10 @@ TEST(TipBasisPanel, OptionsAndInformationOfTheBasis)
     g_TIPP_iBasisGarantie = 0;
     g_TIPP_sUrsprung = QStringLiteral("Import aus Datei");
     TIPPBASIS_Basissystem_Laden(panel);
-    EXPECT_FALSE(panel.optBasisSystem(1)->isEnabled());
-    EXPECT_EQ(panel.optBasisSystem(5)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(panel.optBasisSystem(4)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(161, 161, 146));
-    EXPECT_EQ(panel.lblBasisFensterInfo(2)->text(), "Garant. unbek");
+    EXPECT_FALSE(panels::optBasisSystem(panel, 1)->isEnabled());
+    EXPECT_EQ(panels::optBasisSystem(panel, 5)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(panels::optBasisSystem(panel, 4)->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(161, 161, 146));
+    EXPECT_EQ(panels::lblBasisFensterInfo(panel, 2)->text(), "Garant. unbek");
 
     // An own system that is missing locks the tip.
     int locks = 0;
@@ -74,9 +75,9 @@ TEST(TipBasisPanel, OptionsAndInformationOfTheBasis)
     TIPPBASIS_Basissystem_Laden(panel);
     EXPECT_EQ(locks, 1);
     EXPECT_TRUE(g_TIPP_logTippGesperrt);
-    EXPECT_TRUE(panel.optGarRang(4)->isEnabled());
-    EXPECT_FALSE(panel.optGarRang(3)->isEnabled());
-    EXPECT_EQ(panel.lblSystemUrsprung->text(), "Basis-System: Meinsystem-07");
+    EXPECT_TRUE(panels::optGarRang(panel, 4)->isEnabled());
+    EXPECT_FALSE(panels::optGarRang(panel, 3)->isEnabled());
+    EXPECT_EQ(panels::lblSystemUrsprung(panel)->text(), "Basis-System: Meinsystem-07");
     g_SYSTEM_nSysInfoTab = saved;
 }
 
@@ -95,7 +96,7 @@ TEST(TipBasisPanel, GuaranteeLabelClickWhileEnabled)
         panel.setGuaranteeButtonEnabled(c.enabled);
         int clicks = 0;
         QObject::connect(&panel, &tipplan::TipBasisPanel::guaranteeLabelClicked, [&clicks] { ++clicks; });
-        kvtest::clickAt(panel.lblDIV19, c.button, QPoint(2, 2));
+        kvtest::clickAt(panels::lblDIV19(panel), c.button, QPoint(2, 2));
         EXPECT_EQ(clicks, c.clicks);
     }
 }
@@ -116,12 +117,12 @@ TEST(TipBasisPanel, ChoicesTellWhatWasClickedAndPresetsStayQuiet)
         const char* tag;
         const char* signal;
     } cases[] = {
-        {panel.optBasisSystem(1), "Vollsystem", "0,Basissystem ist das Vollsystem (1. Rang-Garantie)", "kind 1"},
-        {panel.optBasisSystem(3), "Profisystem", "0,Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)", "kind 3"},
-        {panel.optBasisSystem(5), "Importierter Tipp", "0,Das Basis-System ist unbekannt - es sind importierte Tippreihen", "kind 5"},
-        {panel.optGarRang(2), "2. Rang", "0,Mindestgarantie 2. Rang", "rank 2"},
-        {panel.optGarRang(7), "7. Rang", "0,Mindestgarantie 7. Rang", "rank 7"},
-        {panel.cmdGarantieTabelle, "Garantie", "0,Anzeige der Garantie-Tabelle", "table"},
+        {panels::optBasisSystem(panel, 1), "Vollsystem", "0,Basissystem ist das Vollsystem (1. Rang-Garantie)", "kind 1"},
+        {panels::optBasisSystem(panel, 3), "Profisystem", "0,Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)", "kind 3"},
+        {panels::optBasisSystem(panel, 5), "Importierter Tipp", "0,Das Basis-System ist unbekannt - es sind importierte Tippreihen", "kind 5"},
+        {panels::optGarRang(panel, 2), "2. Rang", "0,Mindestgarantie 2. Rang", "rank 2"},
+        {panels::optGarRang(panel, 7), "7. Rang", "0,Mindestgarantie 7. Rang", "rank 7"},
+        {panels::cmdGarantieTabelle(panel), "Garantie", "0,Anzeige der Garantie-Tabelle", "table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.signal);
@@ -133,10 +134,10 @@ TEST(TipBasisPanel, ChoicesTellWhatWasClickedAndPresetsStayQuiet)
     }
 
     told.clear();
-    panel.optBasisSystem(2)->setChecked(false);
-    panel.optGarRang(3)->setChecked(false);
+    panels::optBasisSystem(panel, 2)->setChecked(false);
+    panels::optGarRang(panel, 3)->setChecked(false);
     panel.presetBasis(2, 3);
-    EXPECT_TRUE(panel.optBasisSystem(2)->isChecked());
-    EXPECT_TRUE(panel.optGarRang(3)->isChecked());
+    EXPECT_TRUE(panels::optBasisSystem(panel, 2)->isChecked());
+    EXPECT_TRUE(panels::optGarRang(panel, 3)->isChecked());
     EXPECT_TRUE(told.isEmpty());
 }

@@ -228,7 +228,7 @@ TEST_F(BaseFilterRunTest, EachLineAddsItsRowsAndTheSavedTipHoldsTheCollection)
     EXPECT_TRUE(boxes.saw(QStringLiteral("Sollen 2 Filter  verarbeitet werden?")));
     EXPECT_TRUE(boxes.saw(QStringLiteral("1. von 2 Filterungen")));
     EXPECT_FALSE(g_YV_logKeineMeldungen);
-    EXPECT_EQ(w->filterArea()->countsPanel()->frameFilterErfolgINFO->title(), QStringLiteral("Filter-Erfolge"));
+    EXPECT_EQ(w->filterArea()->countsPanel()->successFrame()->title(), QStringLiteral("Filter-Erfolge"));
 
     const std::vector<QByteArray> lines = batchTextLines(batchFileBytes(platform::resolvePath(g_DF_sVergleichsdatei[1])));
     ASSERT_EQ(lines.size(), 5u);

@@ -16,6 +16,7 @@
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
@@ -103,37 +104,37 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     ASSERT_NE(w, nullptr);
     evaluation::WinEvaluationView* gw = w->winEvaluation();
     // All nine rows reach the lowest prize rank; the best comes first.
-    ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 9);
-    EXPECT_EQ(gw->gridGewinnauswertung->cellText(1, testgrid::kTreffer), "13");
+    ASSERT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 9);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->cellText(1, testgrid::kTreffer), "13");
     EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
-    hoverCell(gw->gridGewinnauswertung, 1, tipwindow::columns::kPWERT);
-    EXPECT_EQ(gw->gridGewinnauswertung->toolTip(), "Wahrscheinlichkeit");
+    hoverCell(panels::gridGewinnauswertung(*gw), 1, tipwindow::columns::kPWERT);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->toolTip(), "Wahrscheinlichkeit");
 
     // "genau" with 12 typed: the caption changes and only the four rows with 12 hits stay.
-    kvtest::click(gw->optGWTippreihenAnzeige[4]);
-    EXPECT_EQ(gw->lblGWAnzAbTrf->text(), "Treffer =");
-    kvtest::typeText(gw->txtGWAnzAbTrf, "12");
-    ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 4);
-    EXPECT_EQ(gw->gridGewinnauswertung->cellText(4, testgrid::kTreffer), "12");
-    kvtest::click(gw->optGWTippreihenAnzeige[3]);
-    EXPECT_EQ(gw->lblGWAnzAbTrf->text(), "Treffer ab");
-    EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
+    kvtest::click(panels::optGWTippreihenAnzeige(*gw, 4));
+    EXPECT_EQ(panels::lblGWAnzAbTrf(*gw)->text(), "Treffer =");
+    kvtest::typeText(panels::txtGWAnzAbTrf(*gw), "12");
+    ASSERT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 4);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->cellText(4, testgrid::kTreffer), "12");
+    kvtest::click(panels::optGWTippreihenAnzeige(*gw, 3));
+    EXPECT_EQ(panels::lblGWAnzAbTrf(*gw)->text(), "Treffer ab");
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 5);
 
     // Typed rows per slip are written for the user (the tip is not saved yet, so not there)
     // and shown in the twin box; a spin step shows but writes nothing; typing the old
     // value back changes nothing.
-    kvtest::typeText(gw->txtGWAnzTippfelder, "8");
+    kvtest::typeText(panels::txtGWAnzTippfelder(*gw), "8");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     EXPECT_FALSE(platform::fileExists(INI_FUNC_sIniDatei(g_TIPP_sAktTippMitPfad)));
     EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "8");
-    kvtest::focusIn(gw->txtGWAnzTippfelder);
-    kvtest::pressKey(gw->txtGWAnzTippfelder, Qt::Key_Up);
-    kvtest::typeText(gw->txtGWAnzTippfelder, "", false, true); // leaves the box without typing
+    kvtest::focusIn(panels::txtGWAnzTippfelder(*gw));
+    kvtest::pressKey(panels::txtGWAnzTippfelder(*gw), Qt::Key_Up);
+    kvtest::typeText(panels::txtGWAnzTippfelder(*gw), "", false, true); // leaves the box without typing
     EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder")->text(), "9");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "8");
     INI_SetInteger("SCHEINDRUCK", "Max. Druck Tipps je Schein", 3, g_WETTART_sUserIni);
-    kvtest::typeText(gw->txtGWAnzTippfelder, "7", true, false);
-    kvtest::typeText(gw->txtGWAnzTippfelder, "9");
+    kvtest::typeText(panels::txtGWAnzTippfelder(*gw), "7", true, false);
+    kvtest::typeText(panels::txtGWAnzTippfelder(*gw), "9");
     EXPECT_EQ(INI_FUNC_sGetString("SCHEINDRUCK", "Max. Druck Tipps je Schein", "", g_WETTART_sUserIni), "3");
 
     // Wide: the INFO panel gives way and the export button shows; a second click narrows.
@@ -170,16 +171,16 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Automatik Gewinnauswertung", 1, g_MAIN_sProgrammIni), 0);
     EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->text(), "Automatik ist aus");
     EXPECT_TRUE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
-    kvtest::typeText(gw->txtGWAnzTippfelder, "6");
-    EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 0);
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 0);
+    kvtest::typeText(panels::txtGWAnzTippfelder(*gw), "6");
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 0);
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 0);
     EXPECT_FALSE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isEnabled());
     kvtest::click(kvtest::cmdTrefferAuswerten(w));
-    EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 5);
     kvtest::click(kvtest::chkTrefferAutomatik(w));
     EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->text(), "Automatik ist ein");
     EXPECT_FALSE(kvtest::cmdTrefferAuswerten(w)->isEnabled());
-    EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 5);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 5);
 }
 
 TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
@@ -194,7 +195,7 @@ TEST_F(EvaluationAreaTest, OddsLevelOfARankAndItsExplanation)
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
     EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "Quoten-Niveau 4");
     // The mouse over the third row of the hit balance shows the third rank's level.
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
+    widgets::DataGrid* balance = panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
     ASSERT_GE(balance->gridRowCount(), 3);
     hoverCell(balance, 3, balance->columnKey(1));
     EXPECT_EQ(kvtest::control<QLabel>(w->oddsLevels(), "lblDIV_17")->text(), "3. Rang Quo.Niv. 7");
@@ -273,9 +274,9 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     ASSERT_NE(w, nullptr);
     const QString open = g_TIPP_sAktTippMitPfad;
     evaluation::WinEvaluationView* gw = w->winEvaluation();
-    kvtest::click(gw->optGWTippreihenAnzeige[4]);
-    kvtest::typeText(gw->txtGWAnzAbTrf, "12");
-    ASSERT_EQ(gw->gridGewinnauswertung->gridRowCount(), 4);
+    kvtest::click(panels::optGWTippreihenAnzeige(*gw, 4));
+    kvtest::typeText(panels::txtGWAnzAbTrf(*gw), "12");
+    ASSERT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 4);
 
     // The open tip's own file is refused.
     dialogs.answer(open);
@@ -299,7 +300,7 @@ TEST_F(EvaluationAreaTest, WinRowsSavedAsANewTipLeaveTheOpenTipAsItWas)
     for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
         played += vvTipp.state(r) == 0;
     EXPECT_EQ(played, 9);
-    EXPECT_EQ(gw->gridGewinnauswertung->gridRowCount(), 4);
+    EXPECT_EQ(panels::gridGewinnauswertung(*gw)->gridRowCount(), 4);
 
     // The new tip: the open one is saved first on request, then the four rows are written
     // and read in.

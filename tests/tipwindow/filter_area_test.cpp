@@ -30,7 +30,9 @@
 #include "reductions/rank_reduction.h"
 #include "reductions/reduction_state.h"
 #include "support/file_dialog_responder.h"
+#include "support/filter_controls.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/program_start.h"
 #include "support/tip_rows.h"
@@ -108,7 +110,7 @@ protected:
     // A right click on the block's column of the block grid switches all its games.
     void selectAllGames(int block)
     {
-        widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
+        widgets::DataGrid* g = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
         const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         ASSERT_GT(column, 0);
         const QRect cell = g->visualRect(g->model()->index(0, column - 1));
@@ -121,7 +123,7 @@ protected:
         // The rows grid fills only while its view is shown; the part's own view comes back after.
         const QString view = w->infoPanel()->shownView(), choice = w->infoPanel()->shownChoice();
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), g_TIPP_nAnzTippsGespielt);
+        EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), g_TIPP_nAnzTippsGespielt);
         w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(view, choice);
     }
     // The played rows of the row matrix, as signs.
@@ -157,9 +159,9 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     // change of sign goes.
     part(3);
     selectAllGames(1);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    kvtest::click(filtercontrols::cmdWechselSeq(*w->filterArea()->sequencePanel()));
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(13)->text(), "1");
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
@@ -174,7 +176,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     {
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-        kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
+        kvtest::click(filtercontrols::cmdDateiDifferenzen(*w->filterArea()->differencePanel()));
     }
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[3][1][0], kGames);
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("2"));
@@ -200,19 +202,19 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
         return t;
     });
     part(5);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
     EXPECT_EQ(g_WQ_iGewünscht, 1);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 2));
     EXPECT_EQ(g_WQ_iPrognoseArt, 2);
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("a"));
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "A");
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("a"));
+    EXPECT_EQ(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel())->text(), "A");
     EXPECT_EQ(g_WQ_iPrognoseTab, 1);
     const std::vector<Row> beforeWQ = playedRows();
     ASSERT_EQ(int(beforeWQ.size()), afterDF);
     // Home wins are twice as likely as the others: against the even table a row's p-value is
     // 1,5^8 for the banks times 1,5 per home win and 0,75 per other sign of the open games,
     // so the minimum 20 keeps the rows with two home wins or more there.
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
+    kvtest::typeText(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15), QStringLiteral("20"));
     EXPECT_EQ(g_WQ_sMin[1], "20");
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
@@ -229,8 +231,8 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     // one sign of a row kept.
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
+    kvtest::click(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     EXPECT_EQ(g_RK_iRang, 2);
     create();
     EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
@@ -247,7 +249,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
     for (bool pending : {g_TIPP_logTZAusstehend, g_TIPP_logSQAusstehend, g_TIPP_logDFAusstehend, g_TIPP_logWQAusstehend,
                          g_TIPP_logRKAusstehend})
         EXPECT_FALSE(pending);
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtMin(15)->text(), "20");
+    EXPECT_EQ(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15)->text(), "20");
     part(4);
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMin(14)->text(), "2");
     part(1);
@@ -259,7 +261,7 @@ TEST_F(FilterAreaTest, EachStageRunFromItsPanelShowsTheModelsCounts)
 TEST_F(FilterAreaTest, EnterInTheSequenceTableRunsNoButton)
 {
     part(3);
-    widgets::DataGrid* g = w->filterArea()->sequencePanel()->table->gridSequenzen;
+    widgets::DataGrid* g = filtercontrols::gridSequenzen(*w->filterArea()->sequencePanel());
     kvtest::focusIn(g);
     kvtest::pressKey(g, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     kvtest::pressKey(g, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
@@ -273,30 +275,30 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(1);
     // Paging wraps around at both ends.
-    kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(0));
+    kvtest::click(filtercontrols::cmdFilterBlockWechsel(*w->filterArea()->blockPanel(), 0));
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 20);
-    EXPECT_TRUE(w->filterArea()->blockPanel()->frameFilterart(1)->title().endsWith("Block-Nr. 20"));
-    kvtest::click(w->filterArea()->blockPanel()->cmdFilterBlockWechsel(1));
+    EXPECT_TRUE(filtercontrols::frameFilterart(*w->filterArea()->blockPanel(), 1)->title().endsWith("Block-Nr. 20"));
+    kvtest::click(filtercontrols::cmdFilterBlockWechsel(*w->filterArea()->blockPanel(), 1));
     EXPECT_EQ(g_BLOCKFILTER_iAktBlockNr[0], 1);
-    EXPECT_EQ(w->filterArea()->blockPanel()->frameFilterart(1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
+    EXPECT_EQ(filtercontrols::frameFilterart(*w->filterArea()->blockPanel(), 1)->title(), "Tippzeichen-Anzahl Block-Nr. 1");
 
     // In the sequence filter the option pair stores no negation; the sequence table's
     // base-tip switch resets from its block, the display option does not.
     part(3);
     EXPECT_EQ(w->filterArea()->blockPanel()->optNegierung(1)->text(), "Gruppen-Beding.");
-    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(4));
+    kvtest::click(filtercontrols::cmdBlockNr(*w->filterArea()->blockPanel(), 4));
     selectAllGames(4);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    kvtest::click(filtercontrols::cmdWechselSeq(*w->filterArea()->sequencePanel()));
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[2][4], 0);
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logSQAusstehend);
-    kvtest::click(w->filterArea()->sequencePanel()->table->optGewählt);
+    kvtest::click(filtercontrols::optSequenzenAnzeigen(*w->filterArea()->sequencePanel(), 1));
     EXPECT_EQ(g_SQ_iAnzeige[4], 1);
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
-    kvtest::click(w->filterArea()->sequencePanel()->chkSQGTSequenzen);
+    kvtest::click(filtercontrols::chkSQGTSequenzen(*w->filterArea()->sequencePanel()));
     EXPECT_EQ(g_SQ_iTZoderGT[4], 1);
     EXPECT_TRUE(g_TIPP_logSQAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockSQ, 4);
@@ -307,20 +309,20 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     EXPECT_EQ(w->filterArea()->blockPanel()->optNegierung(1)->text(), "Filter-Negierung");
     folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
     for (int b : {3, 2}) {
-        kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(b));
+        kvtest::click(filtercontrols::cmdBlockNr(*w->filterArea()->blockPanel(), b));
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-        kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
+        kvtest::click(filtercontrols::cmdDateiDifferenzen(*w->filterArea()->differencePanel()));
     }
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
-    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(3));
+    kvtest::click(filtercontrols::cmdBlockNr(*w->filterArea()->blockPanel(), 3));
     kvtest::click(w->filterArea()->blockPanel()->optNegierung(1));
     EXPECT_EQ(g_BLOCKFILTER_iNegierung[3][3], 1);
-    EXPECT_TRUE(w->filterArea()->blockPanel()->frameFilterart(6)->title().endsWith("Block-Nr. 3 [NEG]"));
+    EXPECT_TRUE(filtercontrols::frameFilterart(*w->filterArea()->blockPanel(), 6)->title().endsWith("Block-Nr. 3 [NEG]"));
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockDF, 3);
-    kvtest::click(w->filterArea()->blockPanel()->cmdBlockNr(2));
+    kvtest::click(filtercontrols::cmdBlockNr(*w->filterArea()->blockPanel(), 2));
     // With every result in (all home wins), the bounds are checked against the result row:
     // it differs from the comparison row in 4 games.
     for (int g = 1; g <= kGames; ++g)
@@ -332,7 +334,7 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
-    kvtest::click(w->filterArea()->differencePanel()->chkDFGTDifferenzen);
+    kvtest::click(filtercontrols::chkDFGTDifferenzen(*w->filterArea()->differencePanel()));
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
     EXPECT_TRUE(g_TIPP_logDFAusstehend);
     EXPECT_EQ(g_TIPP_iStartBlockDF, 2);
@@ -343,41 +345,41 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     kvtest::click(kvtest::cmdTippErstellen(w));
     INI_SetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Bevorzugte Prognosetabelle"), 3, g_MAIN_sProgrammIni);
     part(5);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "C"); // the preferred table when empty
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 2));
+    EXPECT_EQ(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel())->text(), "C"); // the preferred table when empty
     EXPECT_EQ(g_WQ_iPrognoseTab, 3);
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("E"));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(3));
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "E"); // a table entered is kept
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("E"));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 3));
+    EXPECT_EQ(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel())->text(), "E"); // a table entered is kept
     EXPECT_EQ(g_WQ_iPrognoseTab, 5);
     // A table that is no letter A..F is not taken.
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("5"));
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtWQPrognTab->text(), "E");
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("5"));
+    EXPECT_EQ(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel())->text(), "E");
 
     // Switching off with bounds deletes them and resets the tip; without bounds it only
     // changes the settings.
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMax(16), QStringLiteral("400000"));
+    kvtest::typeText(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15), QStringLiteral("20"));
+    kvtest::typeText(filtercontrols::txtMax(*w->filterArea()->probabilityPanel(), 16), QStringLiteral("400000"));
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logWQAusstehend);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 0));
     EXPECT_TRUE(g_WQ_sMin[1].isEmpty());
     EXPECT_TRUE(g_WQ_sMax[2].isEmpty());
-    EXPECT_TRUE(w->filterArea()->probabilityPanel()->txtMax(16)->text().isEmpty());
+    EXPECT_TRUE(filtercontrols::txtMax(*w->filterArea()->probabilityPanel(), 16)->text().isEmpty());
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     EXPECT_TRUE(g_TIPP_logWQAusstehend);
     kvtest::click(kvtest::cmdTippErstellen(w));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(0));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 0));
     EXPECT_FALSE(g_TIPP_logWQAusstehend);
 
     // Exports: the proposed names, the columns class, before, after; an existing file is
     // replaced only on Yes.
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("C"));
-    kvtest::click(w->filterArea()->probabilityPanel()->cmdWQAnalyse);
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 2));
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("C"));
+    kvtest::click(filtercontrols::cmdWQAnalyse(*w->filterArea()->probabilityPanel()));
     g_TIPP_sAktTippOhnePfad = QStringLiteral("WOCHE12");
     const QString path = folder.file(QStringLiteral("TIPPS/WQ.TXT"));
     QList<QAction*> items = w->filterArea()->mnuWQAnalyse()->actions();
@@ -401,8 +403,8 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
         items[3]->trigger();
     }
     EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/WQ.TXT")), written);
-    EXPECT_TRUE(w->filterArea()->probabilityPanel()->optWQPrognArt(0)->isEnabled());
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(0));
+    EXPECT_TRUE(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 0)->isEnabled());
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 0));
     EXPECT_EQ(g_WQ_iPrognoseArt, 0);
     {
         kvtest::FileDialogResponder dialogs;
@@ -416,7 +418,7 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
     // The quick export of a double-click never replaces the last one and says where it wrote.
     for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
         boxes.expect(QString::fromLatin1(name));
-        emit w->filterArea()->wqAnalysis()->gridWahrscheinlichkeitsFilter->cellDoubleClicked(1, tipwindow::columns::kVorher);
+        emit filtercontrols::gridWahrscheinlichkeitsFilter(*w->filterArea()->wqAnalysis())->cellDoubleClicked(1, tipwindow::columns::kVorher);
         EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
     }
 }
@@ -469,25 +471,25 @@ TEST_F(FilterAreaTest, OddsAnalysisShowsItsNotesAndARealRunHidesThem)
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(5);
     filters::ProbabilityPanel* wq = w->filterArea()->probabilityPanel();
-    kvtest::click(wq->optWQFilterungOnOff(1));
-    kvtest::click(wq->optWQPrognArt(2));
-    kvtest::typeText(wq->txtMin(15), QStringLiteral("0,5"));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*wq, 1));
+    kvtest::click(filtercontrols::optWQPrognArt(*wq, 2));
+    kvtest::typeText(filtercontrols::txtMin(*wq, 15), QStringLiteral("0,5"));
     const QString heading = filters::limitColumnsHeading();
-    ASSERT_EQ(wq->lblFilterArtBez(6)->text(), heading);
-    kvtest::click(wq->cmdWQAnalyse);
+    ASSERT_EQ(filtercontrols::lblFilterArtBez(*wq, 6)->text(), heading);
+    kvtest::click(filtercontrols::cmdWQAnalyse(*wq));
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(wq->lblHinweisSimulation(i)->isHidden());
-        EXPECT_EQ(wq->lblHinweisSimulation(i)->text(), QStringLiteral("SIMULATION !"));
+        EXPECT_FALSE(filtercontrols::lblHinweisSimulation(*wq, i)->isHidden());
+        EXPECT_EQ(filtercontrols::lblHinweisSimulation(*wq, i)->text(), QStringLiteral("SIMULATION !"));
         QString removable = heading;
-        EXPECT_EQ(wq->lblFilterArtBez(5 + i)->text(), removable.replace(QStringLiteral("    entfernt"), QStringLiteral("entfernbar")));
+        EXPECT_EQ(filtercontrols::lblFilterArtBez(*wq, 5 + i)->text(), removable.replace(QStringLiteral("    entfernt"), QStringLiteral("entfernbar")));
     }
     FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
     kvtest::click(kvtest::cmdTippErstellen(w));
     for (int i = 1; i <= 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(wq->lblHinweisSimulation(i)->isHidden());
-        EXPECT_EQ(wq->lblFilterArtBez(5 + i)->text(), heading);
+        EXPECT_TRUE(filtercontrols::lblHinweisSimulation(*wq, i)->isHidden());
+        EXPECT_EQ(filtercontrols::lblFilterArtBez(*wq, 5 + i)->text(), heading);
     }
 }
 
@@ -515,53 +517,53 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     // The status bar shows the hint of the control under the mouse or with the focus.
     QString hint;
     widgets::setHintHandler([&hint](const QString& tag) { hint = tag; });
-    kvtest::hover(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::hover(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     EXPECT_EQ(hint, "3,Kürzung auf die 2. Rang-Garantie");
-    kvtest::focusIn(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::focusIn(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(hint, "4,Es werden alle Rangkürzung-Modi durchlaufen. Der mit dem geringsten Reihenaufwand wird genommen");
     widgets::setHintHandler({});
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
     // Every click on a rank or mode option, the one chosen included, resets the reduction.
-    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{w->filterArea()->rankPanel()->optRKRang(2), w->filterArea()->rankPanel()->optRKRang(2),
-                                                                      w->filterArea()->rankPanel()->optRKModusABCDE(2), w->filterArea()->rankPanel()->optRKModusABCDE(2)}) {
+    for (QAbstractButton* o : std::initializer_list<QAbstractButton*>{panels::optRKRang(*w->filterArea()->rankPanel(), 2), panels::optRKRang(*w->filterArea()->rankPanel(), 2),
+                                                                      panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 2), panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 2)}) {
         kvtest::click(kvtest::cmdTippErstellen(w));
         ASSERT_FALSE(g_TIPP_logRKAusstehend);
         kvtest::click(o);
         EXPECT_TRUE(g_TIPP_logRKAusstehend) << o->objectName().toStdString();
     }
     // The percent range and the number of rows exclude each other.
-    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeTipps, QStringLiteral("500"));
+    kvtest::typeText(panels::txtRKVorgabeTipps(*w->filterArea()->rankPanel()), QStringLiteral("500"));
     EXPECT_EQ(g_RK_nVorgabeTipps, 500);
     EXPECT_EQ(g_RK_iVorgabeProzVon, 0);
     EXPECT_EQ(g_RK_iVorgabeProzBis, 0);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeProzBis->text().isEmpty());
-    kvtest::typeText(w->filterArea()->rankPanel()->txtRKVorgabeProzBis, QStringLiteral("90"));
+    EXPECT_TRUE(panels::txtRKVorgabeProzBis(*w->filterArea()->rankPanel())->text().isEmpty());
+    kvtest::typeText(panels::txtRKVorgabeProzBis(*w->filterArea()->rankPanel()), QStringLiteral("90"));
     EXPECT_EQ(g_RK_iVorgabeProzBis, 90);
     EXPECT_EQ(g_RK_nVorgabeTipps, 0);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->txtRKVorgabeTipps->text().isEmpty());
+    EXPECT_TRUE(panels::txtRKVorgabeTipps(*w->filterArea()->rankPanel())->text().isEmpty());
 
     // The optimal mode: every mode option off and disabled, remembered for the next window.
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(g_RK_iModus, 0);
     for (int m = 1; m <= 5; ++m) {
-        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isChecked()) << m;
-        EXPECT_FALSE(w->filterArea()->rankPanel()->optRKModusABCDE(m)->isEnabled()) << m;
+        EXPECT_FALSE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), m)->isChecked()) << m;
+        EXPECT_FALSE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), m)->isEnabled()) << m;
     }
     EXPECT_EQ(INI_FUNC_iGetCheckBox("ALLGEMEIN", "Rangkürzung Modus Optimal", 0, g_MAIN_sProgrammIni), 1);
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
     EXPECT_EQ(g_RK_iModus, 1);
-    EXPECT_TRUE(w->filterArea()->rankPanel()->optRKModusABCDE(1)->isChecked());
-    kvtest::click(w->filterArea()->rankPanel()->chkRKOptimalModus);
+    EXPECT_TRUE(panels::optRKModusABCDE(*w->filterArea()->rankPanel(), 1)->isChecked());
+    kvtest::click(panels::chkRKOptimalModus(*w->filterArea()->rankPanel()));
 
     // The next window presets it, and a reduction switched on there starts in it.
     g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 NEXT.TIPP");
     w = std::make_unique<frm3TippErstellung>();
     kvtest::showWindow(w.get());
-    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
+    EXPECT_EQ(panels::chkRKOptimalModus(*w->filterArea()->rankPanel())->value(), 1);
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
     EXPECT_EQ(g_RK_iGewünscht, 1);
     EXPECT_EQ(g_RK_iModus, 0);
-    EXPECT_EQ(w->filterArea()->rankPanel()->chkRKOptimalModus->value(), 1);
+    EXPECT_EQ(panels::chkRKOptimalModus(*w->filterArea()->rankPanel())->value(), 1);
 }
 
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
@@ -569,7 +571,7 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     selectAllGames(1);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 4));
     // Files C and D hold the four-sign sequences 1..9 and 10..18.
     for (char letter : {'C', 'D'}) {
         QByteArray text;
@@ -580,8 +582,8 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
 
     // Without a file chosen in full only the caption changes.
-    kvtest::click(w->filterArea()->sequencePanel()->cmdSequenzenCaption);
-    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdSequenzenCaption->text(), "Neuner-Sequenzen ");
+    kvtest::click(filtercontrols::cmdSequenzenCaption(*w->filterArea()->sequencePanel()));
+    EXPECT_EQ(filtercontrols::cmdSequenzenCaption(*w->filterArea()->sequencePanel())->text(), "Neuner-Sequenzen ");
     EXPECT_TRUE(g_TIPP_logSQAusstehend); // the block is pending, and nothing was run
 
     // With the sequences of C chosen, a click loads D and creates the tip.
@@ -589,8 +591,8 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
         g_SQ_iSequenzAuswahl[1][4][k] = 1;
     g_SQ_iSequenzAuswahl[1][4][0] = 9;
     boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdSequenzenCaption);
-    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdSequenzenCaption->text(), "Neuner-Sequenzen C");
+    kvtest::click(filtercontrols::cmdSequenzenCaption(*w->filterArea()->sequencePanel()));
+    EXPECT_EQ(filtercontrols::cmdSequenzenCaption(*w->filterArea()->sequencePanel())->text(), "Neuner-Sequenzen C");
     for (int k = 1; k <= 18; ++k)
         EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][k], k > 9 ? 1 : 0) << k;
     EXPECT_FALSE(g_TIPP_logSQAusstehend);
@@ -599,10 +601,10 @@ TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
     // A double-click on row 3 loads file C; row 10 stands for a letter beyond I, whose file
     // does not exist: the user is told and nothing changes.
     boxes.expect(QStringLiteral("Sequenzen wurden aktiviert"));
-    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(3, testgrid::kNehmen);
+    emit filtercontrols::gridSequenzen(*w->filterArea()->sequencePanel())->cellDoubleClicked(3, testgrid::kNehmen);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
     boxes.expect(QStringLiteral("KV-SQ-04-09-J.TXT"));
-    emit w->filterArea()->sequencePanel()->table->gridSequenzen->cellDoubleClicked(10, testgrid::kNehmen);
+    emit filtercontrols::gridSequenzen(*w->filterArea()->sequencePanel())->cellDoubleClicked(10, testgrid::kNehmen);
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][4][1], 1);
 }
 
@@ -613,7 +615,7 @@ TEST_F(FilterAreaTest, SequenceSimulationRunsTwentySevenCreationsAndPrints)
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     selectAllGames(1);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(4));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 4));
     g_SQ_sSequenzenOrdner = folder.file(QStringLiteral("Sequenzen")) + u'/';
     // File of letter i holds the four-sign sequences 9i+1 .. 9i+9.
     auto seriesFile = [&](int i) {
@@ -672,7 +674,7 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     const std::vector<Row> all = planRows();
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(1);
-    widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
+    widgets::DataGrid* g = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
     auto clickCell = [&](int game, int block) {
         const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         const QRect cell = g->visualRect(g->model()->index(game - 1, column - 1));
@@ -746,19 +748,19 @@ TEST_F(FilterAreaTest, GameChoiceRangePreviewAndClearing)
     EXPECT_EQ(p->row(), 6);
 
     // Clearing the row resets the tip-sign filter; clearing an empty row changes nothing.
-    kvtest::click(w->filterArea()->blockPanel()->cmdDelBereich(1));
+    kvtest::click(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 1));
     EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][2][1].isEmpty());
     EXPECT_TRUE(w->filterArea()->blockPanel()->txtMax(1)->text().isEmpty());
     EXPECT_TRUE(g_TIPP_logTZAusstehend);
     create();
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 243);
-    kvtest::click(w->filterArea()->blockPanel()->cmdDelBereich(1));
+    kvtest::click(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 1));
     EXPECT_FALSE(g_TIPP_logTZAusstehend);
 
     // A double click on frame 2 clears its rows when one holds a value.
     kvtest::typeText(w->filterArea()->blockPanel()->txtMax(7), QStringLiteral("3"));
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][2][7], "3");
-    QWidget* frame = w->filterArea()->blockPanel()->frameFilterart(2);
+    QWidget* frame = filtercontrols::frameFilterart(*w->filterArea()->blockPanel(), 2);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), frame->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QApplication::sendEvent(frame, &dbl);
@@ -821,7 +823,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
     EXPECT_EQ(g_BLOCKFILTER_sMaximum[0][1][3], "1");
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][0], 3);
     EXPECT_EQ(w->filterArea()->blockPanel()->txtMax(3)->text(), "1");
-    EXPECT_EQ(w->filterArea()->blockPanel()->gridFilterblöcke->cellText(2, testgrid::kFB1), "X");
+    EXPECT_EQ(filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel())->cellText(2, testgrid::kFB1), "X");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
     {
@@ -832,7 +834,7 @@ TEST_F(FilterAreaTest, SettingsTakenOverFromAnotherTipTakeEffectAtOnce)
     }
     EXPECT_EQ(g_MAIN_sFensterKZ, "WQ");
     EXPECT_EQ(g_WQ_sMin[1], "12");
-    EXPECT_EQ(w->filterArea()->probabilityPanel()->txtMin(15)->text(), "12");
+    EXPECT_EQ(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15)->text(), "12");
 }
 
 // The slip view in the middle frame, the fixture-list menu of the tip and the random panel's
@@ -861,15 +863,15 @@ TEST_F(FilterAreaTest, SlipViewFixtureListMenuAndRandomPanelArePlaced)
     // Source "Prz" needs a table: the preferred one is preset.
     part(7);
     auto* table = kvtest::control<widgets::TextBox>(w->filterArea()->randomPanel(), QStringLiteral("txtZKPrognTab"));
-    kvtest::click(w->filterArea()->randomPanel()->optZKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(2));
+    kvtest::click(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 1));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 2));
     EXPECT_EQ(table->text(), "A");
     EXPECT_EQ(g_ZK_iPrognoseTab, 1);
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(3));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 3));
     kvtest::typeText(table, QStringLiteral("c"));
     EXPECT_EQ(table->text(), "C");
     EXPECT_EQ(g_ZK_iPrognoseTab, 3);
-    kvtest::click(w->filterArea()->randomPanel()->optZKWunschPrz(4));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 4));
     EXPECT_TRUE(table->text().isEmpty());
 }
 
@@ -932,7 +934,7 @@ TEST_F(FilterAreaTest, ControlsCarryTheirNames)
                              "lblFilterArtBez_6", "lblFilterArtBez_7"})
         EXPECT_NE(w->findChild<QLabel*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(kvtest::cmdBitteWarten(w)->text(), QStringLiteral("Bitte warten!"));
-    EXPECT_EQ(w->filterArea()->sequencePanel()->cmdWechselSeq->toolTip().split(QStringLiteral("\r\n")).size(), 6);
+    EXPECT_EQ(filtercontrols::cmdWechselSeq(*w->filterArea()->sequencePanel())->toolTip().split(QStringLiteral("\r\n")).size(), 6);
 }
 
 // The games of a sequence block chosen with the three-way button "D": the panel takes them
@@ -942,45 +944,45 @@ TEST_F(FilterAreaTest, SequenceBlockChosenByTheWaysButtonLeadsToTheTableAndItsFi
     kvtest::click(kvtest::cmdTippErstellen(w));
     part(3);
     filters::SequencePanel* sq = w->filterArea()->sequencePanel();
-    EXPECT_EQ(sq->lblEineMixAlle->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(*sq)->text(), "1. Schritt: Mindestens zwei Spiele auswählen");
     // Sequences have no range preview; the ways buttons stay.
     EXPECT_FALSE(w->filterArea()->blockInputs()->cmdVorschau->isVisible());
     EXPECT_TRUE(w->filterArea()->blockInputs()->cmdAlleBkZwDw(3)->isVisible());
     kvtest::click(w.get(), QStringLiteral("cmdAlleBkZwDw_3"));
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[2][1][0], 5);
     EXPECT_TRUE(w->cmdProgrammfunktion(3)->text().endsWith("[1]"));
-    EXPECT_EQ(sq->lblEineMixAlle->text(), "2. Schritt: Sequenzengrösse(2er, 3er, ...)auswählen");
-    EXPECT_FALSE(sq->lblSeqHinweis->isVisibleTo(sq));
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(*sq)->text(), "2. Schritt: Sequenzengrösse(2er, 3er, ...)auswählen");
+    EXPECT_FALSE(filtercontrols::lblSeqHinweis(*sq)->isVisibleTo(sq));
     for (int l = 2; l <= 6; ++l) {
         SCOPED_TRACE(l);
-        EXPECT_EQ(sq->optSequenzenGroesse(l)->isVisibleTo(sq), l <= 5);
-        EXPECT_EQ(sq->optSequenzenGroesse(l)->isEnabled(), l <= 5);
+        EXPECT_EQ(filtercontrols::optSequenzenGroesse(*sq, l)->isVisibleTo(sq), l <= 5);
+        EXPECT_EQ(filtercontrols::optSequenzenGroesse(*sq, l)->isEnabled(), l <= 5);
     }
-    EXPECT_FALSE(sq->optSQFilterMethode(0)->isEnabled());
+    EXPECT_FALSE(filtercontrols::optSQFilterMethode(*sq, 0)->isEnabled());
 
     // Before a length the file button says what comes first; no dialog opens.
     boxes.expect(QStringLiteral("Keine Sequenzentabelle"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdFileSequenzen);
+    kvtest::click(filtercontrols::cmdFileSequenzen(*w->filterArea()->sequencePanel()));
     EXPECT_TRUE(boxes.last().text.contains("Sequenzengröße")) << boxes.last().text.toStdString();
 
-    kvtest::click(sq->optSequenzenGroesse(2));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*sq, 2));
     EXPECT_EQ(g_SQ_iSequenzlänge[1], 2);
-    for (QWidget* c : std::initializer_list<QWidget*>{sq->optSQFilterMethode(0), sq->optSQFilterMethode(1), sq->optSQFilterMethode(2),
-                                                      sq->table->gridSequenzen, sq->table->optAlle, w->filterArea()->blockPanel()->txtMin(13)})
+    for (QWidget* c : std::initializer_list<QWidget*>{filtercontrols::optSQFilterMethode(*sq, 0), filtercontrols::optSQFilterMethode(*sq, 1), filtercontrols::optSQFilterMethode(*sq, 2),
+                                                      filtercontrols::gridSequenzen(*sq), filtercontrols::optSequenzenAnzeigen(*sq, 0), w->filterArea()->blockPanel()->txtMin(13)})
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_EQ(sq->lblEineMixAlle->text(), "Es sind noch keine Sequenzen ausgewählt!");
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(*sq)->text(), "Es sind noch keine Sequenzen ausgewählt!");
 
     // The file button ticks the sequences of a text file.
-    kvtest::click(sq->table->optAlle);
+    kvtest::click(filtercontrols::optSequenzenAnzeigen(*sq, 0));
     folder.writeFile(QStringLiteral("BASEN/SYS-WECHSEL.TXT"), "10\r\n01\r\n");
     kvtest::FileDialogResponder dialogs;
     dialogs.answer(folder.file(QStringLiteral("BASEN/SYS-WECHSEL.TXT")));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdFileSequenzen);
+    kvtest::click(filtercontrols::cmdFileSequenzen(*w->filterArea()->sequencePanel()));
     int ticked = 0;
     for (int k = 1; k <= 9; ++k)
         ticked += g_SQ_iSequenzAuswahl[1][2][k] != 0;
     EXPECT_EQ(ticked, 2);
-    EXPECT_EQ(sq->lblEineMixAlle->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
+    EXPECT_EQ(filtercontrols::lblEineMixAlle(*sq)->text(), "- es sind noch keine MIN./MAX-Angaben eingegeben -");
 }
 
 // The window's runs see its reduction panels through its context, and nothing global points at

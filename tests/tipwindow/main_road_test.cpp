@@ -26,9 +26,11 @@
 #include "platform/path_resolver.h"
 #include "reductions/rank_panel.h"
 #include "shell/frm3main.h"
+#include "support/filter_controls.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -162,16 +164,16 @@ protected:
         EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
         EXPECT_EQ(kvtest::infoControl<QLabel>(w->infoPanel(), "txtAnzTippsGespielt")->text(), QString::number(n) + QStringLiteral(" Tippreihen"));
         filters::TipCountsPanel* c = w->filterArea()->countsPanel();
-        EXPECT_EQ(shown(c->txtAnzTippsGespielt), n);
-        EXPECT_EQ(shown(c->txtAnzTippsVorher(1)), 243);
-        EXPECT_EQ(shown(c->txtAnzEntfernt(1)), -g_TIPP_nAnzEntfTZ);
-        EXPECT_EQ(shown(c->txtAnzEntfernt(3)), -(g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ));
-        EXPECT_EQ(shown(c->txtAnzEntfernt(4)), -g_TIPP_nAnzEntfRK);
-        EXPECT_EQ(shown(c->txtAnzTippsNachher(5)), n);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsGespielt(*c)), n);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsVorher(*c, 1)), 243);
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 1)), -g_TIPP_nAnzEntfTZ);
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 3)), -(g_TIPP_nAnzEntfSQ + g_TIPP_nAnzEntfDF + g_TIPP_nAnzEntfWQ));
+        EXPECT_EQ(shown(filtercontrols::txtAnzEntfernt(*c, 4)), -g_TIPP_nAnzEntfRK);
+        EXPECT_EQ(shown(filtercontrols::txtAnzTippsNachher(*c, 5)), n);
         EXPECT_EQ(243 - g_TIPP_nAnzEntfTZ - g_TIPP_nAnzEntfSQ - g_TIPP_nAnzEntfDF - g_TIPP_nAnzEntfWQ - g_TIPP_nAnzEntfRK, n);
         // The rows view lists exactly the played rows.
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-        widgets::DataGrid* g = w->infoPanel()->tipRows()->gridTippreihen;
+        widgets::DataGrid* g = panels::gridTippreihen(*w->infoPanel()->tipRows());
         ASSERT_EQ(g->gridRowCount(), n);
         std::vector<Row> listed;
         for (int r = 1; r <= n; ++r)
@@ -185,7 +187,7 @@ protected:
     // A right click on the block's column of the block grid switches all its games on.
     void selectAllGames(int block)
     {
-        widgets::DataGrid* g = w->filterArea()->blockPanel()->gridFilterblöcke;
+        widgets::DataGrid* g = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
         const int column = g->columnNumber(widgets::ColumnKey::numbered(u"FB", block));
         ASSERT_GT(column, 0);
         kvtest::clickCell(g, 1, g->columnKey(column), Qt::RightButton);
@@ -194,7 +196,7 @@ protected:
     // A result typed into the fixture grid of the tip: click, keys, Enter.
     void typeResult(int game, const QString& result)
     {
-        kvtest::typeIntoCell(w->fixtureGrid()->gridSpielplan, game, tipwindow::columns::kTorErg, result);
+        kvtest::typeIntoCell(panels::gridSpielplan(*w->fixtureGrid()), game, tipwindow::columns::kTorErg, result);
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -214,11 +216,11 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Tipp-Plan wurden 8 Bänke, 2 Zweiwege und 3 Dreiwege eingesetzt.")))
         << boxes.last().text.toStdString();
     EXPECT_TRUE(g_TIPP_sAktTippMitPfad.endsWith(QStringLiteral("\\STRASSE.TIPP")));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
-    widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(3, tipwindow::columns::kHeim), "Heim 3");
+    widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
     const auto shownWays = [this] {
-        return kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(1)->text() + u'/' + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(2)->text() + u'/'
-            + kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(3)->text();
+        return panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 1)->text() + u'/' + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 2)->text() + u'/'
+            + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(w, QStringLiteral("frameTippbasis")), 3)->text();
     };
     EXPECT_EQ(shownWays(), "8/2/3");
     EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(g_TIPP_iAnzBänke).arg(g_TIPP_iAnzZweiwege).arg(g_TIPP_iAnzDreiwege), "8/2/3");
@@ -252,9 +254,9 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- sequences: alternating pairs at least once ----
     part(3);
     selectAllGames(1);
-    kvtest::click(w->filterArea()->sequencePanel()->optSequenzenGroesse(2));
+    kvtest::click(filtercontrols::optSequenzenGroesse(*w->filterArea()->sequencePanel(), 2));
     boxes.expect(QStringLiteral("Wechselsequenzen wurden aktiviert"));
-    kvtest::click(w->filterArea()->sequencePanel()->cmdWechselSeq);
+    kvtest::click(filtercontrols::cmdWechselSeq(*w->filterArea()->sequencePanel()));
     create();
     const auto changes = [](const Row& r) { return kvtest::signChanges(r); };
     const int afterSQ = roadCount(all, [&](const Row& r) { return awayWins(r) <= 1 && changes(r) >= 1; });
@@ -265,7 +267,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     part(4);
     folder.writeFile(QStringLiteral("DF/VERGLEICH.TXT"), "1111111110000\r\n");
     dialogs.answer(folder.file(QStringLiteral("DF/VERGLEICH.TXT")));
-    kvtest::click(w->filterArea()->differencePanel()->cmdDateiDifferenzen);
+    kvtest::click(filtercontrols::cmdDateiDifferenzen(*w->filterArea()->differencePanel()));
     kvtest::typeText(w->filterArea()->blockPanel()->txtMin(14), QStringLiteral("2"));
     create();
     const Row cmp{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0};
@@ -277,10 +279,10 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
 
     // ---- probability on the list's percentages: at least two home wins in the open games ----
     part(5);
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQFilterungOnOff(1));
-    kvtest::click(w->filterArea()->probabilityPanel()->optWQPrognArt(2));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtWQPrognTab, QStringLiteral("A"));
-    kvtest::typeText(w->filterArea()->probabilityPanel()->txtMin(15), QStringLiteral("20"));
+    kvtest::click(filtercontrols::optWQFilterungOnOff(*w->filterArea()->probabilityPanel(), 1));
+    kvtest::click(filtercontrols::optWQPrognArt(*w->filterArea()->probabilityPanel(), 2));
+    kvtest::typeText(filtercontrols::txtWQPrognTab(*w->filterArea()->probabilityPanel()), QStringLiteral("A"));
+    kvtest::typeText(filtercontrols::txtMin(*w->filterArea()->probabilityPanel(), 15), QStringLiteral("20"));
     create();
     const auto homeWins = [](const Row& r) { return kvtest::signCount(r, 1, 9); };
     const int afterWQ = roadCount(all, [&](const Row& r) { return keptToDF(r) && homeWins(r) >= 2; });
@@ -290,12 +292,12 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     // ---- a rank reduction to the second rank: every row of before within one sign of a kept row ----
     const std::vector<Row> beforeRK = playedRows();
     part(6);
-    kvtest::click(w->filterArea()->rankPanel()->optRKFilterungOnOff(1));
-    kvtest::click(w->filterArea()->rankPanel()->optRKRang(2));
+    kvtest::click(panels::optRKFilterungOnOff(*w->filterArea()->rankPanel(), 1));
+    kvtest::click(panels::optRKRang(*w->filterArea()->rankPanel(), 2));
     create();
     const std::vector<Row> kept = playedRows();
     EXPECT_LT(int(kept.size()), afterWQ);
-    EXPECT_EQ(shown(w->filterArea()->countsPanel()->txtAnzTippsVorher(4)), afterWQ);
+    EXPECT_EQ(shown(filtercontrols::txtAnzTippsVorher(*w->filterArea()->countsPanel(), 4)), afterWQ);
     EXPECT_EQ(kvtest::rowsFartherThanOneSign(beforeRK, kept), 0);
     const int played = int(kept.size());
 
@@ -328,7 +330,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     EXPECT_EQ(g_TIPP_nAnzEntfRK, afterWQ - played);
 
     // ---- results typed: the signs of the first listed row ----
-    const Row result = gridRow(w->infoPanel()->tipRows()->gridTippreihen, 1);
+    const Row result = gridRow(panels::gridTippreihen(*w->infoPanel()->tipRows()), 1);
     for (int g = 1; g <= kRoadGames; ++g)
         typeResult(g, result[g] == 1 ? QStringLiteral("2:1") : result[g] == 2 ? QStringLiteral("0:1") : QStringLiteral("1:1"));
     for (int g = 1; g <= kRoadGames; ++g)
@@ -351,8 +353,8 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
         EXPECT_EQ(balance.counts[h], hits[std::size_t(h)]) << h;
         winners += hits[std::size_t(h)];
     }
-    EXPECT_EQ(shown(w->infoPanel()->hitBalance()->gridTrefferbilanz->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
-    widgets::DataGrid* gw = w->winEvaluation()->gridGewinnauswertung;
+    EXPECT_EQ(shown(panels::gridTrefferbilanz(*w->infoPanel()->hitBalance())->cellText(1, testgrid::kTREFFER)), hits[kRoadGames]);
+    widgets::DataGrid* gw = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_EQ(gw->gridRowCount(), winners);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
 

@@ -8,6 +8,7 @@
 #include "reductions/random_panel.h"
 #include "reductions/reduction_state.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
@@ -75,7 +76,7 @@ TEST_F(NewTipPresetsTest, TheNewTipTakesThePresetPlanOfTheUserSettings)
         EXPECT_EQ(gamesWithWays(1), p.banks);
         EXPECT_EQ(gamesWithWays(2), p.twoWays);
         EXPECT_EQ(gamesWithWays(3), p.threeWays);
-        widgets::DataGrid* plan = w->planGrid()->gridTippplanFürEingabe;
+        widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
         EXPECT_EQ(plan->gridRowCount(), 13);
         // The sign switch shows its circle arrow in the grid's own font, not a letter of a symbol font.
         const QString symbol = plan->cellText(1, testgrid::kW);
@@ -95,7 +96,7 @@ TEST_F(NewTipPresetsTest, WithoutAPreferredReductionTheFirstCreationKeepsEveryRo
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 0);
-    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(0)->isChecked());
+    EXPECT_TRUE(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 0)->isChecked());
     kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 11664);
     EXPECT_EQ(g_TIPP_nAnzEntfZK, 0);
@@ -110,8 +111,8 @@ TEST_F(NewTipPresetsTest, APreferredReductionIsShownInThePanel)
     frm3TippErstellung* w = newTip(QStringLiteral("WOCHE.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(g_ZK_iKürzungsart, 1);
-    EXPECT_TRUE(w->filterArea()->randomPanel()->optZKFilterungOnOff(1)->isChecked());
-    EXPECT_EQ(w->filterArea()->randomPanel()->txtZKVorgabeTipps->value(), 36);
+    EXPECT_TRUE(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 1)->isChecked());
+    EXPECT_EQ(panels::txtZKVorgabeTipps(*w->filterArea()->randomPanel())->value(), 36);
 }
 
 // An empty plan becomes all banks "1" when rows are created, after a notice; looking at

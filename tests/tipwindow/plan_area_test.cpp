@@ -4,6 +4,7 @@
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "shell/window_registry.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "tipwindow/plan_area.h"
 #include "tipwindow/new_tip_presets.h"
@@ -117,7 +118,7 @@ protected:
         }
         window = openTip(QStringLiteral("2026-11 PLAN.TIPP"));
         ASSERT_NE(window, nullptr);
-        grid = window->planGrid()->gridTippplanFürEingabe;
+        grid = panels::gridTippplanFürEingabe(*window->planGrid());
     }
     void TearDown() override
     {
@@ -138,8 +139,8 @@ protected:
     }
     QString shownCounts() const
     {
-        return kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(1)->text() + QLatin1Char('/') + kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(2)->text()
-            + QLatin1Char('/') + kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"))->txtAnzBkZwDw(3)->text();
+        return panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis")), 1)->text() + QLatin1Char('/') + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis")), 2)->text()
+            + QLatin1Char('/') + panels::txtAnzBkZwDw(*kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis")), 3)->text();
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
@@ -198,7 +199,7 @@ TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
 {
     typePlan();
     tipplan::TipBasisPanel* b = kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"));
-    EXPECT_EQ(b->optBasisSystem(1)->text(), "Vollsystem");
+    EXPECT_EQ(panels::optBasisSystem(*b, 1)->text(), "Vollsystem");
     struct Step {
         const char* control;
         int index;
@@ -211,7 +212,7 @@ TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
         {"optBasisSystem", 1, 1, 1},
     };
     for (const Step& s : steps) {
-        auto* o = QString::fromLatin1(s.control) == QLatin1String("optGarRang") ? b->optGarRang(s.index) : b->optBasisSystem(s.index);
+        auto* o = QString::fromLatin1(s.control) == QLatin1String("optGarRang") ? panels::optGarRang(*b, s.index) : panels::optBasisSystem(*b, s.index);
         kvtest::click(o);
         EXPECT_EQ(g_TIPP_iBasisSystemart, s.kind) << s.control << s.index;
         EXPECT_EQ(g_TIPP_iBasisGarantie, s.rank) << s.control << s.index;
@@ -290,8 +291,8 @@ TEST_F(PlanAreaTest, SystemChosenInTheOverviewBecomesTheBasis)
         return true;
     });
     auto* basis = kvtest::control<tipplan::TipBasisPanel>(window, QStringLiteral("frameTippbasis"));
-    basis->cmdGarantieTabelle->setEnabled(true);
-    kvtest::click(basis->cmdGarantieTabelle);
+    panels::cmdGarantieTabelle(*basis)->setEnabled(true);
+    kvtest::click(panels::cmdGarantieTabelle(*basis));
     EXPECT_EQ(asked, "frm3Garantie");
     // The command hands the focus to the first program function.
     EXPECT_TRUE(window->cmdProgrammfunktion(0)->hasFocus());

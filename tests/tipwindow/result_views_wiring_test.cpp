@@ -6,6 +6,7 @@
 #include "evaluation/tip_slips_view.h"
 #include "evaluation/win_evaluation_view.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
@@ -44,17 +45,17 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
     } cases[] = {
         {0, [w] {
              w->winEvaluation()->TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-             return w->winEvaluation()->gridGewinnauswertung->cellBackColor(1, testgrid::kTipp1);
+             return panels::gridGewinnauswertung(*w->winEvaluation())->cellBackColor(1, testgrid::kTipp1);
          }},
         {4, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
              w->infoPanel()->tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
-             return w->infoPanel()->tipRows()->gridTippreihen->cellBackColor(1, testgrid::kTipp1);
+             return panels::gridTippreihen(*w->infoPanel()->tipRows())->cellBackColor(1, testgrid::kTipp1);
          }},
         {5, [w] {
              w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippscheine"));
              w->infoPanel()->tipSlips()->TIPPREIHEN_GridTippscheine_Anzeigen(true, false);
-             return w->infoPanel()->tipSlips()->gridTippscheine->cellBackColor(1, testgrid::kTipp1);
+             return panels::gridTippscheine(*w->infoPanel()->tipSlips())->cellBackColor(1, testgrid::kTipp1);
          }},
     };
     for (const Case& c : cases) {
@@ -77,8 +78,8 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("QUOTEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* list = w->winEvaluation()->gridGewinnauswertung;
-    widgets::TextBox* first = w->fixtureGrid()->txtQuote(1);
+    widgets::DataGrid* list = panels::gridGewinnauswertung(*w->winEvaluation());
+    widgets::TextBox* first = panels::txtQuote(*w->fixtureGrid(), 1);
     ASSERT_EQ(first->text(), "10.000,00");
     const struct {
         const char* typed;
@@ -107,8 +108,8 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedUnderTheFixtureGridPayTheRowsAndAr
     g_SPIELPLAN_dGewinnquote.fill(0);
     w = openTip(QStringLiteral("QUOTEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->txtQuote(1)->text(), "250,00");
-    EXPECT_FALSE(w->fixtureGrid()->txtQuote(1)->isReadOnly());
+    EXPECT_EQ(panels::txtQuote(*w->fixtureGrid(), 1)->text(), "250,00");
+    EXPECT_FALSE(panels::txtQuote(*w->fixtureGrid(), 1)->isReadOnly());
 }
 
 // Whether a text is shown whole in a cell of the grid (bold font, the cell's padding).
@@ -131,25 +132,25 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedReachTheHitBalanceAndShowWhole)
     ASSERT_EQ(g_WETTART_iAnzGewinnraenge, 4);
     const QString typed[] = {QString(), QStringLiteral("1500000"), QStringLiteral("25000"), QStringLiteral("1500"), QStringLiteral("120")};
     for (int r = 1; r <= 4; ++r)
-        kvtest::typeText(w->fixtureGrid()->txtQuote(r), typed[r]);
+        kvtest::typeText(panels::txtQuote(*w->fixtureGrid(), r), typed[r]);
     const char* const shown[] = {"", "1.500.000,00", "25.000,00", "1.500,00", "120,00"};
     for (int r = 1; r <= 4; ++r) {
-        widgets::TextBox* box = w->fixtureGrid()->txtQuote(r);
+        widgets::TextBox* box = panels::txtQuote(*w->fixtureGrid(), r);
         EXPECT_EQ(box->text(), QString::fromUtf8(shown[r])) << r;
         // The whole figure within the box's frame, the box beside the others within the panel.
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()) + 6, box->contentsRect().width()) << r;
         EXPECT_LE(box->mapTo(w->fixtureGrid(), QPoint(box->width(), 0)).x(), w->fixtureGrid()->width()) << r;
         for (int s = 1; s < r; ++s)
-            EXPECT_FALSE(box->geometry().intersects(w->fixtureGrid()->txtQuote(s)->geometry())) << s << " and " << r;
+            EXPECT_FALSE(box->geometry().intersects(panels::txtQuote(*w->fixtureGrid(), s)->geometry())) << s << " and " << r;
     }
     // The listed rows are paid at once; the first has all 13 right.
-    widgets::DataGrid* wins = w->winEvaluation()->gridGewinnauswertung;
+    widgets::DataGrid* wins = panels::gridGewinnauswertung(*w->winEvaluation());
     EXPECT_EQ(wins->cellText(1, testgrid::kGEWINN), "1.500.000,00");
     EXPECT_TRUE(fitsCell(wins, 1, testgrid::kGEWINN));
 
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     ASSERT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
+    widgets::DataGrid* balance = panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
     ASSERT_GE(balance->gridRowCount(), 4);
     EXPECT_EQ(balance->cellText(1, testgrid::kQUOTE), "1500000,00");
     EXPECT_EQ(balance->cellText(2, testgrid::kQUOTE), "25000,00");
@@ -161,7 +162,7 @@ TEST_F(ResultViewsWiringTest, PrizeQuotesTypedReachTheHitBalanceAndShowWhole)
     // Typed into the balance's own cell: the rank's quote, the box under the grid with it.
     kvtest::typeIntoCell(balance, 2, testgrid::kQUOTE, QStringLiteral("30000"));
     kvtest::processEvents();
-    EXPECT_EQ(w->fixtureGrid()->txtQuote(2)->text(), "30.000,00");
+    EXPECT_EQ(panels::txtQuote(*w->fixtureGrid(), 2)->text(), "30.000,00");
     EXPECT_EQ(balance->cellText(2, testgrid::kQUOTE), "30000,00");
     EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[2], 30000.0);
     // A row below the prize ranks has no quote to type.
@@ -181,7 +182,7 @@ TEST_F(ResultViewsWiringTest, TheListedRowsArePaidAtTheStakeTypedLast)
     boxes.allowAny(vbNo);
     frm3TippErstellung* w = evaluatedTip(QStringLiteral("WIRING.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* list = w->winEvaluation()->gridGewinnauswertung;
+    widgets::DataGrid* list = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_EQ(list->cellText(1, testgrid::kGEWINN), "10.000,00");
     // As for a bet type that allows a higher row price.
     w->txtEinsatzJeTipp()->setEnabled(true);
@@ -198,13 +199,13 @@ TEST_F(ResultViewsWiringTest, RowsPerSlipOfThePanelReachSlipsAndRowsWithTheAutom
     g_WETTART_logTippscheindruck = true;
     if (kvtest::chkTrefferAutomatik(w)->isChecked())
         kvtest::click(kvtest::chkTrefferAutomatik(w));
-    kvtest::typeText(w->winEvaluation()->txtGWAnzTippfelder, QStringLiteral("4"));
+    kvtest::typeText(panels::txtGWAnzTippfelder(*w->winEvaluation()), QStringLiteral("4"));
     EXPECT_EQ(w->infoPanel()->tipSlips()->rowsPerSlip(), 4);
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("tippreihen"));
     w->infoPanel()->tipRows()->TIPPREIHEN_GridTippreihen_Anzeigen(true);
     // The fifth row is the first field of the second slip.
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(5, testgrid::kSchein), "2");
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(5, testgrid::kTippfeld), "1");
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->cellText(5, testgrid::kSchein), "2");
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->cellText(5, testgrid::kTippfeld), "1");
 }
 
 TEST(OddsLevelButtons, ShownForGermanBetTypesOnly)

@@ -13,6 +13,7 @@
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -217,7 +218,7 @@ TEST_F(TipFileAreaTest, NewTipTakesThePresetsAndTheHintCanBeSwitchedOff)
     EXPECT_EQ(g_TIPP_iAnzDreiwege, 1);
     EXPECT_EQ(g_SYSTEM_iAuswahlZW, 0);
     EXPECT_EQ(g_SYSTEM_iAuswahlDW, 0);
-    EXPECT_EQ(w->planGrid()->gridTippplanFürEingabe->gridRowCount(), 13);
+    EXPECT_EQ(panels::gridTippplanFürEingabe(*w->planGrid())->gridRowCount(), 13);
 }
 
 TEST_F(TipFileAreaTest, AnsweringNoToThePresetsGivesAnEmptyPlan)

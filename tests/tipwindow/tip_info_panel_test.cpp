@@ -7,6 +7,8 @@
 #include "evaluation/tip_slips_view.h"
 #include "filters/open_matches_grid.h"
 #include "filters/structure_grid.h"
+#include "support/filter_controls.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
@@ -106,8 +108,8 @@ TEST_F(TipInfoPanelTest, WideSwitchTellsTheWindowAndAnotherViewNarrowsIt)
 TEST_F(TipInfoPanelTest, SuperMatchLineGoesToTheGridsShown)
 {
     panel->setSuperMatchLine(13);
-    for (widgets::DataGrid* g : {panel->structureView()->gridStruktur, panel->tipSlips()->gridTippscheine,
-                                 panel->openMatches()->gridStrukturOffeneSpiele})
+    for (widgets::DataGrid* g : {filtercontrols::gridStruktur(*panel->structureView()), panels::gridTippscheine(*panel->tipSlips()),
+                                 filtercontrols::gridStrukturOffeneSpiele(*panel->openMatches())})
         EXPECT_EQ(g->lineAfterRow(), 13) << g->objectName().toStdString();
 }
 
@@ -122,10 +124,10 @@ TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
     const struct {
         QPushButton* button;
         const char* hint;
-    } steps[] = {{slips->cmdAnfang, "0,Erster Tippschein"},
-                 {slips->cmdMinus, "0,Vorheriger Tippschein"},
-                 {slips->cmdPlus, "0,Nächster Tippschein"},
-                 {slips->cmdEnde, "0,Letzter Tippschein"}};
+    } steps[] = {{panels::cmdAnfang(*slips), "0,Erster Tippschein"},
+                 {panels::cmdMinus(*slips), "0,Vorheriger Tippschein"},
+                 {panels::cmdPlus(*slips), "0,Nächster Tippschein"},
+                 {panels::cmdEnde(*slips), "0,Letzter Tippschein"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.hint);
         const int before = narrow;
@@ -135,12 +137,12 @@ TEST_F(TipInfoPanelTest, ViewsSignalStepsAndDoubleClicksAndCarryTheirHints)
         EXPECT_EQ(widgets::tag(step.button), QString::fromUtf8(step.hint));
     }
     EXPECT_EQ(refresh, 0);
-    emit panel->structureView()->gridStruktur->cellDoubleClicked(1, widgets::ColumnKey());
+    emit filtercontrols::gridStruktur(*panel->structureView())->cellDoubleClicked(1, widgets::ColumnKey());
     EXPECT_EQ(refresh, 1);
     const std::pair<QWidget*, const char*> hints[] = {
-        {panel->structureView()->gridStruktur, "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
-        {panel->tipRows()->gridTippreihen, "0,Tippreihen der gewählten Ansicht"},
-        {slips->gridTippscheine, "0,Gespielte Tippreihen je Tippschein"}};
+        {filtercontrols::gridStruktur(*panel->structureView()), "0,Verteilung der Tippzeichen je Spiel - Doppelklick zählt neu"},
+        {panels::gridTippreihen(*panel->tipRows()), "0,Tippreihen der gewählten Ansicht"},
+        {panels::gridTippscheine(*slips), "0,Gespielte Tippreihen je Tippschein"}};
     for (const auto& [w, hint] : hints)
         EXPECT_EQ(widgets::tag(w), QString::fromUtf8(hint)) << w->objectName().toStdString();
 }

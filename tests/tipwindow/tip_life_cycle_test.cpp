@@ -23,6 +23,7 @@
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -143,7 +144,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     const QByteArray before = tipFile(file);
-    typeResult(w->fixtureGrid()->gridSpielplan, 1, tipwindow::columns::kTorErg, QStringLiteral("0:0"));
+    typeResult(panels::gridSpielplan(*w->fixtureGrid()), 1, tipwindow::columns::kTorErg, QStringLiteral("0:0"));
     ASSERT_EQ(g_SPIELPLAN_sTotoKZ[1], "0");
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbNo);
     w->close();
@@ -155,8 +156,8 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "");
-    typeResult(w->fixtureGrid()->gridSpielplan, 2, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(1, tipwindow::columns::kTorErg), "");
+    typeResult(panels::gridSpielplan(*w->fixtureGrid()), 2, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     boxes.expect(QStringLiteral("Die geänderten Spielergebnisse können jetzt im Tipp gespeichert werden."), vbYes);
     w->close();
     EXPECT_FALSE(w->isVisible());
@@ -164,7 +165,7 @@ TEST_F(TipLifeCycleTest, ResultsTypedIntoAStoredTipAreAskedForAtCloseYesSavesNoL
     forgetResults();
     w = openTip(file);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(2, tipwindow::columns::kTorErg), "2:1");
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(2, tipwindow::columns::kTorErg), "2:1");
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[2], "1");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
 
@@ -182,7 +183,7 @@ TEST_F(TipLifeCycleTest, WithTippToArchivTheSavedResultsGoIntoTheArchiveListToo)
     g_SPIELPLAN_logTippToArchiv = true;
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 ARCHIV.TIPP"));
     ASSERT_NE(w, nullptr);
-    typeResult(w->fixtureGrid()->gridSpielplan, 5, tipwindow::columns::kTorErg, QStringLiteral("1:2"));
+    typeResult(panels::gridSpielplan(*w->fixtureGrid()), 5, tipwindow::columns::kTorErg, QStringLiteral("1:2"));
     boxes.expect(QStringLiteral("Eingaben/Änderungen bei den Spielergebnissen speichern?"), vbYes);
     w->close();
     const QString archive = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(SPIELPLAN_FUNC_sArchivdatei())).toUpper();
@@ -208,14 +209,14 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
 
     boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
     w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kTorErg), "3:0");
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(1, tipwindow::columns::kTorErg), "3:0");
     EXPECT_EQ(g_MAIN_sFensterKZ, "TP");
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     EXPECT_EQ(g_TIPPPLAN_sGrundtipp[12], "102");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 9);
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
@@ -230,7 +231,7 @@ TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheA
         frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOMATIK.TIPP"));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(boxes.count(), 0);
-        EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(4, tipwindow::columns::kTorErg), automatic ? "1:0" : "");
+        EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(4, tipwindow::columns::kTorErg), automatic ? "1:0" : "");
         EXPECT_EQ(g_TIPP_logTippGeändert, automatic);
         EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
@@ -311,7 +312,7 @@ TEST_F(TipLifeCycleTest, LoadSetsTheWinInputsStakeAndAutomaticTooltip)
     g_WETTART_vHoehererPreis = false;
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 LADEN.TIPP"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->winEvaluation()->txtGWAnzAbTrf->maximum(), g_WETTART_iAnzSpiele);
+    EXPECT_EQ(panels::txtGWAnzAbTrf(*w->winEvaluation())->maximum(), g_WETTART_iAnzSpiele);
     EXPECT_FALSE(w->txtEinsatzJeTipp()->isEnabled());
     EXPECT_FALSE(w->txtEinsatzJeSchein()->isEnabled());
     EXPECT_EQ(kvtest::chkTrefferAutomatik(w)->toolTip(), "Automatik ist an");
@@ -378,7 +379,7 @@ TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomati
         w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     kvtest::click(w->cmdProgrammfunktion(8));
     ASSERT_EQ(g_MAIN_sFensterKZ, "GW");
-    auto* gw = w->winEvaluation()->gridGewinnauswertung;
+    auto* gw = panels::gridGewinnauswertung(*w->winEvaluation());
 
     ASSERT_TRUE(kvtest::chkTrefferAutomatik(w)->isChecked());
     w->fixtureGrid()->enterResult(13, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
@@ -425,7 +426,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     EXPECT_EQ(dialogs.requests()[0].title, "Öffnen...");
     EXPECT_EQ(dialogs.requests()[0].filter, g_WETTART_sWettartKZ + "*.INI|" + g_WETTART_sWettartKZ + "*.ini|");
     EXPECT_EQ(dialogs.requests()[0].startFolder, g_WETTART_sSpielplanOrdner);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(1, tipwindow::columns::kHeim), "Heim 1");
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(1, tipwindow::columns::kHeim), "Heim 1");
 
     struct Case {
         int item;
@@ -434,7 +435,7 @@ TEST_F(TipLifeCycleTest, FixtureListMenuOpensTheArchiveFolderAndStartsTheEntryIn
     };
     const Case cases[] = {{4, "Tor-Ergebnisse für diesen Tipp eingeben/ändern", tipwindow::columns::kTorErg},
                           {5, "Toto-Kennziffern für diesen Tipp eingeben/ändern", tipwindow::columns::kTotoKZ}};
-    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         boxes.expect(QString::fromUtf8(c.title), vbYes);

@@ -12,9 +12,11 @@
 #include "platform/file_io.h"
 #include "predictions/prognosis_grid.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
+#include "support/filter_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/plan_area.h"
@@ -67,36 +69,36 @@ TEST_F(FixtureFrameTest, EventFieldsOddsLevelAndPrizeQuotes)
     for (const Case& c : cases) {
         g_SPIELPLAN_iQuotenniveau[0] = c.level;
         f->SPIELPLAN_GridSpielplan_Anzeigen();
-        EXPECT_EQ(f->lblDIV12->text(), c.caption);
-        EXPECT_EQ(!f->lblDIV12->isHidden(), c.shown) << c.level;
+        EXPECT_EQ(panels::lblDIV12(*f)->text(), c.caption);
+        EXPECT_EQ(!panels::lblDIV12(*f)->isHidden(), c.shown) << c.level;
     }
-    EXPECT_EQ(f->txtWWJJJJ->text(), "2026-11");
-    EXPECT_EQ(f->txtTTMMJJJJ->text(), "14.03.2026");
-    EXPECT_EQ(f->txtTTMMJJJJBis->text(), "15.03.2026");
+    EXPECT_EQ(panels::txtWWJJJJ(*f)->text(), "2026-11");
+    EXPECT_EQ(panels::txtTTMMJJJJ(*f)->text(), "14.03.2026");
+    EXPECT_EQ(panels::txtTTMMJJJJBis(*f)->text(), "15.03.2026");
     // The dates are shown whole in the window as laid out.
-    for (QLineEdit* date : {static_cast<QLineEdit*>(f->txtTTMMJJJJ), static_cast<QLineEdit*>(f->txtTTMMJJJJBis)})
+    for (QLineEdit* date : {static_cast<QLineEdit*>(panels::txtTTMMJJJJ(*f)), static_cast<QLineEdit*>(panels::txtTTMMJJJJBis(*f))})
         EXPECT_GT(date->width(), date->fontMetrics().horizontalAdvance(date->text())) << date->objectName().toStdString();
-    EXPECT_EQ(f->txtNrSaison->text(), "2026-11");
-    EXPECT_EQ(f->lblCaption->text(), "Spielplan Veranstaltung 2026-11");
+    EXPECT_EQ(panels::txtNrSaison(*f)->text(), "2026-11");
+    EXPECT_EQ(f->caption(), "Spielplan Veranstaltung 2026-11");
     // The quote is shown rounded, the stored quote keeps its decimals.
-    EXPECT_EQ(f->txtQuote(1)->text(), "1.234,57");
+    EXPECT_EQ(panels::txtQuote(*f, 1)->text(), "1.234,57");
     EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[1], 1234.5678);
     for (int r = 1; r <= 7; ++r)
-        EXPECT_EQ(f->txtQuote(r)->isEnabled(), r <= g_WETTART_iAnzGewinnraenge) << r;
-    EXPECT_TRUE(f->txtQuote(7)->text().isEmpty());
-    f->txtQuote(2)->setText(QStringLiteral("2.345,60"));
+        EXPECT_EQ(panels::txtQuote(*f, r)->isEnabled(), r <= g_WETTART_iAnzGewinnraenge) << r;
+    EXPECT_TRUE(panels::txtQuote(*f, 7)->text().isEmpty());
+    panels::txtQuote(*f, 2)->setText(QStringLiteral("2.345,60"));
     EXPECT_DOUBLE_EQ(g_SPIELPLAN_dGewinnquote[2], 2345.6);
 
     g_SPIELPLAN_sVAKennung.clear();
     f->SPIELPLAN_GridSpielplan_Anzeigen();
-    EXPECT_EQ(f->lblCaption->text(), "Spielplan");
+    EXPECT_EQ(f->caption(), "Spielplan");
 }
 
 TEST_F(FixtureFrameTest, HandicapColumnStandsBeforeTheResultsOnlyWhenAGameHasOne)
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
     struct Case {
         const char* handicap;
         bool shown;
@@ -120,7 +122,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
 {
     frm3TippErstellung* w = openWeekTip();
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
     ASSERT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     grid->setCurrentCell(2, tipwindow::columns::kTorErg);
     grid->edit(grid->currentIndex());
@@ -128,7 +130,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     ASSERT_TRUE(editor);
     editor->setText(QStringLiteral("2:1"));
 
-    kvtest::click(w->fixtureGrid()->Image1);
+    kvtest::click(panels::Image1(*w->fixtureGrid()));
     EXPECT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_TRUE(w->infoPanel()->isHidden());
     EXPECT_EQ(w->frameSpielplan()->width(), widgets::twipsToPixels(8390));
@@ -140,7 +142,7 @@ TEST_F(FixtureFrameTest, Image1WidensAndNarrowsTheGridAndKeepsATypedResult)
     EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTotoKZ), "1");
     EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[2], "2:1");
 
-    kvtest::click(w->fixtureGrid()->Image1);
+    kvtest::click(panels::Image1(*w->fixtureGrid()));
     EXPECT_FALSE((w->fixtureGrid()->gridWidthTwips() > 7000));
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(grid->cellText(2, tipwindow::columns::kTorErg), "2:1");
@@ -157,10 +159,10 @@ TEST_F(FixtureFrameTest, GamesChosenInTheBlockStayMarkedInTheWideGrid)
     ASSERT_GE(block, 1);
     g_BLOCKFILTER_iSpielauswahl[0][block][3] = 1;
     w->fixtureGrid()->SPIELPLAN_GridSpielplan_Spielauswahl_Färben(0);
-    kvtest::click(w->fixtureGrid()->Image1);
+    kvtest::click(panels::Image1(*w->fixtureGrid()));
     ASSERT_TRUE((w->fixtureGrid()->gridWidthTwips() > 7000));
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellBackColor(3, tipwindow::columns::kHeim), QColor(192, 255, 255));
-    EXPECT_NE(w->fixtureGrid()->gridSpielplan->cellBackColor(4, tipwindow::columns::kHeim), QColor(192, 255, 255));
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellBackColor(3, tipwindow::columns::kHeim), QColor(192, 255, 255));
+    EXPECT_NE(panels::gridSpielplan(*w->fixtureGrid())->cellBackColor(4, tipwindow::columns::kHeim), QColor(192, 255, 255));
 }
 
 TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
@@ -169,9 +171,9 @@ TEST_F(FixtureFrameTest, AustrianGameNumbersInTheRowHeadersOfTheGameGrids)
     ASSERT_TRUE(w);
     for (int g = 1; g <= 13; ++g)
         g_SPIELPLAN_sSpielnummer[g] = QString::number(200 + g);
-    widgets::DataGrid* const grids[] = {w->fixtureGrid()->gridSpielplan, w->planGrid()->gridTippplanFürEingabe,
+    widgets::DataGrid* const grids[] = {panels::gridSpielplan(*w->fixtureGrid()), panels::gridTippplanFürEingabe(*w->planGrid()),
                                         kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster")), kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridPrognose")),
-                                        w->infoPanel()->structureView()->gridStruktur};
+                                        filtercontrols::gridStruktur(*w->infoPanel()->structureView())};
     kvtest::click(w->cmdProgrammfunktion(1)); // the filter parts show the plan with its games
     for (const char* country : {"DE", "AT"}) {
         g_WETTART_sLandKZ = QString::fromLatin1(country);
@@ -188,7 +190,7 @@ TEST_F(FixtureFrameTest, SuperMatchRowsAreLabelledAsGoals)
 {
     frm3TippErstellung* w = openWeekTip(15);
     ASSERT_TRUE(w);
-    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
     ASSERT_EQ(grid->gridRowCount(), 15);
     EXPECT_EQ(grid->rowLabel(14), "H");
     EXPECT_EQ(grid->rowLabel(15), "G");
@@ -210,7 +212,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
 
     // No result known: the row stays empty and nothing is looked up.
     boxes.expect(QStringLiteral("RF-Reihe"));
-    kvtest::click(w->fixtureGrid()->lblDIV12);
+    kvtest::click(panels::lblDIV12(*w->fixtureGrid()));
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.last().text, "RF-Reihe: \r\nSequenz: ");
 
@@ -224,7 +226,7 @@ TEST_F(FixtureFrameTest, LabelsShowTheTipsFolderAndTheRankClassRow)
     w->planArea()->PROGNOSE_Prognose_Anzeigen();
     ASSERT_TRUE(platform::writeCp1252File(g_WETTART_sTippOrdner + "GTX-FILTER.TXT", "1;Muster;A;2;1;1\r\n2;Anders;B;1;1\r\n"));
     boxes.expect(QStringLiteral("RF-Reihe"));
-    kvtest::click(w->fixtureGrid()->lblDIV12);
+    kvtest::click(panels::lblDIV12(*w->fixtureGrid()));
     ASSERT_EQ(boxes.count(), 3);
     EXPECT_EQ(boxes.last().text, "RF-Reihe: 2111111111111\r\nSequenz: 1 Muster A 2 1 1");
 }

@@ -11,9 +11,11 @@
 #include "filters/structure_grid.h"
 #include "reductions/random_panel.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
+#include "support/filter_controls.h"
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/filter_area.h"
@@ -78,15 +80,15 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled()); // all rows are listed
 
     kvtest::click(kvtest::infoControl<QRadioButton>(w->infoPanel(), "optTippreihenAnzeigenAlle_1"));
-    widgets::DataGrid* rows = w->infoPanel()->tipRows()->gridTippreihen;
+    widgets::DataGrid* rows = panels::gridTippreihen(*w->infoPanel()->tipRows());
     ASSERT_EQ(rows->gridRowCount(), 3);
     for (int line = 1; line <= 3; ++line)
         EXPECT_EQ(rows->cellText(line, testgrid::kTipp12), "1") << line;
     EXPECT_EQ(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtTippreihenAuswahl")->text(), "3");
     // The caption in the line of the prize quotes says what the colours show.
-    QLabel* hitCaption = w->fixtureGrid()->lblDIV16;
+    QLabel* hitCaption = panels::lblDIV16(*w->fixtureGrid());
     EXPECT_EQ(hitCaption->text(), "Trefferchancen:");
-    EXPECT_EQ(hitCaption->geometry().center().y(), w->fixtureGrid()->txtQuote(1)->geometry().center().y());
+    EXPECT_EQ(hitCaption->geometry().center().y(), panels::txtQuote(*w->fixtureGrid(), 1)->geometry().center().y());
     ASSERT_TRUE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->isEnabled());
     EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Offene Spiele");
 
@@ -95,7 +97,7 @@ TEST_F(TipWindowInfoTest, RowsWithHitsOrChancesAndTheOpenMatches)
     EXPECT_EQ(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdOffeneSpiele")->text(), "Tippreihen");
     EXPECT_TRUE(w->infoPanel()->openMatches()->isVisible());
     EXPECT_FALSE(w->infoPanel()->tipRows()->isVisible());
-    widgets::DataGrid* open = w->infoPanel()->openMatches()->gridStrukturOffeneSpiele;
+    widgets::DataGrid* open = filtercontrols::gridStrukturOffeneSpiele(*w->infoPanel()->openMatches());
     EXPECT_EQ(open->cellText(13, testgrid::kABS1), "1");
     EXPECT_EQ(open->cellText(13, testgrid::kABS2), "1");
     EXPECT_EQ(open->cellText(12, testgrid::kABS1), ""); // decided: greyed, no counts
@@ -124,7 +126,7 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     ASSERT_NE(w, nullptr);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
     ASSERT_FALSE(w->infoPanel()->wideTipDisplay());
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->width(), pixels(3675));
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->width(), pixels(3675));
 
     // The size button toggles: wide over the whole window, then back to the panel's place.
     const struct {
@@ -136,11 +138,11 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippAnzeigeGröße"));
         snap(w, l.wide ? QStringLiteral("INFO-breit") : QStringLiteral("INFO-zurück"));
         EXPECT_EQ(w->infoPanel()->wideTipDisplay(), l.wide);
-        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->width(), pixels(l.grid)) << l.wide;
+        EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->width(), pixels(l.grid)) << l.wide;
         EXPECT_EQ(w->infoPanel()->geometry(), QRect(pixels(l.left), w->infoPanel()->y(), pixels(l.width), w->infoPanel()->height()));
         EXPECT_EQ(w->frameSpielplan()->isVisible(), !l.wide);
         EXPECT_EQ(w->frameTippplanFürEingabe()->isVisible(), !l.wide);
-        EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
+        EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 9);
     }
 
     // Every item of the button's list widens the panel, from another view too; a second choice keeps it wide.
@@ -164,7 +166,7 @@ TEST_F(TipWindowInfoTest, NoRowsHintCentredInBothLayouts)
     ASSERT_NE(w, nullptr);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
     kvtest::click(kvtest::infoControl<QRadioButton>(w->infoPanel(), "optTippreihenAnzeigen_5")); // nothing removed: the view is empty
-    QLabel* hint = w->infoPanel()->tipRows()->lblNixDaHinweis;
+    QLabel* hint = panels::lblNixDaHinweis(*w->infoPanel()->tipRows());
     for (bool wide : {false, true, false}) {
         if (w->infoPanel()->wideTipDisplay() != wide)
             kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippAnzeigeGröße"));
@@ -197,8 +199,8 @@ TEST_F(TipWindowInfoTest, SuperMatchLinesOnlyForDE15)
 {
     frm3TippErstellung* w = createdTip(QStringLiteral("2026-11 LINIE.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* const grids[] = {w->infoPanel()->structureView()->gridStruktur, w->infoPanel()->tipSlips()->gridTippscheine,
-                                        w->infoPanel()->openMatches()->gridStrukturOffeneSpiele, w->planGrid()->gridTippplanFürEingabe};
+    widgets::DataGrid* const grids[] = {filtercontrols::gridStruktur(*w->infoPanel()->structureView()), panels::gridTippscheine(*w->infoPanel()->tipSlips()),
+                                        filtercontrols::gridStrukturOffeneSpiele(*w->infoPanel()->openMatches()), panels::gridTippplanFürEingabe(*w->planGrid())};
     for (const char* kz : {"DE15", "DE13"}) {
         g_WETTART_sWettartKZ = QString::fromLatin1(kz);
         w->lifeCycle()->showTip();
@@ -237,12 +239,12 @@ TEST_F(TipWindowInfoTest, PlayedStructureShowsTheStageItsOptionsSay)
     info->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Struktur"));
     kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_2"));
     kvtest::click(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_1"));
-    ASSERT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 2);
-    w->filterArea()->randomPanel()->showPlayedStructure();
+    ASSERT_EQ(info->structureView()->chosenView(), 2);
+    emit w->filterArea()->randomPanel()->playedStructureWanted();
     EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturAnzeigen_6")->isChecked());
     EXPECT_TRUE(kvtest::infoControl<QRadioButton>(info, "optStrukturProzAbs_2")->isChecked());
-    EXPECT_EQ(info->structureView()->m_STRUKTUR_iAnzeigeBereich, 6);
-    EXPECT_EQ(info->structureView()->m_STRUKTUR_iProzAbs, 2);
+    EXPECT_EQ(info->structureView()->chosenView(), 6);
+    EXPECT_EQ(info->structureView()->chosenDisplay(), 2);
 }
 
 // The prognosis button shows the filter results under the grid in the filter parts and the
@@ -283,13 +285,13 @@ TEST_F(TipWindowInfoTest, TypedSlipBoxesApplyWhenLeft)
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippscheineAnzeigenX"));
     evaluation::TipSlipsView* slips = w->infoPanel()->tipSlips();
     ASSERT_EQ(slips->slips(), 5);
-    const QString first = slips->lblTippsVonBis->text();
+    const QString first = panels::lblTippsVonBis(*slips)->text();
 
-    kvtest::typeText(slips->txtAktuellerScheinNr, QStringLiteral("3"), true, false);
-    EXPECT_EQ(slips->lblTippsVonBis->text(), first);
-    kvtest::typeText(slips->txtAktuellerScheinNr, QString(), false, true);
+    kvtest::typeText(panels::txtAktuellerScheinNr(*slips), QStringLiteral("3"), true, false);
+    EXPECT_EQ(panels::lblTippsVonBis(*slips)->text(), first);
+    kvtest::typeText(panels::txtAktuellerScheinNr(*slips), QString(), false, true);
     EXPECT_EQ(slips->currentSlip(), 3);
-    EXPECT_NE(slips->lblTippsVonBis->text(), first);
+    EXPECT_NE(panels::lblTippsVonBis(*slips)->text(), first);
     EXPECT_FALSE(w->typingFlag());
 
     kvtest::typeText(kvtest::infoControl<QLineEdit>(w->infoPanel(), "txtAnzTippfelder"), QStringLiteral("3"), true, false);

@@ -16,8 +16,10 @@
 #include "filters/pipeline.h"
 #include "fixtures/fixture_list.h"
 #include "shell/window_registry.h"
+#include "support/filter_controls.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
+#include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
@@ -108,8 +110,8 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 NEU.TIPP"));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(g_TIPP_logTippGeändert);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->gridRowCount(), 13);
-    EXPECT_EQ(w->fixtureGrid()->gridSpielplan->cellText(3, tipwindow::columns::kHeim), "Heim 3");
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->gridRowCount(), 13);
+    EXPECT_EQ(panels::gridSpielplan(*w->fixtureGrid())->cellText(3, tipwindow::columns::kHeim), "Heim 3");
 
     // The plan: eleven banks and two three-ways, nine rows.
     for (int g = 1; g <= 13; ++g) {
@@ -122,7 +124,7 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 9);
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), "Tippreihen vollständig");
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 9);
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 9);
 
     // A tip-sign block through the block model: no away win in any game.
     for (int g = 1; g <= 13; ++g)
@@ -133,29 +135,29 @@ TEST_F(TipWindowTest, NewTipPlanRowsBlockResultsHitsAndWinnings)
     kvtest::click(kvtest::cmdTippErstellen(w));
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 4);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
-    ASSERT_EQ(w->infoPanel()->tipRows()->gridTippreihen->gridRowCount(), 4);
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(1, testgrid::kTipp1), "1");
+    ASSERT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 4);
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->cellText(1, testgrid::kTipp1), "1");
 
     // Results: every home side wins.
     for (int g = 1; g <= 13; ++g)
         w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], "1");
-    EXPECT_EQ(w->infoPanel()->tipRows()->gridTippreihen->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->cellText(1, testgrid::kTreffer).toInt() >= 11, true);
 
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
     const evaluation::HitBalance& b = w->infoPanel()->hitBalance()->balance();
     EXPECT_EQ(b.counts[13], 1);
     EXPECT_EQ(b.counts[12], 2);
     EXPECT_EQ(b.counts[11], 1);
-    auto* grid = w->infoPanel()->hitBalance()->gridTrefferbilanz;
+    auto* grid = panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
     EXPECT_EQ(grid->cellText(1, testgrid::kTREFFER), "1");
     EXPECT_EQ(grid->cellText(1, testgrid::kGEWINN), "10.000,00"); // paid from the hits, at the bet type's stake
     EXPECT_EQ(grid->cellText(2, testgrid::kGEWINN), "200,00");
-    EXPECT_TRUE(w->infoPanel()->hitBalance()->lblFooter->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
+    EXPECT_TRUE(panels::lblFooter(*w->infoPanel()->hitBalance())->text().contains(g_WETTART_iAnzRaenge >= 3 ? "10.210,00" : "10.200,00"));
 
     // The win evaluation lists the winning rows, the best first, with their winnings.
     kvtest::click(w->cmdProgrammfunktion(8));
-    auto* gw = w->winEvaluation()->gridGewinnauswertung;
+    auto* gw = panels::gridGewinnauswertung(*w->winEvaluation());
     ASSERT_GE(gw->gridRowCount(), 3);
     EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
     EXPECT_EQ(gw->cellText(1, testgrid::kGEWINN), "10.000,00");
@@ -233,7 +235,7 @@ TEST_F(TipWindowTest, GrowsWithItsWindowAndKeepsItsArrangement)
     EXPECT_NEAR(w->tipCreate()->geometry().right(), createFrame.right() * 1240 / 1024, 2);
     EXPECT_GT(w->frameSpielplan()->height(), fixtures.height() + 90);
     EXPECT_GT(w->frameSpielplan()->width(), fixtures.width());
-    const widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    const widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
     EXPECT_LE(grid->verticalHeader()->length(), grid->viewport()->height()); // 13 games without scrolling
     w->resize(w->minimumSize());
     kvtest::processEvents();
@@ -298,9 +300,9 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The count and run rows of TZ name the signs, those of GT the base-tip classes.
         if (r.kind <= 1) {
             const bool tz = r.kind == 0;
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
-            EXPECT_EQ(w->filterArea()->blockPanel()->cmdDelBereich(7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 1)->text(), tz ? QStringLiteral("1") : g_TIPP_sGrundtippZeichen[1]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 6)->text(), tz ? g_WETTART_sTippzeichen[0] : g_TIPP_sGrundtippZeichen[2]);
+            EXPECT_EQ(filtercontrols::cmdDelBereich(*w->filterArea()->blockPanel(), 7)->text(), tz ? QStringLiteral("2") : g_TIPP_sGrundtippZeichen[3]);
         }
         // WQ shows the prognosis with the filter successes below it.
         const QString view = QString(r.code) == "WQ" ? QStringLiteral("prognose") : QString::fromUtf8(r.choice);
@@ -491,7 +493,7 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     g_WETTART_logTippscheindruck = false;
 
     w->infoPanel()->ANZEIGE_GridImMittelframe_Anzeigen(QStringLiteral("Prognose"), QStringLiteral("Filter"));
-    EXPECT_TRUE(w->filterArea()->countsPanel()->frameFilterErfolgINFO->isVisible());
+    EXPECT_TRUE(w->filterArea()->countsPanel()->successFrame()->isVisible());
     EXPECT_FALSE(kvtest::infoControl<QGroupBox>(w->infoPanel(), "frameStrukturAuswahl")->isVisible());
     EXPECT_EQ(w->infoPanel()->title(), "Prognose");
     EXPECT_FALSE(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdPrognosenAnzeigenX")->isEnabled());
@@ -554,11 +556,11 @@ TEST_F(TipWindowTest, MiddleFrameViewsAndDisplayHelpers)
     w->filterArea()->countsPanel()->ANZEIGE_FilterErfolg_Anzeigen();
     auto* counts = w->findChild<filters::TipCountsPanel*>();
     ASSERT_NE(counts, nullptr);
-    EXPECT_EQ(w->filterArea()->countsPanel()->frameFilterErfolgINFO->title(), "SP-Filter-Erfolge");
-    EXPECT_EQ(counts->txtEntfGesamt(1)->text(), "-1.234 ");
-    EXPECT_EQ(counts->txtEntfGesamt(2)->text(), "0 ");
-    EXPECT_EQ(counts->txtEntfGesamt(0)->text(), "-1.240 ");
-    EXPECT_EQ(counts->txtFilterart(3)->unitText(), "Wahrscheinlichkeit");
+    EXPECT_EQ(w->filterArea()->countsPanel()->successFrame()->title(), "SP-Filter-Erfolge");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 1)->text(), "-1.234 ");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 2)->text(), "0 ");
+    EXPECT_EQ(filtercontrols::txtEntfGesamt(*counts, 0)->text(), "-1.240 ");
+    EXPECT_EQ(filtercontrols::txtFilterart(*counts, 3)->unitText(), "Wahrscheinlichkeit");
 }
 
 // Clicks into the fixture grid (twice: a double-click): a cell of game g in column `key`, or the column's heading.
@@ -587,7 +589,7 @@ TEST_F(TipWindowTest, FixtureGridCancelsGamesChoosesGamesAndDeletesResults)
     g_SPIELPLAN_sTotoKZ[4] = QStringLiteral("1");
     frm3TippErstellung* w = openTip(QStringLiteral("2026-11 SPIEL.TIPP"));
     ASSERT_NE(w, nullptr);
-    widgets::DataGrid* grid = w->fixtureGrid()->gridSpielplan;
+    widgets::DataGrid* grid = panels::gridSpielplan(*w->fixtureGrid());
 
     // Cancelling game 4 under rule 2 empties its result; taking it back restores the weekday.
     boxes.expect(QStringLiteral("als ausgefallen gekennzeichnet werden?"), vbYes);
@@ -665,7 +667,7 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     ASSERT_NE(w, nullptr);
 
     kvtest::click(w->cmdProgrammfunktion(1));
-    widgets::DataGrid* blocks = w->filterArea()->blockPanel()->gridFilterblöcke;
+    widgets::DataGrid* blocks = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
     EXPECT_TRUE(kvtest::infoControl<QWidget>(w->infoPanel(), "viewFilterblöcke")->isAncestorOf(blocks));
     EXPECT_TRUE(blocks->isVisible());
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdStrukturAnzeigenX"));
@@ -687,13 +689,13 @@ TEST_F(TipWindowTest, AreasFollowEachOther)
     // A game chosen in the fixture grid is chosen in the filter plan grid too.
     widgets::DataGrid* plan = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTippplanImFilterfenster"));
     EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "+");
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 7, tipwindow::columns::kHeim);
+    windowClickCell(panels::gridSpielplan(*w->fixtureGrid()), 7, tipwindow::columns::kHeim);
     ASSERT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][7], 1);
     EXPECT_EQ(plan->columnCaption(tipwindow::columns::kSpielauswahl), "-");
     // Each click of a double-click on a team toggles the game once.
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, tipwindow::columns::kGast, true);
+    windowClickCell(panels::gridSpielplan(*w->fixtureGrid()), 8, tipwindow::columns::kGast, true);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 0);
-    windowClickCell(w->fixtureGrid()->gridSpielplan, 8, tipwindow::columns::kGast);
+    windowClickCell(panels::gridSpielplan(*w->fixtureGrid()), 8, tipwindow::columns::kGast);
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][g_BLOCKFILTER_iAktBlockNr[0]][8], 1);
 
     // The plan part shows the prognosis grid as the middle frame's view.

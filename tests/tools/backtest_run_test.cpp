@@ -13,6 +13,7 @@
 #include "platform/profile_file.h"
 #include "platform/thread_pool.h"
 #include "shell/window_registry.h"
+#include "support/panel_controls.h"
 #include "support/tool_window_controls.h"
 #include "support/archive_weeks.h"
 #include "support/file_dialog_responder.h"
@@ -184,7 +185,7 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 
     auto* button = w->findChild<tipwindow::FixtureListButton*>();
     ASSERT_NE(button, nullptr);
-    widgets::DataGrid* balance = w->infoPanel()->hitBalance()->gridTrefferbilanz;
+    widgets::DataGrid* balance = panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
     int prizeWeeks = 0;
     for (int index : {0, 6, 129, 258, 387, 519}) {
         SCOPED_TRACE(index);

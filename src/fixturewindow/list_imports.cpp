@@ -1,7 +1,8 @@
-// The import items of the tendency-head menu: the pasted text is read whole by the fixtures
-// layer, and only then put into the list in memory and the window.
-#include "fixturewindow/frm3spielplan.h"
+#include "fixturewindow/list_imports.h"
+
 #include "fixturewindow/stakes_frame.h"
+#include "fixtures/bookmaker_import.h"
+#include "fixtures/league_files.h"
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -15,9 +16,9 @@
 #include "widgets/text_box.h"
 #include "fixturewindow/grid_columns.h"
 
-#include <QLineEdit>
-
 #include <algorithm>
+
+namespace fixturewindow {
 
 namespace {
 
@@ -83,7 +84,9 @@ void putIntoList(const fixtures::PastedValues& v)
 
 } // namespace
 
-bool frm3SpielPlan::applyPastedImport(const fixtures::PastedImport& import)
+ListImports::ListImports(ListImportRoles roles) : roles_(std::move(roles)) {}
+
+bool ListImports::apply(const fixtures::PastedImport& import)
 {
     if (!import.message.isEmpty())
         yvMsgBoxText(import.message, vbOKOnly, import.title);
@@ -96,25 +99,25 @@ bool frm3SpielPlan::applyPastedImport(const fixtures::PastedImport& import)
                      QStringLiteral("Zwischenablage übernehmen"));
         return false;
     }
-    showList();
+    roles_.showList();
     // The lottery's official tendencies are shown beside the player's own, not stored over them.
     if (!v.tendenciesToTable) {
-        const widgets::ColumnKey keys[3] = {fixturewindow::columns::kTDZ1, fixturewindow::columns::kTDZ0, fixturewindow::columns::kTDZ2};
+        const widgets::ColumnKey keys[3] = {columns::kTDZ1, columns::kTDZ0, columns::kTDZ2};
         for (int g = 1; g <= predictions::games(); ++g)
             if (const auto& t = v.games[std::size_t(g)].tendency)
                 for (int c = 0; c < 3; ++c)
-                    frameProzente->tendencyGrid()->setCellText(g, keys[c], t->mid(c * 2, 1));
+                    roles_.inputs->tendencyGrid()->setCellText(g, keys[c], t->mid(c * 2, 1));
     }
     // Goal results that contradict the list ask first, as a typed result would.
     for (int g = 1; g <= std::min(15, predictions::games()); ++g)
         if (const auto& r = v.games[std::size_t(g)].scoreWithQuestion)
-            SPIELPLAN_FUNC_logTorergebnis_Setzen(g, *r);
+            roles_.setScore(g, *r);
     if (v.evaluate)
-        SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
+        roles_.evaluate();
     return true;
 }
 
-void frm3SpielPlan::importFromClipboard(int item)
+void ListImports::importFromClipboard(int item)
 {
     const QString clip = platform::clipboardText();
     switch (item) {
@@ -122,27 +125,81 @@ void frm3SpielPlan::importFromClipboard(int item)
         // The analysis gives its own prognosis type: the window shows it before the values arrive.
         const fixtures::PastedImport import = fixtures::readPercentAnalysis(clip);
         if (import.values && import.values->predictionKind > 0)
-            cmdPrognAuswRechts_Click(import.values->predictionKind);
-        applyPastedImport(import);
+            roles_.showType(import.values->predictionKind);
+        apply(import);
         break;
     }
     case 3:
-        applyPastedImport(fixtures::readJornadaText(clip, txtTTMMJJJJBis->text().isEmpty(), g_WETTART_iAnzSpiele,
-                                                                   frameEinsatz_->stakePerTip()));
+        apply(fixtures::readJornadaText(clip, roles_.endDateEmpty(), g_WETTART_iAnzSpiele,
+                                                                   roles_.stakes->stakePerTip()));
         break;
     case 4:
-        applyPastedImport(fixtures::readLoteriaResults(clip));
+        apply(fixtures::readLoteriaResults(clip));
         break;
     case 5:
-        applyPastedImport(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
+        apply(fixtures::readPairingsText(clip, g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_iAnzSpiele));
         break;
     case 6:
-        applyPastedImport(fixtures::readTotoResultsText(clip));
+        apply(fixtures::readTotoResultsText(clip));
         break;
     case 8:
-        applyPastedImport(fixtures::readBookmakerText(clip, txtWWJJJJ->text(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
+        apply(fixtures::readBookmakerText(clip, roles_.eventKey(), g_WETTART_sLandKZ, g_WETTART_sTippzeichen));
         break;
     default:
         break;
     }
 }
+
+void ListImports::takePoolPage()
+{
+    QString error;
+    const auto games = fixtures::parsePastedPoolPage(platform::clipboardText(), error);
+    if (!games) {
+        yvMsgBoxText(error, vbOKOnly | vbExclamation, QStringLiteral("Zwischenablage übernehmen"));
+        return;
+    }
+    // Only the window's boxes and grids change; the list is stored by the window's save.
+    const int t = std::clamp(g_PROGNOSE_iPrognTab, 1, 6);
+    for (int i = 1; i <= std::min(13, predictions::games()); ++i) {
+        const fixtures::PastedPoolGame& g = (*games)[std::size_t(i)];
+        g_SPIELPLAN_sHeim[i] = g.home;
+        g_SPIELPLAN_sGast[i] = g.away;
+        g_SPIELPLAN_sSpieltag[i] = g.weekday;
+        g_SPIELPLAN_sSpielzeit[i] = g.kickOffTime;
+        auto& percent = fixtures::g_prediction.vvProzent[t][i];
+        percent[1] = g.percent1;
+        percent[2] = g.percent2;
+        percent[0] = g.percent0;
+    }
+    roles_.showList();
+    roles_.evaluate();
+}
+
+void ListImports::startOddsBatch() { roles_.convertOdds(true); }
+
+void ListImports::recomputeBookmakerList()
+{
+    // A refused clipboard leaves the odds in the window; the remaining steps work on those.
+    importFromClipboard(8);
+    // The grids write every accepted value through to the tables, so the fair odds and the
+    // conversion below read the odds as shown.
+    roles_.inputs->fairOdds(16);
+    roles_.convertOdds(false);
+}
+
+void ListImports::runItem(int item)
+{
+    if (item == 1) {
+        SPIELPLAN_Ligenpaket_Erstellen();
+    } else if (item == 5 && g_WETTART_sLandKZ == u"AT") {
+        takePoolPage();
+    } else if ((item >= 2 && item <= 6) || item == 8) {
+        importFromClipboard(item);
+    } else if (item == 9) {
+        MARATHONBET_Spielplan_Importieren();
+        if (yvMsgBoxText(QStringLiteral("Stapeldurchlauf"), vbYesNo | vbQuestion, QStringLiteral("Umrechnen")) == vbYes)
+            startOddsBatch();
+    }
+}
+
+} // namespace fixturewindow

@@ -1,0 +1,176 @@
+#include "fixturewindow/archive_tools.h"
+
+#include "core/message_box.h"
+#include "core/main_state.h"
+#include "core/bettype_values.h"
+#include "core/printer_choice.h"
+#include "core/utilities.h"
+#include "fixtures/archive_conversions.h"
+#include "fixtures/ge13_conversion.h"
+#include "fixtures/odds_level_table.h"
+#include "fixtures/special_statistics.h"
+#include "fixturewindow/archive_weeks.h"
+#include "fixturewindow/prize_quotes.h"
+#include "fixturewindow/stakes_frame.h"
+#include "platform/path_resolver.h"
+#include "platform/print_target.h"
+#include "predictions/prediction_tables.h"
+#include "printing/bank_statistics.h"
+#include "printing/filter_statistics.h"
+
+namespace fixturewindow {
+
+namespace {
+
+void printArchivePages(const std::vector<QStringList>& pages, const QString& name)
+{
+    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(name);
+    if (printer && printing::printPages(*printer, pages))
+        return;
+    yvMsgBoxText(QStringLiteral("Der Ausdruck \"") + name + QStringLiteral("\" konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."),
+                 vbOKOnly | vbExclamation, name);
+}
+
+} // namespace
+
+ArchiveTools::ArchiveTools(ArchiveToolRoles roles) : roles_(std::move(roles)) {}
+
+void ArchiveTools::recomputeOddsLevel()
+{
+    // The run rewrites files of the whole archive and of the bet type: only when the user says so.
+    QStringList z{QString(), QStringLiteral("Das Quotenniveau wird aus allen Spielplänen des Archivs neu errechnet."),
+                  QStringLiteral("Dabei werden die Quotenniveau-Angaben in den Spielplänen und die"),
+                  QStringLiteral("Quotenniveau-Tabellen in der Datei ") + platform::displayPath(g_WETTART_sWettartIni),
+                  QStringLiteral("neu geschrieben.\r\n"), QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?")};
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Errechnung Quotenniveau")) != vbYes)
+        return;
+    if (!SPIELPLAN_Quotenniveau_Tabelle_Erstellen(g_PROGNOSE_iPrognTab))
+        return;
+    // The rating of the shown list uses the tables just written.
+    roles_.stakes->readLevelTables();
+    roles_.stakes->showList();
+}
+
+void ArchiveTools::showOddsInfo()
+{
+    const PayoutRule rule = readPayoutRule(g_WETTART_sWettartIni, roles_.stakes->rule());
+    std::array<double, 8> shares{};
+    for (std::size_t r = 1; r < shares.size(); ++r)
+        shares[r] = rule.share[r];
+    SPIELPLAN_Quoteninfo_Und_GE13_Umrechnung(shares, roles_.eventKey());
+}
+
+void ArchiveTools::runTool(int index)
+{
+    switch (index) {
+    case 1:
+        SPIELPLAN_Archiv_DE13_Als_GE13_Kopieren();
+        break;
+    case 2:
+        SPIELPLAN_Gewinnzahlen_Aus_Gewinndaten();
+        break;
+    case 3:
+        if (DRUCKEN_FUNC_iDruckerWählen(0) == 0)
+            return;
+        // Like every list printout it lets the user choose the printer or a PDF file.
+        if (DRUCKEN_FUNC_sDruckerAuswählen(roles_.window, 21, QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
+            return;
+        if (const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Bankenstatistik"), roles_.window))
+            SPIELPLAN_Bankenstatistik_Drucken(*printer);
+        break;
+    default:
+        break;
+    }
+}
+
+ArchiveWeekInputs ArchiveTools::weekInputs() const
+{
+    ArchiveWeekInputs in;
+    in.week = predictions::currentWeekOptions(roles_.shownOption());
+    in.levelTables = roles_.stakes->levelTables();
+    in.rateLevels = g_WETTART_logDeutsch;
+    in.prizeRanks = roles_.stakes->prizeRanks();
+    in.mainGames = g_WETTART_iAnzHauptspiele;
+    in.german = g_WETTART_logDeutsch;
+    return in;
+}
+
+ArchiveWeeks ArchiveTools::weeks() const
+{
+    ArchiveWeeks weeks(archiveFiles(), weekInputs());
+    if (weeks.classErrors() > 0)
+        yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    if (const QStringList bad = weeks.unreadableWinners(); !bad.isEmpty()) {
+        QStringList shown;
+        for (const QString& path : bad)
+            shown << platform::displayPath(path);
+        yvMsgBoxText(QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
+                                    "Quotenniveau bleibt, wie es gespeichert ist:\r\n")
+                         + shown.join(QStringLiteral("\r\n")),
+                     vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    }
+    return weeks;
+}
+
+// The weeks are derived from their files alone: the shown list stays as it is.
+void ArchiveTools::overArchive(const std::function<void(const LevelWeekSource&)>& run)
+{
+    if (!roles_.changesSaved())
+        return;
+    const ArchiveWeeks all = weeks();
+    run([&all](const QString& path) -> std::optional<fixtures::LevelWeek> {
+        const ArchiveWeek* w = all.find(path);
+        return w ? std::optional(w->level) : std::nullopt;
+    });
+}
+
+void ArchiveTools::writeHitClasses(int rank, int from, int to, int favourites)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Schreiben(weeks, rank, from, to, favourites); });
+}
+
+void ArchiveTools::writeFavouriteSeries(int rank)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Erstellen(weeks, rank, 1, 7, true); });
+}
+
+void ArchiveTools::writeWeekDetails(int rank, int from, int to)
+{
+    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Wochendetails_Schreiben(weeks, rank, from, to); });
+}
+
+void ArchiveTools::printFilterStatistics(int rank, int favourites)
+{
+    const printing::LevelRows rows = printing::readLevelRows(rank, favourites);
+    std::vector<QStringList> pages;
+    for (int bk = 1; bk <= 13; ++bk)
+        for (int i = 1; i <= predictions::games() - bk; ++i)
+            pages.push_back(printing::filterStatisticsPage(rows, bk, i));
+    platform::PrinterSettings duplex = platform::currentPrinter();
+    duplex.duplex = true;
+    platform::setCurrentPrinter(duplex);
+    printArchivePages(pages, QStringLiteral("Filterstatistik"));
+}
+
+void ArchiveTools::printLimitTables()
+{
+    const printing::LevelRows rows = printing::readLevelRows(2, 0);
+    std::vector<QStringList> pages;
+    for (int l = 1; l <= 7; ++l)
+        pages.push_back(printing::limitTablePage(rows[std::size_t(l)], l));
+    printArchivePages(pages, QStringLiteral("Grenzwerttabellen"));
+}
+
+void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString&)>& progress)
+{
+    if (g_WETTART_sLandKZ != u"DE" || !roles_.changesSaved())
+        return;
+    const ArchiveWeeks all = weeks();
+    const auto derive = [&all](const QString& path) -> std::optional<fixtures::SpecialWeek> {
+        const ArchiveWeek* w = all.find(path);
+        return w ? std::optional(w->special) : std::nullopt;
+    };
+    ::SPIELPLAN_Spezialstatistik_Erstellen(derive, progress);
+}
+
+} // namespace fixturewindow
