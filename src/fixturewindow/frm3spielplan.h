@@ -25,9 +25,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace predictions {
-class EvaluationPanel;
 class PredictionInputGrids;
-class PrognosisGrid;
 } // namespace predictions
 namespace widgets {
 class DataGrid;
@@ -47,6 +45,7 @@ class ArchiveToolsPanel;
 class ImportMenuPanel;
 class ListPrintPanel;
 struct ShownPrediction;
+class PredictionController;
 } // namespace fixturewindow
 
 class frm3SpielPlan : public QDialog {
@@ -54,60 +53,21 @@ public:
     explicit frm3SpielPlan(QWidget* owner = nullptr);
     ~frm3SpielPlan() override;
 
-    QLabel* lblPrognoseArt = nullptr;
-    predictions::PredictionInputGrids* frameProzente = nullptr;
-    predictions::PrognosisGrid* gridPrognose = nullptr;
-    predictions::EvaluationPanel* pnlAuswertung = nullptr;
-    widgets::ControlArray<QRadioButton> optPrognoseArt;
-    // Element 2 only: the relative p-value and the theoretical first-rank odds of the known
-    // results under the shown prognosis.
-    widgets::ControlArray<QLabel> lblPWert;
-    widgets::ControlArray<QLabel> lblQuote;
-    widgets::ControlArray<QPushButton> cmdPrognAuswRechts;
-    widgets::DropDownButton* cmdPrognAuswLinks = nullptr;
-    widgets::ControlArray<QPushButton> cmdPrognAuswMitte;
-    QPushButton* cmdPrognoseschutz = nullptr;
-    QLabel* lblHinweisKeinDownload = nullptr;
-    QPushButton* cmdInfoProzent = nullptr;
-    QPushButton* cmdInfoFaireQuoten = nullptr;
-    widgets::ControlArray<widgets::DropDownButton> cmdGrenzwerte;
-    // Items 0 and 24: the captions over the surprise limits; a click runs the special statistics.
-    widgets::ControlArray<QLabel> lblSevDiv;
-    QLineEdit* txtTendenzKracher = nullptr;
-    QLineEdit* txtTendenzBombe = nullptr;
-    QPushButton* cmdPrognosenAuswahl = nullptr;
 
     // An unattended odds run (the batch over the archive or the bookmaker recompute) is under way.
     bool oddsRunUnderWay() const { return m_logStapeldurchlauf || recomputing_; }
-    QPushButton* cmdTendenzToProzent = nullptr;
-    QPushButton* cmdProzentToQuotex = nullptr;
-    QPushButton* cmdQuotexToProzent = nullptr;
-    QPushButton* cmdPrz0 = nullptr;
-    QPushButton* cmdProzentHead1 = nullptr;
 
     // Asks whether changes are to be saved; false: the caller must stop.
     bool SPIELPLAN_FUNC_logÄnderungen_Sichern();
     // Loads and shows the list of g_SPIELPLAN_iAnsicht (run at opening and after a command).
     void Form_Activate();
-    // The items of the percentage and odds menus (1..8).
-    void cmdProzentToQuotex_MenuClick(int item);
+    // The prediction area: type, inputs, prognosis frame and evaluation.
+    fixturewindow::PredictionController* prediction() const { return prediction_; }
+    // The odds menu (items 1..8); a batch or the bookmaker recompute takes the draw-aware mode
+    // without a question.
     void cmdQuotexToProzent_MenuClick(int item);
-    void cmdProzentHead_MenuClick(int item);
-    void cmdTendenzToProzent_Click();
     // The type switch (1..6): grids, limits, captions of the shown type, then the evaluation.
     void cmdPrognAuswRechts_Click(int k);
-    void cmdPrognAuswLinks_MenuClick(int item);
-    // The next type, after F type A.
-    void cmdPrognAuswMitte_Click();
-    // Switches the download protection of the shown type after its questions.
-    void cmdPrognoseschutz_Click();
-    // Column heads: show the percentage (odds) table and open the reset menu.
-    void cmdProzentHead_Click(int index);
-    void cmdQuotexHead_Click(int index);
-    // Items 1..6 of the limit menu; the evaluation runs whatever the answer.
-    void cmdGrenzwerte_MenuClick(int item);
-    // The next display option, cyclically.
-    void cmdPrognosenAuswahl_Click();
     // Begin, end, closing line and prognosis moment of the list in memory into the header.
     void SPIELPLAN_Veranstaltungsdaten_Anzeigen();
     // Marks the row of game iSpiel in the match grid; 0 removes the mark.
@@ -118,10 +78,6 @@ public:
     bool SPIELPLAN_FUNC_logTorergebnis_Setzen(int iSpiel, const QString& sTorergebnis);
     // Runs the evaluation and shows its figures and the prognosis grid.
     void SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen();
-    // Per display option: the hit letters (appended by each run, so a reader empties them
-    // first) and the longest runs of A, B, C and V hits (1..4).
-    QString m_sGrundtippFolge[4];
-    int m_iMaxFolge[4][5] = {};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -133,22 +89,13 @@ protected:
 private:
     void Form_Load();
     void showList();
-    void colourTypeButtons();
-    QLayout* typeControls();
     void showProtection();
-    QGridLayout* limitBoxes();
-    void showLimits();
-    void limitEdited(int row, int outcome);
     void SPIELPLAN_Prognoseschutz_Einlesen();
-    void optPrognoseArt_Click(int index);
-    enum class MenuKind { Percent, Odds, Reset };
-    void popupMenu(QPushButton* b, const std::vector<fixturewindow::MenuItem>& items, MenuKind kind);
-    void afterCommand(fixturewindow::After after);
 
     bool logFensterFüllen = false;
     bool loaded_ = false;
-    int iAngezeigtePrognose = 0;
-    std::array<predictions::OptionFigures, 4> optionFigures_{}; // of the last evaluation
+    fixturewindow::PredictionController* prediction_ = nullptr;
+    predictions::PredictionInputGrids* frameProzente = nullptr; // the prediction area's input grids
     // Selects a display option and runs the evaluation exactly once.
     void selectPrognosis(int option);
     // The printout's evaluation of a display option and what the prediction area then shows.
@@ -162,10 +109,7 @@ private:
     fixturewindow::MatchGridsPanel* games_ = nullptr;
     QString sEingabeSicherung;
     QString sPrognoseSicherung;
-    bool m_logPrognoseschutzArt[7] = {};
-    QLineEdit* limitBox_[4][3] = {}; // Kracher %, Bombe %, Kracher odds, Bombe odds by outcome
-    predictions::SurpriseDefaults limitStandard_; // read at load
-    QGroupBox* framePrognose_ = nullptr;
+    QGroupBox* framePrognose_ = nullptr; // the prediction area's prognosis frame
     fixturewindow::TipTransferFrame* frameÜbertragen_ = nullptr;
     fixturewindow::LevelFilesPanel* pnlNiveauDateien_ = nullptr;
     fixturewindow::ArchiveToolsPanel* pnlArchivwerkzeuge_ = nullptr;

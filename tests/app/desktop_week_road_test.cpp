@@ -110,11 +110,11 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
             kvtest::typeIntoGridCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
         }
         for (int g = 1; g <= predicted; ++g) {
-            kvtest::typeIntoGridCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
-            kvtest::typeIntoGridCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
+            kvtest::typeIntoGridCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
+            kvtest::typeIntoGridCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
         }
         EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
-        EXPECT_EQ(list->frameProzente->percentGrid()->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
+        EXPECT_EQ(kvtest::frameProzente(*list)->percentGrid()->cellText(predicted, testgrid::kPRZ2), QStringLiteral("20"));
         boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), QStringLiteral("cmdJa"))
             // A list of the week without results may go up to the data service; not by this user.
             .expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), QStringLiteral("cmdNein"));

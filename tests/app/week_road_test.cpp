@@ -129,11 +129,11 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     for (int g = 1; g <= 13; ++g) {
         kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
         kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));
-        kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
-        kvtest::typeIntoCell(list->frameProzente->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
+        kvtest::typeIntoCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ1, QStringLiteral("50"));
+        kvtest::typeIntoCell(kvtest::frameProzente(*list)->percentGrid(), g, testgrid::kPRZ0, QStringLiteral("30"));
     }
     EXPECT_EQ(kvtest::gridSpielplanSP(*list)->cellText(13, testgrid::kGast), QStringLiteral("Gast 13"));
-    EXPECT_EQ(list->frameProzente->percentGrid()->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
+    EXPECT_EQ(kvtest::frameProzente(*list)->percentGrid()->cellText(13, testgrid::kPRZ2), QStringLiteral("20"));
     boxes.expect(QStringLiteral("Spielplan: DE13-SPIELPLAN-2026-11.INI"), vbYes);
     // A list of the week without results may go up to the data service; not by this user.
     boxes.expect(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbNo);

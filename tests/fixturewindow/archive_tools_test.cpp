@@ -191,7 +191,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         frm3SpielPlan w;
         showWindow(&w);
         const QString shown = txtWWJJJJ(w)->text();
-        w.optPrognoseArt(c.option)->setChecked(true);
+        optPrognoseArt(w, c.option)->setChecked(true);
         const QString folder = kGoldenFolder + QString::fromLatin1(c.folder) + u'/';
         for (int threads : {1, 2, 0}) {
             platform::setPoolThreadLimit(threads);
@@ -232,13 +232,13 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
                 showWindow(&w);
             else
                 w.Form_Activate();
-            w.optPrognoseArt(option)->setChecked(true);
-            expected.insert(txtWWJJJJ(w)->text(), core::Format(fixtures::pValueOfLabel(w.lblPWert(2)->text()), u"#0.00"));
+            optPrognoseArt(w, option)->setChecked(true);
+            expected.insert(txtWWJJJJ(w)->text(), core::Format(fixtures::pValueOfLabel(lblPWert(w, 2)->text()), u"#0.00"));
         }
         // The tools run with the window on its own list.
         SPIELPLAN_Aktualitätspfad_Speichern(1, own_);
         w.Form_Activate();
-        w.optPrognoseArt(option)->setChecked(true);
+        optPrognoseArt(w, option)->setChecked(true);
         fixturecontrols::runLevelFiles(w, 3, 1, 0, 7);
         const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -171,10 +171,10 @@ TEST_F(FixtureCommandsTest, TwelveXOrderOfThePercentageAndOddsColumns)
             k << g->columnKey(c).text();
         return k;
     };
-    EXPECT_EQ(keys(w.frameProzente->percentGrid()), (QStringList{"NR", "PRZ1", "PRZ2", "PRZ0"}));
-    EXPECT_EQ(keys(w.frameProzente->oddsGrid()), (QStringList{"NR", "QUO1", "QUO2", "QUO0"}));
-    EXPECT_EQ(keys(w.frameProzente->tendencyGrid()), (QStringList{"TDZ1", "TDZ0", "TDZ2"}));
-    auto* odds = w.frameProzente->oddsGrid();
+    EXPECT_EQ(keys(frameProzente(w)->percentGrid()), (QStringList{"NR", "PRZ1", "PRZ2", "PRZ0"}));
+    EXPECT_EQ(keys(frameProzente(w)->oddsGrid()), (QStringList{"NR", "QUO1", "QUO2", "QUO0"}));
+    EXPECT_EQ(keys(frameProzente(w)->tendencyGrid()), (QStringList{"TDZ1", "TDZ0", "TDZ2"}));
+    auto* odds = frameProzente(w)->oddsGrid();
     EXPECT_EQ(odds->model()->headerData(2, Qt::Horizontal).toString(), u"-2-");
     EXPECT_EQ(odds->model()->headerData(3, Qt::Horizontal).toString(), u"-X-");
     // Typed in the second column, the odds are those of the away win.

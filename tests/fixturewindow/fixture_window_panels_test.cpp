@@ -141,8 +141,8 @@ TEST_F(FixtureWindowPanelsTest, HandicapsTypedSignsFollowAndCancelledGamesArePas
         clickCell(h, 13, fixturewindow::columns::kTotoKZ);
         pressKey(QApplication::focusWidget(), Qt::Key_Tab);
         processEvents();
-        EXPECT_TRUE(w.frameProzente->percentGrid()->hasFocus());
-        EXPECT_EQ(w.frameProzente->percentGrid()->currentRowNumber(), 1);
+        EXPECT_TRUE(frameProzente(w)->percentGrid()->hasFocus());
+        EXPECT_EQ(frameProzente(w)->percentGrid()->currentRowNumber(), 1);
     }
     g_WETTART_logSpielausfall2 = false;
     w.hide();
@@ -154,7 +154,7 @@ TEST_F(FixtureWindowPanelsTest, InformationMessageFromTheSaveMenuIsStoredOnYes)
     frm3SpielPlan w;
     showWindow(&w);
     widgets::DataGrid* h = grid(&w, "gridHandicap");
-    widgets::DataGrid* odds = w.frameProzente->oddsGrid();
+    widgets::DataGrid* odds = frameProzente(w)->oddsGrid();
     {
         MessageBoxResponder boxes;
         typeIntoCell(h, 4, fixturewindow::columns::kTorErg, QStringLiteral(":1"));
@@ -198,12 +198,12 @@ TEST_F(FixtureWindowPanelsTest, EscapeAfterAChangedPrognosisChoiceAsksFirst)
     showWindow(w);
     {
         MessageBoxResponder none; // nothing changed: Escape closes without a question
-        pressKey(w->optPrognoseArt(0), Qt::Key_Escape);
+        pressKey(optPrognoseArt(*w, 0), Qt::Key_Escape);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(none.count(), 0);
     }
     showWindow(w);
-    QRadioButton* choice = w->optPrognoseArt(w->optPrognoseArt(2)->isChecked() ? 3 : 2);
+    QRadioButton* choice = optPrognoseArt(*w, optPrognoseArt(*w, 2)->isChecked() ? 3 : 2);
     click(choice);
     ASSERT_TRUE(choice->isChecked());
     {
@@ -346,14 +346,14 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
     {
         frm3SpielPlan w;
         showWindow(&w);
-        widgets::DataGrid* percent = w.frameProzente->percentGrid();
+        widgets::DataGrid* percent = frameProzente(w)->percentGrid();
         {
             MessageBoxResponder typing;
             typing.relaxed().allowAny(vbNo);
             for (int g = 1; g <= 12; ++g)
                 typeIntoCell(percent, g, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
         }
-        ASSERT_EQ(w.frameProzente->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"3,00");
+        ASSERT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"3,00");
         {
             MessageBoxResponder boxes;
             boxes.expect(QStringLiteral("Die Prognosen sind noch unvollständig!"), vbNo);
@@ -524,7 +524,7 @@ TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentage
     EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kHeim), u"Rapid Wien12");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kGast), u"Austria Wien");
     EXPECT_EQ(gridAnpfiffzeiten(w)->cellText(3, fixturewindow::columns::kSpielzeit), u"18:30");
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"45");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"45");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][0], u"25");
     {
         MessageBoxResponder boxes;
@@ -852,7 +852,7 @@ TEST_F(FixtureWindowPanelsTest, AustrianGameNumbersMoveOnByAClickOnTheirRow)
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[6], u"7");
     EXPECT_EQ(g_SPIELPLAN_sSpielnummer[12], u"13");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(12, fixturewindow::columns::kNR), u"13");
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(12, fixturewindow::columns::kNR), u"13");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(12, fixturewindow::columns::kNR), u"13");
     boxes.allowAny(vbNo);
     w.hide();
 }
@@ -967,7 +967,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
     }
     EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim3");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(13, fixturewindow::columns::kGast), u"Gast13");
-    EXPECT_EQ(w.frameProzente->tendencyGrid()->cellText(4, fixturewindow::columns::kTDZ1), u"4");
+    EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(4, fixturewindow::columns::kTDZ1), u"4");
     EXPECT_EQ(g_PROGNOSE_sTendenz[4], ownTendency);
     // The Spanish analysis page: the window changes to its type before the shares arrive.
     {
@@ -977,7 +977,7 @@ TEST_F(FixtureWindowPanelsTest, TendencyHeadImportsFillTheWindowOrRefuseWithOneM
         chooseItem(fixturecontrols::cmdTendenzHead(w), 2);
     }
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 5);
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"44");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][2][2], u"26");
     EXPECT_FALSE(fixturecontrols::cmdTendenzHead(w)->item(7)->isEnabled());
     {
@@ -1001,7 +1001,7 @@ TEST_F(FixtureWindowPanelsTest, PairingsAndSpanishResultsFromTheTendencyHead)
         pasteAndChoose(w, text, 5, vbNo);
         EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"A1");
         EXPECT_EQ(gridSpielplanSP(w)->cellText(13, fixturewindow::columns::kGast), u"B13");
-        EXPECT_EQ(w.frameProzente->tendencyGrid()->cellText(7, fixturewindow::columns::kTDZ1), u"5");
+        EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(7, fixturewindow::columns::kTDZ1), u"5");
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
         w.hide();
@@ -1049,7 +1049,7 @@ TEST_F(FixtureWindowPanelsTest, BookmakerPageFromTheTendencyHead)
     pasteAndChoose(w, page, 8);
     EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"Eintracht");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(2, fixturewindow::columns::kGast), u"Union");
-    EXPECT_EQ(w.frameProzente->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1), u"2,22");
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
@@ -1289,10 +1289,10 @@ QString shownGame(frm3SpielPlan& w, int g)
     QStringList cells;
     for (const widgets::ColumnKey& key :
         {fixturewindow::columns::kRF, fixturewindow::columns::kA_G, fixturewindow::columns::kB_A, fixturewindow::columns::kC_Ü})
-        cells << w.gridPrognose->cellText(g, key);
+        cells << gridPrognose(w)->cellText(g, key);
     cells << gridErgebnisse(w)->cellText(g, fixturewindow::columns::kTotoKZ);
     for (const widgets::ColumnKey& key : {fixturewindow::columns::kPRZ1, fixturewindow::columns::kPRZ0, fixturewindow::columns::kPRZ2})
-        cells << QString::number(core::Val(w.frameProzente->percentGrid()->cellText(g, key)));
+        cells << QString::number(core::Val(frameProzente(w)->percentGrid()->cellText(g, key)));
     return cells.join(u' ');
 }
 
@@ -1301,7 +1301,7 @@ QString derivedGame(const fixtures::RankedGame& r, frm3SpielPlan& w, int g)
     // The second and third sign are not kept by the derivation; the window's cells stand in for
     // them, and the hit class must follow from them as the display marks it.
     QStringList cells{r.rank == 0 ? QString() : QString::number(r.rank), r.likelySign,
-                      w.gridPrognose->cellText(g, fixturewindow::columns::kB_A), w.gridPrognose->cellText(g, fixturewindow::columns::kC_Ü), r.result};
+                      gridPrognose(w)->cellText(g, fixturewindow::columns::kB_A), gridPrognose(w)->cellText(g, fixturewindow::columns::kC_Ü), r.result};
     for (double v : r.percent)
         cells << QString::number(v);
     return cells.join(u' ');
@@ -1350,7 +1350,7 @@ TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
                 showWindow(&w);
             else
                 w.Form_Activate();
-            w.optPrognoseArt(option)->setChecked(true);
+            optPrognoseArt(w, option)->setChecked(true);
             std::array<QString, 16> shown;
             for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
                 shown[std::size_t(g)] = shownGame(w, g);
@@ -1361,9 +1361,9 @@ TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
                 EXPECT_EQ(derivedGame(r, w, g), shown[std::size_t(g)]) << path.toStdString() << " option " << option << " game " << g;
                 const QString result = gridErgebnisse(w)->cellText(g, fixturewindow::columns::kTotoKZ);
                 const char cls = result.isEmpty()                                                          ? 0
-                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kC_Ü)            ? 'C'
-                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kB_A)            ? 'B'
-                                 : result == w.gridPrognose->cellText(g, fixturewindow::columns::kA_G)            ? 'A'
+                                 : result == gridPrognose(w)->cellText(g, fixturewindow::columns::kC_Ü)            ? 'C'
+                                 : result == gridPrognose(w)->cellText(g, fixturewindow::columns::kB_A)            ? 'B'
+                                 : result == gridPrognose(w)->cellText(g, fixturewindow::columns::kA_G)            ? 'A'
                                                                                                            : 0;
                 EXPECT_EQ(r.hitClass, cls) << path.toStdString() << " option " << option << " game " << g;
             }

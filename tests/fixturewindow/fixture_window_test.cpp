@@ -89,17 +89,17 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_EQ(frameSpielPlan(w)->title(), u"Aktueller Spielplan");
     EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), u"DE13-SPIELPLAN-2019-12.INI");
     EXPECT_EQ(gridSpielplanSP(w)->cellText(3, fixturewindow::columns::kHeim), u"Heim 3");
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), u"34");
 
     edit(gridSpielplanSP(w), 2, fixturewindow::columns::kHeim, QStringLiteral("FC Neu"));
-    edit(w.frameProzente->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(1, fixturewindow::columns::kPRZ2), u"7");
+    edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ2), u"7");
     EXPECT_EQ(g_PROGNOSE_vvProzent[1][1][2], u"7");
-    edit(w.frameProzente->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
-    EXPECT_EQ(w.frameProzente->oddsGrid()->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
+    edit(frameProzente(w)->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(4, fixturewindow::columns::kQUO1), u"1,85");
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][4][1], 1.85);
     // The game's fair-odds button comes on with the unfair odds; one click asks and makes them fair.
-    auto* fair = w.frameProzente;
+    auto* fair = frameProzente(w);
     ASSERT_NE(fair->cmdPrz(4), nullptr);
     EXPECT_TRUE(fair->cmdPrz(4)->isEnabled());
     EXPECT_FALSE(fair->cmdPrz(1)->isEnabled());
@@ -114,14 +114,14 @@ TEST_F(FixtureWindowTest, ShowsTheListEditsGamesAndPredictionsAndSavesOnClose)
     EXPECT_FALSE(fair->cmdPrz(4)->isEnabled());
     const double fairHome = g_PROGNOSE_vvQuote[1][4][1];
     EXPECT_NE(fairHome, 1.85);
-    edit(w.frameProzente->tendencyGrid(), 5, fixturewindow::columns::kTDZ1, QStringLiteral("5"));
+    edit(frameProzente(w)->tendencyGrid(), 5, fixturewindow::columns::kTDZ1, QStringLiteral("5"));
     EXPECT_EQ(g_PROGNOSE_sTendenz[5], u"5-2-3");
-    edit(w.frameProzente->tendencyGrid(), 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
-    EXPECT_EQ(w.frameProzente->tendencyGrid()->cellText(5, fixturewindow::columns::kTDZ0), u"2");
+    edit(frameProzente(w)->tendencyGrid(), 5, fixturewindow::columns::kTDZ0, QStringLiteral("9")); // no tenth: refused
+    EXPECT_EQ(frameProzente(w)->tendencyGrid()->cellText(5, fixturewindow::columns::kTDZ0), u"2");
     edit(gridErgebnisse(w), 1, fixturewindow::columns::kTorErg, QStringLiteral("2:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], u"1");
     // The percentage table of type A ranks game 1 first now; its hit shows in the prognosis grid.
-    w.optPrognoseArt(2)->setChecked(true);
+    optPrognoseArt(w, 2)->setChecked(true);
     EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, 1);
 
     {
@@ -203,7 +203,7 @@ TEST_F(FixtureWindowTest, SavingRecordsTheShownPredictionInputsForGermanBetTypes
         frm3SpielPlan w;
         showWindow(&w);
         MessageBoxResponder boxes;
-        edit(w.frameProzente->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
+        edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("60"));
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes);
         EXPECT_TRUE(w.SPIELPLAN_FUNC_logÄnderungen_Sichern());
         const auto read = [&path](const char* section, const char* key) {
@@ -241,8 +241,8 @@ TEST_F(FixtureWindowTest, BookPercentagesAreColouredByTheirBand)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    widgets::DataGrid* fair = w.frameProzente->fairPercentGrid();
-    edit(w.frameProzente->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
+    widgets::DataGrid* fair = frameProzente(w)->fairPercentGrid();
+    edit(frameProzente(w)->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
     EXPECT_EQ(fair->cellText(4, testgrid::kFAIR), u"82,8");
     EXPECT_EQ(fair->cellBackColor(4, testgrid::kFAIR), QColor(255, 0, 0));
     EXPECT_EQ(fair->cellBackColor(1, testgrid::kFAIR), predictions::fairPercentColour(100.0));
@@ -274,7 +274,7 @@ TEST_F(FixtureWindowTest, ANewListOnAnEmptyArchiveIsCreatedAndShown)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fixturecontrols::cmdSpielplanDatei(w)->text(), name);
     EXPECT_FALSE(txtWWJJJJ(w)->text().isEmpty());
-    EXPECT_EQ(w.frameProzente->percentGrid()->gridRowCount(), 13);
+    EXPECT_EQ(frameProzente(w)->percentGrid()->gridRowCount(), 13);
 }
 
 TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
@@ -283,20 +283,20 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     g_SPIELPLAN_iAnsicht = 1;
     frm3SpielPlan w;
     showWindow(&w);
-    edit(w.frameProzente->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
-    edit(w.frameProzente->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
+    edit(frameProzente(w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+    edit(frameProzente(w)->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbNo)
         .expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), vbYes)
         .expect(QStringLiteral("in die Prognoseart '"), vbYes)
         .expect(QStringLiteral("Übertragung wurde durchgeführt"))
         .expect(QStringLiteral("Umrechnung Tendenzen in Prozentwerte"), vbYes);
-    w.cmdProzentToQuotex_MenuClick(1);
+    w.prediction()->percentMenuItem(1);
     EXPECT_DOUBLE_EQ(g_PROGNOSE_vvQuote[1][1][1], 3.0); // No: nothing changed
-    w.cmdProzentToQuotex_MenuClick(1);
+    w.prediction()->percentMenuItem(1);
     EXPECT_NEAR(g_PROGNOSE_vvQuote[1][1][1], 2.0, 0.01);
-    EXPECT_TRUE(w.optPrognoseArt(3)->isChecked());
-    EXPECT_EQ(w.frameProzente->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1),
+    EXPECT_TRUE(optPrognoseArt(w, 3)->isChecked());
+    EXPECT_EQ(frameProzente(w)->oddsGrid()->cellText(1, fixturewindow::columns::kQUO1),
               core::Format(g_PROGNOSE_vvQuote[1][1][1], u"#0.00"));
     w.cmdQuotexToProzent_MenuClick(6); // items 3..7 copy into B, C, D, E, F
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
@@ -304,14 +304,14 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     // Its odds lie on the coarse grid of 100 / 18: a share of 50 % stays 2,00.
     EXPECT_NEAR(g_PROGNOSE_vvQuote[5][1][1], 2.0, 0.01);
     w.cmdPrognAuswRechts_Click(1);
-    w.cmdTendenzToProzent_Click(); // into type C, which the window shows then
+    w.prediction()->tendenciesToPercent(); // into type C, which the window shows then
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 3);
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"60");
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"60");
     EXPECT_EQ(g_PROGNOSE_vvProzent[3][1][1], u"40");
 
     boxes.expect(QStringLiteral("auf die Standardwerte"), vbYes);
-    w.cmdProzentHead_MenuClick(1); // percentages of the shown type C back to 34-33-33
-    EXPECT_EQ(w.frameProzente->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"34");
+    w.prediction()->resetMenuItem(1); // percentages of the shown type C back to 34-33-33
+    EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(2, fixturewindow::columns::kPRZ1), u"34");
     EXPECT_EQ(g_PROGNOSE_vvProzent[5][1][1], u"50");
 
     typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("20"));
@@ -319,12 +319,12 @@ TEST_F(FixtureWindowTest, ConversionCommandsAskFirstAndShowTheirResult)
     EXPECT_EQ(g_PROGNOSE_vvKracherProzent[3][1], 20);
     EXPECT_EQ(g_PROGNOSE_vvBombeProzent[3][1], 19);
     EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentBombe_1"))->text(), u"19");
-    EXPECT_TRUE(w.optPrognoseArt(2)->isChecked());
+    EXPECT_TRUE(optPrognoseArt(w, 2)->isChecked());
 
     click(chkPrognoseSchutz(w)); // every type protected, stored at once
     EXPECT_TRUE(g_SPIELPLAN_logPrognoseschutz);
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseschutz"), 0, g_WETTART_sUserIni), 1);
-    EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
+    EXPECT_EQ(lblPrognoseArt(w)->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
 }
 
 TEST_F(FixtureWindowTest, ClosesWhenNoListFitsAndOffersToDeleteAMisnamedList)
@@ -391,36 +391,36 @@ TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
     {
         frm3SpielPlan w;
         showWindow(&w);
-        EXPECT_EQ(w.cmdPrognAuswMitte(0)->text(), u"Name A");
+        EXPECT_EQ(cmdPrognAuswMitte(w, 0)->text(), u"Name A");
         // The designation button runs through the types and back to A; each switch is recorded.
         const char* shown[] = {"B", "C", "D", "E", "F", "A"};
         for (const char* letter : shown) {
-            click(w.cmdPrognAuswMitte(0));
-            EXPECT_EQ(w.cmdPrognAuswLinks->text(), u'[' + QString::fromLatin1(letter) + u']');
+            click(cmdPrognAuswMitte(w, 0));
+            EXPECT_EQ(cmdPrognAuswLinks(w)->text(), u'[' + QString::fromLatin1(letter) + u']');
         }
         EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
-        w.cmdPrognAuswLinks_MenuClick(3);
+        cmdPrognAuswLinks(w)->item(3)->trigger();
         EXPECT_EQ(INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseart "), 0, g_WETTART_sUserIni), 3);
         EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblTrfBld_2"))->text(), u"[C] Prz");
         EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblTrfBld_3"))->text(), u"[C] Quo");
         EXPECT_EQ(control<QLabel>(&w, QStringLiteral("lblStatistik_3"))->text(), u"[C]  Quo");
-        EXPECT_EQ(w.optPrognoseArt(2)->text(), u"[C] KC Prz");
+        EXPECT_EQ(optPrognoseArt(w, 2)->text(), u"[C] KC Prz");
 
         // Protection of type C: No changes nothing, Yes stores it and shows it.
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Prognoseschutz für die Prognosetabellen [C] \"Name C\" aktivieren?"), vbNo)
             .expect(QStringLiteral("ist der Prognoseschutz nicht aktiv"), vbYes);
-        click(w.cmdPrognoseschutz);
+        click(cmdPrognoseschutz(w));
         EXPECT_FALSE(fixturewindow::typeProtected(3));
-        EXPECT_EQ(w.cmdPrognoseschutz->text(), u"[C] Prognoseschutz aktivieren");
-        click(w.cmdPrognoseschutz);
+        EXPECT_EQ(cmdPrognoseschutz(w)->text(), u"[C] Prognoseschutz aktivieren");
+        click(cmdPrognoseschutz(w));
         EXPECT_TRUE(fixturewindow::typeProtected(3));
-        EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
-        EXPECT_EQ(w.cmdPrognoseschutz->text(), u"[C] Prognoseschutz aufheben");
+        EXPECT_EQ(lblPrognoseArt(w)->text(), u"Prognoseschutz aktiv - kein Überschreiben bei Download");
+        EXPECT_EQ(cmdPrognoseschutz(w)->text(), u"[C] Prognoseschutz aufheben");
         boxes.expect(QStringLiteral("aufgehoben werden?"), vbYes);
-        click(w.cmdPrognoseschutz);
+        click(cmdPrognoseschutz(w));
         EXPECT_FALSE(fixturewindow::typeProtected(3));
-        EXPECT_EQ(w.lblPrognoseArt->text(), u"Prognose-Art:");
+        EXPECT_EQ(lblPrognoseArt(w)->text(), u"Prognose-Art:");
 
         // Type A of a German bet type asks twice; a No to the second question keeps it open.
         w.cmdPrognAuswRechts_Click(1);
@@ -428,17 +428,17 @@ TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
             .expect(QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), vbNo)
             .expect(QStringLiteral("ist der Prognoseschutz nicht aktiv"), vbYes)
             .expect(QStringLiteral("Wirklich den Download von Prognoseart [A] sperren?"), vbYes);
-        click(w.cmdPrognoseschutz);
+        click(cmdPrognoseschutz(w));
         EXPECT_FALSE(fixturewindow::typeProtected(1));
-        click(w.cmdPrognoseschutz);
+        click(cmdPrognoseschutz(w));
         EXPECT_TRUE(fixturewindow::typeProtected(1));
 
         // The global protection hides the switch and shows the no-download note.
         click(chkPrognoseSchutz(w));
-        EXPECT_TRUE(w.cmdPrognoseschutz->isHidden());
-        EXPECT_FALSE(w.lblHinweisKeinDownload->isHidden());
+        EXPECT_TRUE(cmdPrognoseschutz(w)->isHidden());
+        EXPECT_FALSE(lblHinweisKeinDownload(w)->isHidden());
         click(chkPrognoseSchutz(w));
-        EXPECT_FALSE(w.cmdPrognoseschutz->isHidden());
+        EXPECT_FALSE(cmdPrognoseschutz(w)->isHidden());
 
         // The limit menu resets the shown type B to its standard values only on Yes, and
         // the evaluation runs whatever the answer.
@@ -446,18 +446,18 @@ TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
         typeText(&w, QStringLiteral("txtProzentKracher_1"), QStringLiteral("28"));
         boxes.expect(QStringLiteral("Grenzewerte Prognoseart: [B] Name B"), vbNo)
             .expect(QStringLiteral("Grenzewerte Prognoseart: [B] Name B"), vbYes);
-        w.cmdGrenzwerte_MenuClick(1);
+        w.prediction()->limitMenuItem(1);
         EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 28);
-        w.cmdGrenzwerte_MenuClick(1);
+        w.prediction()->limitMenuItem(1);
         EXPECT_EQ(g_PROGNOSE_vvKracherProzent[2][1], 20);
         EXPECT_EQ(g_PROGNOSE_vvBombeProzent[2][1], 9);
         EXPECT_EQ(control<QLineEdit>(&w, QStringLiteral("txtProzentKracher_1"))->text(), u"20");
-        EXPECT_EQ(w.txtTendenzKracher->text(), u"2-2-2");
+        EXPECT_EQ(txtTendenzKracher(w)->text(), u"2-2-2");
 
         // The display option steps cyclically.
-        w.optPrognoseArt(3)->setChecked(true);
-        click(w.cmdPrognosenAuswahl);
-        EXPECT_TRUE(w.optPrognoseArt(0)->isChecked());
+        optPrognoseArt(w, 3)->setChecked(true);
+        click(cmdPrognosenAuswahl(w));
+        EXPECT_TRUE(optPrognoseArt(w, 0)->isChecked());
         boxes.allowAny(vbNo);
     }
     // The last choice is recorded, but the window starts with type A again.
@@ -466,7 +466,7 @@ TEST_F(FixtureWindowTest, TypeSwitchProtectionAndLimitMenu)
     boxes.allowAny(vbNo);
     showWindow(&again);
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
-    EXPECT_EQ(again.cmdPrognAuswLinks->text(), u"[A]");
+    EXPECT_EQ(cmdPrognAuswLinks(again)->text(), u"[A]");
 }
 
 namespace {
@@ -484,8 +484,8 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     frm3SpielPlan w;
     showWindow(&w);
     g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX"); // cancelled: Shift+TAB passes it over
-    auto* tdz = w.frameProzente->tendencyGrid();
-    auto* prz = w.frameProzente->percentGrid();
+    auto* tdz = frameProzente(w)->tendencyGrid();
+    auto* prz = frameProzente(w)->percentGrid();
     tdz->setFocus();
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
@@ -529,15 +529,15 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     QPointer<frm3SpielPlan> w = new frm3SpielPlan;
     showWindow(w);
     edit(gridSpielplanSP(*w), 1, fixturewindow::columns::kHeim, QStringLiteral("Neue Heimelf"));
-    click(w->cmdPrognAuswRechts(3));
+    click(cmdPrognAuswRechts(*w, 3));
     ASSERT_EQ(g_PROGNOSE_iPrognTab, 3);
-    edit(w->frameProzente->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
-    edit(w->frameProzente->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
+    edit(frameProzente(*w)->tendencyGrid(), 2, fixturewindow::columns::kTDZ1, QStringLiteral("6"));
+    edit(frameProzente(*w)->percentGrid(), 1, fixturewindow::columns::kPRZ1, QStringLiteral("50"));
 
     {
         ShownBoxResponder boxes;
         boxes.expect(QStringLiteral("Sollen die Quoten aufgrund den Prozentwerten"), QStringLiteral("cmdJa"));
-        click(w->cmdProzentToQuotex);
+        click(cmdProzentToQuotex(*w));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QAction* item = nullptr;
@@ -556,10 +556,10 @@ TEST_F(FixtureWindowTest, PercentMenuItemWithAModalBoxKeepsTheWindowAndTheTypedL
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_NEAR(g_PROGNOSE_vvQuote[3][1][1], 2.0, 0.01);
-    EXPECT_TRUE(w->optPrognoseArt(3)->isChecked());
+    EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
     EXPECT_EQ(gridSpielplanSP(*w)->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"Neue Heimelf");
-    EXPECT_EQ(w->frameProzente->tendencyGrid()->cellText(2, fixturewindow::columns::kTDZ1), u"6");
+    EXPECT_EQ(frameProzente(*w)->tendencyGrid()->cellText(2, fixturewindow::columns::kTDZ1), u"6");
     delete w.data();
 }
 
@@ -710,7 +710,7 @@ TEST_F(FixtureWindowTest, TheFileNameButtonRecomputesTheShownListsOddsWithoutAQu
         }
         // The unfair games did change: the recompute is no no-op on these odds.
         EXPECT_NE(g_PROGNOSE_vvQuote[t][3][0], 8.70);
-        EXPECT_EQ(w.frameProzente->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
+        EXPECT_EQ(frameProzente(w)->percentGrid()->cellText(1, fixturewindow::columns::kPRZ1), expected.vvProzent[t][1][1]);
     }
 }
 
@@ -772,7 +772,7 @@ TEST_F(FixtureWindowTest, BatchSkipsADamagedListNamesItAndConvertsTheOthers)
 
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Stapeldurchlauf"));
-    clickAt(w.frameProzente, QPoint(1, 1));
+    clickAt(frameProzente(w), QPoint(1, 1));
     ASSERT_EQ(boxes.count(), 1);
     const QString text = boxes.last().text;
     EXPECT_TRUE(text.contains(QStringLiteral("übersprungen und unverändert gelassen:\r\n") + damagedName)) << text.toStdString();
@@ -795,7 +795,7 @@ TEST_F(FixtureWindowTest, AClickOnThePredictionFrameStartsTheBatch)
     showWindow(&w);
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Keine älteren Spielpläne vorhanden"));
-    clickAt(w.frameProzente, QPoint(1, 1));
+    clickAt(frameProzente(w), QPoint(1, 1));
     EXPECT_EQ(boxes.count(), 1);
     EXPECT_FALSE(w.oddsRunUnderWay());
 }
@@ -1021,8 +1021,8 @@ QStringList cutTexts(frm3SpielPlan& w)
 {
     QStringList cut;
     std::vector<widgets::DataGrid*> grids = {gridSpielplanSP(w), gridAnpfiffzeiten(w), gridErgebnisse(w),
-                                             w.frameProzente->tendencyGrid(), w.frameProzente->percentGrid(),
-                                             w.frameProzente->oddsGrid(), w.frameProzente->fairPercentGrid(), w.gridPrognose};
+                                             frameProzente(w)->tendencyGrid(), frameProzente(w)->percentGrid(),
+                                             frameProzente(w)->oddsGrid(), frameProzente(w)->fairPercentGrid(), gridPrognose(w)};
     for (widgets::DataGrid* g : grids) {
         const QString name = g->objectName();
         if (!g->isVisibleTo(&w))
@@ -1118,10 +1118,10 @@ protected:
     {
         g_SPIELPLAN_iAnsicht = 1;
         showWindow(&w);
-        click(w.optPrognoseArt(option));
-        ASSERT_TRUE(w.optPrognoseArt(option)->isChecked());
-        ASSERT_NE(w.lblPWert(2), nullptr);
-        ASSERT_NE(w.lblQuote(2), nullptr);
+        click(optPrognoseArt(w, option));
+        ASSERT_TRUE(optPrognoseArt(w, option)->isChecked());
+        ASSERT_NE(lblPWert(w, 2), nullptr);
+        ASSERT_NE(lblQuote(w, 2), nullptr);
     }
     static void close(frm3SpielPlan& w)
     {
@@ -1153,8 +1153,8 @@ TEST_F(ForecastLabelsTest, PValueAndOddsLabelsShowTheKnownResultsOfTheShownProgn
         storeOddsList(12, 1, 2, 4, 4, c.known);
         frm3SpielPlan w;
         open(w, c.option);
-        EXPECT_EQ(w.lblPWert(2)->text(), QString::fromUtf8(c.pValue)) << c.known << " results, option " << c.option;
-        EXPECT_EQ(w.lblQuote(2)->text(), QString::fromUtf8(c.odds)) << c.known << " results, option " << c.option;
+        EXPECT_EQ(lblPWert(w, 2)->text(), QString::fromUtf8(c.pValue)) << c.known << " results, option " << c.option;
+        EXPECT_EQ(lblQuote(w, 2)->text(), QString::fromUtf8(c.odds)) << c.known << " results, option " << c.option;
         close(w);
     }
 }
@@ -1167,12 +1167,12 @@ TEST_F(ForecastLabelsTest, PrintingLeavesTheChosenPrognosisAsItWas)
     for (int option : {0, 1, 2, 3}) {
         frm3SpielPlan w;
         open(w, option);
-        const QString pValue = w.lblPWert(2)->text();
+        const QString pValue = lblPWert(w, 2)->text();
         const auto paper = recordedPrinter();
         click(&w, QStringLiteral("cmdDrucken"));
         EXPECT_TRUE(paper->ended) << option;
-        EXPECT_TRUE(w.optPrognoseArt(option)->isChecked()) << option;
-        EXPECT_EQ(w.lblPWert(2)->text(), pValue) << option;
+        EXPECT_TRUE(optPrognoseArt(w, option)->isChecked()) << option;
+        EXPECT_EQ(lblPWert(w, 2)->text(), pValue) << option;
         close(w);
     }
 }
@@ -1183,16 +1183,16 @@ TEST_F(ForecastLabelsTest, TypedResultsChangeThePValueAndOddsLabels)
     storeOddsList(12, 1, 2, 4, 4, 12);
     frm3SpielPlan w;
     open(w, 3);
-    EXPECT_EQ(w.lblPWert(2)->text(), u"4,05 p"); // 1.5^7 * 0.75^5
-    EXPECT_EQ(w.lblQuote(2)->text(), u"393.216 €"); // 2^7 * 4^5 * 3
+    EXPECT_EQ(lblPWert(w, 2)->text(), u"4,05 p"); // 1.5^7 * 0.75^5
+    EXPECT_EQ(lblQuote(w, 2)->text(), u"393.216 €"); // 2^7 * 4^5 * 3
     typeIntoCell(gridErgebnisse(w), 13, fixturewindow::columns::kTorErg, QStringLiteral("0:1"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[13], u"2");
-    EXPECT_EQ(w.lblPWert(2)->text(), u"3,04 p");
-    EXPECT_EQ(w.lblQuote(2)->text(), u"524.288 €");
+    EXPECT_EQ(lblPWert(w, 2)->text(), u"3,04 p");
+    EXPECT_EQ(lblQuote(w, 2)->text(), u"524.288 €");
     typeIntoCell(gridErgebnisse(w), 1, fixturewindow::columns::kTorErg, QStringLiteral(":"));
     EXPECT_EQ(g_SPIELPLAN_sTotoKZ[1], QString());
-    EXPECT_EQ(w.lblPWert(2)->text(), u"2,03 p"); // 1.5^6 * 0.75^6
-    EXPECT_EQ(w.lblQuote(2)->text(), u"786.432 €"); // 2^6 * 4^6 * 3
+    EXPECT_EQ(lblPWert(w, 2)->text(), u"2,03 p"); // 1.5^6 * 0.75^6
+    EXPECT_EQ(lblQuote(w, 2)->text(), u"786.432 €"); // 2^6 * 4^6 * 3
     close(w);
 }
 
@@ -1205,13 +1205,13 @@ TEST_F(ForecastLabelsTest, AnotherListLoadedShowsAndPrintsThePValueOfItsOwnPredi
     storeOddsList(12, 1, 2, 4, 4, 13);
     frm3SpielPlan w;
     open(w, 3);
-    EXPECT_EQ(w.lblPWert(2)->text(), u"3,04 p");
+    EXPECT_EQ(lblPWert(w, 2)->text(), u"3,04 p");
     click(fixturecontrols::cmdSpielplanWechsel(w, 2));
     ASSERT_EQ(txtWWJJJJ(w)->text(), u"11/2019");
-    ASSERT_TRUE(w.optPrognoseArt(3)->isChecked());
+    ASSERT_TRUE(optPrognoseArt(w, 3)->isChecked());
     // Ten games at 4,00, three draws at 2,00: 0.75^10 * 1.5^3 and 4^10 * 2^3.
-    EXPECT_EQ(w.lblPWert(2)->text(), u"0,19 p");
-    EXPECT_EQ(w.lblQuote(2)->text(), u"8,4 Mio €");
+    EXPECT_EQ(lblPWert(w, 2)->text(), u"0,19 p");
+    EXPECT_EQ(lblQuote(w, 2)->text(), u"8,4 Mio €");
     const auto paper = recordedPrinter();
     click(&w, QStringLiteral("cmdDrucken"));
     const QString printed = paper->lines().join(u'\n');

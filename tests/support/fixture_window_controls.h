@@ -4,6 +4,11 @@
 // their index as well.
 #include "fixturewindow/archive_tools_panel.h"
 #include "fixturewindow/frm3spielplan.h"
+#include "fixturewindow/prediction_controller.h"
+#include "fixturewindow/prediction_inputs_panel.h"
+#include "fixturewindow/prognosis_frame.h"
+#include "predictions/prediction_input_grids.h"
+#include "predictions/prognosis_grid.h"
 #include "fixturewindow/level_files_panel.h"
 #include "support/named_controls.h"
 #include "widgets/data_grid.h"
@@ -15,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace kvtest {
@@ -41,6 +47,22 @@ KV_NAMED_CONTROL(frm3SpielPlan, widgets::DataGrid, gridAnpfiffzeiten)
 KV_NAMED_CONTROL(frm3SpielPlan, widgets::DataGrid, gridErgebnisse)
 KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdLandKZ)
 KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdSpielbeginn)
+
+// The prediction area: prognosis type, inputs and limits, prognosis frame.
+KV_NAMED_CONTROLS(frm3SpielPlan, QRadioButton, optPrognoseArt, "optPrognoseArt_%1")
+KV_NAMED_CONTROLS(frm3SpielPlan, QLabel, lblPWert, "lblPWert_%1")
+KV_NAMED_CONTROLS(frm3SpielPlan, QLabel, lblQuote, "lblQuote_%1")
+KV_NAMED_CONTROLS(frm3SpielPlan, QPushButton, cmdPrognAuswRechts, "cmdPrognAuswRechts_%1")
+KV_NAMED_CONTROLS(frm3SpielPlan, QPushButton, cmdPrognAuswMitte, "cmdPrognAuswMitte_%1")
+KV_NAMED_CONTROL(frm3SpielPlan, widgets::DropDownButton, cmdPrognAuswLinks)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdPrognoseschutz)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblPrognoseArt)
+KV_NAMED_CONTROL(frm3SpielPlan, QLabel, lblHinweisKeinDownload)
+KV_NAMED_CONTROL(frm3SpielPlan, QLineEdit, txtTendenzKracher)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdPrognosenAuswahl)
+KV_NAMED_CONTROL(frm3SpielPlan, QPushButton, cmdProzentToQuotex)
+inline predictions::PredictionInputGrids* frameProzente(const frm3SpielPlan& w) { return w.prediction()->inputsPanel()->inputGrids(); }
+inline predictions::PrognosisGrid* gridPrognose(const frm3SpielPlan& w) { return w.prediction()->frame()->grid(); }
 
 } // namespace kvtest
 
