@@ -44,6 +44,7 @@
 #include "evaluation/result_entry.h"
 #include "filters/result_row_forecast.h"
 #include "fixturewindow/prediction_commands.h"
+#include "fixturewindow/list_printout.h"
 #include "fixturewindow/prediction_controller.h"
 #include "fixturewindow/prediction_inputs_panel.h"
 #include "fixturewindow/prognosis_frame.h"
@@ -419,3 +420,7 @@ bool frm3SpielPlan::SPIELPLAN_FUNC_logÄnderungen_Sichern() { return lifeCycle_-
 void frm3SpielPlan::cmdPrognAuswRechts_Click(int k) { prediction_->showType(k); }
 
 void frm3SpielPlan::SPIELPLAN_Spielzeile_Hervorheben(int iSpiel) { games_->markRow(iSpiel); }
+
+void frm3SpielPlan::selectPrognosis(int option) { prediction_->selectOption(option); }
+
+fixturewindow::ShownPrediction frm3SpielPlan::shownPrediction(int kind) { return prediction_->shownPrediction(kind); }

@@ -222,8 +222,8 @@ TEST(WidgetMembers, FindsPublicDataMembersAndNothingElse)
     }
 }
 
-// Off until the last of the older windows keeps its controls to itself.
-TEST(WidgetMembers, DISABLED_NoWidgetClassHasAPublicDataMember)
+// Controls and values of a widget stay behind its methods and signals.
+TEST(WidgetMembers, NoWidgetClassHasAPublicDataMember)
 {
     QHash<QString, QStringList> basesOf;
     struct Found {
