@@ -9,9 +9,14 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace reductions {
 
@@ -265,16 +270,18 @@ bool ensureBaseFiles(int iAnzSpiele)
 bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<std::uint8_t>& classes,
                   QString& sFehler)
 {
-    classes.clear();
+    // The buffer keeps its size until the read fails: a reused buffer is not zeroed first.
     sFehler.clear();
     const std::int64_t rows = power3(iAnzSpiele);
     const int k = classesOfMode(iModus);
     QFile file(platform::resolvePath(sPfad));
     if (!platform::fileExists(sPfad) || !file.open(QIODevice::ReadOnly)) {
+        classes.clear();
         sFehler = QStringLiteral("Kürzungsdatei: ") + sPfad + QStringLiteral(" fehlt");
         return false;
     }
     if (file.size() != rows) {
+        classes.clear();
         sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" ist beschädigt: sie enthält ") +
                   core::Format(double(file.size()), u"#,##0") + QStringLiteral(" statt ") + core::Format(double(rows), u"#,##0") +
                   QStringLiteral(" Bytes. Die Rangkürzung wird nicht durchgeführt.");
@@ -294,8 +301,22 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
     const std::uint8_t* const bytes = c.data() + 1;
     std::vector<char> wrong(std::size_t(platform::partCount(std::size_t(rows), kCheckGrain)), 0);
     platform::parallelRanges(std::size_t(rows), kCheckGrain, [&, bytes](std::size_t b, std::size_t e, int part) {
+        // Sixteen bytes at a time: the smallest and the largest class of the part.
+        __m128i lo16 = _mm_set1_epi8(char(255)), hi16 = _mm_setzero_si128();
+        std::size_t i = b;
+        for (; i + 16 <= e; i += 16) {
+            __m128i v;
+            std::memcpy(&v, bytes + i, sizeof v);
+            lo16 = _mm_min_epu8(lo16, v);
+            hi16 = _mm_max_epu8(hi16, v);
+        }
+        std::uint8_t lanes[16];
         std::uint8_t lo = 255, hi = 0;
-        for (std::size_t i = b; i < e; ++i) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), lo16);
+        lo = *std::min_element(lanes, lanes + 16);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), hi16);
+        hi = *std::max_element(lanes, lanes + 16);
+        for (; i < e; ++i) {
             lo = std::min(lo, bytes[i]);
             hi = std::max(hi, bytes[i]);
         }
@@ -313,6 +334,39 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
             return false;
         }
     return true;
+}
+
+const std::vector<std::uint8_t>* BaseFileReads::read(const QString& sPfad, int iAnzSpiele, int iModus, QString& sFehler)
+{
+    if (iModus < 1 || iModus > kModes)
+        return nullptr;
+    // Reads of another game count are not needed again soon: their memory goes.
+    for (Kept& other : kept_)
+        if (other.games != iAnzSpiele) {
+            other = Kept{};
+            other.games = iAnzSpiele;
+        }
+    Kept& k = kept_[iModus];
+    std::error_code sizeError, timeError;
+    const std::filesystem::path file(QFile::encodeName(platform::resolvePath(sPfad)).toStdString());
+    const auto size = std::filesystem::file_size(file, sizeError);
+    const auto written = std::filesystem::last_write_time(file, timeError);
+    const std::int64_t changed = written.time_since_epoch().count();
+    // The file system stamps a change with a coarse clock: a file changed just now could
+    // change again under the same stamp, so it is kept only once it has been still a while.
+    const bool known = !sizeError && !timeError &&
+                       std::filesystem::file_time_type::clock::now() - written > std::chrono::seconds(2);
+    if (known && !k.classes.empty() && k.path == sPfad && k.size == std::int64_t(size) && k.changed == changed) {
+        sFehler.clear();
+        return &k.classes;
+    }
+    k.path = sPfad;
+    k.size = known ? std::int64_t(size) : -1;
+    k.changed = changed;
+    // A file without a trusted stamp is read every time.
+    if (!readBaseFile(sPfad, iAnzSpiele, iModus, k.classes, sFehler))
+        return nullptr;
+    return &k.classes;
 }
 
 } // namespace reductions

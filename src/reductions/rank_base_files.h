@@ -50,4 +50,24 @@ bool ensureBaseFiles(int iAnzSpiele);
 bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<std::uint8_t>& classes,
                   QString& sFehler);
 
+// The base files read so far, one per mode, each kept while its file stays the same (path,
+// size and time of the last change): the modes of the optimal search, the run of the best
+// mode after them and later runs read each file once.
+class BaseFileReads {
+public:
+    // As readBaseFile; the classes stay valid until the next read of the same mode. Null
+    // on failure, with `sFehler` set.
+    const std::vector<std::uint8_t>* read(const QString& sPfad, int iAnzSpiele, int iModus, QString& sFehler);
+
+private:
+    struct Kept {
+        QString path;
+        int games = 0;
+        std::int64_t size = -1;
+        std::int64_t changed = 0;   // nanoseconds of the file's last change
+        std::vector<std::uint8_t> classes;
+    };
+    Kept kept_[kModes + 1];
+};
+
 } // namespace reductions

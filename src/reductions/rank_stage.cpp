@@ -131,12 +131,13 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         oForm.progress().processEvents();
 
         // The base file first: a missing or damaged file changes no row.
-        static std::vector<std::uint8_t> classes;   // reused by every run
+        static BaseFileReads reads;   // shared by the modes of the optimal search and later runs
+        const std::vector<std::uint8_t>* classes = nullptr;
         QString sFehler;
         const int mode = g_RK_iModus;
         const bool modeOk = mode >= 1 && mode <= kModes;
         if (!modeOk || !rankEnsureBaseFile(oForm.progress(), n, mode) ||
-            !readBaseFile(baseFilePath(n, mode), n, mode, classes, sFehler)) {
+            !(classes = reads.read(baseFilePath(n, mode), n, mode, sFehler))) {
             if (sFehler.isEmpty() || !modeOk)
                 sFehler = QStringLiteral("Kürzungsdatei: ") + (modeOk ? baseFilePath(n, mode) : baseFileName(n, mode)) +
                           QStringLiteral(" fehlt");
@@ -162,7 +163,7 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         s.targetPercentTo = g_RK_iVorgabeProzBis;
         s.targetRows = g_RK_nVorgabeTipps;
         s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
-        const RankRunOutcome out = rankPasses(s, classes.data(), classesOfMode(mode));
+        const RankRunOutcome out = rankPasses(s, classes->data(), classesOfMode(mode));
         g_TIPP_nAnzEntfRK = out.removed;
         g_TIPP_nAnzTippsGespielt = out.played;
         BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);

@@ -81,7 +81,7 @@ const Exception kExceptions[] = {
     {"reductions/rank_reduction.cpp", "w", kScratch},
     {"reductions/rank_reduction.cpp", "none", kNullObject},
     {"reductions/random_reduction.cpp", "none", kNullObject},
-    {"reductions/rank_stage.cpp", "classes", kScratch},
+    {"reductions/rank_stage.cpp", "reads", kProcess},
     {"reductions/random_run.cpp", "g_randomStage", kRegistry},
     {"reductions/rank_stage.cpp", "g_rankStage", kRegistry},
     {"reductions/sequence_steering.cpp", "steering", kScratch},

@@ -5,9 +5,12 @@
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <set>
 
 using namespace reductions;
@@ -165,4 +168,80 @@ TEST(RankBaseFiles, FirstWrongRowOfALargeFileIsNamed)
     EXPECT_FALSE(readBaseFile(baseFilePath(11, 2), 11, 2, read, error));
     EXPECT_TRUE(error.contains(QStringLiteral("Tippreihe 150001 hat die Klasse 0,"))) << error.toStdString();
     EXPECT_TRUE(read.empty());
+}
+
+// A buffer reused from an earlier read (larger or smaller) holds exactly the new file's
+// classes; a damaged file after a good one leaves it empty. Wrong bytes in the sixteen-byte
+// steps and in the tail of a part are found.
+TEST(RankBaseFiles, ReusedBufferHoldsExactlyTheNewRead)
+{
+    kvtest::TempProgramFolder folder(false);
+    std::vector<std::uint8_t> read;
+    QString error;
+    for (const auto& [n, m] : {std::pair{6, 3}, std::pair{4, 1}, std::pair{5, 5}, std::pair{5, 2}}) {
+        ASSERT_TRUE(ensureBaseFile(n, m));
+        ASSERT_TRUE(readBaseFile(baseFilePath(n, m), n, m, read, error)) << error.toStdString();
+        std::vector<std::uint8_t> direct(static_cast<std::size_t>(power3(n)));
+        computeClasses(n, m, direct.data());
+        ASSERT_EQ(read.size(), direct.size() + 1);
+        EXPECT_TRUE(std::equal(direct.begin(), direct.end(), read.begin() + 1));
+    }
+    struct Case { int at; char value; };
+    for (const Case c : {Case{0, '\0'}, Case{15, '\x0A'}, Case{16, '\xFF'}, Case{79, '\0'}, Case{80, '\x0A'}}) {
+        QByteArray bytes(81, '\x09');
+        bytes[c.at] = c.value;
+        folder.writeFile(QStringLiteral("Basen/R400009.DAT"), bytes);
+        ASSERT_TRUE(readBaseFile(baseFilePath(5, 2), 5, 2, read, error));
+        EXPECT_FALSE(readBaseFile(baseFilePath(4, 2), 4, 2, read, error)) << c.at;
+        EXPECT_TRUE(error.contains(QStringLiteral("Tippreihe ") + QString::number(c.at + 1) + QStringLiteral(" hat"))) << c.at;
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+// The kept reads: a file unchanged is not read again, a file changed (even to the same size)
+// or gone is read again, and another game count lets the kept reads go.
+TEST(RankBaseFiles, KeptReadFollowsTheFile)
+{
+    kvtest::TempProgramFolder folder(false);
+    const QString name = QStringLiteral("Basen/R400009.DAT");
+    const std::filesystem::path file(QFile::encodeName(folder.file(name)).toStdString());
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    const auto age = [&file, old] { std::filesystem::last_write_time(file, old); };
+    BaseFileReads reads;
+    QString error;
+    folder.writeFile(name, QByteArray(81, '\x02'));
+    age();
+    const std::vector<std::uint8_t>* classes = reads.read(baseFilePath(4, 2), 4, 2, error);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ((*classes)[81], 2);
+    // The same stamp and size: kept (the bytes behind it are not read again).
+    folder.writeFile(name, QByteArray(81, '\x05'));
+    age();
+    classes = reads.read(baseFilePath(4, 2), 4, 2, error);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ((*classes)[1], 2);
+    // Changed just now, to the same size: read again, every time while its stamp is fresh.
+    folder.writeFile(name, QByteArray(81, '\x07'));
+    classes = reads.read(baseFilePath(4, 2), 4, 2, error);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ((*classes)[1], 7);
+    folder.writeFile(name, QByteArray(81, '\x08'));
+    classes = reads.read(baseFilePath(4, 2), 4, 2, error);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ((*classes)[1], 8);
+    // Damaged or gone: refused with the message of a plain read.
+    folder.writeFile(name, QByteArray(81, '\x0A'));
+    EXPECT_FALSE(reads.read(baseFilePath(4, 2), 4, 2, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Tippreihe 1 hat die Klasse 10"))) << error.toStdString();
+    QFile::remove(folder.file(name));
+    EXPECT_FALSE(reads.read(baseFilePath(4, 2), 4, 2, error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral(" fehlt"))) << error.toStdString();
+    // Another game count, then back: read afresh.
+    ASSERT_TRUE(ensureBaseFile(5, 2));
+    ASSERT_TRUE(reads.read(baseFilePath(5, 2), 5, 2, error));
+    folder.writeFile(name, QByteArray(81, '\x04'));
+    age();
+    classes = reads.read(baseFilePath(4, 2), 4, 2, error);
+    ASSERT_TRUE(classes);
+    EXPECT_EQ((*classes)[1], 4);
 }
