@@ -618,6 +618,111 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     return GuaranteeResult::Done;
 }
 
+// Outcomes within distance R - 1 of one row: sum of C(W, d) * 2^d for d < R.
+std::int64_t ballSize(int W, int R)
+{
+    std::int64_t b = 0;
+    for (int d = 0; d < R && d <= W; ++d)
+        b += binomial(W, d) << d;
+    return b;
+}
+
+// Few rows: only the outcomes near a row get hits, so those are listed row by row and every
+// other outcome falls into the no-hit case of its class, counted per class over the states.
+GuaranteeResult computeSparse(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress)
+{
+    const int W = in.ways, R = in.maxRank;
+    const std::int64_t n = outcomeCount(W);
+    std::vector<std::uint64_t> near; // outcome << 3 | distance
+    near.reserve(in.rowCount * std::size_t(ballSize(W, R)));
+    for (std::size_t j = 0; j < in.rowCount; ++j) {
+        const std::int64_t row = in.rows[j] - 1;
+        const auto visit = [&](auto&& self, std::int64_t o, int from, int d) -> void {
+            near.push_back(std::uint64_t(o) << 3 | std::uint64_t(d));
+            if (d + 1 >= R)
+                return;
+            for (int p = from; p < W; ++p) {
+                const std::int64_t stride = outcomeCount(p), digit = row / stride % 3;
+                for (const std::int64_t other : {(digit + 1) % 3, (digit + 2) % 3})
+                    self(self, o + (other - digit) * stride, p + 1, d + 1);
+            }
+        };
+        visit(visit, row, 0, 0);
+    }
+    if (progress && !progress(1, 3))
+        return GuaranteeResult::Cancelled;
+    std::sort(near.begin(), near.end());
+
+    int classOf[kMaxWays + 1][kMaxWays + 1] = {}; // by ones and draws
+    for (int ones = 0; ones <= W; ++ones)
+        for (int draws = 0; ones + draws <= W; ++draws)
+            classOf[ones][draws] = classValue(in.view, ones, draws, W - ones - draws);
+    const auto classOfOutcome = [&](std::int64_t o) {
+        int marks[3] = {0, 0, 0};
+        for (int p = 0; p < W; ++p, o /= 3)
+            ++marks[o % 3];
+        return classOf[marks[0]][marks[1]];
+    };
+    CaseMap<Key> cases;
+    std::int64_t noHits[kMaxWays + 1] = {}; // outcomes per class, less those with hits
+    for (std::size_t i = 0; i < near.size();) {
+        const std::int64_t o = std::int64_t(near[i] >> 3);
+        std::uint32_t hits[kMaxRanks] = {};
+        for (; i < near.size() && std::int64_t(near[i] >> 3) == o; ++i)
+            ++hits[near[i] & 7];
+        if (!isOutcomeState(in.states[o + 1]))
+            continue;
+        const int cls = classOfOutcome(o);
+        cases.add(packKey(cls, hits, R));
+        --noHits[cls];
+    }
+    near = {};
+    if (progress && !progress(2, 3))
+        return GuaranteeResult::Cancelled;
+
+    // Outcome states by ones and draws: the low digits' marks from a table, the high ones' per block.
+    const int low = std::min(W, 7);
+    const std::int64_t block = outcomeCount(low);
+    std::vector<std::uint8_t> lowOnes(static_cast<std::size_t>(block), 0), lowDraws(static_cast<std::size_t>(block), 0);
+    for (std::int64_t j = 0; j < block; ++j) {
+        std::int64_t rest = j;
+        for (int p = 0; p < low; ++p, rest /= 3) {
+            lowOnes[std::size_t(j)] += rest % 3 == 0;
+            lowDraws[std::size_t(j)] += rest % 3 == 1;
+        }
+    }
+    std::int64_t byMarks[kMaxWays + 1][kMaxWays + 1] = {};
+    for (std::int64_t h = 0; h < n / block; ++h) {
+        int marks[3] = {0, 0, 0};
+        std::int64_t rest = h;
+        for (int p = low; p < W; ++p, rest /= 3)
+            ++marks[rest % 3];
+        const std::uint8_t* s = in.states + h * block + 1;
+        for (std::int64_t j = 0; j < block; ++j)
+            if (isOutcomeState(s[j]))
+                ++byMarks[marks[0] + lowOnes[std::size_t(j)]][marks[1] + lowDraws[std::size_t(j)]];
+    }
+    for (int ones = 0; ones <= W; ++ones)
+        for (int draws = 0; ones + draws <= W; ++draws)
+            noHits[classOf[ones][draws]] += byMarks[ones][draws];
+
+    std::vector<Key> packed;
+    cases.forEach([&](Key k, std::uint32_t f) { packed.push_back(k << kFrequencyBits | f); });
+    const std::uint32_t none[kMaxRanks] = {};
+    for (int cls = 0; cls <= kMaxWays; ++cls)
+        if (noHits[cls] > 0)
+            packed.push_back(packKey(cls, none, R) << kFrequencyBits | Key(noHits[cls]));
+    std::sort(packed.begin(), packed.end());
+    GuaranteeTable result;
+    for (const Key k : packed)
+        result.cases.push_back(unpackKey(k >> kFrequencyBits, std::uint32_t(k & kFrequencyMask)));
+    result.settleTotals();
+    if (progress && !progress(3, 3))
+        return GuaranteeResult::Cancelled;
+    out = std::move(result);
+    return GuaranteeResult::Done;
+}
+
 GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress,
                              std::size_t cacheBytes)
 {
@@ -625,6 +730,8 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
         return GuaranteeResult::BadInput;
     if (cacheBytes == 0)
         cacheBytes = kCacheBytes;
+    if (std::int64_t(in.rowCount) * ballSize(in.ways, in.maxRank) <= outcomeCount(in.ways) / 16)
+        return computeSparse(in, out, progress);
     if (in.maxRank <= 4)
         return computeWith<Lanes16x4>(in, out, progress, cacheBytes);
     if (in.maxRank == 5)

@@ -5,6 +5,7 @@
 #include "platform/thread_pool.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -126,6 +127,38 @@ TEST(GuaranteeComputation, EqualsTheEnumerationOnRandomSystemsAndTips)
             SCOPED_TRACE(threads);
             const ThreadLimit limit(threads);
             expectSameTable(fast(W, R, view, rows, states, cache), expected, R);
+        }
+    }
+}
+
+// A few rows among many outcomes: the outcomes near the rows are listed row by row and the
+// rest counted per class, in every view, with played, reduced and filtered outcomes.
+TEST(GuaranteeComputation, FewRowsEqualTheEnumeration)
+{
+    std::mt19937 rng(20261215);
+    for (int round = 0; round < 20; ++round) {
+        const int W = 9 + round % 4;
+        const int R = 1 + round % 5;
+        const int view = 1 + round % 5;
+        const std::int64_t n = outcomeCount(W);
+        std::vector<std::uint8_t> states(std::size_t(n + 1), 255);
+        for (std::int64_t o = 1; o <= n; ++o)
+            states[std::size_t(o)] = std::uint8_t(rng() % 3 == 0 ? 1 + rng() % 239 : rng() % 2 ? 0 : 240 + rng() % 15);
+        std::vector<std::int32_t> rows;
+        for (int k = 0, count = 1 + int(rng() % 4); k < count; ++k)
+            rows.push_back(std::int32_t(1 + rng() % std::uint64_t(n)));
+        if (round % 4 == 0) // rows next to each other share outcomes
+            rows.push_back(rows[0] % 3 == 0 ? rows[0] - 1 : rows[0] + 1);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        for (const std::int32_t r : rows)
+            states[std::size_t(r)] = 0;
+        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size());
+        const auto expected = reference::enumerate(W, R, view, rows, states);
+        for (const int threads : {1, 2, 0}) {
+            SCOPED_TRACE(threads);
+            const ThreadLimit limit(threads);
+            expectSameTable(fast(W, R, view, rows, states), expected, R);
         }
     }
 }
