@@ -448,16 +448,12 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     return ok;
 }
 
-bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
-{
-    std::vector<StreamedContent> streamed;
-    streamed.reserve(files.size());
-    for (const auto& [path, bytes] : files)
-        streamed.push_back({path, [&bytes = bytes](const PieceSink& put) { return put(bytes.constData(), bytes.size()); }});
-    return writeFilesTogether(streamed, durability);
-}
+namespace {
 
-bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability)
+// Writes the content of file i (0..count) into the open temporary file fd; false when it cannot be had.
+using StagedFill = std::function<bool(std::size_t i, int fd)>;
+
+bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, bool onPool, Durability durability)
 {
     // Every content goes into a temporary file beside its target first; the renames follow
     // only when all of them are written. An existing target keeps a second name (a hard link)
@@ -467,60 +463,82 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
         QByteArray target;
         QByteArray backup; // empty when the target did not exist or cannot have a second name
         bool existed = false;
+        mode_t mode = 0;
+        int fd = -1;
+        bool written = false;
     };
     std::vector<Staged> staged;
+    staged.reserve(paths.size());
     // Each folder stays locked until the set is in place, as a single write holds its lock.
     std::vector<std::unique_ptr<FolderLock>> locks;
     std::set<QByteArray> lockedFolders;
     const auto discard = [&staged] {
         for (const Staged& s : staged) {
+            if (s.fd >= 0)
+                ::close(s.fd);
             ::unlink(s.temp.constData());
             if (!s.backup.isEmpty())
                 ::unlink(s.backup.constData());
         }
         return false;
     };
-    std::vector<QString> paths;
-    paths.reserve(files.size());
-    for (const StreamedContent& file : files)
-        paths.push_back(file.path);
-    const std::vector<QString> local = resolvePaths(paths);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const StreamedContent& file = files[i];
-        struct stat st;
-        bool exists = false;
-        const std::optional<QByteArray> target = writeTarget(local[i], st, exists);
-        if (!target || target->endsWith('/'))
-            return discard();
-        const qsizetype slash = target->lastIndexOf('/');
-        const QByteArray folder = slash <= 0 ? QByteArray("/") : target->left(slash);
-        const QByteArray name = target->mid(slash + 1);
-        if (lockedFolders.insert(folder).second) {
-            locks.push_back(std::make_unique<FolderLock>(QFile::decodeName(folder)));
-            removeStaleTemporaries(folder);
-        }
-        Staged entry{temporaryName(folder, name), *target, QByteArray(), exists};
+    // One file's content, permissions and flush, then its close; touches nothing shared.
+    const auto write = [&](std::size_t i) {
+        Staged& entry = staged[i];
         const QString tempPath = QFile::decodeName(entry.temp);
-        if (!stepAllowed(FileStep::Open, tempPath))
-            return discard();
-        const int fd = ::open(entry.temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return discard();
-        if (exists) {
-            entry.backup = temporaryName(folder, name);
-            if (::link(target->constData(), entry.backup.constData()) != 0)
-                entry.backup.clear();
-        }
-        staged.push_back(entry);
-        const PieceSink put = [fd](const char* data, qsizetype size) {
-            return writeAll(fd, QByteArray::fromRawData(data, size));
-        };
-        const bool written = stepAllowed(FileStep::Write, tempPath) && file.produce(put)
-            && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
+        const int fd = std::exchange(entry.fd, -1);
+        const bool written = stepAllowed(FileStep::Write, tempPath) && fill(i, fd)
+            && (!entry.existed || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, entry.mode & 07777) == 0))
             && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
         const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
-        if (!written || !closed)
-            return discard();
+        entry.written = written && closed;
+    };
+    const std::vector<QString> local = resolvePaths(paths);
+    // Names, locks and temporary files on this thread (the resolver, the locks and the name
+    // generator are not shared); on the pool the contents are written and flushed side by
+    // side, in chunks, so that no more files are open at a time than a process may have.
+    constexpr std::size_t kOpenAtOnce = 64;
+    for (std::size_t chunk = 0; chunk < paths.size(); chunk += kOpenAtOnce) {
+        const std::size_t end = std::min(paths.size(), chunk + kOpenAtOnce);
+        for (std::size_t i = chunk; i < end; ++i) {
+            struct stat st;
+            bool exists = false;
+            const std::optional<QByteArray> target = writeTarget(local[i], st, exists);
+            if (!target || target->endsWith('/'))
+                return discard();
+            const QByteArray folder = folderOf(*target);
+            const QByteArray name = target->mid(folder.size() + 1);
+            if (lockedFolders.insert(folder).second) {
+                locks.push_back(std::make_unique<FolderLock>(QFile::decodeName(folder)));
+                removeStaleTemporaries(folder);
+            }
+            Staged entry{temporaryName(folder, name), *target, QByteArray(), exists, exists ? st.st_mode : mode_t(0)};
+            if (!stepAllowed(FileStep::Open, QFile::decodeName(entry.temp)))
+                return discard();
+            entry.fd = ::open(entry.temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (entry.fd < 0)
+                return discard();
+            if (exists) {
+                entry.backup = temporaryName(folder, name);
+                if (::link(target->constData(), entry.backup.constData()) != 0)
+                    entry.backup.clear();
+            }
+            staged.push_back(entry);
+            if (!onPool) {
+                write(i);
+                if (!staged[i].written)
+                    return discard();
+            }
+        }
+        if (!onPool)
+            continue;
+        platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = chunk + b; i < chunk + e; ++i)
+                write(i);
+        });
+        for (std::size_t i = chunk; i < end; ++i)
+            if (!staged[i].written)
+                return discard();
     }
     for (std::size_t i = 0; i < staged.size(); ++i) {
         if (stepAllowed(FileStep::Rename, QFile::decodeName(staged[i].temp))
@@ -544,6 +562,36 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
         for (const QByteArray& folder : lockedFolders)
             synced = syncFolder(QFile::decodeName(folder)) && synced;
     return synced;
+}
+
+template <class File, class PathOf>
+std::vector<QString> pathsOf(const std::vector<File>& files, PathOf pathOf)
+{
+    std::vector<QString> paths;
+    paths.reserve(files.size());
+    for (const File& file : files)
+        paths.push_back(pathOf(file));
+    return paths;
+}
+
+} // namespace
+
+bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
+{
+    // The contents are at hand: written and flushed on the pool.
+    const auto fill = [&files](std::size_t i, int fd) { return writeAll(fd, files[i].second); };
+    return writeStagedSet(pathsOf(files, [](const auto& f) { return f.first; }), fill, true, durability);
+}
+
+bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability)
+{
+    // The producers may share their source (one archive read entry by entry): called one after
+    // another on this thread.
+    const auto fill = [&files](std::size_t i, int fd) {
+        const PieceSink put = [fd](const char* data, qsizetype size) { return writeAll(fd, QByteArray::fromRawData(data, size)); };
+        return files[i].produce(put);
+    };
+    return writeStagedSet(pathsOf(files, [](const StreamedContent& f) { return f.path; }), fill, false, durability);
 }
 
 FlushedFileStage::FlushedFileStage(const QString& path)

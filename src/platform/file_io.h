@@ -38,12 +38,14 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
 // Writes a set of files that belong together (path, content): all of them are written into
 // temporary files first and renamed into place only when every write succeeded. False when
 // anything fails before the renames, and then no target was changed. Targets that are
-// folders or other non-regular files are refused.
+// folders or other non-regular files are refused. The contents are written (and flushed)
+// several at a time on the pool.
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files,
                         Durability durability = Durability::Plain);
 
 // The same for contents too large to hold: `produce` hands the content piece by piece to
-// `put` and returns false when it cannot be had, which leaves every target as it was.
+// `put` and returns false when it cannot be had, which leaves every target as it was. The
+// producers run one after another on the calling thread.
 using PieceSink = std::function<bool(const char* data, qsizetype size)>;
 struct StreamedContent {
     QString path;

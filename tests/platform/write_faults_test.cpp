@@ -13,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
@@ -49,6 +51,26 @@ protected:
     {
         return QDir(root + QStringLiteral("/INI")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                                              QDir::Name);
+    }
+    // More files than are opened at a time, of random content; every `oldEvery`-th exists
+    // already with an old content, which `before` holds.
+    std::vector<std::pair<QString, QByteArray>> manyFiles(const char* prefix, unsigned seed, int maxSize, int oldEvery,
+                                                          std::map<QString, QByteArray>& before) const
+    {
+        std::mt19937 rnd(seed);
+        std::vector<std::pair<QString, QByteArray>> files;
+        for (int k = 0; k < 70; ++k) {
+            const QString name = local(prefix) + QString::number(k) + QStringLiteral(".TXT");
+            QByteArray content;
+            for (int n = int(rnd() % unsigned(maxSize)); n > 0; --n)
+                content += char(rnd());
+            if (k % oldEvery == 0) {
+                EXPECT_TRUE(writeFileAtomically(name, "alt" + QByteArray::number(k)));
+                before[name] = "alt" + QByteArray::number(k);
+            }
+            files.emplace_back(name, content);
+        }
+        return files;
     }
     static unsigned modeOf(const QString& path)
     {
@@ -165,20 +187,8 @@ TEST_F(WriteFaults, ManyFlushedFilesShareOneFolderSync)
     for (const int threads : {1, 2, 0}) {
         SCOPED_TRACE(threads);
         setPoolThreadLimit(threads);
-        std::mt19937 rnd(unsigned(threads + 1));
-        std::vector<std::pair<QString, QByteArray>> files;
         std::map<QString, QByteArray> before;
-        for (int k = 0; k < 70; ++k) { // more than are opened at a time
-            const QString name = local("F") + QString::number(k) + QStringLiteral(".TXT");
-            QByteArray content;
-            for (int n = int(rnd() % 3000); n > 0; --n)
-                content += char(rnd());
-            if (k % 3 == 0) {
-                ASSERT_TRUE(writeFileAtomically(name, "alt" + QByteArray::number(k)));
-                before[name] = "alt" + QByteArray::number(k);
-            }
-            files.emplace_back(name, content);
-        }
+        const std::vector<std::pair<QString, QByteArray>> files = manyFiles("F", unsigned(threads + 1), 3000, 3, before);
         const QString failing = local("F7.TXT");
         std::atomic<int> folderSyncs = 0;
         setFileFaultForTest([&](FileStep step, const QString& path) {
@@ -205,6 +215,75 @@ TEST_F(WriteFaults, ManyFlushedFilesShareOneFolderSync)
         for (const QString& entry : entries())
             QFile::remove(root + QStringLiteral("/INI/") + entry);
     }
+    setPoolThreadLimit(0);
+}
+
+// A large set is written on the pool, in chunks of open files: a step failing for one file in
+// the middle of a chunk or in a later chunk, plain or flushed, at one, two and all threads,
+// leaves every old file as it was, creates no new one and leaves no temporary file.
+TEST_F(WriteFaults, ASetWrittenOnThePoolIsWholeOrNotAtAll)
+{
+    std::map<QString, QByteArray> before;
+    const std::vector<std::pair<QString, QByteArray>> set = manyFiles("S", 7, 5000, 4, before);
+    const auto unchanged = [&](const std::string& what) {
+        for (const auto& [name, content] : set)
+            EXPECT_EQ(bytes(name), before.count(name) ? before[name] : "<missing>") << what << " " << name.toStdString();
+        for (const QString& entry : entries())
+            EXPECT_FALSE(entry.startsWith(u'.')) << what << " leaves " << entry.toStdString();
+    };
+    for (const int threads : {1, 2, 0}) {
+        setPoolThreadLimit(threads);
+        for (const Durability durability : {Durability::Plain, Durability::Flushed})
+            for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Chmod, FileStep::Sync, FileStep::Close, FileStep::Rename})
+                for (const char* victim : {"/S32.TXT", "/S66.TXT"}) { // Chmod only happens to old files
+                    if (failing == FileStep::Sync && durability == Durability::Plain)
+                        continue;
+                    const QString failingName = failing == FileStep::Chmod ? QStringLiteral("S64.TXT") : QLatin1String(victim).mid(1);
+                    setFileFaultForTest([&](FileStep step, const QString& path) {
+                        return step == failing && path.contains(u'.' + failingName + u'.') ? EIO : 0;
+                    });
+                    const bool written = writeFilesTogether(set, durability);
+                    setFileFaultForTest({});
+                    const std::string what = "threads " + std::to_string(threads) + " step " + std::to_string(int(failing)) + " " +
+                                             failingName.toStdString() + (durability == Durability::Flushed ? " flushed" : " plain");
+                    EXPECT_FALSE(written) << what;
+                    unchanged(what);
+                }
+    }
+    ASSERT_TRUE(writeFilesTogether(set, Durability::Flushed));
+    for (const auto& [name, content] : set)
+        EXPECT_EQ(bytes(name), content) << name.toStdString();
+    setPoolThreadLimit(0);
+}
+
+// The files of a set are flushed side by side: two of them are inside their flush at once.
+TEST_F(WriteFaults, TheFlushesOfASetOverlap)
+{
+    setPoolThreadLimit(2);
+    std::vector<std::pair<QString, QByteArray>> set;
+    for (int k = 0; k < 4; ++k)
+        set.emplace_back(local("P") + QString::number(k) + QStringLiteral(".TXT"), QByteArray(1000, char('a' + k)));
+    std::mutex m;
+    std::condition_variable cv;
+    int inside = 0;
+    bool overlapped = false;
+    setFileFaultForTest([&](FileStep step, const QString&) {
+        if (step != FileStep::Sync)
+            return 0;
+        std::unique_lock lock(m);
+        ++inside;
+        overlapped = overlapped || inside > 1;
+        cv.notify_all();
+        // Waits a while for a second flush to come in; a flush alone goes on after that.
+        cv.wait_for(lock, std::chrono::seconds(5), [&] { return overlapped; });
+        --inside;
+        return 0;
+    });
+    EXPECT_TRUE(writeFilesTogether(set, Durability::Flushed));
+    setFileFaultForTest({});
+    EXPECT_TRUE(overlapped);
+    for (const auto& [name, content] : set)
+        EXPECT_EQ(bytes(name), content);
     setPoolThreadLimit(0);
 }
 
