@@ -28,6 +28,9 @@ public:
     // Calls processEvents() when the last turn is about 30 ms ago; cheap enough
     // to call between blocks, never meant to be called once per row.
     void yieldIfDue();
+    // The first turn then comes about 30 ms from now rather than at the first yieldIfDue(): a
+    // run shorter than that gives the window no turn in between.
+    void delayFirstTurn() { lastTurn_ = std::chrono::steady_clock::now(); }
 
 private:
     std::chrono::steady_clock::time_point lastTurn_{};

@@ -113,12 +113,12 @@ ArchiveWeeks ArchiveTools::weeks() const
 }
 
 // The weeks are derived from their files alone: the shown list stays as it is.
-void ArchiveTools::overArchive(const std::function<void(const LevelWeekSource&)>& run)
+void ArchiveTools::overArchive(const std::function<void(const QStringList& paths, const LevelWeekSource&)>& run)
 {
     if (!roles_.changesSaved())
         return;
     const ArchiveWeeks all = weeks();
-    run([&all](const QString& path) -> std::optional<fixtures::LevelWeek> {
+    run(all.paths(), [&all](const QString& path) -> std::optional<fixtures::LevelWeek> {
         const ArchiveWeek* w = all.find(path);
         return w ? std::optional(w->level) : std::nullopt;
     });
@@ -126,17 +126,23 @@ void ArchiveTools::overArchive(const std::function<void(const LevelWeekSource&)>
 
 void ArchiveTools::writeHitClasses(int rank, int from, int to, int favourites)
 {
-    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Schreiben(weeks, rank, from, to, favourites); });
+    overArchive([&](const QStringList& paths, const LevelWeekSource& weeks) {
+        ::SPIELPLAN_Niveau_Trefferklassen_Schreiben(paths, weeks, rank, from, to, favourites);
+    });
 }
 
 void ArchiveTools::writeFavouriteSeries(int rank)
 {
-    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Trefferklassen_Erstellen(weeks, rank, 1, 7, true); });
+    overArchive([&](const QStringList& paths, const LevelWeekSource& weeks) {
+        ::SPIELPLAN_Niveau_Trefferklassen_Erstellen(paths, weeks, rank, 1, 7, true);
+    });
 }
 
 void ArchiveTools::writeWeekDetails(int rank, int from, int to)
 {
-    overArchive([&](const LevelWeekSource& weeks) { ::SPIELPLAN_Niveau_Wochendetails_Schreiben(weeks, rank, from, to); });
+    overArchive([&](const QStringList& paths, const LevelWeekSource& weeks) {
+        ::SPIELPLAN_Niveau_Wochendetails_Schreiben(paths, weeks, rank, from, to);
+    });
 }
 
 void ArchiveTools::printFilterStatistics(int rank, int favourites)
@@ -170,7 +176,7 @@ void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString
         const ArchiveWeek* w = all.find(path);
         return w ? std::optional(w->special) : std::nullopt;
     };
-    ::SPIELPLAN_Spezialstatistik_Erstellen(derive, progress);
+    ::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress);
 }
 
 } // namespace fixturewindow

@@ -53,7 +53,7 @@ private:
     // once afterwards, on the window's thread.
     ArchiveWeeks weeks() const;
     // Runs a level-file operation over the archive after the question for unsaved changes.
-    void overArchive(const std::function<void(const LevelWeekSource&)>& run);
+    void overArchive(const std::function<void(const QStringList& paths, const LevelWeekSource&)>& run);
 
     ArchiveToolRoles roles_;
 };

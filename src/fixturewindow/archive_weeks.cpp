@@ -58,7 +58,7 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     return a;
 }
 
-ArchiveWeeks::ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in)
+ArchiveWeeks::ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in) : paths_(paths)
 {
     const std::size_t n = std::size_t(paths.size());
     weeks_.resize(n);

@@ -44,12 +44,15 @@ class ArchiveWeeks {
 public:
     ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in);
     const ArchiveWeek* find(const QString& path) const;
+    // The files, as given.
+    const QStringList& paths() const { return paths_; }
     // Class errors of all weeks: the window tells them once, after the run.
     int classErrors() const;
     // The files whose winner counts do not fit: their stored level is kept, the window names them.
     QStringList unreadableWinners() const;
 
 private:
+    QStringList paths_;
     std::vector<std::optional<ArchiveWeek>> weeks_;
     QHash<QString, int> index_;
 };
