@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ void lines(int W, int count, int R, int rounds)
     for (int round = 0; round < rounds; ++round) {
         systems::GuaranteeTable expected;
         enumeration.push_back(seconds([&] { expected = reference::enumerate(W, R, view, r.rows, r.states); }));
+        // The enumeration frees a string per outcome; the allocator merges those chunks at the
+        // next large allocation, a third of a second that would fall on the computation timed next.
+        malloc_trim(0);
         for (const int one : {0, 1}) {
             platform::setPoolThreadLimit(one);
             systems::GuaranteeTable t;
