@@ -522,23 +522,27 @@ bool groupCases(const GuaranteeInput& in, std::unique_ptr<typename C::V, FreeDel
     const std::size_t bins = std::size_t(1) << digitBits;
     const K digitMask = K(bins - 1);
 
-    std::unique_ptr<K, FreeDeleter> source(static_cast<K*>(platform::allocateLargeBlock(std::size_t(n) * sizeof(K))));
+    // A slice's keys take the place of its own counts from the front: key i ends before the
+    // counts of the outcome after the i-th, so no count is overwritten before it is read.
+    static_assert(sizeof(typename C::V) % sizeof(K) == 0);
+    constexpr std::size_t kKeysPerOutcome = sizeof(typename C::V) / sizeof(K);
+    K* const keyed = reinterpret_cast<K*>(table.get());
     std::vector<KeyRange> ranges(static_cast<std::size_t>(groupSlices));
     std::vector<std::uint32_t> histogram(std::size_t(std::max<std::int64_t>(groupSlices, kSortSlices)) * bins);
-    const bool keyed = runner.run(groupSlices, [&](std::int64_t k) {
+    const bool written = runner.run(groupSlices, [&](std::int64_t k) {
         const std::int64_t o0 = n * k / groupSlices, o1 = n * (k + 1) / groupSlices;
-        K* const keys = source.get() + o0;
+        const std::size_t first = std::size_t(o0) * kKeysPerOutcome;
         std::uint32_t* const bin = histogram.data() + std::size_t(k) * bins;
-        std::size_t used = 0;
+        std::size_t used = first;
         forEachKey<K, C>(in, counts, shape, o0, o1, [&](K key) {
-            keys[used++] = key;
+            std::memcpy(static_cast<void*>(keyed + used++), &key, sizeof key); // bytes: may overwrite counts read
             ++bin[std::size_t(key & digitMask)];
         });
-        ranges[std::size_t(k)] = {std::size_t(o0), std::size_t(o0) + used};
+        ranges[std::size_t(k)] = {first, used};
     });
-    if (!keyed)
+    if (!written)
         return false;
-    table.reset();
+    std::unique_ptr<K, FreeDeleter> source(reinterpret_cast<K*>(table.release()));
 
     std::size_t m = 0;
     for (const KeyRange& r : ranges)
@@ -698,10 +702,15 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     runner.addWork(groupingWork(groupSlices, shape.bits) - groupingWork(groupSlices, kKeyBitsGuess));
 
     GuaranteeTable result;
-    const bool grouped = shape.bits <= kCountBits ? countCases<C>(in, counts, shape, groupSlices, runner, result)
-        : shape.bits <= 64                        ? groupCases<std::uint64_t, C>(in, table, shape, groupSlices, runner, result)
-                                                  : groupCases<Key, C>(in, table, shape, groupSlices, runner, result);
-    if (!grouped)
+    const auto group = [&] {
+        if (shape.bits <= kCountBits)
+            return countCases<C>(in, counts, shape, groupSlices, runner, result);
+        if constexpr (sizeof(V) >= sizeof(Key))
+            if (shape.bits > 64)
+                return groupCases<Key, C>(in, table, shape, groupSlices, runner, result);
+        return groupCases<std::uint64_t, C>(in, table, shape, groupSlices, runner, result); // up to rank 4: 31 bits
+    };
+    if (!group())
         return GuaranteeResult::Cancelled;
     result.settleTotals();
     out = std::move(result);
