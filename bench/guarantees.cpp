@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -47,6 +48,15 @@ double seconds(const std::function<void()>& f)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The enumeration frees a string per outcome; the allocator merges those chunks at the next
+// large request, a third of a second that would fall on the computation timed next. A large
+// request (below the size the allocator maps on its own) has it done before that clock starts.
+void mergeFreedChunks()
+{
+    void* volatile block = std::malloc(64 * 1024);
+    std::free(block);
+}
+
 bool sameTable(const systems::GuaranteeTable& a, const systems::GuaranteeTable& b)
 {
     if (a.total != b.total || a.cumulative != b.cumulative || a.cases.size() != b.cases.size())
@@ -70,6 +80,7 @@ void lines(int W, int count, int R, int rounds)
     for (int round = 0; round < rounds; ++round) {
         systems::GuaranteeTable expected;
         enumeration.push_back(seconds([&] { expected = reference::enumerate(W, R, view, r.rows, r.states); }));
+        mergeFreedChunks();
         for (const int one : {0, 1}) {
             platform::setPoolThreadLimit(one);
             systems::GuaranteeTable t;

@@ -155,85 +155,6 @@ static_assert([] {
     return bits + kFrequencyBits <= 128;
 }());
 
-// The distinct cases of one slice of outcomes. Few distinct cases are counted in a small
-// hash map; once they pass a share of the slice the keys are collected and sorted instead,
-// which is faster when nearly every outcome is a case of its own (no rank limit).
-// Cases come in as the counts' own quick key; `canonical` turns one into the packed key.
-template <typename K, typename Canonical>
-class SliceCases {
-public:
-    SliceCases(std::size_t outcomes, Canonical canonical)
-        : outcomes_(outcomes), limit_(std::clamp<std::size_t>(outcomes / 4, 16, 16384)), canonical_(canonical),
-          map_(1024) {}
-    void add(K k)
-    {
-        if (!sorting_) {
-            map_.add(k);
-            if (map_.size() <= limit_)
-                return;
-            sorting_ = true;
-            packed_.reserve(outcomes_); // at most one case per outcome: no growth on the way
-            takeMap();
-            map_ = CaseMap<K>(2);
-            return;
-        }
-        packed_.push_back(canonical_(k) << kFrequencyBits | 1u);
-    }
-    // Ascending by key, each key once with its frequency.
-    std::vector<Key> sortedCases()
-    {
-        if (!sorting_)
-            takeMap();
-        std::sort(packed_.begin(), packed_.end());
-        std::size_t w = 0;
-        for (std::size_t i = 0; i < packed_.size(); ++i) {
-            if (w > 0 && (packed_[w - 1] >> kFrequencyBits) == (packed_[i] >> kFrequencyBits))
-                packed_[w - 1] += packed_[i] & kFrequencyMask;
-            else
-                packed_[w++] = packed_[i];
-        }
-        packed_.resize(w); // kept at its size: the merge takes it over and frees it soon
-        return std::move(packed_);
-    }
-
-private:
-    void takeMap()
-    {
-        map_.forEach([&](K key, std::uint32_t f) { packed_.push_back(canonical_(key) << kFrequencyBits | f); });
-    }
-
-    std::size_t outcomes_, limit_;
-    Canonical canonical_;
-    bool sorting_ = false;
-    CaseMap<K> map_;
-    std::vector<Key> packed_;
-};
-
-// A sorted run of distinct packed cases in some buffer.
-struct Run {
-    const Key* data = nullptr;
-    std::size_t size = 0;
-};
-
-// Two sorted runs as one at `out`; a key in both sums its frequencies. Gives the length.
-std::size_t mergeRuns(Run a, Run b, Key* out)
-{
-    Key* const first = out;
-    std::size_t i = 0, j = 0;
-    while (i < a.size && j < b.size) {
-        const Key ka = a.data[i] >> kFrequencyBits, kb = b.data[j] >> kFrequencyBits;
-        if (ka < kb)
-            *out++ = a.data[i++];
-        else if (kb < ka)
-            *out++ = b.data[j++];
-        else
-            *out++ = a.data[i++] + (b.data[j++] & kFrequencyMask);
-    }
-    out = std::copy(a.data + i, a.data + a.size, out);
-    out = std::copy(b.data + j, b.data + b.size, out);
-    return std::size_t(out - first);
-}
-
 // Runs the slices of a phase as parts on the program's pool (or all on the calling thread
 // for small inputs); the calling thread reports progress after each slice it runs. The
 // slices depend only on the input, so the result is the same for every thread count.
@@ -271,6 +192,8 @@ public:
         return !stop_;
     }
     bool cancelled() const { return cancelled_; }
+    // The whole work once it is known better than at the start.
+    void addWork(std::int64_t more) { total_ += more; }
 
 private:
     bool parallel_;
@@ -283,9 +206,8 @@ private:
 };
 
 // The counts of one outcome as one vector: lane d = rows at distance d. Lanes of 16 bits
-// while they provably fit: after the passes over any set of positions, at most
-// C(15, d) * 2^d rows lie at distance d, 21,840 for d = 4; from d = 5 on (96,096) 32 bits.
-// Lanes at and above R are not read; they may wrap on their own (vector lanes carry nothing).
+// while they provably fit (see fitsSixteenBits), else 32 bits. Lanes at and above R are
+// not read; they may wrap on their own (vector lanes carry nothing).
 template <typename T, int L>
 struct CountLanes {
     typedef T V __attribute__((vector_size(sizeof(T) * L)));
@@ -293,8 +215,19 @@ struct CountLanes {
     static constexpr int kLanes = L;
 };
 using Lanes16x4 = CountLanes<std::uint16_t, 4>; // R <= 4: 8 bytes an outcome
-using Lanes16x8 = CountLanes<std::uint16_t, 8>; // R = 5
-using Lanes32x8 = CountLanes<std::uint32_t, 8>; // R = 6, 7
+using Lanes16x8 = CountLanes<std::uint16_t, 8>; // R = 5, 6, 7
+using Lanes32x8 = CountLanes<std::uint32_t, 8>; // R = 6, 7 with many rows over 13 ways or more
+
+// After the passes over any set of positions, an outcome has at most C(W, d) * 2^d rows at
+// distance d, and never more than there are rows: 21,840 for d = 4 over 15 ways, 59,136 for
+// d = 6 over 12 ways; 109,824 for d = 6 over 13 ways, which only many rows reach.
+bool fitsSixteenBits(int W, int R, std::size_t rows)
+{
+    for (int d = 0; d < R; ++d)
+        if (std::min<std::int64_t>(std::int64_t(rows), binomial(W, d) << d) > 65535)
+            return false;
+    return true;
+}
 
 template <typename V, std::size_t... I>
 inline V nextDistance(V v, std::index_sequence<I...>)
@@ -449,40 +382,261 @@ void GuaranteeTable::settleTotals()
 
 namespace {
 
-// The quick key of an outcome for the slice maps. While R <= 5 the fields of ranks 1..5
-// and the class value fit 64 bits (46): the packed key without the fields of ranks 6
-// and 7, which are zero. From R = 6 on the packed key itself.
-template <typename C>
-using QuickKey = std::conditional_t<sizeof(typename C::Lane) == 2, std::uint64_t, Key>;
-constexpr int kQuickRanks = 5;
-constexpr int kQuickShift = kLayout.width[6] + kLayout.width[7];
-static_assert([] {
+// The key of a case as it is packed for sorting: the class value, then the hits of ranks
+// 1..R, each field only as wide as the largest value it takes in this run. The order of
+// the keys is still the order of the table, and far fewer bits need sorting.
+struct KeyShape {
+    int shift[kMaxRanks + 1] = {}; // the class value's (0) and ranks 1..R
+    std::uint32_t mask[kMaxRanks + 1] = {};
     int bits = 0;
-    for (int r = 0; r <= kQuickRanks; ++r)
-        bits += kLayout.width[r];
-    return bits < 64;
-}());
+};
 
-template <typename C>
-QuickKey<C> quickKey(const typename C::V& v, int cls, int R)
+// maxima[d]: the most rows at distance d from any outcome (d < R).
+KeyShape keyShape(int maxClass, const std::uint32_t* maxima, int R)
 {
-    // Room for every rank the key packs, so that no rank reads past the lanes.
-    std::uint32_t hits[std::max(C::kLanes, kMaxRanks)] = {};
-    for (int d = 0; d < C::kLanes; ++d)
-        hits[d] = v[d];
-    if constexpr (std::is_same_v<QuickKey<C>, std::uint64_t>)
-        return packKey<std::uint64_t, kQuickRanks>(cls, hits, R);
-    else
-        return packKey(cls, hits, R);
+    KeyShape k;
+    for (int r = R; r >= 0; --r) {
+        const int width = bitsFor(r == 0 ? maxClass : maxima[r - 1]);
+        k.shift[r] = k.bits;
+        k.mask[r] = std::uint32_t((std::uint64_t(1) << width) - 1);
+        k.bits += width;
+    }
+    return k;
 }
 
-template <typename C>
-Key canonicalKey(QuickKey<C> k)
+template <typename K, typename C>
+inline K keyOf(const typename C::V& v, int cls, const KeyShape& shape, int R)
 {
-    if constexpr (std::is_same_v<QuickKey<C>, std::uint64_t>)
-        return Key(k) << kQuickShift;
-    else
-        return k;
+    K k = K(std::uint32_t(cls)) << shape.shift[0];
+    for (int d = 0; d < std::min(C::kLanes, kMaxRanks); ++d)
+        if (d < R)
+            k |= K(v[d]) << shape.shift[d + 1];
+    return k;
+}
+
+template <typename K>
+WinCase caseOf(K k, const KeyShape& shape, int R, std::int64_t frequency)
+{
+    WinCase w;
+    w.classValue = int(k >> shape.shift[0]);
+    for (int r = 1; r <= R; ++r)
+        w.counts[std::size_t(r)] = std::int32_t(std::uint32_t(k >> shape.shift[r]) & shape.mask[r]);
+    w.frequency = std::int32_t(frequency);
+    return w;
+}
+
+// The largest count of every lane in the sweep's unit (the unit is final after the last sweep).
+template <typename C>
+void unitMaximum(const typename C::V* counts, const Sweep& s, std::int64_t unit, typename C::V& m)
+{
+    const std::int64_t below = outcomeCount(s.lo);
+    const std::int64_t i0 = unit % s.chunks * s.run, len = std::min(s.run, below - i0);
+    const typename C::V* block = counts + unit / s.chunks * outcomeCount(s.lo + s.g) + i0;
+    for (std::int64_t t = 0, values = outcomeCount(s.g); t < values; ++t)
+        for (std::int64_t x = 0; x < len; ++x) {
+            const typename C::V v = block[t * below + x];
+            m = m > v ? m : v;
+        }
+}
+
+constexpr int kDigitBits = 11; // sorting digits: 2,048 bins per slice stay in the cache
+constexpr std::int64_t kSortSlices = 48;
+
+// Contiguous ranges of sorted keys for the slices of the sort passes.
+struct KeyRange {
+    std::size_t begin = 0, end = 0;
+};
+
+// Calls f(key) for the outcomes o0..o1 - 1 that are outcomes, in order. The marks of an
+// outcome's low digits come from a table, those of its high digits once per block.
+template <typename K, typename C, typename F>
+void forEachKey(const GuaranteeInput& in, const typename C::V* counts, const KeyShape& shape, std::int64_t o0,
+                std::int64_t o1, F&& f)
+{
+    constexpr int kLowWays = 6;
+    constexpr std::size_t kLowOutcomes = 729; // 3^6
+    const int W = in.ways, low = std::min(W, kLowWays);
+    const std::int64_t block = outcomeCount(low);
+    int classOf[kMaxWays + 1][kMaxWays + 1] = {}; // by ones and draws
+    for (int ones = 0; ones <= W; ++ones)
+        for (int draws = 0; ones + draws <= W; ++draws)
+            classOf[ones][draws] = classValue(in.view, ones, draws, W - ones - draws);
+    std::uint8_t lowOnes[kLowOutcomes] = {}, lowDraws[kLowOutcomes] = {};
+    for (std::int64_t j = 0; j < block; ++j)
+        for (std::int64_t rest = j, p = 0; p < low; ++p, rest /= 3) {
+            lowOnes[j] += rest % 3 == 0;
+            lowDraws[j] += rest % 3 == 1;
+        }
+    for (std::int64_t o = o0; o < o1;) {
+        int highOnes = 0, highDraws = 0;
+        for (std::int64_t rest = o / block, p = low; p < W; ++p, rest /= 3) {
+            highOnes += rest % 3 == 0;
+            highDraws += rest % 3 == 1;
+        }
+        for (std::int64_t j = o % block, end = std::min(block, j + o1 - o); j < end; ++j, ++o)
+            if (isOutcomeState(in.states[o + 1]))
+                f(keyOf<K, C>(counts[o], classOf[highOnes + lowOnes[j]][highDraws + lowDraws[j]], shape, in.maxRank));
+    }
+}
+
+// Few possible keys: each slice counts its outcomes per key, and the counts summed in key
+// order are the cases.
+template <typename C>
+bool countCases(const GuaranteeInput& in, const typename C::V* counts, const KeyShape& shape,
+                std::int64_t groupSlices, SliceRunner& runner, GuaranteeTable& result)
+{
+    const std::int64_t n = outcomeCount(in.ways);
+    const std::size_t keys = std::size_t(1) << shape.bits;
+    std::vector<std::uint32_t> histogram(std::size_t(groupSlices) * keys);
+    const bool counted = runner.run(groupSlices, [&](std::int64_t k) {
+        std::uint32_t* const bin = histogram.data() + std::size_t(k) * keys;
+        forEachKey<std::uint32_t, C>(in, counts, shape, n * k / groupSlices, n * (k + 1) / groupSlices,
+                                     [&](std::uint32_t key) { ++bin[key]; });
+    });
+    if (!counted)
+        return false;
+    for (std::size_t key = 0; key < keys; ++key) {
+        std::int64_t frequency = 0;
+        for (std::int64_t k = 0; k < groupSlices; ++k)
+            frequency += histogram[std::size_t(k) * keys + key];
+        if (frequency > 0)
+            result.cases.push_back(caseOf(std::uint32_t(key), shape, in.maxRank, frequency));
+    }
+    return true;
+}
+
+// Groups the outcomes by their keys: each outcome's key written slice by slice, sorted by
+// a least-significant-digit radix sort (slices count their digits, then move their keys to
+// the positions the counts give), and each run of equal keys made a case. Every slice's
+// bounds depend only on the input, so the order and the table are the same on every
+// thread count.
+template <typename K, typename C>
+bool groupCases(const GuaranteeInput& in, std::unique_ptr<typename C::V, FreeDeleter>& table, const KeyShape& shape,
+                std::int64_t groupSlices, SliceRunner& runner, GuaranteeTable& result)
+{
+    const typename C::V* const counts = table.get();
+    const int R = in.maxRank;
+    const std::int64_t n = outcomeCount(in.ways);
+    const int passes = std::max(1, (shape.bits + kDigitBits - 1) / kDigitBits);
+    const int digitBits = (shape.bits + passes - 1) / passes;
+    const std::size_t bins = std::size_t(1) << digitBits;
+    const K digitMask = K(bins - 1);
+
+    // A slice's keys take the place of its own counts from the front: key i ends before the
+    // counts of the outcome after the i-th, so no count is overwritten before it is read.
+    static_assert(sizeof(typename C::V) % sizeof(K) == 0);
+    constexpr std::size_t kKeysPerOutcome = sizeof(typename C::V) / sizeof(K);
+    K* const keyed = reinterpret_cast<K*>(table.get());
+    std::vector<KeyRange> ranges(static_cast<std::size_t>(groupSlices));
+    std::vector<std::uint32_t> histogram(std::size_t(std::max<std::int64_t>(groupSlices, kSortSlices)) * bins);
+    const bool written = runner.run(groupSlices, [&](std::int64_t k) {
+        const std::int64_t o0 = n * k / groupSlices, o1 = n * (k + 1) / groupSlices;
+        const std::size_t first = std::size_t(o0) * kKeysPerOutcome;
+        std::uint32_t* const bin = histogram.data() + std::size_t(k) * bins;
+        std::size_t used = first;
+        forEachKey<K, C>(in, counts, shape, o0, o1, [&](K key) {
+            std::memcpy(static_cast<void*>(keyed + used++), &key, sizeof key); // bytes: may overwrite counts read
+            ++bin[std::size_t(key & digitMask)];
+        });
+        ranges[std::size_t(k)] = {first, used};
+    });
+    if (!written)
+        return false;
+    std::unique_ptr<K, FreeDeleter> source(reinterpret_cast<K*>(table.release()));
+
+    std::size_t m = 0;
+    for (const KeyRange& r : ranges)
+        m += r.end - r.begin;
+    const std::int64_t sortSlices = kSortSlices;
+    const auto evenRanges = [&] {
+        std::vector<KeyRange> even(static_cast<std::size_t>(sortSlices));
+        for (std::int64_t k = 0; k < sortSlices; ++k)
+            even[std::size_t(k)] = {m * std::size_t(k) / std::size_t(sortSlices), m * std::size_t(k + 1) / std::size_t(sortSlices)};
+        return even;
+    };
+    std::unique_ptr<K, FreeDeleter> target(static_cast<K*>(platform::allocateLargeBlock(std::max<std::size_t>(m, 1) * sizeof(K))));
+    for (int pass = 0; pass < passes; ++pass) {
+        const int shift = pass * digitBits;
+        const std::int64_t slices = std::int64_t(ranges.size());
+        if (pass > 0) {
+            std::fill(histogram.begin(), histogram.end(), 0u);
+            const bool counted = runner.run(slices, [&](std::int64_t k) {
+                std::uint32_t* const bin = histogram.data() + std::size_t(k) * bins;
+                const KeyRange r = ranges[std::size_t(k)];
+                for (std::size_t i = r.begin; i < r.end; ++i)
+                    ++bin[std::size_t((source.get()[i] >> shift) & digitMask)];
+            });
+            if (!counted)
+                return false;
+        }
+        // Each slice's first position of each digit: digits in order, slices in order within a digit.
+        std::uint32_t at = 0;
+        for (std::size_t b = 0; b < bins; ++b)
+            for (std::int64_t k = 0; k < slices; ++k) {
+                std::uint32_t& h = histogram[std::size_t(k) * bins + b];
+                const std::uint32_t c = h;
+                h = at;
+                at += c;
+            }
+        const bool moved = runner.run(slices, [&](std::int64_t k) {
+            std::uint32_t* const next = histogram.data() + std::size_t(k) * bins;
+            const KeyRange r = ranges[std::size_t(k)];
+            const K* const from = source.get();
+            K* const to = target.get();
+            for (std::size_t i = r.begin; i < r.end; ++i)
+                to[next[std::size_t((from[i] >> shift) & digitMask)]++] = from[i];
+        });
+        if (!moved)
+            return false;
+        std::swap(source, target);
+        ranges = evenRanges();
+    }
+    target.reset();
+
+    // Runs of equal keys: a slice takes the runs that begin in its range.
+    const K* const sorted = source.get();
+    const auto runStart = [&](std::size_t i) {
+        while (i > 0 && i < m && sorted[i] == sorted[i - 1])
+            ++i;
+        return i;
+    };
+    std::vector<std::size_t> firstCase(static_cast<std::size_t>(sortSlices) + 1, 0);
+    const bool counted = runner.run(sortSlices, [&](std::int64_t k) {
+        const std::size_t b = runStart(ranges[std::size_t(k)].begin), e = runStart(ranges[std::size_t(k)].end);
+        std::size_t c = 0;
+        for (std::size_t i = b; i < e; ++i)
+            c += i == b || sorted[i] != sorted[i - 1];
+        firstCase[std::size_t(k) + 1] = c;
+    });
+    if (!counted)
+        return false;
+    for (std::size_t k = 1; k < firstCase.size(); ++k)
+        firstCase[k] += firstCase[k - 1];
+    result.cases.resize(firstCase.back());
+    WinCase* const cases = result.cases.data();
+    return runner.run(sortSlices, [&](std::int64_t k) {
+        const std::size_t b = runStart(ranges[std::size_t(k)].begin), e = runStart(ranges[std::size_t(k)].end);
+        std::size_t c = firstCase[std::size_t(k)];
+        for (std::size_t i = b; i < e;) {
+            std::size_t j = i + 1;
+            while (j < e && sorted[j] == sorted[i])
+                ++j;
+            cases[c++] = caseOf(sorted[i], shape, R, std::int64_t(j - i));
+            i = j;
+        }
+    });
+}
+
+constexpr int kCountBits = 12; // keys of at most this many bits are counted, not sorted
+
+// Slices of the grouping after the passes: the keys, and for each sort pass its digit
+// counts (the first pass's come with the keys) and its moves, and the cases in two runs.
+std::int64_t groupingWork(std::int64_t groupSlices, int keyBits)
+{
+    if (keyBits <= kCountBits)
+        return groupSlices;
+    const int passes = (keyBits + kDigitBits - 1) / kDigitBits;
+    return 2 * groupSlices + 2 * std::int64_t(passes) * kSortSlices;
 }
 
 template <typename C>
@@ -499,9 +653,8 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     const auto slicesOf = [](std::int64_t units) { return std::min<std::int64_t>(units, 48); };
     const std::int64_t initSlices = plan.empty() ? slicesOf(n) : 0;
     const std::int64_t groupSlices = slicesOf(n);
-    std::int64_t work = initSlices + 2 * groupSlices; // grouping and unpacking
-    for (std::int64_t m = groupSlices; m > 1; m = (m + 1) / 2)
-        work += (m + 1) / 2;
+    constexpr int kKeyBitsGuess = 33; // the true width is known once the counts are
+    std::int64_t work = initSlices + groupingWork(groupSlices, kKeyBitsGuess);
     for (const Sweep& s : plan)
         work += slicesOf(s.units);
     SliceRunner runner(W >= kParallelWays, progress, work);
@@ -517,101 +670,47 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     if (plan.empty()
         && !runner.run(initSlices, [&](std::int64_t k) { initRange(n * k / initSlices, n * (k + 1) / initSlices); }))
         return GuaranteeResult::Cancelled;
+    // The last sweep also finds each lane's largest count, for the width of its key field.
+    std::vector<V> sliceMaxima;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const Sweep& s = plan[i];
+        const bool last = i + 1 == plan.size();
         const std::int64_t slices = slicesOf(s.units), block = outcomeCount(s.g);
+        if (last)
+            sliceMaxima.assign(std::size_t(slices), V{});
         const bool ok = runner.run(slices, [&](std::int64_t k) {
             for (std::int64_t u = s.units * k / slices; u < s.units * (k + 1) / slices; ++u) {
                 if (i == 0)
                     initRange(u * block, (u + 1) * block);
                 sweepUnit<C>(counts, s, u);
+                if (last)
+                    unitMaximum<C>(counts, s, u, sliceMaxima[std::size_t(k)]);
             }
         });
         if (!ok)
             return GuaranteeResult::Cancelled;
     }
-
-    // Group the possible outcomes by class value and hits: each slice gives its distinct
-    // cases sorted; the sorted runs are merged pairwise.
-    int classOf[kMaxWays + 1][kMaxWays + 1] = {}; // by ones and draws
+    std::uint32_t maxima[kMaxRanks] = {1}; // without sweeps (R = 1) a row or none
+    for (const V& v : sliceMaxima)
+        for (int d = 0; d < std::min(R, C::kLanes); ++d)
+            maxima[d] = std::max(maxima[d], std::uint32_t(v[d]));
+    int maxClass = 0;
     for (int ones = 0; ones <= W; ++ones)
         for (int draws = 0; ones + draws <= W; ++draws)
-            classOf[ones][draws] = classValue(in.view, ones, draws, W - ones - draws);
-    const auto canonical = [](QuickKey<C> k) { return canonicalKey<C>(k); };
-    std::vector<std::vector<Key>> runs(static_cast<std::size_t>(groupSlices));
-    const bool grouped = runner.run(groupSlices, [&](std::int64_t k) {
-        const std::int64_t o0 = n * k / groupSlices, o1 = n * (k + 1) / groupSlices;
-        int digit[kMaxWays + 1] = {};
-        int marks[3] = {0, 0, 0}; // digits 0, 1, 2 = ones, draws, twos
-        std::int64_t rest = o0;
-        for (int p = W; p >= 1; --p) {
-            digit[p] = int(rest % 3);
-            rest /= 3;
-            ++marks[digit[p]];
-        }
-        SliceCases<QuickKey<C>, decltype(canonical)> slice(std::size_t(o1 - o0), canonical);
-        for (std::int64_t o = o0; o < o1; ++o) {
-            if (isOutcomeState(in.states[o + 1]))
-                slice.add(quickKey<C>(counts[o], classOf[marks[0]][marks[1]], R));
-            int p = W;
-            while (p > 1 && digit[p] == 2) {
-                digit[p--] = 0;
-                --marks[2];
-                ++marks[0];
-            }
-            --marks[digit[p]];
-            ++marks[++digit[p] % 3];
-            digit[p] %= 3;
-        }
-        runs[std::size_t(k)] = slice.sortedCases();
-    });
-    if (!grouped)
-        return GuaranteeResult::Cancelled;
-    table.reset();
-
-    // Pairwise merges between two buffers of all cases, allocated once: a merged run
-    // takes the region of its two inputs, so that the runs of a level never overlap.
-    std::vector<Run> level(runs.size());
-    std::vector<std::size_t> region(runs.size(), 0);
-    std::size_t all = 0;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        level[i] = {runs[i].data(), runs[i].size()};
-        region[i] = all;
-        all += runs[i].size();
-    }
-    std::unique_ptr<Key[]> buffers[2];
-    int holder = -1; // the buffer of the last level, -1: the slices' runs
-    for (int b = 0; level.size() > 1; b = 1 - b) {
-        if (!buffers[b])
-            buffers[b].reset(new Key[all]);
-        std::vector<Run> merged((level.size() + 1) / 2);
-        const bool ok = runner.run(std::int64_t(merged.size()), [&](std::int64_t k) {
-            const std::size_t i = std::size_t(2 * k);
-            Key* const dest = buffers[b].get() + region[i];
-            const std::size_t size = i + 1 < level.size() ? mergeRuns(level[i], level[i + 1], dest)
-                                                           : std::size_t(std::copy_n(level[i].data, level[i].size, dest) - dest);
-            merged[std::size_t(k)] = {dest, size};
-        });
-        if (!ok)
-            return GuaranteeResult::Cancelled;
-        for (std::size_t k = 0; k < merged.size(); ++k)
-            region[k] = region[2 * k];
-        level = std::move(merged);
-        holder = b;
-        runs.clear();
-    }
-    if (holder >= 0)
-        buffers[1 - holder].reset();
+            maxClass = std::max(maxClass, classValue(in.view, ones, draws, W - ones - draws));
+    const KeyShape shape = keyShape(maxClass, maxima, R);
+    runner.addWork(groupingWork(groupSlices, shape.bits) - groupingWork(groupSlices, kKeyBitsGuess));
 
     GuaranteeTable result;
-    const Run last = level.empty() ? Run{} : level[0];
-    result.cases.resize(last.size);
-    WinCase* const cases = result.cases.data();
-    if (!runner.run(groupSlices, [&](std::int64_t k) {
-            const std::size_t i1 = last.size * std::size_t(k + 1) / std::size_t(groupSlices);
-            for (std::size_t i = last.size * std::size_t(k) / std::size_t(groupSlices); i < i1; ++i)
-                cases[i] = unpackKey(last.data[i] >> kFrequencyBits, std::uint32_t(last.data[i] & kFrequencyMask));
-        }))
+    const auto group = [&] {
+        if (shape.bits <= kCountBits)
+            return countCases<C>(in, counts, shape, groupSlices, runner, result);
+        if constexpr (sizeof(V) >= sizeof(Key))
+            if (shape.bits > 64)
+                return groupCases<Key, C>(in, table, shape, groupSlices, runner, result);
+        return groupCases<std::uint64_t, C>(in, table, shape, groupSlices, runner, result); // up to rank 4: 31 bits
+    };
+    if (!group())
         return GuaranteeResult::Cancelled;
     result.settleTotals();
     out = std::move(result);
@@ -680,9 +779,10 @@ GuaranteeResult computeSparse(const GuaranteeInput& in, GuaranteeTable& out, con
     if (progress && !progress(2, 3))
         return GuaranteeResult::Cancelled;
 
-    // Outcome states by ones and draws: the low digits' marks from a table, the high ones' per block.
+    // Outcome states by ones and draws: the low digits' marks from a table, the high ones' per
+    // block; the blocks in slices on the pool, each slice counting on its own.
     const int low = std::min(W, 7);
-    const std::int64_t block = outcomeCount(low);
+    const std::int64_t block = outcomeCount(low), blocks = n / block;
     std::vector<std::uint8_t> lowOnes(static_cast<std::size_t>(block), 0), lowDraws(static_cast<std::size_t>(block), 0);
     for (std::int64_t j = 0; j < block; ++j) {
         std::int64_t rest = j;
@@ -691,20 +791,33 @@ GuaranteeResult computeSparse(const GuaranteeInput& in, GuaranteeTable& out, con
             lowDraws[std::size_t(j)] += rest % 3 == 1;
         }
     }
-    std::int64_t byMarks[kMaxWays + 1][kMaxWays + 1] = {};
-    for (std::int64_t h = 0; h < n / block; ++h) {
-        int marks[3] = {0, 0, 0};
-        std::int64_t rest = h;
-        for (int p = low; p < W; ++p, rest /= 3)
-            ++marks[rest % 3];
-        const std::uint8_t* s = in.states + h * block + 1;
-        for (std::int64_t j = 0; j < block; ++j)
-            if (isOutcomeState(s[j]))
-                ++byMarks[marks[0] + lowOnes[std::size_t(j)]][marks[1] + lowDraws[std::size_t(j)]];
-    }
-    for (int ones = 0; ones <= W; ++ones)
-        for (int draws = 0; ones + draws <= W; ++draws)
-            noHits[classOf[ones][draws]] += byMarks[ones][draws];
+    using MarkCounts = std::array<std::array<std::int64_t, kMaxWays + 1>, kMaxWays + 1>; // by ones and draws
+    const int slices = W >= kParallelWays ? int(std::min<std::int64_t>(blocks, 48)) : 1;
+    std::vector<MarkCounts> byMarks(std::size_t(slices), MarkCounts{});
+    const auto countSlice = [&](int k) {
+        MarkCounts counts{}; // on the stack while counting: nothing else can change it
+        const std::uint8_t* const ones = lowOnes.data();
+        const std::uint8_t* const draws = lowDraws.data();
+        for (std::int64_t h = blocks * k / slices; h < blocks * (k + 1) / slices; ++h) {
+            int marks[3] = {0, 0, 0};
+            std::int64_t rest = h;
+            for (int p = low; p < W; ++p, rest /= 3)
+                ++marks[rest % 3];
+            const std::uint8_t* s = in.states + h * block + 1;
+            for (std::int64_t j = 0; j < block; ++j)
+                if (isOutcomeState(s[j]))
+                    ++counts[std::size_t(marks[0] + ones[j])][std::size_t(marks[1] + draws[j])];
+        }
+        byMarks[std::size_t(k)] = counts;
+    };
+    if (slices > 1)
+        platform::runParts(slices, countSlice);
+    else
+        countSlice(0);
+    for (const MarkCounts& counts : byMarks)
+        for (int ones = 0; ones <= W; ++ones)
+            for (int draws = 0; ones + draws <= W; ++draws)
+                noHits[classOf[ones][draws]] += counts[std::size_t(ones)][std::size_t(draws)];
 
     std::vector<Key> packed;
     cases.forEach([&](Key k, std::uint32_t f) { packed.push_back(k << kFrequencyBits | f); });
@@ -734,7 +847,7 @@ GuaranteeResult computeTable(const GuaranteeInput& in, GuaranteeTable& out, cons
         return computeSparse(in, out, progress);
     if (in.maxRank <= 4)
         return computeWith<Lanes16x4>(in, out, progress, cacheBytes);
-    if (in.maxRank == 5)
+    if (fitsSixteenBits(in.ways, in.maxRank, in.rowCount))
         return computeWith<Lanes16x8>(in, out, progress, cacheBytes);
     return computeWith<Lanes32x8>(in, out, progress, cacheBytes);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 
 using namespace systems;
@@ -46,6 +47,50 @@ void expectSameTable(const GuaranteeTable& a, const GuaranteeTable& b, int R)
     EXPECT_EQ(a.total, b.total);
     EXPECT_EQ(a.cumulative, b.cumulative);
     EXPECT_EQ(rankTexts(a, R), rankTexts(b, R));
+}
+
+// The enumeration's table at 1, 2 and all threads; progress ends at the whole work and
+// never passes it.
+void expectEnumeratedTable(int W, int R, int view, const std::vector<std::int32_t>& rows,
+                           const std::vector<std::uint8_t>& states, std::size_t cacheBytes = 0)
+{
+    SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size()
+                                      << " cache " << cacheBytes);
+    const auto expected = reference::enumerate(W, R, view, rows, states);
+    for (const int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        const ThreadLimit limit(threads);
+        GuaranteeTable t;
+        std::int64_t last = -1, whole = 0;
+        const GuaranteeInput in{W, R, view, rows.data(), rows.size(), states.data()};
+        const auto progress = [&](std::int64_t done, std::int64_t total) {
+            EXPECT_LE(done, total);
+            last = done;
+            whole = total;
+            return true;
+        };
+        ASSERT_EQ(computeGuarantee(in, t, progress, cacheBytes), GuaranteeResult::Done);
+        EXPECT_EQ(last, whole);
+        expectSameTable(t, expected, R);
+    }
+}
+
+// Every outcome played, reduced or filtered at random.
+std::vector<std::uint8_t> randomStates(int W, std::mt19937& rng)
+{
+    std::vector<std::uint8_t> states(std::size_t(outcomeCount(W) + 1), 255);
+    for (std::size_t o = 1; o < states.size(); ++o)
+        states[o] = std::uint8_t(rng() % 3 == 0 ? 1 + rng() % 239 : rng() % 2 ? 0 : 240 + rng() % 15);
+    return states;
+}
+
+// The rows in order, each once, and played.
+void playRows(std::vector<std::int32_t>& rows, std::vector<std::uint8_t>& states)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (const std::int32_t r : rows)
+        states[std::size_t(r)] = 0;
 }
 
 // Rows 11, 00 and 22 of two three-ways.
@@ -120,14 +165,7 @@ TEST(GuaranteeComputation, EqualsTheEnumerationOnRandomSystemsAndTips)
         const int view = 1 + round % 5;
         const int R = maxRankFor(W, round % 3 == 0, 3 + int(rng() % 4));
         const std::size_t cache = std::array<std::size_t, 5>{0, 64, 700, 2000, 20000}[rng() % 5];
-        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size()
-                                          << " cache " << cache);
-        const auto expected = reference::enumerate(W, R, view, rows, states);
-        for (const int threads : {1, 2, 0}) {
-            SCOPED_TRACE(threads);
-            const ThreadLimit limit(threads);
-            expectSameTable(fast(W, R, view, rows, states, cache), expected, R);
-        }
+        expectEnumeratedTable(W, R, view, rows, states, cache);
     }
 }
 
@@ -141,26 +179,75 @@ TEST(GuaranteeComputation, FewRowsEqualTheEnumeration)
         const int R = 1 + round % 5;
         const int view = 1 + round % 5;
         const std::int64_t n = outcomeCount(W);
-        std::vector<std::uint8_t> states(std::size_t(n + 1), 255);
-        for (std::int64_t o = 1; o <= n; ++o)
-            states[std::size_t(o)] = std::uint8_t(rng() % 3 == 0 ? 1 + rng() % 239 : rng() % 2 ? 0 : 240 + rng() % 15);
+        std::vector<std::uint8_t> states = randomStates(W, rng);
         std::vector<std::int32_t> rows;
         for (int k = 0, count = 1 + int(rng() % 4); k < count; ++k)
             rows.push_back(std::int32_t(1 + rng() % std::uint64_t(n)));
         if (round % 4 == 0) // rows next to each other share outcomes
             rows.push_back(rows[0] % 3 == 0 ? rows[0] - 1 : rows[0] + 1);
-        std::sort(rows.begin(), rows.end());
-        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-        for (const std::int32_t r : rows)
-            states[std::size_t(r)] = 0;
-        SCOPED_TRACE(::testing::Message() << "W " << W << " view " << view << " R " << R << " rows " << rows.size());
-        const auto expected = reference::enumerate(W, R, view, rows, states);
-        for (const int threads : {1, 2, 0}) {
-            SCOPED_TRACE(threads);
-            const ThreadLimit limit(threads);
-            expectSameTable(fast(W, R, view, rows, states), expected, R);
-        }
+        playRows(rows, states);
+        expectEnumeratedTable(W, R, view, rows, states);
     }
+}
+
+// Rows drawn at random over 8 to 11 ways at every rank limit, in every view, with played,
+// reduced and filtered outcomes: few rows give few distinct cases, more rows many, in
+// narrow and wide keys.
+TEST(GuaranteeComputation, RandomRowsAtEveryRankEqualTheEnumeration)
+{
+    std::mt19937 rng(20261216);
+    for (int round = 0; round < 28; ++round) {
+        const int R = 1 + round % 7, W = 8 + round / 7;
+        const int view = 1 + int(rng() % 5);
+        const std::int64_t n = outcomeCount(W);
+        std::vector<std::uint8_t> states = randomStates(W, rng);
+        // The enumeration visits every outcome around each row: 30 million visits at most.
+        const std::int64_t wanted = n >> (1 + rng() % 7), count = std::max<std::int64_t>(8, std::min(wanted, 30000000 / n));
+        std::vector<std::int32_t> rows;
+        for (std::int64_t k = 0; k < count; ++k)
+            rows.push_back(std::int32_t(1 + rng() % std::uint64_t(n)));
+        playRows(rows, states);
+        expectEnumeratedTable(W, R, view, rows, states);
+    }
+}
+
+// A full system of 13 three-ways: counts too large for 16 bits from rank 7 on, so large that
+// the keys need more than 64 bits. Every outcome has the full system's hits; the classes
+// split them by the numbers of their marks.
+TEST(GuaranteeComputation, LargeFullSystemGivesItsHitsInEveryClass)
+{
+    const int W = 13;
+    const auto states = allOutcomes(W);
+    std::vector<std::int32_t> rows(std::size_t(outcomeCount(W)));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        rows[r] = std::int32_t(r + 1);
+    const WinCase full = fullSystemTable(0, W).cases[0];
+    for (const int R : {6, 7})
+        for (int view = 1; view <= 5; ++view) {
+            std::map<int, std::int32_t> byClass;
+            for (std::int64_t o = 0; o < outcomeCount(W); ++o) {
+                int marks[3] = {0, 0, 0};
+                for (std::int64_t rest = o, p = 0; p < W; ++p, rest /= 3)
+                    ++marks[rest % 3];
+                ++byClass[classValue(view, marks[0], marks[1], marks[2])];
+            }
+            GuaranteeTable expected;
+            for (const auto& [cls, frequency] : byClass) {
+                WinCase w;
+                w.classValue = cls;
+                for (int r = 1; r <= R; ++r)
+                    w.counts[std::size_t(r)] = full.counts[std::size_t(r)];
+                w.frequency = frequency;
+                expected.cases.push_back(w);
+            }
+            expected.settleTotals();
+            SCOPED_TRACE(::testing::Message() << "R " << R << " view " << view);
+            for (const int threads : {1, 2, 0}) {
+                SCOPED_TRACE(threads);
+                const ThreadLimit limit(threads);
+                expectSameTable(fast(W, R, view, rows, states), expected, R);
+            }
+        }
 }
 
 TEST(GuaranteeComputation, NoOutcomeGivesDashesAndNone)
