@@ -163,7 +163,13 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         s.targetPercentTo = g_RK_iVorgabeProzBis;
         s.targetRows = g_RK_nVorgabeTipps;
         s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
-        const RankRunOutcome out = rankPasses(s, classes->data(), classesOfMode(mode));
+        // Within the optimal search the other modes' files are read as they are, none built.
+        const RankRunOutcome out = rankPassesOfMode(s, mode, classes->data(), [&](int m) -> const std::vector<std::uint8_t>* {
+            if (m == mode)
+                return classes;
+            QString sKeiner;
+            return platform::fileExists(baseFilePath(n, m)) ? reads.read(baseFilePath(n, m), n, m, sKeiner) : nullptr;
+        });
         g_TIPP_nAnzEntfRK = out.removed;
         g_TIPP_nAnzTippsGespielt = out.played;
         BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
@@ -322,6 +328,7 @@ public:
         g_RK_logModusOptimal = on;
         rankView(oForm).setOptimalChecked(on);
     }
+    void searchModes(bool on) override { on ? openRankModeSearch() : closeRankModeSearch(); }
     int mode() const override { return g_RK_iModus; }
     void setMode(const filters::RunContext& oForm, int m) override
     {
