@@ -476,7 +476,11 @@ struct RankChoice {
 
 class RankSearch {
 public:
-    RankSearch(const RankGeometry& geo, RankWork& w) : geo_(geo), w_(w), most_(w.blockMost.data()) {}
+    // `pooled`: the round runs in parts on the pool's threads.
+    RankSearch(const RankGeometry& geo, RankWork& w, bool pooled)
+        : geo_(geo), w_(w), most_(w.blockMost.data()), pooled_(pooled)
+    {
+    }
 
     int freeNeighbours(std::int64_t i) const
     {
@@ -534,7 +538,14 @@ public:
         Scan r = scan(start, 0, std::min(kProbe, steps), threshold, false);
         if (r.first >= 0 && r.firstKey == threshold)
             return {r.first, M, r.first + 1};
-        if (r.first >= 0 || steps > kProbe) {
+        if (!pooled_ && r.first < 0 && steps > kProbe) {
+            // On one thread the round goes on to the first row that reaches the maximum; the
+            // best is only wanted when there is none, and then the scan has seen every block.
+            r = scan(start, 0, steps, threshold, false);
+            if (r.first >= 0 && r.firstKey == threshold)
+                return {r.first, M, r.first + 1};
+        }
+        if (r.first >= 0 || (steps > kProbe && pooled_)) {
             // Round the whole list, in parts whose bounds depend only on its size.
             constexpr std::size_t kGrain = 64;
             std::vector<Scan> parts(std::size_t(platform::partCount(std::size_t(steps), kGrain)));
@@ -654,6 +665,7 @@ private:
     const RankGeometry& geo_;
     const RankWork& w_;
     std::uint8_t* most_;
+    bool pooled_;
 };
 
 constexpr std::size_t kListGrain = std::size_t(1) << 14;
@@ -1051,7 +1063,7 @@ RankRunOutcome runPasses(const RankRunSettings& s, const std::uint8_t* classes, 
     std::array<bool, 7> seen{};
     fig.firstHits.fill(0);
     w.blockMost.assign(rows / 81 + 1, 255);
-    const RankSearch search(geo, w);
+    const RankSearch search(geo, w, pooled);
 
     // A row leaves the free rows: removed (covered) or taken by the sweep. The rows per
     // class are only counted once the passes choose by them.
