@@ -861,7 +861,7 @@ public:
     {
         for (int g = 1; g <= geo.n; ++g) {
             const std::int64_t p = geo.power[g];
-            // The steps in ascending order: -2p, -p, +p, +2p; which digits each leaves from.
+            // The steps to the game's other signs in ascending order.
             step_[g][0] = -2 * p;
             step_[g][1] = -p;
             step_[g][2] = p;
@@ -881,7 +881,7 @@ public:
     void eachWord(std::size_t b, std::size_t e, const F& f) const
     {
         const int n = geo_.n;
-        std::int64_t rest[16];   // row of the word's first row within its stretch of the game
+        std::int64_t rest[16];   // the word's first row within its run of one digit of the game
         int digit[16], phase[16];
         for (int g = 1; g <= n; ++g) {
             const std::int64_t p = geo_.power[g], s = std::int64_t(b * 64);
