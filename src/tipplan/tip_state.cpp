@@ -189,10 +189,18 @@ void tipplan::giveBackCodes(int from, int to)
     std::uint8_t map[256];
     for (int c = 0; c < 256; ++c)
         map[c] = std::uint8_t(c >= from && c <= to ? 0 : c);
-    // Part by part on the pool: the list names each row once.
+    // Part by part on the pool: the list names each row once; a full plan lists every row,
+    // which are then gone through in row order without the list.
     std::uint8_t* const states = vvTipp.states();
-    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
+    if (g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps) {
+        platform::parallelRanges(listed, std::size_t(1) << 16, [&map, states](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = b + 1; i <= e; ++i)
+                states[i] = map[states[i]];
+        });
+        return;
+    }
+    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
     platform::parallelRanges(listed, std::size_t(1) << 16, [&map, states, pos](std::size_t b, std::size_t e, int) {
         for (std::size_t k = b; k < e; ++k) {
             std::uint8_t& code = states[pos[k]];

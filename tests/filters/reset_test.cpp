@@ -324,8 +324,8 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
 }
 
 // On plans large enough to be undone part by part on the pool: the same codes as the plain
-// row-by-row form, for a full plan (every row listed) and a plan of part of the rows, on any
-// number of threads.
+// row-by-row form through the list, for a full plan (every row listed) and a plan of part of
+// the rows, on any number of threads.
 TEST_F(Reset, UndoOfReductionsOnLargePlansEqualsTheRowByRowForm)
 {
     std::mt19937 rng(4811);
@@ -337,7 +337,8 @@ TEST_F(Reset, UndoOfReductionsOnLargePlansEqualsTheRowByRowForm)
         for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
             vvTipp.state(vvPosNr[k]) = std::uint8_t(mix[rng() % std::size(mix)]);
         const std::vector<std::uint8_t> start = codes();
-        for (const int from : {tipplan::kCodeRK, tipplan::kCodeZK}) {
+        // The undo of both reductions, and the working mark given back alone.
+        for (const int from : {tipplan::kCodeRK, tipplan::kCodeZK, 254}) {
             std::vector<std::uint8_t> expected = start;
             for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
                 std::uint8_t& code = expected[std::size_t(vvPosNr[k])];
@@ -351,7 +352,12 @@ TEST_F(Reset, UndoOfReductionsOnLargePlansEqualsTheRowByRowForm)
                 for (std::ptrdiff_t r = 1; r < vvTipp.rows(); ++r)
                     vvTipp.state(r) = start[std::size_t(r)];
                 g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 1;
-                from == tipplan::kCodeRK ? TIPP_Reduktionen_Zurücknehmen() : FILTERUNG_Zufallskürzung_Zurücknehmen();
+                if (from == tipplan::kCodeRK)
+                    TIPP_Reduktionen_Zurücknehmen();
+                else if (from == tipplan::kCodeZK)
+                    FILTERUNG_Zufallskürzung_Zurücknehmen();
+                else
+                    tipplan::giveBackCodes(254, 254);
                 EXPECT_TRUE(codes() == expected);
             }
         }
