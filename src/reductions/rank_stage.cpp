@@ -45,11 +45,17 @@ int freeListedRows()
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     const std::uint8_t* const states = vvTipp.states();
     const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
+    // A full plan lists every row: they are counted in row order without the list.
+    const bool full = g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps;
     std::vector<int> perPart(std::size_t(platform::partCount(listed, kGrain)), 0);
     platform::parallelRanges(listed, kGrain, [&, states, pos](std::size_t b, std::size_t e, int part) {
         int count = 0;
-        for (std::size_t k = b; k < e; ++k)
-            count += states[pos[k]] == 0;
+        if (full)
+            for (std::size_t i = b + 1; i <= e; ++i)
+                count += states[i] == 0;
+        else
+            for (std::size_t k = b; k < e; ++k)
+                count += states[pos[k]] == 0;
         perPart[std::size_t(part)] = count;
     });
     int F = 0;
