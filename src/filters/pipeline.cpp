@@ -87,6 +87,8 @@ void rankModeLoop(const RunContext& oForm, RankStage& rk)
     const bool optimal = rk.optimalMode(oForm);
     const int lo = optimal ? 1 : rk.mode();
     const int hi = optimal ? 5 : rk.mode();
+    if (optimal)
+        rk.searchModes(true);
     for (int m = lo; m <= hi; ++m) {
         rk.setMode(oForm, m);
         if (m != lo) {
@@ -108,6 +110,8 @@ void rankModeLoop(const RunContext& oForm, RankStage& rk)
         rk.run(oForm, kBlocks);
         rk.setOptimalMode(oForm, true);
     }
+    if (optimal)
+        rk.searchModes(false);
     rk.setMode(oForm, rk.mode());
 }
 

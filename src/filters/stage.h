@@ -61,6 +61,8 @@ public:
     virtual int mode() const = 0;                                   // g_RK_iModus
     virtual void setMode(const RunContext& oForm, int m) = 0;      // also selects the mode's option
     virtual int bestMode() const = 0;            // g_RK_iBesterModus
+    // Around the runs of the optimal search: its modes may share their work.
+    virtual void searchModes(bool on) {}
 };
 
 // Registers the stage of a number (nullptr removes it).

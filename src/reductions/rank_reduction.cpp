@@ -476,7 +476,11 @@ struct RankChoice {
 
 class RankSearch {
 public:
-    RankSearch(const RankGeometry& geo, RankWork& w) : geo_(geo), w_(w), most_(w.blockMost.data()) {}
+    // `pooled`: the round runs in parts on the pool's threads.
+    RankSearch(const RankGeometry& geo, RankWork& w, bool pooled)
+        : geo_(geo), w_(w), most_(w.blockMost.data()), pooled_(pooled)
+    {
+    }
 
     int freeNeighbours(std::int64_t i) const
     {
@@ -534,7 +538,14 @@ public:
         Scan r = scan(start, 0, std::min(kProbe, steps), threshold, false);
         if (r.first >= 0 && r.firstKey == threshold)
             return {r.first, M, r.first + 1};
-        if (r.first >= 0 || steps > kProbe) {
+        if (!pooled_ && r.first < 0 && steps > kProbe) {
+            // On one thread the round goes on to the first row that reaches the maximum; the
+            // best is only wanted when there is none, and then the scan has seen every block.
+            r = scan(start, 0, steps, threshold, false);
+            if (r.first >= 0 && r.firstKey == threshold)
+                return {r.first, M, r.first + 1};
+        }
+        if (r.first >= 0 || (steps > kProbe && pooled_)) {
             // Round the whole list, in parts whose bounds depend only on its size.
             constexpr std::size_t kGrain = 64;
             std::vector<Scan> parts(std::size_t(platform::partCount(std::size_t(steps), kGrain)));
@@ -654,17 +665,87 @@ private:
     const RankGeometry& geo_;
     const RankWork& w_;
     std::uint8_t* most_;
+    bool pooled_;
 };
 
-} // namespace
+constexpr std::size_t kListGrain = std::size_t(1) << 14;
+constexpr std::size_t kWordGrain = std::size_t(1) << 10;
 
-RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes, int iKlassen)
+// The rows of `count` entries (rowOf(k): the row of entry k, -1 for none) in their order,
+// and by class in the same order: each part counts its rows per class, then writes them
+// at its place.
+template <typename RowOf>
+void listRows(RankWork& w, const std::uint8_t* classes, int iKlassen, std::size_t count, std::vector<std::int32_t>* inOrder,
+              const RowOf& rowOf)
+{
+    const std::size_t width = std::size_t(iKlassen) + 1;
+    const int listParts = platform::partCount(count, kListGrain);
+    std::vector<int> perPart(std::size_t(listParts) * width, 0);   // [part][class], class 0: all
+    platform::parallelRanges(count, kListGrain, [&](std::size_t b, std::size_t e, int part) {
+        int perClass[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
+        for (std::size_t k = b; k < e; ++k) {
+            const std::int32_t i = rowOf(k);
+            if (i < 0)
+                continue;
+            ++perClass[0];
+            ++perClass[classes[i + 1]];
+        }
+        std::copy(perClass, perClass + width, perPart.data() + std::size_t(part) * width);
+    });
+    // Turn the counts into the places where each part writes.
+    w.classStart.assign(width + 1, 0);
+    for (int k = 1; k <= iKlassen; ++k) {
+        int total = 0;
+        for (int part = 0; part < listParts; ++part)
+            total += perPart[std::size_t(part) * width + std::size_t(k)];
+        w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
+    }
+    std::vector<int> next(w.classStart.begin(), w.classStart.end() - 1);
+    next[0] = 0;
+    for (int part = 0; part < listParts; ++part)
+        for (std::size_t k = 0; k < width; ++k) {
+            int& slot = perPart[std::size_t(part) * width + k];
+            const int rowsOf = slot;
+            slot = next[k];
+            next[k] += rowsOf;
+        }
+    const std::size_t total = std::size_t(w.classStart[width]);
+    if (inOrder)
+        inOrder->resize(total);
+    w.classRows.resize(total);
+    std::int32_t* const order = inOrder ? inOrder->data() : nullptr;
+    std::int32_t* const byClass = w.classRows.data();
+    platform::parallelRanges(count, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
+        // Locals, not the captured state: every store may alias what is behind a
+        // reference and would make the compiler load it again.
+        const std::uint8_t* const cls = classes + 1;
+        int at[kMaxClasses + 1];
+        std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
+        int listedAt = at[0];
+        for (std::size_t k = b; k < e; ++k) {
+            const std::int32_t i = rowOf(k);
+            if (i < 0)
+                continue;
+            if (order)
+                order[listedAt++] = i;
+            byClass[at[cls[i]]++] = i;
+        }
+    });
+}
+
+// The free rows at the start of a run as the passes read them.
+struct RankStart {
+    bool rowOrder = false;   // the plan's list is in row order (n >= 4)
+    int freeRows = 0;        // free rows of the list
+};
+
+// The flags, the free and live bits and (out of row order) the list of free rows and the
+// lists by class of `classes`, from the states and the plan's list.
+RankStart readStart(RankWork& w, const std::uint8_t* classes, int iKlassen)
 {
     const int n = vvTipp.games();
-    std::uint8_t* const states = vvTipp.states();
-    const RankGeometry geo(n);
-    const std::size_t rows = std::size_t(geo.rows);
-    RankWork& w = rankWork();
+    const std::uint8_t* const states = vvTipp.states();
+    const std::size_t rows = std::size_t(power3(n));
 
     // The flags from the states; whole words of 64 rows, the bytes past the last row 0.
     const std::size_t words = rows / 64 + 1;
@@ -680,7 +761,6 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     // notes whether they come in row order.
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
-    constexpr std::size_t kListGrain = std::size_t(1) << 14;
     const int parts = platform::partCount(listed, kListGrain);
     std::vector<int> freePerPart(std::size_t(parts), 0);
     std::vector<std::int32_t> firstLast(std::size_t(parts) * 2, -1);
@@ -719,83 +799,20 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     }
 
-    // The rows of `count` entries (rowOf(k): the row of entry k, -1 for none) in their order,
-    // and by class in the same order: each part counts its rows per class, then writes them
-    // at its place.
-    const std::size_t width = std::size_t(iKlassen) + 1;
-    auto listRows = [&](std::size_t count, std::vector<std::int32_t>* inOrder, const auto& rowOf) {
-        const int listParts = platform::partCount(count, kListGrain);
-        std::vector<int> perPart(std::size_t(listParts) * width, 0);   // [part][class], class 0: all
-        platform::parallelRanges(count, kListGrain, [&](std::size_t b, std::size_t e, int part) {
-            int perClass[kMaxClasses + 1] = {}; // on the stack: parts side by side would share cache lines
-            for (std::size_t k = b; k < e; ++k) {
-                const std::int32_t i = rowOf(k);
-                if (i < 0)
-                    continue;
-                ++perClass[0];
-                ++perClass[classes[i + 1]];
-            }
-            std::copy(perClass, perClass + width, perPart.data() + std::size_t(part) * width);
-        });
-        // Turn the counts into the places where each part writes.
-        w.classStart.assign(width + 1, 0);
-        for (int k = 1; k <= iKlassen; ++k) {
-            int total = 0;
-            for (int part = 0; part < listParts; ++part)
-                total += perPart[std::size_t(part) * width + std::size_t(k)];
-            w.classStart[std::size_t(k) + 1] = w.classStart[std::size_t(k)] + total;
-        }
-        std::vector<int> next(w.classStart.begin(), w.classStart.end() - 1);
-        next[0] = 0;
-        for (int part = 0; part < listParts; ++part)
-            for (std::size_t k = 0; k < width; ++k) {
-                int& slot = perPart[std::size_t(part) * width + k];
-                const int rowsOf = slot;
-                slot = next[k];
-                next[k] += rowsOf;
-            }
-        const std::size_t total = std::size_t(w.classStart[width]);
-        if (inOrder)
-            inOrder->resize(total);
-        w.classRows.resize(total);
-        std::int32_t* const order = inOrder ? inOrder->data() : nullptr;
-        std::int32_t* const byClass = w.classRows.data();
-        platform::parallelRanges(count, kListGrain, [&, order, byClass](std::size_t b, std::size_t e, int part) {
-            // Locals, not the captured state: every store may alias what is behind a
-            // reference and would make the compiler load it again.
-            const std::uint8_t* const cls = classes + 1;
-            int at[kMaxClasses + 1];
-            std::copy_n(perPart.data() + std::size_t(part) * width, width, at);
-            int listedAt = at[0];
-            for (std::size_t k = b; k < e; ++k) {
-                const std::int32_t i = rowOf(k);
-                if (i < 0)
-                    continue;
-                if (order)
-                    order[listedAt++] = i;
-                byClass[at[cls[i]]++] = i;
-            }
-        });
-    };
     // In row order neither the search nor the first sweeps need a list: a sweep reads the
     // classes in row order. Out of row order both lists are written now.
-    bool classLists = !rowOrder;
     w.order.clear();
     if (!rowOrder)
-        listRows(listed, &w.order, [fl, pos](std::size_t k) -> std::int32_t {
+        listRows(w, classes, iKlassen, listed, &w.order, [fl, pos](std::size_t k) -> std::int32_t {
             const std::int32_t i = pos[k] - 1;
             return fl[i] & kFree ? i : -1;
         });
-    int F = int(freeRows);
 
     // The bits from the flags.
-    constexpr std::size_t kWordGrain = std::size_t(1) << 10;
     w.freeBits.resize(words);
     w.liveBits.resize(words);
-    w.playedBits.assign(words, 0);
     std::uint64_t* const fb = w.freeBits.data();
     std::uint64_t* const lb = w.liveBits.data();
-    std::uint64_t* const pb = w.playedBits.data();
     platform::parallelRanges(words, kWordGrain, [&, fl](std::size_t b, std::size_t e, int) {
         for (std::size_t k = b; k < e; ++k) {
             std::uint64_t f = 0, l = 0;
@@ -810,6 +827,186 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             lb[k] = l;
         }
     });
+    return {rowOrder, int(freeRows)};
+}
+
+// What a run finds besides its rows; a run starts from the figures as they are.
+struct RankFigures {
+    std::array<int, 101> rowsPerPercent{};                 // g_RK_nTippsJeProz
+    std::array<std::array<int, 7>, 101> hitsPerRank{};     // g_RK_nTrefferRang
+    std::array<int, 7> firstHits{};                        // g_RK_nErsttrefferTippreihe
+    int guarantee = 0;                                     // g_RK_iErreichteGarantie
+
+    bool operator==(const RankFigures&) const = default;
+
+    static RankFigures ofGlobals()
+    {
+        return {g_RK_nTippsJeProz, g_RK_nTrefferRang, g_RK_nErsttrefferTippreihe, g_RK_iErreichteGarantie};
+    }
+    void toGlobals() const
+    {
+        g_RK_nTippsJeProz = rowsPerPercent;
+        g_RK_nTrefferRang = hitsPerRank;
+        g_RK_nErsttrefferTippreihe = firstHits;
+        g_RK_iErreichteGarantie = guarantee;
+    }
+};
+
+// The neighbours of the rows of a set (one bit a row, 64 rows a word) 64 rows at a time:
+// for each game the set shifted by the steps to the game's other signs, kept where the rows
+// have the sign the step leaves from.
+class WordNeighbours {
+public:
+    explicit WordNeighbours(const RankGeometry& geo, std::size_t words) : geo_(geo), words_(words)
+    {
+        for (int g = 1; g <= geo.n; ++g) {
+            const std::int64_t p = geo.power[g];
+            // The steps to the game's other signs in ascending order.
+            step_[g][0] = -2 * p;
+            step_[g][1] = -p;
+            step_[g][2] = p;
+            step_[g][3] = 2 * p;
+        }
+        for (int q = 0; q < 4; ++q) {
+            const int p = smallPower(q);
+            for (int phase = 0; phase < 3 * p; ++phase)
+                for (int j = 0; j < 64; ++j)
+                    small_[q][phase][(phase + j) / p % 3] |= std::uint64_t(1) << j;
+        }
+    }
+
+    // Calls f(k, digits) for the words [b, e): digits[g][d] the rows of word k whose digit of
+    // game g is d.
+    template <typename F>
+    void eachWord(std::size_t b, std::size_t e, const F& f) const
+    {
+        const int n = geo_.n;
+        std::int64_t rest[16];   // the word's first row within its run of one digit of the game
+        int digit[16], phase[16];
+        for (int g = 1; g <= n; ++g) {
+            const std::int64_t p = geo_.power[g], s = std::int64_t(b * 64);
+            rest[g] = s % p;
+            digit[g] = int(s / p % 3);
+            phase[g] = int(s % (3 * p));
+        }
+        std::uint64_t digits[16][3];
+        for (std::size_t k = b; k < e; ++k) {
+            for (int g = 1; g <= n; ++g) {
+                const std::int64_t p = geo_.power[g];
+                if (p < 64) {
+                    const std::uint64_t* m = small_[smallIndex(p)][phase[g]];
+                    digits[g][0] = m[0];
+                    digits[g][1] = m[1];
+                    digits[g][2] = m[2];
+                    phase[g] = int((phase[g] + 64) % (3 * p));
+                } else {
+                    const int d = digit[g], next = d == 2 ? 0 : d + 1;
+                    const std::int64_t left = p - rest[g];   // rows of the word before the digit changes
+                    const std::uint64_t before = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+                    digits[g][0] = digits[g][1] = digits[g][2] = 0;
+                    digits[g][d] = before;
+                    digits[g][next] |= ~before;
+                    rest[g] += 64;
+                    if (rest[g] >= p) {
+                        rest[g] -= p;
+                        digit[g] = next;
+                    }
+                }
+            }
+            f(k, digits);
+        }
+    }
+
+    // Bits of rows s + j + o (j = 0..63) of the set; rows outside it count as not in it.
+    std::uint64_t shifted(const std::uint64_t* set, std::int64_t at) const
+    {
+        const std::int64_t end = std::int64_t(words_ * 64);
+        if (at >= 0 && at + 64 <= end) {
+            const std::size_t k = std::size_t(at >> 6);
+            const int sh = int(at & 63);
+            return sh ? (set[k] >> sh) | (set[k + 1] << (64 - sh)) : set[k];
+        }
+        std::uint64_t v = 0;
+        for (int j = 0; j < 64; ++j) {
+            const std::int64_t y = at + j;
+            if (y >= 0 && y < end)
+                v |= ((set[y >> 6] >> (y & 63)) & 1) << j;
+        }
+        return v;
+    }
+
+    // The rows of word k (among `rows`) with a neighbour in `set` below them.
+    std::uint64_t withLowerNeighbour(const std::uint64_t* set, std::size_t k, const std::uint64_t (*digits)[3],
+                                     std::uint64_t rows) const
+    {
+        std::uint64_t found = 0;
+        const std::int64_t s = std::int64_t(k * 64);
+        for (int g = 1; g <= geo_.n && rows & ~found; ++g) {
+            found |= rows & digits[g][2] & shifted(set, s + step_[g][0]);
+            found |= rows & (digits[g][1] | digits[g][2]) & shifted(set, s + step_[g][1]);
+        }
+        return found;
+    }
+
+    // For each row of word k among `rows` with a neighbour in `set`: f(row, its smallest such
+    // neighbour).
+    template <typename F>
+    void smallestNeighbours(const std::uint64_t* set, std::size_t k, const std::uint64_t (*digits)[3], std::uint64_t rows,
+                            const F& f) const
+    {
+        const std::int64_t s = std::int64_t(k * 64);
+        auto take = [&](std::uint64_t leaving, std::int64_t step, std::int64_t at) {
+            std::uint64_t hit = rows & leaving & shifted(set, at);
+            rows &= ~hit;
+            for (; hit; hit &= hit - 1) {
+                const std::int64_t y = s + __builtin_ctzll(hit);
+                f(y, y + step);
+            }
+        };
+        const int n = geo_.n;
+        for (int g = 1; g <= n && rows; ++g) {
+            take(digits[g][2], step_[g][0], s + step_[g][0]);
+            take(digits[g][1] | digits[g][2], step_[g][1], s + step_[g][1]);
+        }
+        for (int g = n; g >= 1 && rows; --g) {
+            take(digits[g][0] | digits[g][1], step_[g][2], s + step_[g][2]);
+            take(digits[g][0], step_[g][3], s + step_[g][3]);
+        }
+    }
+
+private:
+    static int smallPower(int q) { return q == 0 ? 1 : q == 1 ? 3 : q == 2 ? 9 : 27; }
+    static int smallIndex(std::int64_t p) { return p == 1 ? 0 : p == 3 ? 1 : p == 9 ? 2 : 3; }
+
+    const RankGeometry& geo_;
+    std::size_t words_;
+    std::int64_t step_[16][4] = {};
+    std::uint64_t small_[4][81][3] = {};
+};
+
+// The passes over the free and live bits of `w` as readStart left them (the lists by class
+// out of row order made from `classes` when `classListsMade`); the rows played and left
+// end in w's free and played bits. `pooled`: the sweeps may use the pool's threads.
+RankRunOutcome runPasses(const RankRunSettings& s, const std::uint8_t* classes, int iKlassen, const RankStart& start,
+                         bool classListsMade, RankWork& w, RankFigures& fig, bool pooled)
+{
+    const int n = vvTipp.games();
+    const RankGeometry geo(n);
+    const std::size_t rows = std::size_t(geo.rows);
+    const std::size_t words = rows / 64 + 1;
+    const std::size_t width = std::size_t(iKlassen) + 1;
+    const bool rowOrder = start.rowOrder;
+    int F = start.freeRows;
+    std::uint8_t* const fl = w.flags.data();
+    std::uint64_t* const fb = w.freeBits.data();
+    std::uint64_t* const lb = w.liveBits.data();
+    w.playedBits.assign(words, 0);
+    std::uint64_t* const pb = w.playedBits.data();
+    bool classLists = !rowOrder;
+    if (classLists && !classListsMade) {
+        const std::int32_t* const order = w.order.data();
+        listRows(w, classes, iKlassen, w.order.size(), nullptr, [order](std::size_t k) { return order[k]; });
+    }
     // And back, before a search.
     auto flagsFromBits = [&, fl, fb, lb] {
         static const SpreadTable spread;
@@ -857,16 +1054,16 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
     for (int g = 1; g <= n; ++g)
         M += g_TIPP_iWegeJeSpiel[std::size_t(g)] == 3 ? 2 : g_TIPP_iWegeJeSpiel[std::size_t(g)] == 2 ? 1 : 0;
 
-    g_RK_iErreichteGarantie = 100;
+    fig.guarantee = 100;
     int P = 0, B = 0, R = 0;
     int classMode = 0, lastPercent = 0;
     std::int64_t searchFrom = 0;
     bool stopped = false;
     std::array<int, 7> H{};
     std::array<bool, 7> seen{};
-    g_RK_nErsttrefferTippreihe.fill(0);
+    fig.firstHits.fill(0);
     w.blockMost.assign(rows / 81 + 1, 255);
-    const RankSearch search(geo, w);
+    const RankSearch search(geo, w, pooled);
 
     // A row leaves the free rows: removed (covered) or taken by the sweep. The rows per
     // class are only counted once the passes choose by them.
@@ -968,21 +1165,21 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
                 const int k = n - hits + 1;
                 ++H[std::size_t(k)];
                 if (!seen[std::size_t(k)]) {
-                    g_RK_nErsttrefferTippreihe[std::size_t(k)] = C;
+                    fig.firstHits[std::size_t(k)] = C;
                     seen[std::size_t(k)] = true;
                 }
             }
         }
         while (lastPercent < 100 && V >= T[std::size_t(lastPercent + 1)]) {
             ++lastPercent;
-            g_RK_nTippsJeProz[std::size_t(lastPercent)] = C;
+            fig.rowsPerPercent[std::size_t(lastPercent)] = C;
             for (int k = 1; k <= 6; ++k)
-                g_RK_nTrefferRang[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
+                fig.hitsPerRank[std::size_t(lastPercent)][std::size_t(k)] = H[std::size_t(k)];
         }
         if ((targetKind == 1 && V >= targetCover) || (targetKind == 2 && C == L)) {
-            g_RK_iErreichteGarantie = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
+            fig.guarantee = before > 0 ? floorHalf(double(V) * 100.0 / before) : 100;
             for (int k = 1; k <= 6; ++k)
-                g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
+                fig.hitsPerRank[0][std::size_t(k)] = H[std::size_t(k)];
             L = C;
             targetKind = 0;
             stopped = true;
@@ -996,73 +1193,41 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             R += coverAround(digit, x, s.rank - 1);
         account();
     };
-    // Calls f(i, digit) for the rows of words [b, e) whose bit `bitsOf(k)` has, the signs
-    // counted on from row to row; stops when f says false.
-    auto eachRow = [&geo](std::size_t b, std::size_t e, const auto& bitsOf, const auto& f) {
-        int dg[16] = {};
-        std::int64_t at = -1;
-        for (std::size_t k = b; k < e; ++k)
-            for (std::uint64_t m = bitsOf(k); m; m &= m - 1) {
-                const std::int64_t i = std::int64_t(k * 64) + __builtin_ctzll(m);
-                geo.moveTo(at, i, dg);
-                if (!f(i, dg))
-                    return;
-            }
-    };
     // A sweep at rank 2 whose rows (the bits of classBits) have none of the others as
     // neighbour takes every one of them in any order. Each free row around them is then
-    // removed by the first of them in row order that has it as neighbour: that is counted on
-    // the pool, and only the figures go row by row. False, with nothing changed, when two
-    // rows of the sweep are neighbours. Its round reads every free row: it pays where the
-    // sweep holds a good share of them, and not on one core.
+    // removed by the first of them in row order that has it as neighbour: that is found 64
+    // rows at a time and counted part by part, and only the figures go row by row. False,
+    // with nothing changed, when two rows of the sweep are neighbours. Its round reads every
+    // word of free rows: it pays where the sweep holds a good share of them.
     constexpr std::int64_t kSweepAtOnce = std::int64_t(1) << 12;
+    const WordNeighbours neighbours(geo, words);
     auto sweepAtOnce = [&, fb, lb, pb]() -> bool {
         const std::uint64_t* const cb = w.classBits.data();
-        auto inSweep = [cb](std::int64_t y) { return (cb[y >> 6] >> (y & 63)) & 1; };
+        // A pair of neighbours is found by the later of the two.
+        std::atomic<bool> apart{true};
+        platform::parallelRanges(words, kWordGrain, [&, cb](std::size_t b, std::size_t e, int) {
+            neighbours.eachWord(b, e, [&](std::size_t k, const std::uint64_t (*digits)[3]) {
+                if (cb[k] && neighbours.withLowerNeighbour(cb, k, digits, cb[k]))
+                    apart.store(false, std::memory_order_relaxed);
+            });
+        });
+        if (!apart.load())
+            return false;
         w.coveredBits.resize(words);
         w.around.resize(rows);
         std::uint64_t* const cov = w.coveredBits.data();
         std::uint8_t* const around = w.around.data();
-        // One round over the free rows: a row of the sweep looks for another among its lower
-        // neighbours, any other row for the one that removes it.
-        std::atomic<bool> apart{true};
+        // Every other free row goes to its smallest neighbour in the sweep.
         platform::parallelRanges(words, kWordGrain, [&, cb, cov, around, fb](std::size_t b, std::size_t e, int) {
-            std::fill(cov + b, cov + e, 0);
-            eachRow(b, e, [fb](std::size_t k) { return fb[k]; }, [&](std::int64_t i, const int* dg) {
-                if (inSweep(i)) {
-                    // A pair of neighbours is found by the later of the two.
-                    for (int g = 1; g <= n; ++g)
-                        for (int d = 0; d < dg[g]; ++d)
-                            if (inSweep(i + (d - dg[g]) * geo.power[g])) {
-                                apart.store(false, std::memory_order_relaxed);
-                                return false;
-                            }
-                    return apart.load(std::memory_order_relaxed);
-                }
-                // The smallest neighbour in the sweep: below the row the games of most weight
-                // and the lower signs first, above it those of least weight.
-                std::int64_t x = -1;
-                for (int g = 1; g <= n && x < 0; ++g)
-                    for (int d = 0; d < dg[g] && x < 0; ++d)
-                        if (inSweep(i + (d - dg[g]) * geo.power[g]))
-                            x = i + (d - dg[g]) * geo.power[g];
-                for (int g = n; g >= 1 && x < 0; --g)
-                    for (int d = dg[g] + 1; d <= 2 && x < 0; ++d)
-                        if (inSweep(i + (d - dg[g]) * geo.power[g]))
-                            x = i + (d - dg[g]) * geo.power[g];
-                if (x >= 0) {
+            neighbours.eachWord(b, e, [&](std::size_t k, const std::uint64_t (*digits)[3]) {
+                std::uint64_t covered = 0;
+                neighbours.smallestNeighbours(cb, k, digits, fb[k] & ~cb[k], [&](std::int64_t y, std::int64_t x) {
                     std::atomic_ref<std::uint8_t>(around[x]).fetch_add(1, std::memory_order_relaxed);
-                    cov[i >> 6] |= std::uint64_t(1) << (i & 63);
-                }
-                return true;
+                    covered |= std::uint64_t(1) << (y & 63);
+                });
+                cov[k] = covered;
             });
         });
-        if (!apart.load()) {
-            platform::parallelRanges(rows, std::size_t(1) << 16, [around](std::size_t b, std::size_t e, int) {
-                std::fill(around + b, around + e, 0);
-            });
-            return false;
-        }
         // The figures row by row, in row order.
         for (std::size_t k = 0; k < words; ++k)
             for (std::uint64_t m = cb[k]; m; m &= m - 1) {
@@ -1153,7 +1318,7 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
 
         if (!classLists && sweepsByScan == kSweepsByScan) {
             // From the live rows in row order: the order of the plan's list, less rows gone.
-            listRows(rows, nullptr, [lb](std::size_t i) -> std::int32_t {
+            listRows(w, classes, iKlassen, rows, nullptr, [lb](std::size_t i) -> std::int32_t {
                 return (lb[i >> 6] >> (i & 63)) & 1 ? std::int32_t(i) : -1;
             });
             classLists = true;
@@ -1197,7 +1362,10 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             std::int64_t inClass = 0;
             for (const std::int64_t count : inPart)
                 inClass += count;
-            if (!(s.rank == 2 && inClass >= kSweepAtOnce && inClass * 4 >= F && platform::poolThreads() > 1 && sweepAtOnce()))
+            // On one thread the round must also be short beside the rows it saves probing.
+            const bool atOnce = s.rank == 2 && inClass >= kSweepAtOnce && inClass * 4 >= F &&
+                                (pooled || inClass >= std::int64_t(words) * 4);
+            if (!(atOnce && sweepAtOnce()))
                 for (std::size_t k = 0; k < words; ++k) {
                     // A row taken may remove later rows of the same word.
                     for (std::uint64_t match = cb[k] & lb[k]; match; match &= match - 1) {
@@ -1209,8 +1377,22 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
         }
     }
 
-    // The marks into the states, in row order: every free row that has left; eight rows at a
-    // time, without a branch per row.
+    if (!stopped)
+        for (int k = 1; k <= 6; ++k)
+            fig.hitsPerRank[0][std::size_t(k)] = H[std::size_t(k)];
+    fig.rowsPerPercent[0] = P;
+    return {P, R};
+}
+
+// The marks of a run into the states, in row order: every free row that has left; eight
+// rows at a time, without a branch per row.
+void writeMarks(const RankWork& w)
+{
+    std::uint8_t* const states = vvTipp.states();
+    const std::size_t rows = std::size_t(power3(vvTipp.games()));
+    const std::size_t words = rows / 64 + 1;
+    const std::uint64_t* const fb = w.freeBits.data();
+    const std::uint64_t* const pb = w.playedBits.data();
     platform::parallelRanges(words, kWordGrain, [&, fb, pb](std::size_t b, std::size_t e, int) {
         static const SpreadTable spread;
         constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
@@ -1234,12 +1416,144 @@ RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes,
             }
         }
     });
+}
 
-    if (!stopped)
-        for (int k = 1; k <= 6; ++k)
-            g_RK_nTrefferRang[0][std::size_t(k)] = H[std::size_t(k)];
-    g_RK_nTippsJeProz[0] = P;
-    return {P, R};
+} // namespace
+
+RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes, int iKlassen)
+{
+    RankWork& w = rankWork();
+    const RankStart start = readStart(w, classes, iKlassen);
+    RankFigures fig = RankFigures::ofGlobals();
+    const RankRunOutcome out = runPasses(s, classes, iKlassen, start, true, w, fig, platform::poolThreads() > 1);
+    writeMarks(w);
+    fig.toGlobals();
+    return out;
+}
+
+namespace {
+
+// The rows of every mode found at once for a search over the modes, with what they were
+// found from: each run of a mode takes its rows only when it starts from the same.
+struct RankModeSearch {
+    bool open = false;
+    bool made = false;                   // the modes were found (or could not all be read)
+    RankRunSettings settings;
+    RankFigures figuresBefore;
+    int listed = 0;
+    const std::int32_t* list = nullptr;
+    std::vector<std::uint8_t> states;    // the states the rows were found from
+    struct Found {
+        bool valid = false;
+        std::vector<std::uint8_t> classes;
+        RankRunOutcome out;
+        RankFigures figures;
+        RankWork work;                   // its free and played bits at the end
+    };
+    std::array<Found, kModes + 1> found;
+};
+
+RankModeSearch& modeSearch()
+{
+    static RankModeSearch search; // its works are reused by every search: no fresh pages for each
+    return search;
+}
+
+// Whether `a` holds the `size` bytes of b, compared part by part on the pool.
+bool bytesEqual(const std::vector<std::uint8_t>& a, const std::uint8_t* b, std::size_t size)
+{
+    if (a.size() != size)
+        return false;
+    std::atomic<bool> equal{true};
+    platform::parallelRanges(size, std::size_t(1) << 18, [&, b](std::size_t from, std::size_t to, int) {
+        if (std::memcmp(a.data() + from, b + from, to - from) != 0)
+            equal.store(false, std::memory_order_relaxed);
+    });
+    return equal.load();
+}
+
+// Finds the rows of every mode whose classes are at hand from the current states, side by
+// side on the pool, each mode's passes on one thread; the states and the list are read once.
+void findEveryMode(RankModeSearch& ms, const RankRunSettings& s, const RankModeClasses& classesOf)
+{
+    const std::size_t size = std::size_t(power3(vvTipp.games())) + 1;
+    std::array<const std::vector<std::uint8_t>*, kModes + 1> cls{};
+    int first = 0;
+    for (int m = 1; m <= kModes; ++m) {
+        ms.found[std::size_t(m)].valid = false;
+        cls[std::size_t(m)] = classesOf(m);
+        if (cls[std::size_t(m)] && cls[std::size_t(m)]->size() != size)
+            cls[std::size_t(m)] = nullptr;
+        if (cls[std::size_t(m)] && first == 0)
+            first = m;
+    }
+    if (first == 0)
+        return;
+    ms.settings = s;
+    ms.figuresBefore = RankFigures::ofGlobals();
+    ms.listed = g_TIPP_nAnzKombiTippPlan;
+    ms.list = std::as_const(vvPosNr).data();
+    ms.states.assign(vvTipp.states(), vvTipp.states() + size);
+    RankWork& ws = rankWork();
+    const RankStart start = readStart(ws, cls[std::size_t(first)]->data(), classesOfMode(first));
+    std::vector<int> modes;
+    for (int m = 1; m <= kModes; ++m)
+        if (cls[std::size_t(m)])
+            modes.push_back(m);
+    platform::runParts(int(modes.size()), [&](int part) {
+        const int m = modes[std::size_t(part)];
+        RankModeSearch::Found& f = ms.found[std::size_t(m)];
+        f.classes = *cls[std::size_t(m)];
+        RankWork& w = f.work;
+        w.freeBits = ws.freeBits;
+        w.liveBits = ws.liveBits;
+        w.order = ws.order;
+        if (!start.rowOrder)
+            w.flags = ws.flags;
+        f.figures = ms.figuresBefore;
+        f.out = runPasses(s, f.classes.data(), classesOfMode(m), start, false, w, f.figures, false);
+        f.valid = true;
+    });
+}
+
+} // namespace
+
+void openRankModeSearch()
+{
+    RankModeSearch& ms = modeSearch();
+    ms.open = true;
+    ms.made = false;
+}
+
+void closeRankModeSearch()
+{
+    RankModeSearch& ms = modeSearch();
+    ms.open = false;
+    ms.made = false;
+    for (RankModeSearch::Found& f : ms.found)
+        f.valid = false;
+}
+
+RankRunOutcome rankPassesOfMode(const RankRunSettings& s, int mode, const std::uint8_t* classes,
+                                const RankModeClasses& classesOf)
+{
+    RankModeSearch& ms = modeSearch();
+    const std::size_t size = std::size_t(power3(vvTipp.games())) + 1;
+    if (ms.open && !ms.made && mode >= 1 && mode <= kModes) {
+        ms.made = true;
+        findEveryMode(ms, s, classesOf);
+    }
+    if (ms.open && mode >= 1 && mode <= kModes) {
+        RankModeSearch::Found& f = ms.found[std::size_t(mode)];
+        if (f.valid && ms.settings == s && ms.figuresBefore == RankFigures::ofGlobals() &&
+            ms.listed == g_TIPP_nAnzKombiTippPlan && ms.list == std::as_const(vvPosNr).data() &&
+            bytesEqual(f.classes, classes, size) && bytesEqual(ms.states, vvTipp.states(), size)) {
+            writeMarks(f.work);
+            f.figures.toGlobals();
+            return f.out;
+        }
+    }
+    return rankPasses(s, classes, classesOfMode(mode));
 }
 
 } // namespace reductions

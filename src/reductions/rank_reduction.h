@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 inline auto& g_RK_iGewünscht = reductionState.g_RK_iGewünscht;
@@ -87,12 +88,26 @@ struct RankRunSettings {
     int rowsBeforeRankReduction = 0;
     bool resultsKnown = false;
     std::array<int, 16> result{};   // sign value per game when known
+
+    bool operator==(const RankRunSettings&) const = default;
 };
 struct RankRunOutcome {
     int played = 0;     // P
     int removed = 0;    // R
 };
 RankRunOutcome rankPasses(const RankRunSettings& s, const std::uint8_t* classes, int iKlassen);
+
+// A search over the modes (the optimal mode) runs every mode from the same rows. While one is
+// open, the first run of a mode finds the rows of all modes at once, side by side on the
+// pool; a later run of a mode takes them when it starts from the same states, classes and
+// settings, else it runs alone.
+void openRankModeSearch();
+void closeRankModeSearch();
+// The classes of a mode (3^n + 1 entries), null when they can not be read.
+using RankModeClasses = std::function<const std::vector<std::uint8_t>*(int iModus)>;
+// rankPasses with the classes of `mode` (1..5), within an open search as told above.
+RankRunOutcome rankPassesOfMode(const RankRunSettings& s, int mode, const std::uint8_t* classes,
+                                const RankModeClasses& classesOf);
 
 // Result text and message of a run (the report of every run; the message box only with
 // result messages wanted). Sets g_RK_sHinweis, the per-mode figures and the best mode.

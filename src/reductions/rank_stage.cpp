@@ -45,11 +45,17 @@ int freeListedRows()
     const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     const std::uint8_t* const states = vvTipp.states();
     const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
+    // A full plan lists every row: they are counted in row order without the list.
+    const bool full = g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps;
     std::vector<int> perPart(std::size_t(platform::partCount(listed, kGrain)), 0);
     platform::parallelRanges(listed, kGrain, [&, states, pos](std::size_t b, std::size_t e, int part) {
         int count = 0;
-        for (std::size_t k = b; k < e; ++k)
-            count += states[pos[k]] == 0;
+        if (full)
+            for (std::size_t i = b + 1; i <= e; ++i)
+                count += states[i] == 0;
+        else
+            for (std::size_t k = b; k < e; ++k)
+                count += states[pos[k]] == 0;
         perPart[std::size_t(part)] = count;
     });
     int F = 0;
@@ -163,7 +169,13 @@ void RK_Rangkürzung_Durchführen(const filters::RunContext& oForm)
         s.targetPercentTo = g_RK_iVorgabeProzBis;
         s.targetRows = g_RK_nVorgabeTipps;
         s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
-        const RankRunOutcome out = rankPasses(s, classes->data(), classesOfMode(mode));
+        // Within the optimal search the other modes' files are read as they are, none built.
+        const RankRunOutcome out = rankPassesOfMode(s, mode, classes->data(), [&](int m) -> const std::vector<std::uint8_t>* {
+            if (m == mode)
+                return classes;
+            QString sKeiner;
+            return platform::fileExists(baseFilePath(n, m)) ? reads.read(baseFilePath(n, m), n, m, sKeiner) : nullptr;
+        });
         g_TIPP_nAnzEntfRK = out.removed;
         g_TIPP_nAnzTippsGespielt = out.played;
         BLOCKFILTER_Tippanzahlen_Anzeigen(oForm, 0);
@@ -322,6 +334,7 @@ public:
         g_RK_logModusOptimal = on;
         rankView(oForm).setOptimalChecked(on);
     }
+    void searchModes(bool on) override { on ? openRankModeSearch() : closeRankModeSearch(); }
     int mode() const override { return g_RK_iModus; }
     void setMode(const filters::RunContext& oForm, int m) override
     {

@@ -6,6 +6,7 @@
 #include "platform/thread_pool.h"
 #include "tipplan/row_matrix.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -188,12 +189,24 @@ void tipplan::giveBackCodes(int from, int to)
     std::uint8_t map[256];
     for (int c = 0; c < 256; ++c)
         map[c] = std::uint8_t(c >= from && c <= to ? 0 : c);
-    std::uint8_t* states = vvTipp.states();
-    const std::int32_t* pos = std::as_const(vvPosNr).data();
-    for (int p = 1; p <= g_TIPP_nAnzKombiTippPlan; ++p) {
-        std::uint8_t& code = states[pos[p]];
-        code = map[code];
+    // Part by part on the pool: the list names each row once; a full plan lists every row,
+    // which are then gone through in row order without the list.
+    std::uint8_t* const states = vvTipp.states();
+    const std::size_t listed = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
+    if (g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps) {
+        platform::parallelRanges(listed, std::size_t(1) << 16, [&map, states](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = b + 1; i <= e; ++i)
+                states[i] = map[states[i]];
+        });
+        return;
     }
+    const std::int32_t* const pos = std::as_const(vvPosNr).data() + 1;
+    platform::parallelRanges(listed, std::size_t(1) << 16, [&map, states, pos](std::size_t b, std::size_t e, int) {
+        for (std::size_t k = b; k < e; ++k) {
+            std::uint8_t& code = states[pos[k]];
+            code = map[code];
+        }
+    });
 }
 
 namespace {
@@ -203,10 +216,13 @@ void undoReductions(int from)
     if (vvTipp.empty())
         return;
     if (g_TIPP_nAnzKombiTippPlan == g_WETTART_nAnzVollTipps) {
-        std::uint8_t* p = vvTipp.states() + 1;
-        for (int i = 1; i <= g_WETTART_nAnzVollTipps; ++i, ++p)
-            if (*p >= from && *p <= 254)
-                *p = 0;
+        std::uint8_t* const p = vvTipp.states() + 1;
+        const std::size_t rows = std::size_t(std::max(g_WETTART_nAnzVollTipps, 0));
+        platform::parallelRanges(rows, std::size_t(1) << 16, [p, from](std::size_t b, std::size_t e, int) {
+            for (std::size_t i = b; i < e; ++i)
+                if (p[i] >= from && p[i] <= 254)
+                    p[i] = 0;
+        });
     } else {
         tipplan::giveBackCodes(from, 254);
     }

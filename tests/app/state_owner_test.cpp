@@ -80,6 +80,7 @@ const Exception kExceptions[] = {
     {"platform/thread_pool.cpp", "instance", kRegistry},
     {"reductions/rank_reduction.cpp", "w", kScratch},
     {"reductions/rank_reduction.cpp", "none", kNullObject},
+    {"reductions/rank_reduction.cpp", "search", "rows of every mode, kept from the first to the last run of one optimal search"},
     {"reductions/random_reduction.cpp", "none", kNullObject},
     {"reductions/rank_stage.cpp", "reads", kProcess},
     {"reductions/random_run.cpp", "g_randomStage", kRegistry},

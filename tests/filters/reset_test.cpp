@@ -6,6 +6,9 @@
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 #include "tipplan/tip_basis.h"
+#include "platform/thread_pool.h"
+
+#include <random>
 
 using namespace kvtest;
 using namespace filters;
@@ -318,4 +321,46 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
     EXPECT_TRUE(g_BLOCKFILTER_sMaximum[1][4][2].isEmpty());
     EXPECT_EQ(painted(3), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(g_TIPP_nAnzEntfGesamt, 0);
+}
+
+// On plans large enough to be undone part by part on the pool: the same codes as the plain
+// row-by-row form through the list, for a full plan (every row listed) and a plan of part of
+// the rows, on any number of threads.
+TEST_F(Reset, UndoOfReductionsOnLargePlansEqualsTheRowByRowForm)
+{
+    std::mt19937 rng(4811);
+    const int mix[] = {0, 1, 5, 201, 233, 237, 239, 240, 241, 254};
+    QStringList part(12, QStringLiteral("102"));
+    part[0] = part[5] = QStringLiteral("10");
+    for (const QStringList& tips : {QStringList(11, QStringLiteral("102")), part}) {
+        plan(tips);
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
+            vvTipp.state(vvPosNr[k]) = std::uint8_t(mix[rng() % std::size(mix)]);
+        const std::vector<std::uint8_t> start = codes();
+        // The undo of both reductions, and the working mark given back alone.
+        for (const int from : {tipplan::kCodeRK, tipplan::kCodeZK, 254}) {
+            std::vector<std::uint8_t> expected = start;
+            for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k) {
+                std::uint8_t& code = expected[std::size_t(vvPosNr[k])];
+                if (code >= from && code <= 254)
+                    code = 0;
+            }
+            for (const int threads : {1, 2, 0}) {
+                SCOPED_TRACE(std::to_string(tips.size()) + " games, from " + std::to_string(from) + ", " +
+                             std::to_string(threads) + " threads");
+                platform::setPoolThreadLimit(threads);
+                for (std::ptrdiff_t r = 1; r < vvTipp.rows(); ++r)
+                    vvTipp.state(r) = start[std::size_t(r)];
+                g_TIPP_nAnzEntfRK = g_TIPP_nAnzEntfZK = 1;
+                if (from == tipplan::kCodeRK)
+                    TIPP_Reduktionen_Zurücknehmen();
+                else if (from == tipplan::kCodeZK)
+                    FILTERUNG_Zufallskürzung_Zurücknehmen();
+                else
+                    tipplan::giveBackCodes(254, 254);
+                EXPECT_TRUE(codes() == expected);
+            }
+        }
+    }
+    platform::setPoolThreadLimit(0);
 }

@@ -231,6 +231,38 @@ struct Figures {
     }
 };
 
+// A random plan of n games (all three-ways when `three`: the list in row order) with some
+// rows filtered; its tips.
+QStringList randomPlan(std::mt19937& rng, int n, bool three)
+{
+    static const QStringList ways = {"102", "102", "102", "10", "02", "21", "201", "1", "12", "012"};
+    QStringList tips;
+    for (int g = 0; g < n; ++g)
+        tips << (three ? QStringLiteral("102") : ways[int(rng() % ways.size())]);
+    plan(tips);
+    const int every = int(rng() % 6);
+    for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
+        if (every > 1 && rng() % std::uint32_t(every) == 0)
+            vvTipp.state(vvPosNr[k]) = 5;
+    return tips;
+}
+
+// Settings of a run at `rank` over the current plan: a random target (none, a percentage
+// or a number of rows) and now and then a known result.
+RankRunSettings randomSettings(std::mt19937& rng, int rank, int n)
+{
+    RankRunSettings s;
+    s.rank = rank;
+    s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
+    const int target = int(rng() % 3);
+    s.targetPercentTo = target == 1 ? 1 + int(rng() % 99) : 100;
+    s.targetRows = target == 2 ? 1 + int(rng() % std::max(1, s.rowsBeforeRankReduction)) : 0;
+    s.resultsKnown = rng() % 2 == 0;
+    for (int g = 1; g <= n; ++g)
+        s.result[std::size_t(g)] = int(rng() % 3);
+    return s;
+}
+
 template <typename Run>
 Figures runOn(const std::vector<std::uint8_t>& start, Run run)
 {
@@ -263,19 +295,10 @@ protected:
 TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
 {
     std::mt19937 rng(2812);
-    const QStringList ways = {"102", "102", "102", "10", "02", "21", "201", "1", "12", "012"};
     for (int round = 0; round < 48; ++round) {
         const int n = 3 + round % 7;
-        QStringList tips;
-        const bool three = round % 4 == 0;   // full three-ways: the list in row order
-        for (int g = 0; g < n; ++g)
-            tips << (three ? QStringLiteral("102") : ways[int(rng() % ways.size())]);
-        plan(tips);
-        // Filtered rows, and now and then rows outside the plan with state 0.
-        const int every = int(rng() % 6);
-        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; ++k)
-            if (every > 1 && rng() % std::uint32_t(every) == 0)
-                vvTipp.state(vvPosNr[k]) = 5;
+        const QStringList tips = randomPlan(rng, n, round % 4 == 0);
+        // Now and then rows outside the plan with state 0.
         if (round % 5 == 4)
             for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
                 if (vvTipp.state(r) == tipplan::kCodeOutside && rng() % 3 == 0)
@@ -293,15 +316,7 @@ TEST_F(RankPasses, EqualThePlainAlgorithmOnRandomPlans)
             for (std::size_t r = 1; r < classes.size(); ++r)
                 classes[r] = std::uint8_t(1 + rng() % std::uint32_t(K));
 
-        RankRunSettings s;
-        s.rank = 1 + int(rng() % 4);
-        s.rowsBeforeRankReduction = g_TIPP_nAnzTippsVorRK;
-        const int target = int(rng() % 3);
-        s.targetPercentTo = target == 1 ? 1 + int(rng() % 99) : 100;
-        s.targetRows = target == 2 ? 1 + int(rng() % std::max(1, s.rowsBeforeRankReduction)) : 0;
-        s.resultsKnown = rng() % 2 == 0;
-        for (int g = 1; g <= n; ++g)
-            s.result[std::size_t(g)] = int(rng() % 3);
+        const RankRunSettings s = randomSettings(rng, 1 + int(rng() % 4), n);
         SCOPED_TRACE(tips.join(',').toStdString() + " rank " + std::to_string(s.rank) + " classes " + std::to_string(K) +
                      " round " + std::to_string(round));
 
@@ -395,6 +410,79 @@ TEST_F(RankPasses, EqualThePlainAlgorithmWhenRank2SweepsAClassAtOnce)
         for (const int threads : {1, 2, 0}) {
             platform::setPoolThreadLimit(threads);
             EXPECT_TRUE(runOn(start, [&] { return rankPasses(s, classes.data(), K); }) == expected) << threads;
+        }
+    }
+}
+
+// The optimal search finds the rows of every mode at once, side by side: each mode's run
+// must equal that mode run alone, on random plans, class tables, ranks 1..3 and targets;
+// also where a mode's classes are missing (it runs alone) and where a later run starts from
+// other states than the first (it must not take the rows found before).
+TEST_F(RankPasses, EveryModeFoundAtOnceEqualsEachModeRunAlone)
+{
+    std::mt19937 rng(4949);
+    for (int round = 0; round < 18; ++round) {
+        const bool full = round % 3 == 0;
+        const int n = full ? 8 + round % 4 : 3 + round % 7;
+        const QStringList tips = randomPlan(rng, n, full);
+        computeStageCounters();
+        const std::vector<std::uint8_t> start = codes();
+
+        std::array<std::vector<std::uint8_t>, kModes + 1> classes;
+        for (int m = 1; m <= kModes; ++m) {
+            classes[std::size_t(m)].assign(std::size_t(power3(n)) + 1, 0);
+            if (round % 2 == 0)
+                computeClasses(n, m, classes[std::size_t(m)].data() + 1);
+            else
+                for (std::size_t r = 1; r < classes[std::size_t(m)].size(); ++r)
+                    classes[std::size_t(m)][r] = std::uint8_t(1 + rng() % std::uint32_t(classesOfMode(m)));
+        }
+        const int missing = round % 4 == 1 ? 1 + int(rng() % kModes) : 0;
+        const RankModeClasses classesOf = [&](int m) -> const std::vector<std::uint8_t>* {
+            return m == missing ? nullptr : &classes[std::size_t(m)];
+        };
+        const RankRunSettings s = randomSettings(rng, 1 + round % 3, n);
+        // Now and then the last runs start from other states: a free row filtered.
+        std::vector<std::uint8_t> other = start;
+        for (std::size_t r = 1; r < other.size(); ++r)
+            if (other[r] == 0) {
+                other[r] = 5;
+                break;
+            }
+        const bool changed = round % 5 == 2;
+        // Or mode E's classes change after they were read for the search: every second row
+        // moves to the next class.
+        const bool reread = round % 5 == 3;
+        std::vector<std::uint8_t> changedClasses = classes[5];
+        for (std::size_t r = 1; r < changedClasses.size(); r += 2)
+            changedClasses[r] = std::uint8_t(1 + changedClasses[r] % classesOfMode(5));
+        auto classesAt = [&](std::size_t at, int m) {
+            return reread && m == 5 && at > 0 ? changedClasses.data() : classes[std::size_t(m)].data();
+        };
+        SCOPED_TRACE(tips.join(',').toStdString() + " rank " + std::to_string(s.rank) + " round " + std::to_string(round) +
+                     " missing " + std::to_string(missing) + (changed ? " changed" : "") + (reread ? " reread" : ""));
+
+        // The modes in the order of the search, then the best once more.
+        const std::vector<int> order = {1, 2, 3, 4, 5, 2};
+        std::vector<Figures> expected;
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            const int m = order[at];
+            const auto& from = changed && at >= 4 ? other : start;
+            expected.push_back(runOn(from, [&] {
+                return rankPasses(s, classesAt(at, m), classesOfMode(m));
+            }));
+        }
+        for (const int threads : {1, 2, 0}) {
+            platform::setPoolThreadLimit(threads);
+            openRankModeSearch();
+            for (std::size_t at = 0; at < order.size(); ++at) {
+                const int m = order[at];
+                const auto& from = changed && at >= 4 ? other : start;
+                EXPECT_TRUE(runOn(from, [&] {
+                    return rankPassesOfMode(s, m, classesAt(at, m), classesOf);
+                }) == expected[at]) << threads << " threads, mode " << m;
+            }
+            closeRankModeSearch();
         }
     }
 }

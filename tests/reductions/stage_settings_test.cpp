@@ -8,6 +8,11 @@
 #include "filters/stage.h"
 #include "reductions/random_reduction.h"
 #include "reductions/stages.h"
+#include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
+#include "reductions/rank_base_files.h"
+
+#include <QFile>
 
 using namespace kvtest;
 using namespace reductions;
@@ -229,6 +234,75 @@ TEST_F(StageTest, DriverRunsTheOptimalSearchAndTheRandomReduction)
         searchBoxes += b.title.contains(QStringLiteral("Suche Optimal-Modus"));
     EXPECT_EQ(searchBoxes, 2);
     EXPECT_FALSE(cancel.saw(QStringLiteral("Ergebnis der Zufallskürzung")));
+}
+
+// The rank stage as registered, less the search over the modes sharing its work: each
+// mode runs alone, as the plain form of the optimal search.
+struct ModesOneByOne : filters::RankStage {
+    filters::RankStage& real = rankStage();
+    void run(const filters::RunContext& oForm, int iBisBlock) override { real.run(oForm, iBisBlock); }
+    void clearResults() override { real.clearResults(); }
+    void clearData(bool e, bool r, int iVon, int iBis) override { real.clearData(e, r, iVon, iBis); }
+    bool possible(const filters::RunContext& oForm) override { return real.possible(oForm); }
+    bool optimalMode(const filters::RunContext& oForm) const override { return real.optimalMode(oForm); }
+    void setOptimalMode(const filters::RunContext& oForm, bool on) override { real.setOptimalMode(oForm, on); }
+    int mode() const override { return real.mode(); }
+    void setMode(const filters::RunContext& oForm, int m) override { real.setMode(oForm, m); }
+    int bestMode() const override { return real.bestMode(); }
+};
+
+// The optimal search leaves the same rows, figures and tip file as its modes run one by one,
+// with every base file at hand or with the files built as the modes come, on any number of
+// threads.
+TEST_F(StageTest, OptimalSearchLeavesWhatItsModesRunOneByOneLeave)
+{
+    struct Outcome {
+        std::vector<std::uint8_t> rows;
+        QByteArray file;
+        std::array<int, 6> rest{};
+        int best = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const QString tip = folder.file(QStringLiteral("TIPPS/DE13/OPTIMAL.TIPP"));
+    bool filesAtHand = false;
+    auto search = [&](int rank, int percent, filters::Stage* stage) {
+        if (!filesAtHand)
+            for (int m = 1; m <= kModes; ++m)
+                QFile::remove(platform::resolvePath(baseFilePath(8, m)));
+        filters::registerStage(filters::kStageRK, stage);
+        TIPP_Reduktionen_Zurücknehmen();
+        computeStageCounters();
+        resetRankState();
+        wantRank(rank, 0, percent);
+        g_RK_logModusOptimal = true;
+        g_TIPP_logRKAusstehend = true;
+        TIPP_Gesamt_Filterung_Durchführen(window);
+        filters::registerStage(filters::kStageRK, &rankStage());
+        folder.writeFile(QStringLiteral("TIPPS/DE13/OPTIMAL.INI"), QByteArray());
+        EXPECT_TRUE(RK_Filterdaten_Schreiben(tip));
+        QFile f(folder.file(QStringLiteral("TIPPS/DE13/OPTIMAL.INI")));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return Outcome{codes(), f.readAll(), g_RK_nRestTippsJeModus, g_RK_iBesterModus};
+    };
+    ModesOneByOne oneByOne;
+    for (const bool atHand : {false, true}) {
+        filesAtHand = atHand;
+        plan(QStringList(8, QStringLiteral("102")));
+        for (int k = 1; k <= g_TIPP_nAnzKombiTippPlan; k += 5)
+            vvTipp.state(vvPosNr[k]) = 5;
+        computeStageCounters();
+        if (filesAtHand)
+            ensureBaseFiles(8);
+        for (const int rank : {2, 3})
+            for (const int threads : {1, 2, 0}) {
+                SCOPED_TRACE(std::to_string(rank) + " rank, " + std::to_string(threads) + " threads" +
+                             (filesAtHand ? ", files at hand" : ""));
+                platform::setPoolThreadLimit(threads);
+                const Outcome plain = search(rank, 90, &oneByOne);
+                EXPECT_TRUE(search(rank, 90, &rankStage()) == plain);
+            }
+        platform::setPoolThreadLimit(0);
+    }
 }
 
 TEST_F(StageTest, SimulationRowsOfTheTipHeldBeforeNeverPassIntoTheNextTip)
