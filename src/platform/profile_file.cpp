@@ -350,9 +350,10 @@ std::pair<QString, FileStamp> locate(const QString& file)
     const auto hit = located.constFind(file);
     if (hit != located.constEnd())
         return *hit;
+    // A missing file as well: only this process could create it meanwhile, and its writes
+    // forget the places taken.
     std::pair<QString, FileStamp> found = locateOnDisk(file);
-    if (found.second.exists)
-        located.insert(file, found);
+    located.insert(file, found);
     return found;
 }
 
@@ -648,8 +649,9 @@ QString folderOf(const QString& localPath)
 bool modify(const QString& file, const Change& change)
 {
     ProfileCache& c = profileCache();
+    // The places a read scope took are forgotten, this one included: the file changes now.
     c.located.clear();
-    auto [local, stamp] = locate(file);
+    auto [local, stamp] = locateOnDisk(file);
     if (c.batchDepth == 0) {
         FolderLock lock(folderOf(local));
         stamp = stampOf(local);
@@ -894,6 +896,17 @@ ProfileText::ProfileText(const QByteArray& bytes)
     auto doc = std::make_shared<Doc>();
     parse(*doc, bytes);
     doc_ = std::move(doc);
+}
+
+QByteArray profileBytesWithValues(const QByteArray& bytes, const QString& section,
+                                  const std::vector<std::pair<QString, QString>>& values)
+{
+    ProfileDoc doc;
+    parse(doc, bytes);
+    bool changed = false;
+    for (const auto& [key, value] : values)
+        changed = apply(doc, {Change::Write, section, key, value}) || changed;
+    return changed ? serialised(doc) : bytes;
 }
 
 std::optional<QString> ProfileText::find(const QString& section, const QString& key) const

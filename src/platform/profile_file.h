@@ -44,6 +44,12 @@ private:
     std::shared_ptr<const Doc> doc_;
 };
 
+// The bytes of a profile file after key=value was written into `section` for each pair in
+// turn, exactly as profileWriteString writes each into the file. Touches nothing shared, so
+// that many files can be made at once on several threads.
+QByteArray profileBytesWithValues(const QByteArray& bytes, const QString& section,
+                                  const std::vector<std::pair<QString, QString>>& values);
+
 // The value of the key, or nothing when the file, the section or the key is missing.
 std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file);
 

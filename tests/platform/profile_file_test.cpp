@@ -520,6 +520,12 @@ TEST_F(ProfileFile, ReadScopeSeesWhatThisProcessWrites)
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, file), QStringLiteral("3"));
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, other), QStringLiteral("4"));
     EXPECT_EQ(text(), QStringLiteral("[S]\r\na=3\r\n"));
+    // A file missing when first asked for, created by a single write.
+    const QString third = QStringLiteral("<KV3-ORDNER>\\ini\\DRITTE.INI");
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("leer"), third), QStringLiteral("leer"));
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("5"), third));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("leer"), third), QStringLiteral("5"));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("leer"), third), QStringLiteral("leer"));
 }
 
 // A file parsed on its own reads by the same rules: names folded whether plain ASCII or not,
