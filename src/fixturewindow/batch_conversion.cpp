@@ -66,6 +66,8 @@ struct ListOutcome {
 
 } // namespace
 
+constexpr qsizetype kPreloaded = 24;
+
 BatchResult convertOlderLists(const QString& path, int type)
 {
     BatchResult result;
@@ -86,8 +88,12 @@ BatchResult convertOlderLists(const QString& path, int type)
     {
         // Locked, a list's file is looked for on the disk once, not at every key read.
         const platform::ProfileReadScope scope;
-        for (const QString& list : lists) {
+        for (qsizetype k = 0; k < lists.size(); ++k) {
+            const QString& list = lists[k];
             const QString name = platform::fileNameOf(list);
+            // The next lists parsed on the pool, a few dozen at a time.
+            if (k % kPreloaded == 0)
+                platform::profilePreload(lists.mid(k, kPreloaded));
             // Read as it is, a damaged list would come back as an empty one and be written over
             // what is left of it.
             if (!readableList(list)) {
@@ -133,8 +139,7 @@ BatchResult convertOlderLists(const QString& path, int type)
                     out.changed = out.changed || before[g][o] != p->vvProzent[type][g][o];
             if (!out.changed)
                 continue;
-            QByteArray bytes = platform::profileBytesWithValues(*old, bettypes::kSpielplan,
-                                                                fixtures::listEntries(job.fixtureList, *p, job.context));
+            QByteArray bytes = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context));
             if (bytes != *old)
                 out.bytes = std::move(bytes);
         }

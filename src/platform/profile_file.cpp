@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QHash>
@@ -801,6 +802,38 @@ QStringList profileKeys(const QString& section, const QString& file)
     return names;
 }
 
+void profilePreload(const QStringList& files)
+{
+    ProfileCache& c = profileCache();
+    std::vector<std::pair<QString, FileStamp>> places;
+    for (const QString& file : files) {
+        if (int(places.size()) >= kCacheLimit / 2)
+            break;
+        const std::pair<QString, FileStamp> place = locate(file);
+        const auto cached = c.docs.constFind(place.first);
+        if (place.second.exists && (cached == c.docs.constEnd() || (!cached->dirty && !(cached->stamp == place.second))))
+            places.push_back(place);
+    }
+    std::vector<std::optional<ProfileDoc>> docs(places.size());
+    parallelRanges(places.size(), 1, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const qint64 start = wallClockNs();
+            if (const std::optional<QByteArray> bytes = readLocal(places[i].first)) {
+                ProfileDoc& doc = docs[i].emplace();
+                load(doc, places[i].second, bytes, start);
+            }
+        }
+    });
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!docs[i])
+            continue;
+        docs[i]->comparedInScope = c.readScopeDepth > 0 ? c.readScopeId : 0;
+        docs[i]->lastUse = ++c.useCounter;
+        c.docs.insert(places[i].first, std::move(*docs[i]));
+    }
+    trimCache();
+}
+
 void profileClearCache()
 {
     scopeLocations().clear();
@@ -898,15 +931,12 @@ ProfileText::ProfileText(const QByteArray& bytes)
     doc_ = std::move(doc);
 }
 
-QByteArray profileBytesWithValues(const QByteArray& bytes, const QString& section,
-                                  const std::vector<std::pair<QString, QString>>& values)
+QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const
 {
-    ProfileDoc doc;
-    parse(doc, bytes);
-    bool changed = false;
+    ProfileDoc doc = *doc_;
     for (const auto& [key, value] : values)
-        changed = apply(doc, {Change::Write, section, key, value}) || changed;
-    return changed ? serialised(doc) : bytes;
+        apply(doc, {Change::Write, section, key, value});
+    return serialised(doc);
 }
 
 std::optional<QString> ProfileText::find(const QString& section, const QString& key) const
