@@ -597,9 +597,10 @@ bool apply(ProfileDoc& doc, const Change& change)
         const int header = s->header;
         doc.lines.remove(header, s->end - header);
     } else {
-        const QByteArray keyBytes = toCp1252(trimmedBlanks(change.key));
         const QByteArray valueBytes = storedValue(change.value);
         const int existing = findKey(doc, change.section, change.key);
+        // A key's name is written as given only on a line of its own.
+        const auto keyBytes = [&] { return toCp1252(trimmedBlanks(change.key)); };
         if (existing >= 0) {
             Line& line = doc.lines[existing];
             const QByteArray text = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
@@ -620,14 +621,14 @@ bool apply(ProfileDoc& doc, const Change& change)
                 }
             }
             ensureLineEnd(doc, after);
-            doc.lines.insert(after + 1, makeLine(keyBytes + '=' + valueBytes));
-            written = keyBytes + valueBytes;
+            doc.lines.insert(after + 1, makeLine(keyBytes() + '=' + valueBytes));
+            written = keyBytes() + valueBytes;
             indexed = !written.contains('\n') && indexInsertedKey(doc, int(s - doc.sections.constData()), after + 1);
         } else {
             ensureLineEnd(doc, int(doc.lines.size()) - 1);
             doc.lines.append(makeLine('[' + toCp1252(change.section) + ']'));
-            doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
-            written = toCp1252(change.section) + keyBytes + valueBytes;
+            doc.lines.append(makeLine(keyBytes() + '=' + valueBytes));
+            written = toCp1252(change.section) + keyBytes() + valueBytes;
             indexed = !written.contains('\n') && indexAppendedSection(doc);
         }
     }
