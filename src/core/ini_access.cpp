@@ -362,7 +362,7 @@ bool INI_SetLong(const QString& sSektion, const QString& sSchluessel, int nWert,
     return INI_SetString(sSektion, sSchluessel, QString::number(nWert), sDatei);
 }
 
-bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei)
+QString iniDoubleText(double dWert)
 {
     QString text = core::Str(dWert);
     text.replace(core::decimalSymbol(), QStringLiteral(","));
@@ -371,7 +371,12 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
         text = QString::number(dWert, 'g', QLocale::FloatingPointShortest);
         text.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
     }
-    return INI_SetString(sSektion, sSchluessel, text, sDatei);
+    return text;
+}
+
+bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, iniDoubleText(dWert), sDatei);
 }
 
 bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)

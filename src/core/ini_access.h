@@ -61,6 +61,8 @@ bool INI_SetBoolean(const QString& sSektion, const QString& sSchluessel, bool lo
 bool INI_SetInteger(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei);
 bool INI_SetLong(const QString& sSektion, const QString& sSchluessel, int nWert, const QString& sDatei);
 bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei);
+// The text INI_SetDouble stores for a value.
+QString iniDoubleText(double dWert);
 
 // Removing a key (the profile write "with no value") and a whole section. An empty
 // QString given to INI_SetString is written as an empty value, it never removes the key.

@@ -38,6 +38,22 @@ std::optional<double> fromCNotation(const std::string& s)
 // Trailing zeros are removed; zero gives no digits.
 std::string significantDigits(double x, int& point)
 {
+    // Most values are whole hundredths (odds, stakes): the double nearest to a decimal of at
+    // most 15 digits gives back that decimal at 15 digits, so its digits are those of the
+    // whole number of hundredths, without the formatting of the C library.
+    const double a = std::fabs(x);
+    if (a < 1e12) {
+        const long long hundredths = std::llround(a * 100.0);
+        if (double(hundredths) / 100.0 == a) {
+            std::string digits = std::to_string(hundredths);
+            point = int(digits.size()) - 2;
+            while (!digits.empty() && digits.back() == '0')
+                digits.pop_back();
+            if (digits.empty())
+                point = 0;
+            return digits;
+        }
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
     std::string digits;

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/thread_pool.h"
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
 
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace fixturewindow {
 
@@ -42,6 +45,29 @@ bool readableList(const QString& path)
                 .isEmpty();
 }
 
+namespace {
+
+// A readable list: its header, games and prize data as the window reads them, completed as
+// saving completes them, for converting and writing it on the pool.
+struct ListJob {
+    QString name;
+    QString local;
+    fixtures::FixtureListState fixtureList;
+    fixtures::ListWriteContext context;
+};
+
+// What the conversion of a list gave: its notes, and the new bytes when it changed.
+struct ListOutcome {
+    QStringList notes;
+    bool readable = true;
+    bool changed = false;
+    QByteArray bytes; // empty when the list's bytes stay as they are
+};
+
+} // namespace
+
+constexpr qsizetype kPreloaded = 24;
+
 BatchResult convertOlderLists(const QString& path, int type)
 {
     BatchResult result;
@@ -51,60 +77,96 @@ BatchResult convertOlderLists(const QString& path, int type)
     if (lists.isEmpty())
         return result;
     // The archive stays locked from the first read to the last rename, so that no other
-    // instance changes a list in between. The changed lists are converted one after the
-    // other and then written together: each still through a flushed temporary file and a
-    // rename, with one sync of the folder for all of them.
+    // instance changes a list in between. The window's reader takes each list's header, games
+    // and prize data (its number checks may ask the user); the pool reads the predictions from
+    // the same bytes, converts them and makes the new bytes of each changed list. These are
+    // written together: each still through a flushed temporary file and a rename, with one
+    // sync of the folder for all of them.
     const platform::FolderLock lock(platform::folderOf(platform::resolvePath(lists.front())));
-    // Locked, a list's file is looked for on the disk once, not at every key read.
-    const platform::ProfileReadScope scope;
+    std::vector<ListJob> jobs;
+    jobs.reserve(std::size_t(lists.size()));
+    {
+        // Locked, a list's file is looked for on the disk once, not at every key read.
+        const platform::ProfileReadScope scope;
+        for (qsizetype k = 0; k < lists.size(); ++k) {
+            const QString& list = lists[k];
+            const QString name = platform::fileNameOf(list);
+            // The next lists parsed on the pool, a few dozen at a time.
+            if (k % kPreloaded == 0)
+                platform::profilePreload(lists.mid(k, kPreloaded));
+            // Read as it is, a damaged list would come back as an empty one and be written over
+            // what is left of it.
+            if (!readableList(list)) {
+                result.damaged << name;
+                continue;
+            }
+            int ohnePrognose = -1;
+            TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, list, ohnePrognose, false);
+            // Saved as the window saves a list whose percentages changed.
+            stampPrognosisMoment(4);
+            ListJob& job = jobs.emplace_back();
+            job.context = completeListForSaving();
+            job.name = name;
+            job.local = platform::resolvePath(fixtures::sectionFile(fixtures::kAktuellerSpielplan, list));
+            job.fixtureList = fixtures::g_fixtureList;
+        }
+    }
+    const int games = predictions::games();
+    std::vector<ListOutcome> outcomes(jobs.size());
+    platform::parallelRanges(jobs.size(), 4, [&](std::size_t begin, std::size_t end, int) {
+        // The tables are large: one list's worth on the heap, reused along the part. The
+        // prognosis choice the lists are written with is that of the window.
+        auto p = std::make_unique<fixtures::PredictionState>(fixtures::g_prediction);
+        for (std::size_t i = begin; i < end; ++i) {
+            const ListJob& job = jobs[i];
+            ListOutcome& out = outcomes[i];
+            const std::optional<QByteArray> old = platform::readLocalFile(job.local);
+            if (!old) {
+                out.readable = false;
+                continue;
+            }
+            const platform::ProfileText text(*old);
+            fixtures::readPredictionKeys([&](const QString& key, const QString& def) { return text.get(bettypes::kSpielplan, key, def); },
+                                         *p);
+            QString before[16][3];
+            for (int g = 1; g <= games; ++g)
+                for (int o = 0; o <= 2; ++o)
+                    before[g][o] = p->vvProzent[type][g][o];
+            for (const QString& n : predictions::percentagesOfType(*p, games, type, predictions::OddsMode::DrawNotLowest))
+                out.notes << job.name + QStringLiteral(": ") + n;
+            for (int g = 1; g <= games; ++g)
+                for (int o = 0; o <= 2; ++o)
+                    out.changed = out.changed || before[g][o] != p->vvProzent[type][g][o];
+            if (!out.changed)
+                continue;
+            QByteArray bytes = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context));
+            if (bytes != *old)
+                out.bytes = std::move(bytes);
+        }
+    });
     std::vector<std::pair<QString, QByteArray>> contents;
-    std::vector<std::pair<QString, std::size_t>> saved; // each list to be written and the end of its contents
-    for (const QString& list : lists) {
-        const QString name = platform::fileNameOf(list);
-        // Read as it is, a damaged list would come back as an empty one and be written over
-        // what is left of it.
-        if (!readableList(list)) {
-            result.damaged << name;
-            continue;
+    std::vector<std::size_t> written; // the job of each content
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        result.notes << outcomes[i].notes;
+        if (!outcomes[i].bytes.isEmpty()) {
+            contents.emplace_back(jobs[i].local, std::move(outcomes[i].bytes));
+            written.push_back(i);
         }
-        int mitPrognose = 0;
-        TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, list, mitPrognose, false);
-        QString shot = prognosisSnapshot();
-        QStringList before;
-        for (int g = 1; g <= predictions::games(); ++g)
-            for (int o = 0; o <= 2; ++o)
-                before << fixtures::g_prediction.vvProzent[type][g][o];
-        const QStringList notes = predictions::percentagesOfType(type, predictions::OddsMode::DrawNotLowest);
-        for (const QString& n : notes)
-            result.notes << name + QStringLiteral(": ") + n;
-        bool changed = false;
-        for (int g = 1, i = 0; g <= predictions::games(); ++g)
-            for (int o = 0; o <= 2; ++o)
-                changed = changed || before[i++] != fixtures::g_prediction.vvProzent[type][g][o];
-        if (!changed) {
-            ++result.unchanged;
-            continue;
-        }
-        platform::ProfileWriteBatch batch;
-        const std::size_t had = contents.size();
-        const bool kept = saveList(list, 4, shot);
-        if (batch.commitInto(contents) && kept) {
-            saved.emplace_back(name, contents.size());
-            continue;
-        }
-        contents.resize(had);
-        result.failed << name;
     }
     const std::vector<bool> ok = platform::writeFilesFlushed(contents);
-    std::size_t from = 0;
-    for (const auto& [name, end] : saved) {
-        const bool all = std::all_of(ok.begin() + qsizetype(from), ok.begin() + qsizetype(end), [](bool b) { return b; });
-        if (all)
+    for (std::size_t k = 0; k < written.size(); ++k)
+        outcomes[written[k]].readable = ok[k];
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!outcomes[i].readable)
+            result.failed << jobs[i].name;
+        else if (outcomes[i].changed)
             ++result.converted;
         else
-            result.failed << name;
-        from = end;
+            ++result.unchanged;
     }
+    // The cache must not answer for a list from before its rename.
+    if (!contents.empty())
+        platform::profileClearCache();
     return result;
 }
 

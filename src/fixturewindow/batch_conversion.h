@@ -22,8 +22,8 @@ struct BatchResult {
     QStringList damaged;   // lists skipped unread and unwritten: unreadable or without event key
 };
 
-// Converts the lists, one after the other. The list in memory is that of the last list
-// examined afterwards (the caller loads its own again).
+// Converts the lists. Afterwards the header, games and prize data in memory are those of the
+// last list examined and the predictions are the caller's (the caller loads its own list again).
 BatchResult convertOlderLists(const QString& path, int type);
 
 // The closing message of a batch (one box for the whole run).

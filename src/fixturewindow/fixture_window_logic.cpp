@@ -149,30 +149,43 @@ QString prognosisSnapshot()
     return s;
 }
 
+void stampPrognosisMoment(int view)
+{
+    const QDateTime now = platform::now();
+    QDate date = now.date();
+    QString time = now.time().toString(QStringLiteral("hh:mm"));
+    // The moment of a prognosis never lies after the closing the view shows.
+    const bool ahead = view == 1 || view == 3;
+    const QDate closing = QDate::fromString(ahead ? g_SPIELPLAN_sAnnahmeschlussDatum : g_SPIELPLAN_sSpieltagschlussDatum,
+                                            QStringLiteral("dd.MM.yyyy"));
+    const QString closingTime = (ahead ? g_SPIELPLAN_sAnnahmeschlussUhrzeit : g_SPIELPLAN_sSpieltagschlussUhrzeit).left(5);
+    if (closing.isValid() && closing < date)
+        date = closing, time = closingTime;
+    else if (closing.isValid() && closing == date && !closingTime.isEmpty() && time > closingTime)
+        time = closingTime;
+    g_SPIELPLAN_sPrognoseDatum = date.toString(QStringLiteral("dd.MM.yyyy"));
+    g_SPIELPLAN_sPrognoseUhrzeit = time;
+    g_SPIELPLAN_sPrognoseWochentag = fixtures::weekdayCodeOf(g_SPIELPLAN_sPrognoseDatum);
+}
+
+fixtures::ListWriteContext completeListForSaving()
+{
+    const bool schutz = g_SPIELPLAN_logSpielplanschutz;
+    g_SPIELPLAN_logSpielplanschutz = false;
+    fixtures::completeListForWriting();
+    const fixtures::ListWriteContext context = fixtures::currentListWriteContext(0);
+    g_SPIELPLAN_logSpielplanschutz = schutz;
+    return context;
+}
+
 bool saveList(const QString& path, int view, QString& prognosisShot)
 {
     const QString shot = prognosisSnapshot();
-    if (shot != prognosisShot) {
-        const QDateTime now = platform::now();
-        QDate date = now.date();
-        QString time = now.time().toString(QStringLiteral("hh:mm"));
-        // The moment of a prognosis never lies after the closing the view shows.
-        const bool ahead = view == 1 || view == 3;
-        const QDate closing = QDate::fromString(ahead ? g_SPIELPLAN_sAnnahmeschlussDatum : g_SPIELPLAN_sSpieltagschlussDatum,
-                                                QStringLiteral("dd.MM.yyyy"));
-        const QString closingTime = (ahead ? g_SPIELPLAN_sAnnahmeschlussUhrzeit : g_SPIELPLAN_sSpieltagschlussUhrzeit).left(5);
-        if (closing.isValid() && closing < date)
-            date = closing, time = closingTime;
-        else if (closing.isValid() && closing == date && !closingTime.isEmpty() && time > closingTime)
-            time = closingTime;
-        g_SPIELPLAN_sPrognoseDatum = date.toString(QStringLiteral("dd.MM.yyyy"));
-        g_SPIELPLAN_sPrognoseUhrzeit = time;
-        g_SPIELPLAN_sPrognoseWochentag = fixtures::weekdayCodeOf(g_SPIELPLAN_sPrognoseDatum);
-    }
-    const bool schutz = g_SPIELPLAN_logSpielplanschutz;
-    g_SPIELPLAN_logSpielplanschutz = false;
-    const bool ok = TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0);
-    g_SPIELPLAN_logSpielplanschutz = schutz;
+    if (shot != prognosisShot)
+        stampPrognosisMoment(view);
+    const fixtures::ListWriteContext context = completeListForSaving();
+    const bool ok = fixtures::writeListEntries(fixtures::listEntries(fixtures::g_fixtureList, fixtures::g_prediction, context),
+                                               fixtures::sectionFile(fixtures::kAktuellerSpielplan, path));
     if (ok)
         prognosisShot = shot;
     return ok;

@@ -2,6 +2,8 @@
 // What the fixture-list window does with the list it shows, apart from its controls: which
 // file a view shows, whether a file fits the event stored in it, loading, clearing and
 // saving the list in memory, and the snapshots by which unsaved changes are found.
+#include "fixtures/fixture_file.h"
+
 #include <QColor>
 #include <QString>
 
@@ -42,6 +44,11 @@ QString prognosisSnapshot();
 // the closing shown for the view, and `prognosisShot` is renewed. False when the file could
 // not be written (the file layer has told the user).
 bool saveList(const QString& path, int view, QString& prognosisShot);
+// The parts of saveList: the prognosis moment made now (at the latest the closing shown for
+// the view), and the list in memory completed as the writer completes it, with the context
+// it is written in.
+void stampPrognosisMoment(int view);
+fixtures::ListWriteContext completeListForSaving();
 
 // One key of the [PROGNOSE-EINGABE] section with its entries of rows 1..15 (index 0 unused).
 struct PrognosisInputRow {

@@ -3,6 +3,7 @@
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QHash>
@@ -350,9 +351,10 @@ std::pair<QString, FileStamp> locate(const QString& file)
     const auto hit = located.constFind(file);
     if (hit != located.constEnd())
         return *hit;
+    // A missing file as well: only this process could create it meanwhile, and its writes
+    // forget the places taken.
     std::pair<QString, FileStamp> found = locateOnDisk(file);
-    if (found.second.exists)
-        located.insert(file, found);
+    located.insert(file, found);
     return found;
 }
 
@@ -595,9 +597,10 @@ bool apply(ProfileDoc& doc, const Change& change)
         const int header = s->header;
         doc.lines.remove(header, s->end - header);
     } else {
-        const QByteArray keyBytes = toCp1252(trimmedBlanks(change.key));
         const QByteArray valueBytes = storedValue(change.value);
         const int existing = findKey(doc, change.section, change.key);
+        // A key's name is written as given only on a line of its own.
+        const auto keyBytes = [&] { return toCp1252(trimmedBlanks(change.key)); };
         if (existing >= 0) {
             Line& line = doc.lines[existing];
             const QByteArray text = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
@@ -618,14 +621,14 @@ bool apply(ProfileDoc& doc, const Change& change)
                 }
             }
             ensureLineEnd(doc, after);
-            doc.lines.insert(after + 1, makeLine(keyBytes + '=' + valueBytes));
-            written = keyBytes + valueBytes;
+            doc.lines.insert(after + 1, makeLine(keyBytes() + '=' + valueBytes));
+            written = keyBytes() + valueBytes;
             indexed = !written.contains('\n') && indexInsertedKey(doc, int(s - doc.sections.constData()), after + 1);
         } else {
             ensureLineEnd(doc, int(doc.lines.size()) - 1);
             doc.lines.append(makeLine('[' + toCp1252(change.section) + ']'));
-            doc.lines.append(makeLine(keyBytes + '=' + valueBytes));
-            written = toCp1252(change.section) + keyBytes + valueBytes;
+            doc.lines.append(makeLine(keyBytes() + '=' + valueBytes));
+            written = toCp1252(change.section) + keyBytes() + valueBytes;
             indexed = !written.contains('\n') && indexAppendedSection(doc);
         }
     }
@@ -648,8 +651,9 @@ QString folderOf(const QString& localPath)
 bool modify(const QString& file, const Change& change)
 {
     ProfileCache& c = profileCache();
+    // The places a read scope took are forgotten, this one included: the file changes now.
     c.located.clear();
-    auto [local, stamp] = locate(file);
+    auto [local, stamp] = locateOnDisk(file);
     if (c.batchDepth == 0) {
         FolderLock lock(folderOf(local));
         stamp = stampOf(local);
@@ -799,6 +803,38 @@ QStringList profileKeys(const QString& section, const QString& file)
     return names;
 }
 
+void profilePreload(const QStringList& files)
+{
+    ProfileCache& c = profileCache();
+    std::vector<std::pair<QString, FileStamp>> places;
+    for (const QString& file : files) {
+        if (int(places.size()) >= kCacheLimit / 2)
+            break;
+        const std::pair<QString, FileStamp> place = locate(file);
+        const auto cached = c.docs.constFind(place.first);
+        if (place.second.exists && (cached == c.docs.constEnd() || (!cached->dirty && !(cached->stamp == place.second))))
+            places.push_back(place);
+    }
+    std::vector<std::optional<ProfileDoc>> docs(places.size());
+    parallelRanges(places.size(), 1, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const qint64 start = wallClockNs();
+            if (const std::optional<QByteArray> bytes = readLocal(places[i].first)) {
+                ProfileDoc& doc = docs[i].emplace();
+                load(doc, places[i].second, bytes, start);
+            }
+        }
+    });
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!docs[i])
+            continue;
+        docs[i]->comparedInScope = c.readScopeDepth > 0 ? c.readScopeId : 0;
+        docs[i]->lastUse = ++c.useCounter;
+        c.docs.insert(places[i].first, std::move(*docs[i]));
+    }
+    trimCache();
+}
+
 void profileClearCache()
 {
     scopeLocations().clear();
@@ -894,6 +930,14 @@ ProfileText::ProfileText(const QByteArray& bytes)
     auto doc = std::make_shared<Doc>();
     parse(*doc, bytes);
     doc_ = std::move(doc);
+}
+
+QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const
+{
+    ProfileDoc doc = *doc_;
+    for (const auto& [key, value] : values)
+        apply(doc, {Change::Write, section, key, value});
+    return serialised(doc);
 }
 
 std::optional<QString> ProfileText::find(const QString& section, const QString& key) const

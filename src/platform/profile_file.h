@@ -38,6 +38,9 @@ public:
     {
         return find(section, key).value_or(defaultValue);
     }
+    // The bytes of the file after key=value was written into `section` for each pair in turn,
+    // exactly as profileWriteString writes each into the file.
+    QByteArray withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const;
 
 private:
     struct Doc;
@@ -63,6 +66,12 @@ bool profileDeleteSection(const QString& section, const QString& file);
 // Section names in file order (each name once), and the key names of a section.
 QStringList profileSections(const QString& file);
 QStringList profileKeys(const QString& section, const QString& file);
+
+// Reads and parses the files on the pool, so that the reads of their keys that follow find
+// them parsed; as many as the cache keeps (the first ones). For files that no other process
+// changes meanwhile (their folder locked); inside a read scope they count as compared with
+// the disk.
+void profilePreload(const QStringList& files);
 
 // Forgets every parsed file (the next access reads from disk); changes pending in an open
 // write batch are kept.

@@ -226,23 +226,32 @@ void convertPercentagesToTendencies(int t)
 }
 
 namespace predictions {
-QStringList percentagesOfType(int t, OddsMode mode)
+QStringList percentagesOfType(fixtures::PredictionState& p, int games, int t, OddsMode mode)
 {
     QStringList fehler;
     if (t < 1 || t > 6)
         return fehler;
-    for (int g = 1; g <= games(); ++g) {
-        const auto& q = g_prediction.vvQuote[t][g];
+    for (int g = 1; g <= games; ++g) {
+        const auto& q = p.vvQuote[t][g];
         const auto r = percentagesFromOdds(mode, q[1], q[0], q[2]);
-        auto& z = g_prediction.vvProzent[t][g];
+        auto& z = p.vvProzent[t][g];
         z[1] = QString::number(r.home);
         z[0] = QString::number(r.draw);
         z[2] = QString::number(r.away);
         if (!r.error.isEmpty())
             fehler << (r.error.endsWith(u',') ? r.error + QString::number(g) : r.error + QStringLiteral(" (Spiel ") + QString::number(g) + u')');
-        if (auto* v = gridView())
-            v->showPercentages(g, z[1], z[0], z[2]);
     }
+    return fehler;
+}
+
+QStringList percentagesOfType(int t, OddsMode mode)
+{
+    const QStringList fehler = percentagesOfType(g_prediction, games(), t, mode);
+    if (auto* v = gridView(); v && t >= 1 && t <= 6)
+        for (int g = 1; g <= games(); ++g) {
+            const auto& z = g_prediction.vvProzent[t][g];
+            v->showPercentages(g, z[1], z[0], z[2]);
+        }
     return fehler;
 }
 } // namespace predictions

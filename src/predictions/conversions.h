@@ -7,6 +7,10 @@
 #include <array>
 #include <optional>
 
+namespace fixtures {
+struct PredictionState;
+}
+
 namespace predictions {
 
 // Percentage text of one tenth of a tendency: the tenth rounded (halves to even) times 10.
@@ -47,6 +51,8 @@ namespace predictions {
 // Percentages of type t from its odds, silently; the notes of the draw-aware mode
 // ("Umrechnungsfehler 20,7") are returned.
 QStringList percentagesOfType(int t, OddsMode mode);
+// The same on a list's tables of `games` games, touching nothing else: for lists on the pool.
+QStringList percentagesOfType(fixtures::PredictionState& p, int games, int t, OddsMode mode);
 } // namespace predictions
 
 // Percentages of type t from its odds; the swaps of the draw-aware mode are told in one

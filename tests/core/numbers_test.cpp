@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,3 +155,52 @@ TEST(NumberConversion, SixteenAndThirtyTwoBit)
 }
 
 } // namespace
+
+namespace {
+
+// Str as the C library's 15 significant digits give it, without any shortcut.
+QString plainStr(double x)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    int point = std::atoi(p + 1) + 1;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return QStringLiteral("0");
+    const QString sign = x < 0 ? QStringLiteral("-") : QString();
+    const QString d = core::decimalSymbol();
+    const QString all = QString::fromStdString(digits);
+    if (point > 15 || point < -3)
+        return sign + all.left(1) + (all.size() > 1 ? d + all.mid(1) : QString()) + QStringLiteral("E") + (point - 1 < 0 ? u'-' : u'+') +
+               QStringLiteral("%1").arg(std::abs(point - 1), 2, 10, QChar(u'0'));
+    if (point <= 0)
+        return sign + QStringLiteral("0") + d + QString(-point, u'0') + all;
+    QString whole = all.left(point);
+    whole += QString(point - whole.size(), u'0');
+    return sign + whole + (all.size() > point ? d + all.mid(point) : QString());
+}
+
+} // namespace
+
+TEST(NumberFormat, StrOfHundredthsAndOtherValuesAsTheFifteenDigitsGiveThem)
+{
+    std::mt19937_64 rnd(48);
+    const double edges[] = {0.0, -0.0, 0.01, 0.05, 0.1, 0.3, 1.0 / 3, 2.35, -2.35, 100, 1e11 + 0.01, 999999999999.99, 1e12, 1e12 + 0.5,
+                            1e15, 1e16, 1e-5, 5e-300, 123456789012.34, 0.1 + 0.2, 4.35, 1.005, -1e-3};
+    std::vector<double> values(std::begin(edges), std::end(edges));
+    for (int k = 0; k < 20000; ++k) {
+        const double hundredths = double(std::int64_t(rnd() % 2000000000000000ULL) - 1000000000000000LL) / 100.0;
+        values.push_back(hundredths);
+        values.push_back(double(rnd() % 100000) / 100.0);
+        values.push_back(std::ldexp(double(rnd() >> 11), int(rnd() % 80) - 60));
+        values.push_back(double(rnd() % 1000) / 1000.0);
+    }
+    for (const double v : values)
+        ASSERT_EQ(core::Str(v), plainStr(v)) << v;
+}

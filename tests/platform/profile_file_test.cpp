@@ -2,6 +2,7 @@
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "platform/thread_pool.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -520,6 +521,58 @@ TEST_F(ProfileFile, ReadScopeSeesWhatThisProcessWrites)
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, file), QStringLiteral("3"));
     EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, other), QStringLiteral("4"));
     EXPECT_EQ(text(), QStringLiteral("[S]\r\na=3\r\n"));
+    // A file missing when first asked for, created by a single write.
+    const QString third = QStringLiteral("<KV3-ORDNER>\\ini\\DRITTE.INI");
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("leer"), third), QStringLiteral("leer"));
+    ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("5"), third));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("leer"), third), QStringLiteral("5"));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("leer"), third), QStringLiteral("leer"));
+}
+
+// Files parsed ahead on the pool read as files parsed at their first key: in a read scope and
+// outside it, with a change pending in a batch kept, and a file changed afterwards read again.
+TEST_F(ProfileFile, PreloadedFilesReadAsTheyWouldUnloaded)
+{
+    QStringList files;
+    for (int k = 0; k < 40; ++k) {
+        files << QStringLiteral("<KV3-ORDNER>\\ini\\P%1.INI").arg(k);
+        ASSERT_TRUE(writeFileAtomically(dir.path() + QStringLiteral("/INI/P%1.INI").arg(k),
+                                        toCp1252(kSample + QStringLiteral("[Nr]\r\nk=%1\r\n").arg(k))));
+    }
+    files << QStringLiteral("<KV3-ORDNER>\\ini\\FEHLT.INI");
+    const auto values = [&] {
+        QStringList v;
+        for (const QString& f : files)
+            for (const auto& [section, key] : {std::pair{"Allgemein", "Anzahl"}, {"Nr", "k"}, {"Größe", "überschrift"}, {"x", "y"}})
+                v << profileGetString(QString::fromUtf8(section), QString::fromUtf8(key), QStringLiteral("-"), f);
+        return v;
+    };
+    const QStringList plain = values();
+    for (const int threads : {1, 2, 0}) {
+        SCOPED_TRACE(threads);
+        setPoolThreadLimit(threads);
+        profileClearCache();
+        {
+            ProfileReadScope scope;
+            profilePreload(files);
+            EXPECT_EQ(values(), plain);
+        }
+        profileClearCache();
+        profilePreload(files);
+        EXPECT_EQ(values(), plain);
+        {
+            ProfileWriteBatch batch;
+            ASSERT_TRUE(profileWriteString(QStringLiteral("Nr"), QStringLiteral("k"), QStringLiteral("neu"), files[0]));
+            profilePreload(files);
+            EXPECT_EQ(profileGetString(QStringLiteral("Nr"), QStringLiteral("k"), {}, files[0]), QStringLiteral("neu"));
+            ASSERT_TRUE(batch.commit());
+        }
+        ASSERT_TRUE(writeFileAtomically(dir.path() + QStringLiteral("/INI/P1.INI"), QByteArray("[Nr]\r\nk=anders\r\n")));
+        EXPECT_EQ(profileGetString(QStringLiteral("Nr"), QStringLiteral("k"), {}, files[1]), QStringLiteral("anders"));
+        ASSERT_TRUE(writeFileAtomically(dir.path() + QStringLiteral("/INI/P0.INI"), toCp1252(kSample + QStringLiteral("[Nr]\r\nk=0\r\n"))));
+        ASSERT_TRUE(writeFileAtomically(dir.path() + QStringLiteral("/INI/P1.INI"), toCp1252(kSample + QStringLiteral("[Nr]\r\nk=1\r\n"))));
+    }
+    setPoolThreadLimit(0);
 }
 
 // A file parsed on its own reads by the same rules: names folded whether plain ASCII or not,
