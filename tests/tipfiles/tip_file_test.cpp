@@ -401,26 +401,44 @@ TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
 // threads a save leaves the same files and nothing beside them.
 TEST_F(TipFile, ASaveWritesTheSameFilesOnAnyNumberOfThreads)
 {
-    makeTip(13, planOf(13, 7, 0), 3, 9);
+    // The rows against the plain encoder and the settings against the settings written on
+    // their own, on random tips at 1, 2 and all threads.
+    std::mt19937 random(48);
     const QString path = tipPath(QStringLiteral("THREADS.TIPP"));
-    QByteArray rows, ini;
-    for (const int threads : {1, 2, 0}) {
-        SCOPED_TRACE(threads);
-        platform::setPoolThreadLimit(threads);
-        tipFilesState.loadedFrom = path;
-        g_TIPP_sLetzteBearbeitung.clear();
-        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
-        if (rows.isEmpty()) {
-            rows = bytesOf(path);
-            ini = bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI"));
+    const QString reference = tipPath(QStringLiteral("PLAIN.TIPP"));
+    for (int round = 0; round < 3; ++round) {
+        makeTip(13, planOf(13, 7 - round, round), 2 + int(random() % 9), std::uint8_t(1 + random() % 60));
+        for (const int threads : {1, 2, 0}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " threads " << threads);
+            platform::setPoolThreadLimit(threads);
+            tipFilesState.loadedFrom = path;
+            g_TIPP_sLetzteBearbeitung.clear();
+            // The settings the save is to write, written on their own beforehand from the same source.
+            {
+                platform::ProfileWriteBatch batch;
+                tipfiles::writeAllSections(reference, path);
+                ASSERT_TRUE(batch.commit());
+            }
+            ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
+            const QString planCode = TIPPDATEI_FUNC_sTippPlanCode(13);
+            char code[15];
+            for (int i = 0; i < 15; ++i)
+                code[i] = char(planCode.at(i).toLatin1());
+            const tipfiles::PlanRows rows = tipfiles::currentPlanRows();
+            std::vector<std::uint8_t> plain;
+            tipfiles::encodeRowsFile(rows, tipfiles::chooseKind(rows, g_TIPP_logVollsystem, g_TIPP_nAnzTippsVorTZ), code,
+                                     tipfiles::Header{g_TIPP_iAnzSpiele, g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie,
+                                                      g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege},
+                                     plain);
+            EXPECT_EQ(bytesOf(path), QByteArray(reinterpret_cast<const char*>(plain.data()), qsizetype(plain.size())));
+            EXPECT_EQ(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")),
+                      bytesOf(tipfiles::setStem(reference) + QStringLiteral(".INI")));
+            ASSERT_TRUE(platform::removeFile(tipfiles::setStem(reference) + QStringLiteral(".INI")));
+            EXPECT_EQ(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Files | QDir::Hidden),
+                      (QStringList{QStringLiteral("THREADS.INI"), QStringLiteral("THREADS.TIPP")}));
         }
-        EXPECT_EQ(bytesOf(path), rows);
-        EXPECT_EQ(bytesOf(tipfiles::setStem(path) + QStringLiteral(".INI")), ini);
-        EXPECT_EQ(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Files | QDir::Hidden),
-                  (QStringList{QStringLiteral("THREADS.INI"), QStringLiteral("THREADS.TIPP")}));
     }
     platform::setPoolThreadLimit(0);
-    ASSERT_FALSE(rows.isEmpty());
 }
 
 namespace {
