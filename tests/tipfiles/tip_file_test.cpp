@@ -407,7 +407,7 @@ TEST_F(TipFile, ASaveWritesTheSameFilesOnAnyNumberOfThreads)
     const QString path = tipPath(QStringLiteral("THREADS.TIPP"));
     const QString reference = tipPath(QStringLiteral("PLAIN.TIPP"));
     for (int round = 0; round < 3; ++round) {
-        makeTip(13, planOf(13, 7 - round, round), 2 + int(random() % 9), std::uint8_t(1 + random() % 60));
+        makeTip(13, planOf(13, 10 - round, round), 2 + int(random() % 9), std::uint8_t(1 + random() % 60));
         for (const int threads : {1, 2, 0}) {
             SCOPED_TRACE(testing::Message() << "round " << round << " threads " << threads);
             platform::setPoolThreadLimit(threads);
