@@ -162,14 +162,6 @@ void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], 
     writeTrailer(out.data() + dataBytes, kind, s1, planCode, header);
 }
 
-struct PartStretches {
-    std::uint8_t first = 0, last = 0;
-    std::int64_t firstLength = 0, lastLength = 0;
-    std::int64_t innerRuns = 0; // the stretches between the first and the last
-    bool single = true;
-    std::int64_t kept = 0;      // states other than 255
-};
-
 namespace {
 
 // Plan rows per part of the parallel loops (part bounds depend on the plan alone).
@@ -179,6 +171,13 @@ std::int64_t runsOfStretch(std::int64_t length) { return (length + kRunMax - 1) 
 
 // One part of the gathered states as stretches of equal states: the run count of a
 // stretch depends on its whole length, so stretches that cross parts are joined in part order.
+struct PartStretches {
+    std::uint8_t first = 0, last = 0;
+    std::int64_t firstLength = 0, lastLength = 0;
+    std::int64_t innerRuns = 0; // the stretches between the first and the last
+    bool single = true;
+    std::int64_t kept = 0;      // states other than 255
+};
 
 PartStretches stretchesOf(const std::uint8_t* s, std::size_t n)
 {
@@ -295,53 +294,31 @@ void writeRuns(const std::uint8_t* s, std::int64_t plan, std::uint8_t* states, s
 
 } // namespace
 
-RowsFileEncoding::RowsFileEncoding(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
-                                   const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out)
-    : rows_(rows), fullSystem_(fullSystem), rowsBeforeTZ_(rowsBeforeTZ), header_(header), out_(out),
-      plan_(std::max<std::int64_t>(rows.plan, 0))
+int encodeRowsFileChoosingKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
+                               const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out)
 {
-    std::memcpy(planCode_, planCode, sizeof planCode_);
+    const std::int64_t plan = std::max<std::int64_t>(rows.plan, 0);
     // Kind 12's data records: every state gathered once into the output, the rest decided from it.
-    const std::int64_t byteRecords = (plan_ + 4) / 5;
-    out_.resize(std::size_t(byteRecords * kRecord) + 5 * kRecord); // not cleared: every byte is written
-    parts_ = platform::partCount(std::size_t(plan_), kRowGrain);
-    stretches_.reset(new PartStretches[std::size_t(std::max(parts_, 1))]);
-}
-
-RowsFileEncoding::~RowsFileEncoding() = default;
-
-void RowsFileEncoding::gather(int part)
-{
-    const platform::PartRange range = platform::partRange(std::size_t(plan_), kRowGrain, parts_, part);
-    const std::size_t b = range.begin, e = range.end;
-    std::uint8_t* states = out_.data();
-    const std::uint8_t* m = rows_.matrix;
-    const std::ptrdiff_t stride = rows_.stride;
-    const std::int32_t* pos = rows_.posNr + 1;
-    if (rows_.natural && stride == 1)
-        std::memcpy(states + b, m + b + 1, e - b);
-    else
-        for (std::size_t k = b; k < e; ++k)
-            states[k] = m[std::ptrdiff_t(pos[k]) * stride];
-    PartStretches& r = stretches_[std::size_t(part)];
-    if (!shortStretchesOf(states + b, e - b, r))
-        r = stretchesOf(states + b, e - b);
-}
-
-int RowsFileEncoding::finish()
-{
-    const PlanRows& rows = rows_;
-    const std::int64_t plan = plan_;
-    const int parts = parts_;
-    const std::vector<PartStretches> stretches(stretches_.get(), stretches_.get() + std::max(parts, 1));
-    std::vector<std::uint8_t>& out = out_;
-    const std::size_t byteData = out.size() - 5 * kRecord;
+    const std::int64_t byteRecords = (plan + 4) / 5;
+    const std::size_t byteData = std::size_t(byteRecords * kRecord);
+    out.resize(byteData + 5 * kRecord); // not cleared: every byte is written below
     std::uint8_t* states = out.data();
+    const int parts = platform::partCount(std::size_t(plan), kRowGrain);
+    std::vector<PartStretches> stretches(std::size_t(std::max(parts, 1)));
+    platform::parallelRanges(std::size_t(plan), kRowGrain, [&](std::size_t b, std::size_t e, int part) {
+        const std::uint8_t* m = rows.matrix;
+        const std::ptrdiff_t stride = rows.stride;
+        const std::int32_t* pos = rows.posNr + 1;
+        if (rows.natural && stride == 1)
+            std::memcpy(states + b, m + b + 1, e - b);
+        else
+            for (std::size_t k = b; k < e; ++k)
+                states[k] = m[std::ptrdiff_t(pos[k]) * stride];
+        PartStretches& r = stretches[std::size_t(part)];
+        if (!shortStretchesOf(states + b, e - b, r))
+            r = stretchesOf(states + b, e - b);
+    });
     const std::uint8_t s1 = plan > 0 ? states[0] : 0;
-    const bool fullSystem = fullSystem_;
-    const std::int64_t rowsBeforeTZ = rowsBeforeTZ_;
-    const char (&planCode)[15] = planCode_;
-    const Header& header = header_;
 
     int kind = 0;
     bool constant = fullSystem && plan > 0;
@@ -394,17 +371,6 @@ int RowsFileEncoding::finish()
     }
     writeTrailer(out.data() + dataBytes, kind, s1, planCode, header);
     return kind;
-}
-
-int encodeRowsFileChoosingKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
-                               const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out)
-{
-    RowsFileEncoding encoding(rows, fullSystem, rowsBeforeTZ, planCode, header, out);
-    if (encoding.parts() == 1)
-        encoding.gather(0);
-    else if (encoding.parts() > 1)
-        platform::runParts(encoding.parts(), [&](int part) { encoding.gather(part); });
-    return encoding.finish();
 }
 
 bool parseTrailer(const std::uint8_t* bytes, std::size_t size, ParsedRowsFile& out, QString& reason)

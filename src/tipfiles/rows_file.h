@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace tipfiles {
@@ -47,36 +46,6 @@ void encodeRowsFile(const PlanRows& rows, int kind, const char (&planCode)[15], 
 // same kind and the same bytes. `out` keeps its capacity between saves. Returns the kind.
 int encodeRowsFileChoosingKind(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ,
                                const char (&planCode)[15], const Header& header, std::vector<std::uint8_t>& out);
-
-struct PartStretches;
-
-// encodeRowsFileChoosingKind in steps, for a caller that spreads the work over its own
-// threads: gather(part) once for every part, in any order and on any threads, then finish()
-// once, which gives the kind; `out` then holds the same bytes.
-class RowsFileEncoding {
-public:
-    RowsFileEncoding(const PlanRows& rows, bool fullSystem, std::int64_t rowsBeforeTZ, const char (&planCode)[15],
-                     const Header& header, std::vector<std::uint8_t>& out);
-    ~RowsFileEncoding();
-    RowsFileEncoding(const RowsFileEncoding&) = delete;
-    RowsFileEncoding& operator=(const RowsFileEncoding&) = delete;
-
-    int parts() const { return parts_; }
-    void gather(int part);
-    int finish();
-    const std::vector<std::uint8_t>& bytes() const { return out_; }
-
-private:
-    PlanRows rows_;
-    bool fullSystem_;
-    std::int64_t rowsBeforeTZ_;
-    char planCode_[15];
-    Header header_;
-    std::vector<std::uint8_t>& out_;
-    std::int64_t plan_;
-    int parts_ = 0;
-    std::unique_ptr<PartStretches[]> stretches_;
-};
 
 // A rows file taken apart; data points into the bytes it was parsed from.
 struct ParsedRowsFile {

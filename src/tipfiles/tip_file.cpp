@@ -133,13 +133,14 @@ bool TIPPDATEI_Tipp_Schreiben(core::Progress& progress, const tipfiles::LockFram
         code[i] = char(planCode.at(i).toLatin1());
     const tipfiles::Header header{g_TIPP_iAnzSpiele, g_TIPP_iBasisSystemart, g_TIPP_iBasisGarantie,
                                   g_TIPP_iAnzZweiwege, g_TIPP_iAnzDreiwege};
+    std::vector<std::uint8_t>& bytes = rowsBuffer();
+    tipfiles::encodeRowsFileChoosingKind(rows, g_TIPP_logVollsystem, g_TIPP_nAnzTippsVorTZ, code, header, bytes);
     progress.setValue(6);
     progress.processEvents();
 
-    tipfiles::RowsFileEncoding encoding(rows, g_TIPP_logVollsystem, g_TIPP_nAnzTippsVorTZ, code, header, rowsBuffer());
     const QString source = tipFilesState.loadedFrom.isEmpty() ? sPfad : tipFilesState.loadedFrom;
     const bool sameSet = samePath(source, sPfad);
-    const bool ok = tipfiles::saveFileSet(sPfad, encoding, &writeSettings, source,
+    const bool ok = tipfiles::saveFileSet(sPfad, bytes.data(), bytes.size(), &writeSettings, source,
                                           sameSet ? tipfiles::Guarantee::Keep : tipfiles::Guarantee::CopyFrom,
                                           tipfiles::guaranteePath(source));
     progress.setValue(12);

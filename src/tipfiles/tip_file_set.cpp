@@ -6,7 +6,6 @@
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/thread_pool.h"
-#include "tipfiles/rows_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -120,7 +119,7 @@ bool settlePendingSave(const QString& sPfad)
     return platform::syncFolder(setFolder(sPfad));
 }
 
-bool saveFileSet(const QString& sPfad, RowsFileEncoding& rows,
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
                  void (*writeSettings)(const QString&, const QString&), const QString& sQuelle,
                  Guarantee guarantee, const QString& sGarantieQuelle)
 {
@@ -138,19 +137,13 @@ bool saveFileSet(const QString& sPfad, RowsFileEncoding& rows,
     const QString pendingGar = pendingPath(sPfad, kGar);
     platform::removeFile(pendingIni);
     platform::profileClearCache();
-    // This thread writes the settings (the settings file is the profile layer's, which only
-    // this thread touches) while the pool encodes the rows; whichever thread encodes the last
-    // part finishes the rows and writes them into their temporary file and to the disk. The
-    // rows are named only after the settings, so that a pending rows file always comes with
-    // its settings.
+    // The rows go into their temporary file and to the disk on a worker while this thread
+    // writes the settings (the settings file is the profile layer's, which only this thread
+    // touches); the rows are named only after the settings, so that a pending rows file always
+    // comes with its settings.
     platform::FlushedFileStage rowsStage(pendingRows);
     bool settingsWritten = false, settingsOk = false, rowsOk = false;
-    const int parts = rows.parts();
-    std::atomic<int> nextPart = 0, partsDone = 0;
-    const auto writeRows = [&] {
-        rows.finish();
-        rowsOk = rowsStage.fill(reinterpret_cast<const char*>(rows.bytes().data()), rows.bytes().size());
-    };
+    std::atomic<bool> rowsTaken = false;
     const std::thread::id caller = std::this_thread::get_id();
     const auto settings = [&] {
         settingsWritten = true;
@@ -159,19 +152,14 @@ bool saveFileSet(const QString& sPfad, RowsFileEncoding& rows,
         writeSettings(pendingRows, sQuelle);
         settingsOk = batch.commit();
     };
-    platform::runParts(std::min(platform::poolThreads(), parts + 1), [&](int) {
+    platform::runParts(2, [&](int) {
         if (std::this_thread::get_id() == caller && !settingsWritten)
             settings();
-        for (int part = nextPart++; part < parts; part = nextPart++) {
-            rows.gather(part);
-            if (++partsDone == parts)
-                writeRows();
-        }
+        if (!rowsTaken.exchange(true))
+            rowsOk = rowsStage.fill(reinterpret_cast<const char*>(rows), rowsSize);
     });
     if (!settingsWritten)
         settings();
-    if (parts == 0)
-        writeRows();
     if (!settingsOk) {
         platform::removeFile(pendingIni);
         return false;

@@ -25,15 +25,13 @@ bool writeFlushed(const QString& path, const char* data, std::size_t size);
 // What the new set holds besides its rows and settings.
 enum class Guarantee { Keep, CopyFrom, None };
 
-class RowsFileEncoding;
-
 // Saves the set: the settings file is written through `writeSettings` into the path it is
-// given (a rows path whose settings file is the temporary one) while the rows are encoded
-// from `rows` and written; the guarantee file kept, copied from sGarantieQuelle or removed.
-// False when a file could not be written: the old set is then left as it was. A set file
-// without write permission, or a link that leads nowhere, is not replaced; replaced files
-// keep their permissions, and a linked file is written through to its target.
-bool saveFileSet(const QString& sPfad, RowsFileEncoding& rows,
+// given (a rows path whose settings file is the temporary one); the rows bytes; the
+// guarantee file kept, copied from sGarantieQuelle or removed. False when a file could not
+// be written: the old set is then left as it was. A set file without write permission, or
+// a link that leads nowhere, is not replaced; replaced files keep their permissions, and a
+// linked file is written through to its target.
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
                  void (*writeSettings)(const QString& sZielPfad, const QString& sQuelle), const QString& sQuelle,
                  Guarantee guarantee, const QString& sGarantieQuelle);
 

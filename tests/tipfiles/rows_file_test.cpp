@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <thread>
 #include <vector>
 
 using namespace tipfiles;
@@ -254,25 +253,6 @@ TEST(RowsFile, OneParallelPassGivesTheKindAndBytesOfThePlainWriter)
                     encodeRowsFile(tip.rows, kind, kCode, h, plain);
                     EXPECT_EQ(encodeRowsFileChoosingKind(tip.rows, full, beforeTZ, kCode, h, fast), kind);
                     ASSERT_EQ(fast, plain);
-                    // In steps, as a save spreads them: the parts in a shuffled order, the last
-                    // ones and the finish on another thread.
-                    std::vector<std::uint8_t> stepped(5, 3);
-                    RowsFileEncoding encoding(tip.rows, full, beforeTZ, kCode, h, stepped);
-                    std::vector<int> order(std::size_t(encoding.parts()));
-                    for (int p = 0; p < encoding.parts(); ++p)
-                        order[std::size_t(p)] = p;
-                    std::shuffle(order.begin(), order.end(), random);
-                    const std::size_t half = order.size() / 2;
-                    for (std::size_t i = 0; i < half; ++i)
-                        encoding.gather(order[i]);
-                    int steppedKind = 0;
-                    std::thread([&] {
-                        for (std::size_t i = half; i < order.size(); ++i)
-                            encoding.gather(order[i]);
-                        steppedKind = encoding.finish();
-                    }).join();
-                    EXPECT_EQ(steppedKind, kind);
-                    ASSERT_EQ(stepped, plain);
                     if (pattern % 2 == 0) {
                         // The states of a plan in natural order, one byte a row, taken as a block.
                         std::vector<std::uint8_t> states(std::size_t(plan + 1), 77);
