@@ -411,10 +411,8 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     };
     std::vector<Job> jobs(files.size());
     std::map<QByteArray, std::unique_ptr<FolderLock>> locks;
-    // In chunks, so that no more files are open at a time than a process may have.
-    constexpr std::size_t kOpenAtOnce = 64;
-    for (std::size_t chunk = 0; chunk < files.size(); chunk += kOpenAtOnce) {
-        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
+    // The targets and temporary files of a chunk, on this thread.
+    const auto open = [&](std::size_t chunk, std::size_t end) {
         for (std::size_t k = chunk; k < end; ++k) {
             Job& job = jobs[k];
             errno = 0;
@@ -434,10 +432,10 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
             if (job.fd < 0)
                 job.error = errno != 0 ? errno : EIO;
         }
+    };
+    // Each file written and its writeback started at once.
+    const auto write = [&](std::size_t chunk, std::size_t end) {
         platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
-            // The part's files are all written, each one's writeback started at once, before the
-            // first is flushed: the flushes then mostly wait for writes already under way, and
-            // the file system commits their new blocks together.
             for (std::size_t k = chunk + b; k < chunk + e; ++k) {
                 Job& job = jobs[k];
                 if (job.fd < 0)
@@ -449,8 +447,12 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
                 }
                 ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the flush below is what counts
             }
-            // Waiting for the data alone, not for a commit of the journal each: the first flush
-            // then commits the new sizes of all of them, and the later ones find theirs committed.
+        });
+    };
+    // Waiting for the data of all of them first, not for a commit of the file system's
+    // metadata each: the flushes then find most of it written.
+    const auto flush = [&](std::size_t chunk, std::size_t end) {
+        platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
             for (std::size_t k = chunk + b; k < chunk + e; ++k)
                 if (jobs[k].fd >= 0)
                     ::sync_file_range(jobs[k].fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
@@ -462,9 +464,21 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
                 job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
             }
         });
+    };
+    // In chunks, so that no more files are open at a time than a process may have; a chunk is
+    // written while the one before is on its way to the disk, and flushed after that one.
+    constexpr std::size_t kOpenAtOnce = 64;
+    for (std::size_t chunk = 0; chunk < files.size() + kOpenAtOnce; chunk += kOpenAtOnce) {
+        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
+        if (chunk < end) {
+            open(chunk, end);
+            write(chunk, end);
+        }
+        if (chunk > 0)
+            flush(chunk - kOpenAtOnce, std::min(files.size(), chunk));
     }
-    // Every content is on the disk before the first rename, so that the renames go into the
-    // file system's journal together rather than each between two flushes.
+    // Every content is on the disk before the first rename, so that the renames reach the
+    // file system together rather than each between two flushes.
     for (Job& job : jobs) {
         if (!job.ok)
             continue;
