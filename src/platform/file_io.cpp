@@ -400,7 +400,7 @@ bool writeCp1252File(const QString& path, const QString& text, Durability durabi
 std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files)
 {
     // Names, targets and temporary files on this thread (the resolver, the locks and the name
-    // generator are not shared); the writing, flushing and renaming of the files on the pool.
+    // generator are not shared); the writing and flushing of the files on the pool.
     struct Job {
         QByteArray target, folder, temp;
         struct stat st {};
