@@ -282,34 +282,52 @@ int openTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& 
     return fd;
 }
 
-// Fills the open temporary file and closes it; on failure the temporary file goes and errno
-// tells why. Touches no shared state: pool workers run it.
-bool fillTemporary(int fd, const QByteArray& temp, const QByteArray& bytes, const struct stat& st, bool exists,
-                   Durability durability)
+// Closes (unless closed already: -1) a temporary file that could not be filled or renamed; it
+// goes, and errno still tells why.
+bool dropTemporary(int fd, const QByteArray& temp)
 {
-    const QString tempPath = QFile::decodeName(temp);
-    const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
-        && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0))
-        && (durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0));
-    // Some file systems report a failed write only when the file closes.
-    const bool closed = stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false);
-    if (written && closed)
-        return true;
     const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
     ::unlink(temp.constData());
     errno = error;
     return false;
 }
 
+// Writes the content into the open temporary file and gives it the target's permissions; on
+// failure the temporary file is closed and goes. Touches no shared state: pool workers run it.
+bool writeTemporary(int fd, const QByteArray& temp, const QByteArray& bytes, const struct stat& st, bool exists)
+{
+    const QString tempPath = QFile::decodeName(temp);
+    const bool written = stepAllowed(FileStep::Write, tempPath) && writeAll(fd, bytes)
+        && (!exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, st.st_mode & 07777) == 0));
+    return written || dropTemporary(fd, temp);
+}
+
+// Flushes (when asked) and closes the written temporary file; on failure it goes.
+bool closeTemporary(int fd, const QByteArray& temp, Durability durability)
+{
+    const QString tempPath = QFile::decodeName(temp);
+    const bool flushed = durability == Durability::Plain || (stepAllowed(FileStep::Sync, tempPath) && ::fsync(fd) == 0);
+    if (!flushed)
+        return dropTemporary(fd, temp);
+    // Some file systems report a failed write only when the file closes.
+    return (stepAllowed(FileStep::Close, tempPath) ? ::close(fd) == 0 : (::close(fd), false)) || dropTemporary(-1, temp);
+}
+
+// Fills the open temporary file and closes it; on failure the temporary file goes and errno
+// tells why. Touches no shared state: pool workers run it.
+bool fillTemporary(int fd, const QByteArray& temp, const QByteArray& bytes, const struct stat& st, bool exists,
+                   Durability durability)
+{
+    return writeTemporary(fd, temp, bytes, st, exists) && closeTemporary(fd, temp, durability);
+}
+
 // Renames the filled temporary file over the target; on failure it goes.
 bool renameTemporary(const QByteArray& temp, const QByteArray& target)
 {
-    if (stepAllowed(FileStep::Rename, QFile::decodeName(temp)) && ::rename(temp.constData(), target.constData()) == 0)
-        return true;
-    const int error = errno;
-    ::unlink(temp.constData());
-    errno = error;
-    return false;
+    return (stepAllowed(FileStep::Rename, QFile::decodeName(temp)) && ::rename(temp.constData(), target.constData()) == 0)
+        || dropTemporary(-1, temp);
 }
 
 bool finishTemporary(int fd, const QByteArray& temp, const QByteArray& target, const QByteArray& bytes, const struct stat& st,
@@ -382,7 +400,7 @@ bool writeCp1252File(const QString& path, const QString& text, Durability durabi
 std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files)
 {
     // Names, targets and temporary files on this thread (the resolver, the locks and the name
-    // generator are not shared); the writing, flushing and renaming of the files on the pool.
+    // generator are not shared); the writing and flushing of the files on the pool.
     struct Job {
         QByteArray target, folder, temp;
         struct stat st {};
@@ -393,10 +411,8 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     };
     std::vector<Job> jobs(files.size());
     std::map<QByteArray, std::unique_ptr<FolderLock>> locks;
-    // In chunks, so that no more files are open at a time than a process may have.
-    constexpr std::size_t kOpenAtOnce = 64;
-    for (std::size_t chunk = 0; chunk < files.size(); chunk += kOpenAtOnce) {
-        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
+    // The targets and temporary files of a chunk, on this thread.
+    const auto open = [&](std::size_t chunk, std::size_t end) {
         for (std::size_t k = chunk; k < end; ++k) {
             Job& job = jobs[k];
             errno = 0;
@@ -416,15 +432,58 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
             if (job.fd < 0)
                 job.error = errno != 0 ? errno : EIO;
         }
+    };
+    // Each file written and its writeback started at once.
+    const auto write = [&](std::size_t chunk, std::size_t end) {
         platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
             for (std::size_t k = chunk + b; k < chunk + e; ++k) {
                 Job& job = jobs[k];
                 if (job.fd < 0)
                     continue;
-                job.ok = finishTemporary(job.fd, job.temp, job.target, files[k].second, job.st, job.exists, Durability::Flushed);
-                job.error = job.ok ? 0 : errno;
+                if (!writeTemporary(job.fd, job.temp, files[k].second, job.st, job.exists)) {
+                    job.fd = -1;
+                    job.error = errno != 0 ? errno : EIO;
+                    continue;
+                }
+                ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the flush below is what counts
             }
         });
+    };
+    // Waiting for the data of all of them first, not for a commit of the file system's
+    // metadata each: the flushes then find most of it written.
+    const auto flush = [&](std::size_t chunk, std::size_t end) {
+        platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
+            for (std::size_t k = chunk + b; k < chunk + e; ++k)
+                if (jobs[k].fd >= 0)
+                    ::sync_file_range(jobs[k].fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            for (std::size_t k = chunk + b; k < chunk + e; ++k) {
+                Job& job = jobs[k];
+                if (job.fd < 0)
+                    continue;
+                job.ok = closeTemporary(std::exchange(job.fd, -1), job.temp, Durability::Flushed);
+                job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
+            }
+        });
+    };
+    // In chunks, so that no more files are open at a time than a process may have; a chunk is
+    // written while the one before is on its way to the disk, and flushed after that one.
+    constexpr std::size_t kOpenAtOnce = 64;
+    for (std::size_t chunk = 0; chunk < files.size() + kOpenAtOnce; chunk += kOpenAtOnce) {
+        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
+        if (chunk < end) {
+            open(chunk, end);
+            write(chunk, end);
+        }
+        if (chunk > 0)
+            flush(chunk - kOpenAtOnce, std::min(files.size(), chunk));
+    }
+    // Every content is on the disk before the first rename, so that the renames reach the
+    // file system together rather than each between two flushes.
+    for (Job& job : jobs) {
+        if (!job.ok)
+            continue;
+        job.ok = renameTemporary(job.temp, job.target);
+        job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
     }
     // One sync per folder makes all its new names durable; a folder that fails it fails its files.
     std::set<QByteArray> written;

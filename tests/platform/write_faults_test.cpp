@@ -218,6 +218,44 @@ TEST_F(WriteFaults, ManyFlushedFilesShareOneFolderSync)
     setPoolThreadLimit(0);
 }
 
+// Flushed independently, every file's data is flushed before the first of them is renamed, at
+// one, two and all threads; a flush, close or rename failing for one file in a later chunk fails
+// that file alone, which keeps its old content and leaves no temporary file.
+TEST_F(WriteFaults, ManyFlushedFilesAreAllFlushedBeforeTheFirstRename)
+{
+    for (const int threads : {1, 2, 0})
+        for (const FileStep failing : {FileStep::Sync, FileStep::Close, FileStep::Rename}) {
+            const std::string what = "threads " + std::to_string(threads) + " step " + std::to_string(int(failing));
+            setPoolThreadLimit(threads);
+            std::map<QString, QByteArray> before;
+            const std::vector<std::pair<QString, QByteArray>> files = manyFiles("N", unsigned(threads + 5), 2000, 2, before);
+            std::mutex m;
+            int synced = 0, syncedAtFirstRename = -1;
+            setFileFaultForTest([&](FileStep step, const QString& path) {
+                std::lock_guard lock(m);
+                synced += step == FileStep::Sync;
+                if (step == FileStep::Rename && syncedAtFirstRename < 0)
+                    syncedAtFirstRename = synced;
+                return step == failing && path.contains(QStringLiteral(".N66.TXT.")) ? EIO : 0;
+            });
+            const std::vector<bool> ok = writeFilesFlushed(files);
+            setFileFaultForTest({});
+            EXPECT_EQ(syncedAtFirstRename, int(files.size())) << what;
+            for (std::size_t k = 0; k < files.size(); ++k) {
+                const QString& name = files[k].first;
+                const bool victim = name.endsWith(QStringLiteral("/N66.TXT"));
+                EXPECT_EQ(ok[k], !victim) << what << " " << k;
+                EXPECT_EQ(bytes(name), !victim ? files[k].second : before[name]) << what << " " << k;
+            }
+            EXPECT_EQ(lastWriteError(), EIO) << what;
+            for (const QString& entry : entries()) {
+                EXPECT_FALSE(entry.startsWith(u'.')) << what << " leaves " << entry.toStdString();
+                QFile::remove(root + QStringLiteral("/INI/") + entry);
+            }
+        }
+    setPoolThreadLimit(0);
+}
+
 // A large set is written on the pool, in chunks of open files: a step failing for one file in
 // the middle of a chunk or in a later chunk, plain or flushed, at one, two and all threads,
 // leaves every old file as it was, creates no new one and leaves no temporary file.
