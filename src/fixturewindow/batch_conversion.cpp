@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace fixturewindow {
@@ -52,6 +53,7 @@ namespace {
 struct ListJob {
     QString name;
     QString local;
+    std::optional<platform::ProfileText> text; // the list's file as it was read
     fixtures::FixtureListState fixtureList;
     fixtures::ListWriteContext context;
 };
@@ -61,7 +63,6 @@ struct ListOutcome {
     QStringList notes;
     bool readable = true;
     bool changed = false;
-    QByteArray bytes; // empty when the list's bytes stay as they are
 };
 
 } // namespace
@@ -79,9 +80,9 @@ BatchResult convertOlderLists(const QString& path, int type)
     // The archive stays locked from the first read to the last rename, so that no other
     // instance changes a list in between. The window's reader takes each list's header, games
     // and prize data (its number checks may ask the user); the pool reads the predictions from
-    // the same bytes, converts them and makes the new bytes of each changed list. These are
-    // written together: each still through a flushed temporary file and a rename, with one
-    // sync of the folder for all of them.
+    // the file as the window read it, converts them and makes the new bytes of each changed
+    // list. These are written together: each still through a temporary file, flushed before it
+    // is renamed, with one sync of the folder for all of them.
     const platform::FolderLock lock(platform::folderOf(platform::resolvePath(lists.front())));
     std::vector<ListJob> jobs;
     jobs.reserve(std::size_t(lists.size()));
@@ -109,23 +110,33 @@ BatchResult convertOlderLists(const QString& path, int type)
             job.name = name;
             job.local = platform::resolvePath(fixtures::sectionFile(fixtures::kAktuellerSpielplan, list));
             job.fixtureList = fixtures::g_fixtureList;
+            job.text = platform::profileText(fixtures::sectionFile(fixtures::kAktuellerSpielplan, list));
         }
     }
     const int games = predictions::games();
     std::vector<ListOutcome> outcomes(jobs.size());
-    platform::parallelRanges(jobs.size(), 4, [&](std::size_t begin, std::size_t end, int) {
-        // The tables are large: one list's worth on the heap, reused along the part. The
-        // prognosis choice the lists are written with is that of the window.
-        auto p = std::make_unique<fixtures::PredictionState>(fixtures::g_prediction);
-        for (std::size_t i = begin; i < end; ++i) {
-            const ListJob& job = jobs[i];
-            ListOutcome& out = outcomes[i];
-            const std::optional<QByteArray> old = platform::readLocalFile(job.local);
-            if (!old) {
-                out.readable = false;
-                continue;
+    // The tables are large: a list's worth on the heap, reused from list to list. The
+    // prognosis choice the lists are written with is that of the window.
+    std::mutex spareLock;
+    std::vector<std::unique_ptr<fixtures::PredictionState>> spare;
+    const auto convert = [&](std::size_t i) -> std::optional<QByteArray> {
+        std::unique_ptr<fixtures::PredictionState> p;
+        {
+            const std::lock_guard lock(spareLock);
+            if (!spare.empty()) {
+                p = std::move(spare.back());
+                spare.pop_back();
             }
-            const platform::ProfileText text(*old);
+        }
+        if (!p)
+            p = std::make_unique<fixtures::PredictionState>(fixtures::g_prediction);
+        const ListJob& job = jobs[i];
+        ListOutcome& out = outcomes[i];
+        std::optional<QByteArray> bytes;
+        if (!job.text) {
+            out.readable = false;
+        } else {
+            const platform::ProfileText& text = *job.text;
             fixtures::readPredictionKeys([&](const QString& key, const QString& def) { return text.get(bettypes::kSpielplan, key, def); },
                                          *p);
             QString before[16][3];
@@ -137,25 +148,30 @@ BatchResult convertOlderLists(const QString& path, int type)
             for (int g = 1; g <= games; ++g)
                 for (int o = 0; o <= 2; ++o)
                     out.changed = out.changed || before[g][o] != p->vvProzent[type][g][o];
-            if (!out.changed)
-                continue;
-            QByteArray bytes = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context));
-            if (bytes != *old)
-                out.bytes = std::move(bytes);
+            if (out.changed) {
+                QByteArray made = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context));
+                if (made != text.bytes())
+                    bytes = std::move(made);
+            }
         }
-    });
-    std::vector<std::pair<QString, QByteArray>> contents;
-    std::vector<std::size_t> written; // the job of each content
+        const std::lock_guard lock(spareLock);
+        spare.push_back(std::move(p));
+        return bytes;
+    };
+    // Each list is converted on the pool just before it is written, so that the lists converted
+    // first are on their way to the disk while the later ones are converted.
+    std::vector<QString> paths;
+    paths.reserve(jobs.size());
+    for (const ListJob& job : jobs)
+        paths.push_back(job.local);
+    const std::vector<bool> ok = platform::writeFilesFlushed(paths, convert);
+    bool written = false;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         result.notes << outcomes[i].notes;
-        if (!outcomes[i].bytes.isEmpty()) {
-            contents.emplace_back(jobs[i].local, std::move(outcomes[i].bytes));
-            written.push_back(i);
-        }
+        written = written || outcomes[i].changed;
+        if (!ok[i])
+            outcomes[i].readable = false;
     }
-    const std::vector<bool> ok = platform::writeFilesFlushed(contents);
-    for (std::size_t k = 0; k < written.size(); ++k)
-        outcomes[written[k]].readable = ok[k];
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (!outcomes[i].readable)
             result.failed << jobs[i].name;
@@ -165,7 +181,7 @@ BatchResult convertOlderLists(const QString& path, int type)
             ++result.unchanged;
     }
     // The cache must not answer for a list from before its rename.
-    if (!contents.empty())
+    if (written)
         platform::profileClearCache();
     return result;
 }

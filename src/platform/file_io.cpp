@@ -18,10 +18,12 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -39,7 +41,9 @@ struct FileAccess {
     std::function<int(FileStep, const QString&)> faultHook;
     QHash<QString, HeldLock> heldLocks;
     std::mt19937 random{std::random_device{}()};
+    std::mutex randomLock;
     std::set<QByteArray> stagedTemporaries; // being filled by a FlushedFileStage of this process
+    int filesystemSync = -1;                // tests: 0 flush each file, 1 flush the file system, -1 by its type
 };
 
 FileAccess& fileAccess()
@@ -106,6 +110,8 @@ void removeStaleTemporaries(const QByteArray& folder)
 
 QByteArray temporaryName(const QByteArray& folder, const QByteArray& fileName)
 {
+    // Pool workers name temporary files too.
+    const std::lock_guard lock(fileAccess().randomLock);
     std::mt19937& random = fileAccess().random;
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray name = folder + "/." + fileName + kTempMark;
@@ -397,55 +403,98 @@ bool writeCp1252File(const QString& path, const QString& text, Durability durabi
     return writeFileAtomically(path, toCp1252(text), durability);
 }
 
+namespace {
+
+// True when one sync of the folder's file system makes every file written there durable
+// (the local disk file systems, whose sync writes and waits for all data and commits the
+// journal once); elsewhere, on network shares for one, each file is flushed on its own.
+bool syncsWholeFilesystem(const QByteArray& folder)
+{
+    if (fileAccess().filesystemSync >= 0)
+        return fileAccess().filesystemSync == 1;
+    struct statfs fs {};
+    if (::statfs(folder.constData(), &fs) != 0)
+        return false;
+    constexpr long kExt = 0xEF53, kXfs = 0x58465342, kBtrfs = 0x9123683E;
+    const long type = long(fs.f_type);
+    return type == kExt || type == kXfs || type == kBtrfs;
+}
+
+} // namespace
+
 std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files)
 {
-    // Names, targets and temporary files on this thread (the resolver, the locks and the name
-    // generator are not shared); the writing and flushing of the files on the pool.
+    std::vector<QString> paths;
+    paths.reserve(files.size());
+    for (const auto& file : files)
+        paths.push_back(file.first);
+    return writeFilesFlushed(paths, [&](std::size_t k) { return std::optional<QByteArray>(files[k].second); });
+}
+
+std::vector<bool> writeFilesFlushed(const std::vector<QString>& paths, const std::function<std::optional<QByteArray>(std::size_t)>& content)
+{
+    // Names, targets and locks on this thread (the resolver and the locks are not shared); the
+    // making, writing and flushing of the files on the pool.
     struct Job {
         QByteArray target, folder, temp;
         struct stat st {};
         bool exists = false;
+        bool unchanged = false; // no content: the file stays as it is
         int fd = -1;
         int error = 0;
         bool ok = false;
     };
-    std::vector<Job> jobs(files.size());
+    std::vector<Job> jobs(paths.size());
     std::map<QByteArray, std::unique_ptr<FolderLock>> locks;
-    // The targets and temporary files of a chunk, on this thread.
-    const auto open = [&](std::size_t chunk, std::size_t end) {
-        for (std::size_t k = chunk; k < end; ++k) {
-            Job& job = jobs[k];
-            errno = 0;
-            const std::optional<QByteArray> target = writeTarget(resolvePath(files[k].first), job.st, job.exists);
-            if (!target || target->endsWith('/')) {
-                job.error = errno != 0 ? errno : EISDIR;
-                continue;
-            }
-            job.target = *target;
-            job.folder = folderOf(job.target);
-            auto& lock = locks[job.folder];
-            if (!lock) {
-                lock = std::make_unique<FolderLock>(QFile::decodeName(job.folder));
-                removeStaleTemporaries(job.folder);
-            }
-            job.fd = openTemporary(job.folder, job.target.mid(job.folder.size() + 1), job.temp);
-            if (job.fd < 0)
-                job.error = errno != 0 ? errno : EIO;
+    // Per folder flushed as a whole: a descriptor opened before the first write, whose sync
+    // reports every write error of the file system from then on.
+    std::map<QByteArray, int> wholeSyncs;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        Job& job = jobs[k];
+        errno = 0;
+        const std::optional<QByteArray> target = writeTarget(resolvePath(paths[k]), job.st, job.exists);
+        if (!target || target->endsWith('/')) {
+            job.error = errno != 0 ? errno : EISDIR;
+            continue;
         }
-    };
-    // Each file written and its writeback started at once.
+        job.target = *target;
+        job.folder = folderOf(job.target);
+        auto& lock = locks[job.folder];
+        if (!lock) {
+            lock = std::make_unique<FolderLock>(QFile::decodeName(job.folder));
+            removeStaleTemporaries(job.folder);
+            if (syncsWholeFilesystem(job.folder)) {
+                const int fd = ::open(job.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                if (fd >= 0)
+                    wholeSyncs[job.folder] = fd;
+            }
+        }
+    }
+    const auto whole = [&](const Job& job) { return wholeSyncs.count(job.folder) != 0; };
+    // Each file made, written into its temporary file and its writeback started at once.
     const auto write = [&](std::size_t chunk, std::size_t end) {
         platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
             for (std::size_t k = chunk + b; k < chunk + e; ++k) {
                 Job& job = jobs[k];
-                if (job.fd < 0)
+                const std::optional<QByteArray> bytes = content(k);
+                if (!bytes) {
+                    job.unchanged = true;
                     continue;
-                if (!writeTemporary(job.fd, job.temp, files[k].second, job.st, job.exists)) {
+                }
+                if (job.target.isEmpty())
+                    continue;
+                errno = 0;
+                job.fd = openTemporary(job.folder, job.target.mid(job.folder.size() + 1), job.temp);
+                if (job.fd < 0) {
+                    job.error = errno != 0 ? errno : EIO;
+                    continue;
+                }
+                if (!writeTemporary(job.fd, job.temp, *bytes, job.st, job.exists)) {
                     job.fd = -1;
                     job.error = errno != 0 ? errno : EIO;
                     continue;
                 }
-                ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the flush below is what counts
+                //HINT ::sync_file_range(job.fd, 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the flush below is what counts
             }
         });
     };
@@ -454,13 +503,13 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     const auto flush = [&](std::size_t chunk, std::size_t end) {
         platform::parallelRanges(end - chunk, 1, [&](std::size_t b, std::size_t e, int) {
             for (std::size_t k = chunk + b; k < chunk + e; ++k)
-                if (jobs[k].fd >= 0)
+                if (jobs[k].fd >= 0 && !whole(jobs[k]))
                     ::sync_file_range(jobs[k].fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
             for (std::size_t k = chunk + b; k < chunk + e; ++k) {
                 Job& job = jobs[k];
                 if (job.fd < 0)
                     continue;
-                job.ok = closeTemporary(std::exchange(job.fd, -1), job.temp, Durability::Flushed);
+                job.ok = closeTemporary(std::exchange(job.fd, -1), job.temp, whole(job) ? Durability::Plain : Durability::Flushed);
                 job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
             }
         });
@@ -468,14 +517,26 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     // In chunks, so that no more files are open at a time than a process may have; a chunk is
     // written while the one before is on its way to the disk, and flushed after that one.
     constexpr std::size_t kOpenAtOnce = 64;
-    for (std::size_t chunk = 0; chunk < files.size() + kOpenAtOnce; chunk += kOpenAtOnce) {
-        const std::size_t end = std::min(files.size(), chunk + kOpenAtOnce);
-        if (chunk < end) {
-            open(chunk, end);
+    for (std::size_t chunk = 0; chunk < jobs.size() + kOpenAtOnce; chunk += kOpenAtOnce) {
+        const std::size_t end = std::min(jobs.size(), chunk + kOpenAtOnce);
+        if (chunk < end)
             write(chunk, end);
-        }
         if (chunk > 0)
-            flush(chunk - kOpenAtOnce, std::min(files.size(), chunk));
+            flush(chunk - kOpenAtOnce, std::min(jobs.size(), chunk));
+    }
+    // A file system flushed as a whole: once for all its files, and when that fails none of
+    // them replaces its target.
+    for (const auto& [folder, fd] : wholeSyncs) {
+        const bool synced = stepAllowed(FileStep::Sync, QFile::decodeName(folder)) && ::syncfs(fd) == 0;
+        const int error = errno != 0 ? errno : EIO;
+        ::close(fd);
+        for (Job& job : jobs) {
+            if (synced || !job.ok || job.folder != folder)
+                continue;
+            errno = error;
+            job.ok = dropTemporary(-1, job.temp);
+            job.error = error;
+        }
     }
     // Every content is on the disk before the first rename, so that the renames reach the
     // file system together rather than each between two flushes.
@@ -500,7 +561,7 @@ std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteAr
     }
     std::vector<bool> ok(jobs.size());
     for (std::size_t k = 0; k < jobs.size(); ++k) {
-        ok[k] = jobs[k].ok;
+        ok[k] = jobs[k].ok || jobs[k].unchanged;
         if (!ok[k])
             latestWriteErrno = jobs[k].error != 0 ? jobs[k].error : EIO;
     }
@@ -700,6 +761,11 @@ bool FlushedFileStage::commit()
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook)
 {
     faultHook() = std::move(hook);
+}
+
+void setFilesystemSyncForTest(int mode)
+{
+    fileAccess().filesystemSync = mode;
 }
 
 // A streamed file goes into a temporary file beside the target, which then replaces the

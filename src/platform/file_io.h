@@ -31,8 +31,14 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durabilit
 
 // Writes many independent files as writeFileAtomically(..., Durability::Flushed) writes
 // each (a temporary file beside it, flushed, renamed over it), several at a time on the
-// pool, and then syncs each folder once instead of once per file. Entry k tells whether file
-// k reached the disk with its name; a file that failed before its rename is left as it was.
+// pool, and then syncs each folder once instead of once per file. On a local disk the data of
+// all of them is flushed by one sync of the file system before the renames; elsewhere each
+// file is flushed on its own. Entry k tells whether file k reached the disk with its name; a
+// file that failed before its rename is left as it was.
+// With `content`, the content of file k is made on the pool just before it is written, one
+// chunk of files while the chunk before goes to the disk, and called for every file even when
+// its target cannot be written; a file without content stays as it is and counts as written.
+std::vector<bool> writeFilesFlushed(const std::vector<QString>& paths, const std::function<std::optional<QByteArray>(std::size_t)>& content);
 std::vector<bool> writeFilesFlushed(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Writes a set of files that belong together (path, content): all of them are written into
@@ -136,5 +142,8 @@ private:
 // concerned; a non-zero errno makes that call fail. An empty hook removes it.
 enum class FileStep { Read, Open, Write, Chmod, Sync, Close, Rename, SyncFolder };
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook);
+// Tests: how writeFilesFlushed makes its files durable: 0 each file flushed, 1 one sync of the
+// file system (its Sync step asked with the folder), -1 by the file system's type.
+void setFilesystemSyncForTest(int mode);
 
 } // namespace platform

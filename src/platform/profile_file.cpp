@@ -932,12 +932,163 @@ ProfileText::ProfileText(const QByteArray& bytes)
     doc_ = std::move(doc);
 }
 
+namespace {
+
+// True when writing `value` into the key line `text` leaves the line as it is: its name
+// without outer blanks and the value in its stored form. Plain values are compared in place.
+bool keepsLine(const QByteArray& text, const QString& value)
+{
+    const qsizetype eq = text.indexOf('=');
+    if (eq <= 0 || isBlank(text.front()) || isBlank(text.at(eq - 1)))
+        return false;
+    const char* stored = text.constData() + eq + 1;
+    const qsizetype size = text.size() - eq - 1;
+    const qsizetype n = value.size();
+    const QChar* v = value.constData();
+    bool plain = true;
+    for (qsizetype i = 0; i < n && plain; ++i)
+        plain = v[i].unicode() < 0x80;
+    if (plain && n > 0) {
+        const char16_t first = v[0].unicode(), last = v[n - 1].unicode();
+        plain = first != ' ' && first != '\t' && last != ' ' && last != '\t' &&
+                !(n >= 2 && (first == '"' || first == '\'') && last == first);
+    }
+    if (!plain)
+        return QByteArray::fromRawData(stored, size) == storedValue(value);
+    if (size != n)
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        if (char16_t(static_cast<unsigned char>(stored[i])) != v[i].unicode())
+            return false;
+    return true;
+}
+
+} // namespace
+
 QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const
 {
-    ProfileDoc doc = *doc_;
-    for (const auto& [key, value] : values)
-        apply(doc, {Change::Write, section, key, value});
+    // Most values written are those the lines already hold, and a key that is missing goes
+    // after the section's last non-empty line, behind the keys added before it. So the changes
+    // are kept on the side and the bytes made once from the lines as parsed. From the first
+    // value that would change what a line is (a section, a comment, a line break), the
+    // document is copied and written key by key.
+    const ProfileDoc& base = *doc_;
+    const SectionIndex* s = findSection(base, section);
+    std::vector<int> changedAt; // line -> index into texts, made at the first change
+    std::vector<QByteArray> texts;
+    std::vector<QByteArray> added; // new key lines in the order they were added
+    QHash<QString, int> addedKeys;
+    int after = -1;                // the line the added ones follow
+    std::size_t k = 0;
+    for (; s && k < values.size(); ++k) {
+        const auto& [key, value] = values[k];
+        const QString name = folded(key);
+        const int line = s->keys.value(name, -1);
+        const int newLine = line < 0 ? addedKeys.value(name, -1) : -1;
+        QByteArray* own = nullptr; // the changed or added text of this key, if any
+        if (line >= 0 && !changedAt.empty() && changedAt[std::size_t(line)] >= 0)
+            own = &texts[std::size_t(changedAt[std::size_t(line)])];
+        else if (newLine >= 0)
+            own = &added[std::size_t(newLine)];
+        if ((line >= 0 || newLine >= 0) && keepsLine(own ? *own : base.lines.at(line).text, value))
+            continue;
+        const QByteArray valueBytes = storedValue(value);
+        if (valueBytes.contains('\n'))
+            break;
+        Line changed;
+        if (line < 0 && newLine < 0) {
+            changed.text = toCp1252(trimmedBlanks(key)) + '=' + valueBytes;
+        } else {
+            const QByteArray& current = own ? *own : base.lines.at(line).text;
+            changed.text = trimmedBlanks(current.left(current.indexOf('='))) + '=' + valueBytes;
+            if (changed.text == current)
+                continue;
+        }
+        classify(changed);
+        if (changed.kind != Line::Key || changed.folded != name)
+            break;
+        if (own) {
+            *own = std::move(changed.text);
+        } else if (line >= 0) {
+            if (changedAt.empty())
+                changedAt.assign(std::size_t(base.lines.size()), -1);
+            changedAt[std::size_t(line)] = int(texts.size());
+            texts.push_back(std::move(changed.text));
+        } else {
+            if (after < 0) {
+                after = s->header;
+                for (int i = s->end - 1; i > s->header; --i) {
+                    if (!trimmedBlanks(base.lines.at(i).text).isEmpty()) {
+                        after = i;
+                        break;
+                    }
+                }
+            }
+            addedKeys.insert(name, int(added.size()));
+            added.push_back(std::move(changed.text));
+        }
+    }
+    const auto textOf = [&](qsizetype i) -> const QByteArray& {
+        const int at = changedAt.empty() ? -1 : changedAt[std::size_t(i)];
+        return at >= 0 ? texts[std::size_t(at)] : base.lines.at(i).text;
+    };
+    const auto eolOf = [&](qsizetype i) -> QByteArray {
+        const QByteArray& eol = base.lines.at(i).eol;
+        return i == after && eol.isEmpty() ? QByteArrayLiteral("\r\n") : eol;
+    };
+    if (s && k == values.size()) {
+        QByteArray bytes = base.prefix;
+        qsizetype total = base.prefix.size() + 2;
+        for (qsizetype i = 0; i < base.lines.size(); ++i)
+            total += textOf(i).size() + base.lines.at(i).eol.size();
+        for (const QByteArray& line : added)
+            total += line.size() + 2;
+        bytes.reserve(total);
+        for (qsizetype i = 0; i < base.lines.size(); ++i) {
+            bytes += textOf(i);
+            bytes += eolOf(i);
+            if (i == after) {
+                for (const QByteArray& line : added) {
+                    bytes += line;
+                    bytes += "\r\n";
+                }
+            }
+        }
+        return bytes;
+    }
+    ProfileDoc doc = base;
+    for (std::size_t i = 0; i < changedAt.size(); ++i) {
+        if (changedAt[i] >= 0) {
+            Line& line = doc.lines[qsizetype(i)];
+            line.text = texts[std::size_t(changedAt[i])];
+            classify(line);
+        }
+    }
+    if (!added.empty()) {
+        ensureLineEnd(doc, after);
+        for (std::size_t i = 0; i < added.size(); ++i)
+            doc.lines.insert(after + 1 + qsizetype(i), makeLine(added[i]));
+        reindex(doc);
+    }
+    for (; k < values.size(); ++k)
+        apply(doc, {Change::Write, section, values[k].first, values[k].second});
     return serialised(doc);
+}
+
+QByteArray ProfileText::bytes() const
+{
+    return serialised(*doc_);
+}
+
+std::optional<ProfileText> profileText(const QString& file)
+{
+    const auto [local, stamp] = locate(file);
+    const ProfileDoc& doc = document(local, stamp);
+    if (!doc.stamp.exists && !doc.dirty)
+        return std::nullopt;
+    auto copy = std::make_shared<ProfileText::Doc>();
+    static_cast<ProfileDoc&>(*copy) = doc; // the lines are shared, not copied
+    return ProfileText(std::move(copy));
 }
 
 std::optional<QString> ProfileText::find(const QString& section, const QString& key) const

@@ -41,11 +41,19 @@ public:
     // The bytes of the file after key=value was written into `section` for each pair in turn,
     // exactly as profileWriteString writes each into the file.
     QByteArray withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const;
+    // The bytes of the file as parsed.
+    QByteArray bytes() const;
 
 private:
     struct Doc;
+    explicit ProfileText(std::shared_ptr<const Doc> doc) : doc_(std::move(doc)) {}
+    friend std::optional<ProfileText> profileText(const QString& file);
     std::shared_ptr<const Doc> doc_;
 };
+
+// The file as a read of its keys sees it now (parsed once, as the cache holds it), for
+// reading it on another thread; nothing when it is missing or cannot be read.
+std::optional<ProfileText> profileText(const QString& file);
 
 // The value of the key, or nothing when the file, the section or the key is missing.
 std::optional<QString> profileFindString(const QString& section, const QString& key, const QString& file);

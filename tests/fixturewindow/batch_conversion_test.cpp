@@ -154,7 +154,7 @@ TEST_F(BatchConversionTest, AFailedListIsNamedAndLeftAloneTheOthersAreWritten)
     std::atomic<int> folderSyncs = 0;
     platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
         folderSyncs += step == platform::FileStep::SyncFolder;
-        return step == platform::FileStep::Sync && path.contains(u'.' + failing) ? ENOSPC : 0;
+        return step == platform::FileStep::Write && path.contains(u'.' + failing) ? ENOSPC : 0;
     });
     const fixturewindow::BatchResult batch = fixturewindow::convertOlderLists(newest, 2);
     platform::setFileFaultForTest({});

@@ -617,3 +617,53 @@ TEST(ProfileText, ReadsNamesAndValuesByTheProfileRules)
             << section.toStdString() << "/" << key.toStdString();
     }
 }
+
+// The bytes made in one go are those of the writer setting each key in turn, where a value
+// keeps its line, changes it twice, needs quotes, adds keys, or turns a line into another kind.
+TEST_F(ProfileFile, TextWithValuesWritesAsEachKeyInTurn)
+{
+    const QString body = QStringLiteral(
+        "[S]\r\n"
+        "a=1\r\n"
+        " b =2\r\n"
+        "c=\"x\"\r\n"
+        "d=Ä\r\n"
+        "[e=x\r\n"
+        "f= 3\r\n"
+        "\r\n"
+        "[T]\r\n"
+        "a=1");
+    using Values = std::vector<std::pair<QString, QString>>;
+    struct Case {
+        const char* section;
+        Values values;
+    };
+    const Case cases[] = {
+        {"S", {{"a", "1"}, {"D", "Ä"}, {"f", " 3"}}},              // nothing changes
+        {"S", {{"a", "2"}, {"a", "1"}}},                            // changed and back
+        {"S", {{"a", "2"}, {"a", "3"}, {"b", "2"}}},                // changed twice; blanks around a name go
+        {"S", {{"c", "\"x\""}}},                                    // a value in quotes gets a further pair
+        {"S", {{"c", "x"}, {"d", " Ä"}, {"a", ""}}},                // outer blanks need quotes; an empty value
+        {"S", {{"neu", "n"}, {" Zwei ", "2"}, {"NEU", "m"}, {"a", "9"}}}, // new keys before the blank line
+        {"T", {{"neu", "1"}, {"a", "2"}, {"b", "3"}}},              // new keys after a last line without its end
+        {"S", {{"neu", "1"}, {"; z", "2"}, {"neu", "3"}}},          // a new key that is a comment
+        {"S", {{"neu", "1"}, {"g=h", "2"}, {"g", "3"}}},            // a new key with "=" in its name
+        {"S", {{"[e", "]"}, {"f", "4"}}},                           // a key line that becomes a section
+        {"S", {{"neu", "1"}, {"[x", "]"}, {"neu", "2"}}},           // a new key that is a section
+        {"S", {{"a", "zwei\r\nZeilen"}, {"a", "1"}}},                // a line break
+        {"U", {{"a", "1"}, {"b", "2"}}},                            // a new section
+    };
+    for (const Case& c : cases) {
+        const QString section = QString::fromUtf8(c.section);
+        SCOPED_TRACE(section.toStdString() + ": " + c.values.front().first.toStdString() + "=" + c.values.front().second.toStdString());
+        put(body);
+        profileClearCache();
+        {
+            ProfileWriteBatch batch;
+            for (const auto& [key, value] : c.values)
+                ASSERT_TRUE(profileWriteString(section, key, value, file));
+            ASSERT_TRUE(batch.commit());
+        }
+        EXPECT_EQ(ProfileText(toCp1252(body)).withValues(section, c.values), readWholeFile(local()).value_or("<missing>"));
+    }
+}

@@ -41,6 +41,7 @@ protected:
     void TearDown() override
     {
         setFileFaultForTest({});
+        setFilesystemSyncForTest(-1);
         profileClearCache();
         setProgramFolder(QString());
     }
@@ -223,6 +224,7 @@ TEST_F(WriteFaults, ManyFlushedFilesShareOneFolderSync)
 // that file alone, which keeps its old content and leaves no temporary file.
 TEST_F(WriteFaults, ManyFlushedFilesAreAllFlushedBeforeTheFirstRename)
 {
+    setFilesystemSyncForTest(0);
     for (const int threads : {1, 2, 0})
         for (const FileStep failing : {FileStep::Sync, FileStep::Close, FileStep::Rename}) {
             const std::string what = "threads " + std::to_string(threads) + " step " + std::to_string(int(failing));
@@ -542,4 +544,47 @@ TEST_F(WriteFaults, KilledWriterLeavesTheOldOrTheNewFile)
     }
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
+}
+
+// On a local disk the files' data is flushed by one sync of the file system, before the first
+// rename, at one, two and all threads; when that sync fails, no file replaces its target and no
+// temporary file stays.
+TEST_F(WriteFaults, ManyFlushedFilesOnALocalDiskShareOneFileSystemSync)
+{
+    setFilesystemSyncForTest(1);
+    for (const int threads : {1, 2, 0})
+        for (const bool failing : {false, true}) {
+            const std::string what = "threads " + std::to_string(threads) + (failing ? " failing" : "");
+            setPoolThreadLimit(threads);
+            std::map<QString, QByteArray> before;
+            const std::vector<std::pair<QString, QByteArray>> files = manyFiles("L", unsigned(threads + 9), 2000, 2, before);
+            std::mutex m;
+            QStringList synced;
+            int syncedAtFirstRename = -1;
+            setFileFaultForTest([&](FileStep step, const QString& path) {
+                std::lock_guard lock(m);
+                if (step == FileStep::Sync)
+                    synced << path;
+                if (step == FileStep::Rename && syncedAtFirstRename < 0)
+                    syncedAtFirstRename = int(synced.size());
+                return failing && step == FileStep::Sync ? EIO : 0;
+            });
+            const std::vector<bool> ok = writeFilesFlushed(files);
+            setFileFaultForTest({});
+            EXPECT_EQ(synced, QStringList{root + QStringLiteral("/INI")}) << what;
+            EXPECT_EQ(syncedAtFirstRename, failing ? -1 : 1) << what;
+            for (std::size_t k = 0; k < files.size(); ++k) {
+                const QString& name = files[k].first;
+                EXPECT_EQ(ok[k], !failing) << what << " " << k;
+                EXPECT_EQ(bytes(name), !failing ? files[k].second : before.count(name) ? before[name] : "<missing>") << what << " " << k;
+            }
+            if (failing) {
+                EXPECT_EQ(lastWriteError(), EIO) << what;
+            }
+            for (const QString& entry : entries()) {
+                EXPECT_FALSE(entry.startsWith(u'.')) << what << " leaves " << entry.toStdString();
+                QFile::remove(root + QStringLiteral("/INI/") + entry);
+            }
+        }
+    setPoolThreadLimit(0);
 }
