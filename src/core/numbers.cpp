@@ -421,6 +421,21 @@ QString Str(double x)
         out += QStringLiteral("0") + dec + QString(-point, u'0') + QString::fromLatin1(digits.data(), qsizetype(digits.size()));
         return out;
     }
+    // The usual case, made in one piece: at most 15 places before the point and 17 digits.
+    if (dec.size() == 1 && dec.front().unicode() < 0x80) {
+        char text[40];
+        int n = 0;
+        if (x < 0)
+            text[n++] = '-';
+        for (int k = 0; k < point; ++k)
+            text[n++] = k < int(digits.size()) ? digits[std::size_t(k)] : '0';
+        if (int(digits.size()) > point) {
+            text[n++] = char(dec.front().unicode());
+            for (std::size_t k = std::size_t(point); k < digits.size(); ++k)
+                text[n++] = digits[k];
+        }
+        return QString::fromLatin1(text, n);
+    }
     for (int k = 0; k < point; ++k)
         out += k < int(digits.size()) ? QChar(digits[k]) : QChar(u'0');
     if (int(digits.size()) > point)

@@ -539,13 +539,17 @@ std::vector<bool> writeFilesFlushed(const std::vector<QString>& paths, const std
         }
     }
     // Every content is on the disk before the first rename, so that the renames reach the
-    // file system together rather than each between two flushes.
-    for (Job& job : jobs) {
-        if (!job.ok)
-            continue;
-        job.ok = renameTemporary(job.temp, job.target);
-        job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
-    }
+    // file system together rather than each between two flushes. Each rename frees the old
+    // file's blocks: side by side on the pool.
+    platform::parallelRanges(jobs.size(), 16, [&](std::size_t b, std::size_t e, int) {
+        for (std::size_t k = b; k < e; ++k) {
+            Job& job = jobs[k];
+            if (!job.ok)
+                continue;
+            job.ok = renameTemporary(job.temp, job.target);
+            job.error = job.ok ? 0 : errno != 0 ? errno : EIO;
+        }
+    });
     // One sync per folder makes all its new names durable; a folder that fails it fails its files.
     std::set<QByteArray> written;
     for (const Job& job : jobs)

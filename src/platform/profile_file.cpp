@@ -436,18 +436,44 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
     return cache()[localPath];
 }
 
+// use(folded(name)), with a short plain ASCII name folded on the stack: a lookup then
+// allocates nothing (files are read by the thousand keys).
+template <class Use>
+auto withFolded(const QString& name, Use&& use)
+{
+    QStringView t = name;
+    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
+        t = t.mid(1);
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
+        t.chop(1);
+    constexpr qsizetype kShort = 64;
+    if (t.size() <= kShort) {
+        char16_t text[kShort];
+        bool plain = true;
+        for (qsizetype i = 0; i < t.size() && plain; ++i) {
+            const char16_t c = t.at(i).unicode();
+            plain = c < 0x80;
+            text[i] = c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
+        }
+        if (plain)
+            return use(QString::fromRawData(reinterpret_cast<const QChar*>(text), t.size()));
+    }
+    return use(folded(name));
+}
+
 const SectionIndex* findSection(const ProfileDoc& doc, const QString& section)
 {
-    const QString name = folded(section);
-    // Files have a handful of sections: looking along them beats hashing the name.
-    if (doc.sections.size() <= 8) {
-        for (const SectionIndex& s : doc.sections)
-            if (doc.lines.at(s.header).folded == name)
-                return &s;
-        return nullptr;
-    }
-    const auto it = doc.firstSection.constFind(name);
-    return it == doc.firstSection.constEnd() ? nullptr : &doc.sections.at(*it);
+    return withFolded(section, [&](const QString& name) -> const SectionIndex* {
+        // Files have a handful of sections: looking along them beats hashing the name.
+        if (doc.sections.size() <= 8) {
+            for (const SectionIndex& s : doc.sections)
+                if (doc.lines.at(s.header).folded == name)
+                    return &s;
+            return nullptr;
+        }
+        const auto it = doc.firstSection.constFind(name);
+        return it == doc.firstSection.constEnd() ? nullptr : &doc.sections.at(*it);
+    });
 }
 
 int findKey(const ProfileDoc& doc, const QString& section, const QString& key)
@@ -455,7 +481,7 @@ int findKey(const ProfileDoc& doc, const QString& section, const QString& key)
     const SectionIndex* s = findSection(doc, section);
     if (!s)
         return -1;
-    return s->keys.value(folded(key), -1);
+    return withFolded(key, [&](const QString& name) { return s->keys.value(name, -1); });
 }
 
 QString valueOf(const Line& line)
@@ -963,6 +989,49 @@ bool keepsLine(const QByteArray& text, const QString& value)
     return true;
 }
 
+// The line a key added to the section follows: its last non-empty line, or its header.
+int lastFilledLine(const ProfileDoc& doc, const SectionIndex& s)
+{
+    for (int i = s.end - 1; i > s.header; --i)
+        if (!trimmedBlanks(doc.lines.at(i).text).isEmpty())
+            return i;
+    return s.header;
+}
+
+// The line `key=value` as a written key makes it, in one go, when the key is plain printable
+// ASCII that reads back as a key of that name (no "=", no leading "[" or ";") and the value
+// needs no quotes and has no line break; nothing otherwise.
+std::optional<QByteArray> plainKeyLine(const QString& key, const QString& value)
+{
+    QStringView k = key;
+    while (!k.isEmpty() && (k.front() == QLatin1Char(' ') || k.front() == QLatin1Char('\t')))
+        k = k.mid(1);
+    while (!k.isEmpty() && (k.back() == QLatin1Char(' ') || k.back() == QLatin1Char('\t')))
+        k.chop(1);
+    if (k.isEmpty() || k.front() == QLatin1Char('[') || k.front() == QLatin1Char(';'))
+        return std::nullopt;
+    const qsizetype n = value.size();
+    if (n > 0) {
+        const char16_t first = value.front().unicode(), last = value.back().unicode();
+        if (first == ' ' || first == '\t' || last == ' ' || last == '\t' || (n >= 2 && (first == '"' || first == '\'') && last == first))
+            return std::nullopt;
+    }
+    QByteArray line(k.size() + 1 + n, Qt::Uninitialized);
+    char* out = line.data();
+    for (const QChar c : k) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x80 || c == QLatin1Char('='))
+            return std::nullopt;
+        *out++ = char(c.unicode());
+    }
+    *out++ = '=';
+    for (const QChar c : value) {
+        if (c.unicode() == '\n' || c.unicode() >= 0x80)
+            return std::nullopt;
+        *out++ = char(c.unicode());
+    }
+    return line;
+}
+
 } // namespace
 
 QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const
@@ -992,6 +1061,17 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
             own = &added[std::size_t(newLine)];
         if ((line >= 0 || newLine >= 0) && keepsLine(own ? *own : base.lines.at(line).text, value))
             continue;
+        if (line < 0 && newLine < 0) {
+            if (std::optional<QByteArray> plain = plainKeyLine(key, value)) {
+                if (after < 0)
+                    after = lastFilledLine(base, *s);
+                if (addedKeys.isEmpty())
+                    addedKeys.reserve(qsizetype(values.size() - k));
+                addedKeys.insert(name, int(added.size()));
+                added.push_back(std::move(*plain));
+                continue;
+            }
+        }
         const QByteArray valueBytes = storedValue(value);
         if (valueBytes.contains('\n'))
             break;
@@ -1015,15 +1095,8 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
             changedAt[std::size_t(line)] = int(texts.size());
             texts.push_back(std::move(changed.text));
         } else {
-            if (after < 0) {
-                after = s->header;
-                for (int i = s->end - 1; i > s->header; --i) {
-                    if (!trimmedBlanks(base.lines.at(i).text).isEmpty()) {
-                        after = i;
-                        break;
-                    }
-                }
-            }
+            if (after < 0)
+                after = lastFilledLine(base, *s);
             addedKeys.insert(name, int(added.size()));
             added.push_back(std::move(changed.text));
         }

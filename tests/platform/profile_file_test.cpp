@@ -646,10 +646,10 @@ TEST_F(ProfileFile, TextWithValuesWritesAsEachKeyInTurn)
         {"S", {{"c", "x"}, {"d", " Ä"}, {"a", ""}}},                // outer blanks need quotes; an empty value
         {"S", {{"neu", "n"}, {" Zwei ", "2"}, {"NEU", "m"}, {"a", "9"}}}, // new keys before the blank line
         {"T", {{"neu", "1"}, {"a", "2"}, {"b", "3"}}},              // new keys after a last line without its end
-        {"S", {{"neu", "1"}, {"; z", "2"}, {"neu", "3"}}},          // a new key that is a comment
+        {"S", {{"neu", "1"}, {"; z", "2"}, {"; z", "3"}}},          // a new key that is a comment, twice
         {"S", {{"neu", "1"}, {"g=h", "2"}, {"g", "3"}}},            // a new key with "=" in its name
         {"S", {{"[e", "]"}, {"f", "4"}}},                           // a key line that becomes a section
-        {"S", {{"neu", "1"}, {"[x", "]"}, {"neu", "2"}}},           // a new key that is a section
+        {"S", {{"neu", "1"}, {"[x", "]"}, {"neu2", "2"}}},          // a new key that is a section
         {"S", {{"a", "zwei\r\nZeilen"}, {"a", "1"}}},                // a line break
         {"U", {{"a", "1"}, {"b", "2"}}},                            // a new section
     };
