@@ -149,8 +149,9 @@ BatchResult convertOlderLists(const QString& path, int type)
                 for (int o = 0; o <= 2; ++o)
                     out.changed = out.changed || before[g][o] != p->vvProzent[type][g][o];
             if (out.changed) {
-                QByteArray made = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context));
-                if (made != text.bytes())
+                bool differs = false;
+                QByteArray made = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context), &differs);
+                if (differs)
                     bytes = std::move(made);
             }
         }
@@ -180,6 +181,11 @@ BatchResult convertOlderLists(const QString& path, int type)
         else
             ++result.unchanged;
     }
+    // The lists read are many small pieces: let go of them side by side.
+    platform::parallelRanges(jobs.size(), 16, [&](std::size_t begin, std::size_t end, int) {
+        for (std::size_t i = begin; i < end; ++i)
+            jobs[i] = ListJob();
+    });
     // The cache must not answer for a list from before its rename.
     if (written)
         platform::profileClearCache();

@@ -1034,7 +1034,8 @@ std::optional<QByteArray> plainKeyLine(const QString& key, const QString& value)
 
 } // namespace
 
-QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const
+QByteArray ProfileText::withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values,
+                                   bool* changed) const
 {
     // Most values written are those the lines already hold, and a key that is missing goes
     // after the section's last non-empty line, behind the keys added before it. So the changes
@@ -1110,6 +1111,11 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
         return i == after && eol.isEmpty() ? QByteArrayLiteral("\r\n") : eol;
     };
     if (s && k == values.size()) {
+        if (changed) {
+            *changed = !added.empty();
+            for (std::size_t i = 0; i < changedAt.size() && !*changed; ++i)
+                *changed = changedAt[i] >= 0 && texts[std::size_t(changedAt[i])] != base.lines.at(qsizetype(i)).text;
+        }
         QByteArray bytes = base.prefix;
         qsizetype total = base.prefix.size() + 2;
         for (qsizetype i = 0; i < base.lines.size(); ++i)
@@ -1145,12 +1151,10 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
     }
     for (; k < values.size(); ++k)
         apply(doc, {Change::Write, section, values[k].first, values[k].second});
-    return serialised(doc);
-}
-
-QByteArray ProfileText::bytes() const
-{
-    return serialised(*doc_);
+    QByteArray bytes = serialised(doc);
+    if (changed)
+        *changed = bytes != serialised(base);
+    return bytes;
 }
 
 std::optional<ProfileText> profileText(const QString& file)

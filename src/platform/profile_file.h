@@ -40,9 +40,9 @@ public:
     }
     // The bytes of the file after key=value was written into `section` for each pair in turn,
     // exactly as profileWriteString writes each into the file.
-    QByteArray withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values) const;
-    // The bytes of the file as parsed.
-    QByteArray bytes() const;
+    // `changed`, when given, tells whether these bytes differ from the file's.
+    QByteArray withValues(const QString& section, const std::vector<std::pair<QString, QString>>& values,
+                          bool* changed = nullptr) const;
 
 private:
     struct Doc;

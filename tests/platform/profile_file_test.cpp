@@ -664,6 +664,9 @@ TEST_F(ProfileFile, TextWithValuesWritesAsEachKeyInTurn)
                 ASSERT_TRUE(profileWriteString(section, key, value, file));
             ASSERT_TRUE(batch.commit());
         }
-        EXPECT_EQ(ProfileText(toCp1252(body)).withValues(section, c.values), readWholeFile(local()).value_or("<missing>"));
+        bool changed = false;
+        const QByteArray made = ProfileText(toCp1252(body)).withValues(section, c.values, &changed);
+        EXPECT_EQ(made, readWholeFile(local()).value_or("<missing>"));
+        EXPECT_EQ(changed, made != toCp1252(body));
     }
 }
