@@ -166,8 +166,8 @@ void printRatios()
     }
 }
 
-// The window's tools derive every week from its file alone, on the pool; each runs once per
-// core setting (a run takes up to a second), against the best of three reads of the archive.
+// The window's tools derive every week from its file alone, on the pool; each runs three times
+// per core setting, alternately with a read of the archive.
 void printWindowToolRatios()
 {
     setUpArchive();
@@ -197,13 +197,16 @@ void printWindowToolRatios()
         f();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
-    double read = 1e9;
-    for (int r = 0; r < 3; ++r)
-        read = std::min(read, seconds(readOnce));
     // The lines written show that every week went through.
     const auto lines = [](const QString& path) { return int(platform::readWholeFile(path).value_or(QByteArray()).count("\r\n")); };
+    // Three rounds, each a read of the archive and then the tool (a rerun rewrites its files as
+    // a user's second run does); the fastest of each.
     const auto timed = [&](const std::string& name, double aim, const std::function<void()>& tool, const QString& output) {
-        const double s = seconds(tool);
+        double s = 1e9, read = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            read = std::min(read, seconds(readOnce));
+            s = std::min(s, seconds(tool));
+        }
         std::printf("%s %.0f ms %.0f weeks/s (%d lines) pass %.1f ms ratio %.0fx aim %.0fx\n", name.c_str(), s * 1e3, kWeeks / s,
                     output.isEmpty() ? 0 : lines(output), read * 1e3, s / read, aim);
         std::fflush(stdout);

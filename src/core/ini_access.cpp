@@ -195,10 +195,12 @@ QString cleanedDoubleText(const QString& sText)
     return s;
 }
 
+} // namespace
+
 // "123" or "3,50", the forms this program writes, with a decimal mark in force of "," or ".":
 // the passes below give the digits with a point in place of the comma to the C reader, so
 // this does the same without them. Nothing for any other text.
-std::optional<double> plainDecimalValue(const QString& sText)
+std::optional<double> core::plainDecimalValue(QStringView sText)
 {
     char c[16];
     const qsizetype n = sText.size();
@@ -225,6 +227,8 @@ std::optional<double> plainDecimalValue(const QString& sText)
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 QString withDecimalInForce(QString s)
 {
@@ -315,7 +319,7 @@ double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, 
 
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll)
 {
-    if (const auto plain = plainDecimalValue(sText))
+    if (const auto plain = core::plainDecimalValue(sText))
         return *plain;
     if (sText.contains(QLatin1Char(',')) && sText.size() <= 4)
         return YV_FUNC_dBetrag_Aus_Text(withDecimalInForce(sText));

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The path with everything from its last "." on replaced by ".INI"; unchanged when there
 // is no "." or the only one is the first character.
@@ -51,6 +52,12 @@ double INI_FUNC_dGetDouble(const QString& sSektion, const QString& sSchluessel, 
 // core::ConversionError when the text is no number.
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool& logProtokoll);
 double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool&& logProtokoll);
+
+namespace core {
+// The value of "123" or "3,50" (the forms this program writes) as the double reader gives it,
+// without its cleaning passes; nothing for any other text.
+std::optional<double> plainDecimalValue(QStringView sText);
+} // namespace core
 
 // Writers. Each returns whether the value reached the file; a failed write is also told
 // to the user (once per file until a write to it succeeds again). The section and the

@@ -7,6 +7,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -14,8 +15,6 @@
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -37,9 +36,7 @@ QStringList olderLists(const QString& path)
 
 bool readableList(const QString& path)
 {
-    QFile file(platform::resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    // A list that cannot be opened reads as one without a header.
     return !INI_FUNC_sGetString(bettypes::kSpielplan, QStringLiteral("VA Kennung"), QString(),
                                 fixtures::sectionFile(fixtures::kAktuellerSpielplan, path))
                 .trimmed()
@@ -86,6 +83,7 @@ BatchResult convertOlderLists(const QString& path, int type)
     const platform::FolderLock lock(platform::folderOf(platform::resolvePath(lists.front())));
     std::vector<ListJob> jobs;
     jobs.reserve(std::size_t(lists.size()));
+    const QDateTime started = platform::now();
     {
         // Locked, a list's file is looked for on the disk once, not at every key read.
         const platform::ProfileReadScope scope;
@@ -104,7 +102,7 @@ BatchResult convertOlderLists(const QString& path, int type)
             int ohnePrognose = -1;
             TIPPINI_Spielplan_Einlesen(fixtures::kAktuellerSpielplan, list, ohnePrognose, false);
             // Saved as the window saves a list whose percentages changed.
-            stampPrognosisMoment(4);
+            stampPrognosisMoment(4, started);
             ListJob& job = jobs.emplace_back();
             job.context = completeListForSaving();
             job.name = name;

@@ -149,9 +149,10 @@ QString prognosisSnapshot()
     return s;
 }
 
-void stampPrognosisMoment(int view)
+void stampPrognosisMoment(int view) { stampPrognosisMoment(view, platform::now()); }
+
+void stampPrognosisMoment(int view, const QDateTime& now)
 {
-    const QDateTime now = platform::now();
     QDate date = now.date();
     QString time = now.time().toString(QStringLiteral("hh:mm"));
     // The moment of a prognosis never lies after the closing the view shows.

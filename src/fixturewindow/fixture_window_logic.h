@@ -5,6 +5,7 @@
 #include "fixtures/fixture_file.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 #include <array>
@@ -48,6 +49,8 @@ bool saveList(const QString& path, int view, QString& prognosisShot);
 // the view), and the list in memory completed as the writer completes it, with the context
 // it is written in.
 void stampPrognosisMoment(int view);
+// The same with the moment given (a batch stamps all its lists with the moment it started).
+void stampPrognosisMoment(int view, const QDateTime& now);
 fixtures::ListWriteContext completeListForSaving();
 
 // One key of the [PROGNOSE-EINGABE] section with its entries of rows 1..15 (index 0 unused).

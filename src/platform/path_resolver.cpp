@@ -197,7 +197,12 @@ std::vector<QString> resolvePaths(const std::vector<QString>& paths)
         const QString full = expanded(path);
         const QString clean = QDir::cleanPath(full);
         const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
-        if ((full.size() > 1 && full.endsWith(QLatin1Char('/'))) || slash <= 0 || QFileInfo::exists(clean)) {
+        const bool plain = !(full.size() > 1 && full.endsWith(QLatin1Char('/'))) && slash > 0;
+        if (plain && QFileInfo::exists(clean)) {
+            local.push_back(clean); // as resolvePath gives an existing path
+            continue;
+        }
+        if (!plain) {
             local.push_back(resolvePath(path));
             continue;
         }

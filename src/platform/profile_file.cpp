@@ -436,6 +436,26 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
     return cache()[localPath];
 }
 
+// folded(name) into `out`, reusing its buffer: a loop over many keys allocates once.
+void foldInto(const QString& name, QString& out)
+{
+    QStringView t = name;
+    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
+        t = t.mid(1);
+    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
+        t.chop(1);
+    out.resize(t.size());
+    QChar* o = out.data();
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const char16_t c = t.at(k).unicode();
+        if (c >= 0x80) {
+            out = folded(name);
+            return;
+        }
+        o[k] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
+    }
+}
+
 // use(folded(name)), with a short plain ASCII name folded on the stack: a lookup then
 // allocates nothing (files are read by the thousand keys).
 template <class Use>
@@ -1050,9 +1070,10 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
     QHash<QString, int> addedKeys;
     int after = -1;                // the line the added ones follow
     std::size_t k = 0;
+    QString name;
     for (; s && k < values.size(); ++k) {
         const auto& [key, value] = values[k];
-        const QString name = folded(key);
+        foldInto(key, name);
         const int line = s->keys.value(name, -1);
         const int newLine = line < 0 ? addedKeys.value(name, -1) : -1;
         QByteArray* own = nullptr; // the changed or added text of this key, if any
