@@ -135,8 +135,12 @@ BatchResult convertOlderLists(const QString& path, int type)
             out.readable = false;
         } else {
             const platform::ProfileText& text = *job.text;
-            fixtures::readPredictionKeys([&](const QString& key, const QString& def) { return text.get(bettypes::kSpielplan, key, def); },
-                                         *p);
+            // Only the percentages of the type change: the lists of texts the save would write
+            // back as they stand are left out of the reading and the writing.
+            const QSet<QString> kept = fixtures::keptGameLists(text, bettypes::kSpielplan, type);
+            fixtures::readPredictionKeys(
+                [&](const QString& key, const QString& def) { return kept.contains(key) ? QString() : text.get(bettypes::kSpielplan, key, def); },
+                *p);
             QString before[16][3];
             for (int g = 1; g <= games; ++g)
                 for (int o = 0; o <= 2; ++o)
@@ -148,7 +152,9 @@ BatchResult convertOlderLists(const QString& path, int type)
                     out.changed = out.changed || before[g][o] != p->vvProzent[type][g][o];
             if (out.changed) {
                 bool differs = false;
-                QByteArray made = text.withValues(bettypes::kSpielplan, fixtures::listEntries(job.fixtureList, *p, job.context), &differs);
+                fixtures::ListEntries entries = fixtures::listEntries(job.fixtureList, *p, job.context);
+                std::erase_if(entries, [&](const auto& e) { return kept.contains(e.first); });
+                QByteArray made = text.withValues(bettypes::kSpielplan, entries, &differs);
                 if (differs)
                     bytes = std::move(made);
             }

@@ -1189,6 +1189,26 @@ std::optional<ProfileText> profileText(const QString& file)
     return ProfileText(std::move(copy));
 }
 
+std::optional<QByteArrayView> ProfileText::plainValue(const QString& section, const QString& key) const
+{
+    // The conditions under which withValues keeps a line for the value find() gives.
+    const int line = findKey(*doc_, section, key);
+    if (line < 0)
+        return std::nullopt;
+    const QByteArray& text = doc_->lines.at(line).text;
+    const qsizetype eq = text.indexOf('=');
+    if (eq <= 0 || isBlank(text.front()) || isBlank(text.at(eq - 1)))
+        return std::nullopt;
+    const QByteArrayView value(text.constData() + eq + 1, text.size() - eq - 1);
+    for (const char c : value)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return std::nullopt;
+    const qsizetype n = value.size();
+    if (n > 0 && (isBlank(value.front()) || isBlank(value.back()) || (n >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())))
+        return std::nullopt;
+    return value;
+}
+
 std::optional<QString> ProfileText::find(const QString& section, const QString& key) const
 {
     const int line = findKey(*doc_, section, key);

@@ -17,6 +17,7 @@
 //   never replaced.
 // Paths go through the path resolver. Nothing read is ever cut short.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ public:
     {
         return find(section, key).value_or(defaultValue);
     }
+    // The stored value of the key when writing that same value over it keeps its line as it
+    // stands (plain ASCII, nothing to trim or unquote, no blank before the key or "="): then
+    // find() gives these bytes. Nothing otherwise. Valid as long as this text lives.
+    std::optional<QByteArrayView> plainValue(const QString& section, const QString& key) const;
     // The bytes of the file after key=value was written into `section` for each pair in turn,
     // exactly as profileWriteString writes each into the file.
     // `changed`, when given, tells whether these bytes differ from the file's.

@@ -13,6 +13,7 @@
 #include <QDir>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -64,7 +65,41 @@ protected:
                 g_SPIELPLAN_sVAKennung.clear();
             const QString name = QStringLiteral("DE13-SPIELPLAN-2019-%1.INI").arg(k + 1, 2, 10, QChar(u'0'));
             ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, g_WETTART_sSpielplanOrdner + name, 0));
+            if (k % 2 == 1)
+                unusualLines(folder() + u'/' + name, type);
         }
+        platform::profileClearCache();
+    }
+
+    // Lines of the prediction part in forms a save rewrites or keeps: blanks before the key, the
+    // "=" or after the value, a field too few or too many, a first field, quotes, a lower-case
+    // key, a later twin, a missing key, a character beyond ASCII.
+    static void unusualLines(const QString& path, int type)
+    {
+        QByteArray bytes = platform::readWholeFile(path).value_or(QByteArray());
+        const auto edit = [&](const QByteArray& key, const std::function<QByteArray(const QByteArray&)>& change) {
+            const qsizetype at = bytes.indexOf("\n" + key + '=') + 1;
+            ASSERT_GT(at, 0) << key.constData();
+            const qsizetype end = bytes.indexOf("\r\n", at);
+            bytes.replace(at, end - at, change(bytes.mid(at, end - at)));
+        };
+        const QByteArray other = "Prognose ProzentArt " + QByteArray::number(type % 6 + 1);
+        const QByteArray own = "Prognose ProzentArt " + QByteArray::number(type);
+        edit("Amtliche Tendenzen", [](const QByteArray& l) { return ' ' + l; });
+        edit("Prozentsatz Faire Quote 2", [](QByteArray l) { return l.replace(l.indexOf('='), 1, " ="); });
+        edit("Prognose-Ergebnis Grundtipp 1", [](const QByteArray& l) { return l.left(l.lastIndexOf(';')); });
+        edit("Prognose-Ergebnis Rangfolge2", [](const QByteArray& l) { return l + ";9"; });
+        edit("Prognose-Ergebnis Kracher 3", [](QByteArray l) { return l.replace("=;", "=X;"); });
+        edit("Prognose-Ergebnis Bombe 4", [](QByteArray l) { return l.replace("=", "=\"") + '"'; });
+        edit("Prognose-Ergebnis Grundtipp 5", [](const QByteArray& l) { return l + ' '; });
+        edit("Prognose-Ergebnis Grundtipp 6", [](const QByteArray& l) { return l.left(l.indexOf('=')).toLower() + l.mid(l.indexOf('=')); });
+        edit("Prognose-Ergebnis Grundtipp 7", [](const QByteArray& l) { return l + "\r\nPrognose-Ergebnis Grundtipp 7=;2;2;2;2;2;2;2;2;2;2;2;2;2;2;2"; });
+        edit("Prognose-Ergebnis Kracher 8", [](const QByteArray&) { return QByteArray("; removed"); });
+        edit("Prognose-Ergebnis Bombe 9", [](const QByteArray& l) { return l.left(l.lastIndexOf(';') + 1) + "\xE4"; });
+        edit(other + "/0", [](QByteArray l) { return l.replace("=", "=\t"); });
+        edit(other + "/2", [](const QByteArray& l) { return l + ";"; });
+        edit(own + "/1", [](const QByteArray& l) { return l.left(l.lastIndexOf(';')); });
+        ASSERT_TRUE(platform::writeFileAtomically(path, bytes));
     }
 };
 

@@ -670,3 +670,29 @@ TEST_F(ProfileFile, TextWithValuesWritesAsEachKeyInTurn)
         EXPECT_EQ(changed, made != toCp1252(body));
     }
 }
+
+// A plain value is one that, written back as found, keeps its line as it stands; every other
+// form is refused, even where a write of it would keep the line too.
+TEST_F(ProfileFile, PlainValueIsOneAWriteOfItKeepsAsItStands)
+{
+    const QByteArray body = "[S]\r\na=;1;2\r\nb=\r\n c=1\r\nd =1\r\ne= 1\r\nf=1\t\r\ng=\"1\"\r\nh='1'\r\ni=\"1\r\n"
+                            "j=\xE4\r\nK=x=y\r\na=2\r\nl=;\"\r\n[T]\r\nm=1";
+    const ProfileText text(body);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", ";1;2"}, {"A", ";1;2"}, {"b", ""}, {"c", nullptr}, {"d", nullptr}, {"e", nullptr}, {"f", nullptr},
+        {"g", nullptr}, {"h", nullptr}, {"i", "\"1"}, {"j", nullptr}, {"k", "x=y"}, {"l", ";\""}, {"m", nullptr}, {"n", nullptr},
+    };
+    for (const auto& [key, expected] : cases) {
+        SCOPED_TRACE(key);
+        const QString name = QString::fromLatin1(key);
+        const std::optional<QByteArrayView> plain = text.plainValue(QStringLiteral("S"), name);
+        ASSERT_EQ(plain.has_value(), expected != nullptr);
+        if (!plain)
+            continue;
+        EXPECT_EQ(*plain, QByteArrayView(expected));
+        EXPECT_EQ(text.find(QStringLiteral("S"), name), QString::fromLatin1(expected));
+        bool changed = true;
+        EXPECT_EQ(text.withValues(QStringLiteral("S"), {{name, QString::fromLatin1(expected)}}, &changed), body);
+        EXPECT_FALSE(changed);
+    }
+}
