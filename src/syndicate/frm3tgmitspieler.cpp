@@ -57,7 +57,7 @@ std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const 
     return out;
 }
 
-void frm3TGMitspieler::rowStored(int row)
+void frm3TGMitspieler::rowKept(int row)
 {
     if (!createMemberFolders(grid_->cellText(row, syndicate::columns::kFamilienname), grid_->cellText(row, syndicate::columns::kVorname)))
         yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + g_TG_sTGOrdner +

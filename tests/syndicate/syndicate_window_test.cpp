@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -96,6 +97,18 @@ void writeMembers(const kvtest::TempProgramFolder& folder, const QString& path)
     folder.writeText(path, text);
 }
 
+// Opens a window, the boxes of its week set-up answered No, and begins a new row.
+template <class Window>
+QPointer<Window> openAddingARow()
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<Window> w = new Window;
+    kvtest::showWindow(w);
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    return w;
+}
+
 // Leaves an open cell editor as a person does (Escape), so that the next Escape reaches the window.
 void leaveEditor(widgets::DataGrid* g)
 {
@@ -125,10 +138,11 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("abc"));
     EXPECT_EQ(g->cellText(3, syndicate::columns::kKennung), QStringLiteral("00000"));
     kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("12345-BE"));
-    EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
 
     kvtest::typeText(w, QStringLiteral("txtSearch"), QStringLiteral("B"));
     EXPECT_EQ(g->currentRowNumber(), 2);
+    // the new member left is kept, with its folders
+    EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
     kvtest::click(w, QStringLiteral("cmdNext"));
     EXPECT_EQ(g->currentRowNumber(), 3);
     boxes.expect(QStringLiteral("Kein weiterer Eintrag gefunden!"));
@@ -482,6 +496,42 @@ TEST_F(SyndicateWindows, EscapeAndTheTitleBarAskBeforeUnsavedRowsAreLost)
         }
 }
 
+// A member's folders follow the member as kept, once: none for the cells typed on the way, none
+// for a member dropped by Escape and "Nein", one pair for a member whose row is left.
+TEST_F(SyndicateWindows, MemberFoldersFollowTheKeptMemberOnce)
+{
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    const auto folders = [&] {
+        return QDir(folder.file(QStringLiteral("KV3-TG"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = folders();
+    for (const bool leaveRow : {false, true}) {
+        SCOPED_TRACE(leaveRow ? "row left" : "Escape, Nein");
+        const QPointer<frm3TGMitspieler> w = openAddingARow<frm3TGMitspieler>();
+        widgets::DataGrid* g = w->grid();
+        const int row = g->gridRowCount();
+        kvtest::typeIntoCell(g, row, syndicate::columns::kKennung, QStringLiteral("33333-CC"));
+        kvtest::typeIntoCell(g, row, syndicate::columns::kFamilienname, QStringLiteral("Neumann"));
+        kvtest::typeIntoCell(g, row, syndicate::columns::kVorname, QStringLiteral("Ute"));
+        leaveEditor(g);
+        EXPECT_EQ(folders(), before);
+        if (leaveRow)
+            g->setCurrentCell(1, syndicate::columns::kVorname);
+        {
+            kvtest::ShownBoxResponder shown;
+            shown.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdNein"));
+            kvtest::pressKey(w->grid(), Qt::Key_Escape);
+            kvtest::processEvents();
+        }
+        EXPECT_EQ(folders(), leaveRow ? QStringList(before) << QStringLiteral("Neumann_Ute") : before);
+        EXPECT_EQ(folder.exists(QStringLiteral("KV3-TG/Neumann_Ute/Dokumente_Neumann_Ute")), leaveRow);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
 // Choosing a member in the payments filter reloads the table: typed payments are offered for
 // saving first, and "Abbrechen" keeps them and the filter as it was.
 TEST_F(SyndicateWindows, ThePaymentsFilterAsksBeforeItDropsTypedPayments)
@@ -540,16 +590,9 @@ TEST_F(SyndicateWindows, EscapeFromAnOpenCellEditorKeepsTheTypedPayment)
         if (previous)
             previous(type, context, message);
     });
-    QPointer<frm3TGEinzahlungen> w;
-    {
-        kvtest::MessageBoxResponder boxes;
-        boxes.allowAny(vbNo);
-        w = new frm3TGEinzahlungen;
-        kvtest::showWindow(w);
-        kvtest::click(w, QStringLiteral("cmdAddNew"));
-        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
-        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kBetrag, QStringLiteral("50,00"));
-    }
+    const QPointer<frm3TGEinzahlungen> w = openAddingARow<frm3TGEinzahlungen>();
+    kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+    kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kBetrag, QStringLiteral("50,00"));
     {
         kvtest::ShownBoxResponder shown;
         shown.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
