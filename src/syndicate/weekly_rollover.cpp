@@ -93,7 +93,7 @@ Prizes prizesOfWeek(const QString& year, const QString& week)
     return p;
 }
 
-// The odds (cents, ranks 1..4) of the week's line in the draw data; none without a line.
+// The odds (cents, ranks 1..4) of the week's line in the draw data; all 0 without a line.
 std::array<qint64, 5> drawOddsOfWeek(const QStringList& drawLines, const QString& year, const QString& week)
 {
     std::array<qint64, 5> odds{};
