@@ -27,7 +27,8 @@
 #include <random>
 #include <vector>
 
-namespace {
+// A namespace of its own: the names below meet other files of the folder in one unity batch.
+namespace reopened_tip {
 
 // The stages whose settings a tip holds, as the part buttons number them.
 enum ReopenStage { kTZ = 1, kGT, kSQ, kDF, kWQ, kRK, kZK };
@@ -291,7 +292,7 @@ TEST_F(ReopenedTipTest, ReopenedEqualsFresh)
         frm3TippErstellung* w = newTip(name + QStringLiteral(".TIPP"), first);
         ASSERT_NE(w, nullptr);
         const CreatedTip before = create(w, 7);
-        ASSERT_GT(before.removed[kRK], 0) << "the settings must leave the rank reduction work";
+        ASSERT_GT(before.removed[kRK], 0) << "the settings must leave rows for the rank reduction to remove";
         save(w, name);
         dropWindow();
 
@@ -315,4 +316,4 @@ TEST_F(ReopenedTipTest, ReopenedEqualsFresh)
     }
 }
 
-} // namespace
+} // namespace reopened_tip
