@@ -395,12 +395,17 @@ void RankPanel::optRKModusABCDE_Click(int index)
     settingsChanged();
 }
 
+// A box left without a change changes nothing: the focus also leaves it when a run hides the
+// panel, and a reset then would take back the reduction just made.
 void RankPanel::txtRKVorgabeProz_Change()
 {
     if (filling_)
         return;
-    g_RK_iVorgabeProzVon = int(txtRKVorgabeProzVon->value());
-    g_RK_iVorgabeProzBis = int(txtRKVorgabeProzBis->value());
+    const int von = int(txtRKVorgabeProzVon->value()), bis = int(txtRKVorgabeProzBis->value());
+    if (von == g_RK_iVorgabeProzVon && bis == g_RK_iVorgabeProzBis)
+        return;
+    g_RK_iVorgabeProzVon = von;
+    g_RK_iVorgabeProzBis = bis;
     txtRKVorgabeTipps->clear();
     g_RK_nVorgabeTipps = 0;
     settingsChanged();
@@ -408,7 +413,7 @@ void RankPanel::txtRKVorgabeProz_Change()
 
 void RankPanel::txtRKVorgabeTipps_Change()
 {
-    if (filling_)
+    if (filling_ || int(txtRKVorgabeTipps->value()) == g_RK_nVorgabeTipps)
         return;
     g_RK_nVorgabeTipps = int(txtRKVorgabeTipps->value());
     txtRKVorgabeProzVon->clear();

@@ -219,6 +219,13 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
             [this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, QStringLiteral("ZK")); });
     connect(randomPanel_, &reductions::RandomPanel::buttonCaptionChanged, this,
             [this](const QString& s) { functions_.showRandomCaption(s); });
+    // Captioning the part buttons includes the marks of W/Q, the rank and the random
+    // reduction, which their settings give whether or not their part was shown.
+    connect(&functions_, &filters::ProgramFunctionBar::otherCaptionsWanted, this, [this] {
+        functions_.showProbabilityCaption();
+        RK_Programmfunktion_Beschriften(*rankPanel_);
+        ZK_Programmfunktion_Beschriften(*randomPanel_);
+    });
     randomPanel_->setGameSources(resultSign, matchDay);
     randomPanel_->setWindowPrognosisTable([this] { return plan_.prognosisTableName(); });
     randomPanel_->setPrognosisKind([] { return std::clamp(g_PROGNOSE_iOptionNr, 0, 3); });
@@ -303,10 +310,8 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
         redrawWQGrids();
         functions_.showProbabilityCaption();
     } else if (t == QLatin1String("RK")) {
-        rankPanel_->RK_Eingabewerte_Anzeigen();
+        showRankInputs();
         rankPanel_->RK_GridRangkürzung_Anzeigen();
-        if (g_RK_iGewünscht == 0)
-            showOptimalDefault();
     } else if (t == QLatin1String("ZK")) {
         randomPanel_->ZK_Hinweis_Anzeigen();
         randomPanel_->showWishGrid();
@@ -578,6 +583,13 @@ void tipwindow::FilterArea::redrawWQGrids()
 }
 
 // ---- rank reduction ----
+
+void tipwindow::FilterArea::showRankInputs()
+{
+    rankPanel_->RK_Eingabewerte_Anzeigen();
+    if (g_RK_iGewünscht == 0)
+        showOptimalDefault();
+}
 
 void tipwindow::FilterArea::showOptimalDefault()
 {

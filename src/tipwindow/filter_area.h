@@ -77,6 +77,9 @@ public:
 
     // The area follows the part shown.
     void filterAreaShown(const QString& sTeil);
+    // The rank panel shows the tip's settings: the run's precondition and the mode loop read
+    // its controls, so a tip read from its file must not wait for the part to be visited.
+    void showRankInputs();
 
     // ---- BlockFilterView: the block display of the pipeline goes to the panel of the kind ----
     bool invalidLimit(int iZeile, QString& sTitel, QString& sTooltip) override;

@@ -207,8 +207,9 @@ void TipLifeCycle::showTip()
     p_.fixtureFrame->placeSuperMatchLines();
     p_.planGrid->TIPPPLAN_GridTippplanFürEingabe_Einrichten();
     p_.planGrid->TIPPPLAN_GridTippplanFürEingabe_Anzeigen();
-    // The random-reduction panel shows what the tip holds (or what a new tip was preset to),
-    // so that no reduction runs that the panel does not show.
+    // The reduction panels show what the tip holds (or what a new tip was preset to), so that
+    // no reduction runs or stays out that its panel does not show.
+    p_.filter->showRankInputs();
     if (p_.filter->randomPanel())
         p_.filter->randomPanel()->ZK_Eingabewerte_Anzeigen();
     p_.tipFile->showTipName(34);

@@ -566,6 +566,28 @@ TEST_F(FilterAreaTest, RankPanelResetsOnEveryClickAndKeepsTheOptimalMode)
     EXPECT_EQ(panels::chkRKOptimalModus(*w->filterArea()->rankPanel())->value(), 1);
 }
 
+// A run that hides the rank panel moves the focus out of a desired-value box typed before:
+// leaving it unchanged keeps the reduction just made, and the random reduction cuts its rows.
+TEST_F(FilterAreaTest, RankValueLeftUnchangedDuringTheRunKeepsTheReduction)
+{
+    reductions::RankPanel& rk = *w->filterArea()->rankPanel();
+    part(7);
+    kvtest::click(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 1));
+    kvtest::click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 0));
+    kvtest::typeText(panels::txtZKVorgabeTipps(*w->filterArea()->randomPanel()), QStringLiteral("10"));
+    part(6);
+    kvtest::click(panels::optRKFilterungOnOff(rk, 1));
+    kvtest::click(panels::optRKRang(rk, 2));
+    kvtest::typeText(panels::txtRKVorgabeProzBis(rk), QStringLiteral("90"));
+    ASSERT_EQ(QApplication::focusWidget(), panels::txtRKVorgabeProzBis(rk)); // the button is not clicked into
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    EXPECT_GT(g_TIPP_nAnzEntfRK, 0);
+    EXPECT_EQ(g_TIPP_nAnzTippsVorZK, 243 - g_TIPP_nAnzEntfRK);
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 10);
+    EXPECT_FALSE(g_TIPP_logRKAusstehend);
+    EXPECT_TRUE(g_RK_sHinweis.startsWith(QStringLiteral("Es wurde eine Rangkürzung"))) << g_RK_sHinweis.toStdString();
+}
+
 TEST_F(FilterAreaTest, SequenceCaptionRunsTheNineSequenceSeries)
 {
     kvtest::click(kvtest::cmdTippErstellen(w));
