@@ -57,9 +57,24 @@ std::vector<SyndicateTableWindow::Choice> frm3TGMitspieler::selectionList(const 
     return out;
 }
 
-void frm3TGMitspieler::rowStored(int row)
+void frm3TGMitspieler::rowKept(int row)
 {
-    if (!createMemberFolders(grid_->cellText(row, syndicate::columns::kFamilienname), grid_->cellText(row, syndicate::columns::kVorname)))
+    // Named by the statements' rule over the whole table, the rows as the file will hold them:
+    // a namesake's folder name changes with this row, so its folder is made too.
+    QStringList lines;
+    for (int r = 1; r <= grid_->gridRowCount(); ++r)
+        lines << formatLine(Table::Members, gridRow(grid_, Table::Members, r));
+    const QStringList names = memberFolderNames(lines);
+    const auto nameOf = [&](int r) {
+        const QStringList f = splitLine(lines[r - 1]);
+        return memberFolderName(f[2].trimmed(), f[3].trimmed());
+    };
+    const QString own = nameOf(row);
+    bool created = true;
+    for (int r = 1; r <= grid_->gridRowCount(); ++r)
+        if (nameOf(r).compare(own, Qt::CaseInsensitive) == 0)
+            created = createMemberFolders(names[r - 1]) && created;
+    if (!created)
         yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + g_TG_sTGOrdner +
                          QStringLiteral(" nicht angelegt werden."),
                      vbOKOnly | vbExclamation, QStringLiteral("TG-Mitspieler"));

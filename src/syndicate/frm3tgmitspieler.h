@@ -1,7 +1,7 @@
 #pragma once
 #include "syndicate/syndicate_table_window.h"
 
-// The member master data; storing a row creates the member's folders.
+// The member master data; a member row kept creates the member's folders.
 class frm3TGMitspieler : public syndicate::SyndicateTableWindow {
     Q_OBJECT
 public:
@@ -11,6 +11,6 @@ protected:
     void loadTable() override;
     bool saveTable() override;
     void addRow() override;
-    void rowStored(int row) override;
+    void rowKept(int row) override;
     std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 };

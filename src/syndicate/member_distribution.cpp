@@ -40,10 +40,10 @@ struct MemberFolder {
 std::vector<MemberFolder> memberFolders()
 {
     std::vector<MemberFolder> out;
-    for (const QString& line : readTable(g_TG_sDateiMitspieler, Table::Members).lines) {
-        const QStringList f = splitLine(line);
-        out.push_back({f.value(0).trimmed(), memberFolderName(f.value(2).trimmed(), f.value(3).trimmed())});
-    }
+    const QStringList lines = readTable(g_TG_sDateiMitspieler, Table::Members).lines;
+    const QStringList names = memberFolderNames(lines);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out.push_back({splitLine(lines[i]).value(0).trimmed(), names[i]});
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/path_resolver.h"
 #include "syndicate/syndicate_state.h"
+#include "syndicate/syndicate_tables.h"
 
 #include <algorithm>
 
@@ -32,6 +33,17 @@ QString memberFolderName(const QString& surname, const QString& firstName)
     return safeFolderName(surname) + QLatin1Char('_') + safeFolderName(firstName);
 }
 
+QStringList memberFolderNames(const QStringList& memberLines)
+{
+    QStringList names, codes;
+    for (const QString& line : memberLines) {
+        const QStringList f = splitLine(line);
+        names << memberFolderName(f.value(2).trimmed(), f.value(3).trimmed());
+        codes << f.value(0).trimmed();
+    }
+    return distinctNames(names, codes);
+}
+
 QStringList distinctNames(const QStringList& names, const QStringList& codes)
 {
     auto countOf = [](const QStringList& list, const QString& name) {
@@ -52,11 +64,10 @@ QStringList distinctNames(const QStringList& names, const QStringList& codes)
     return out;
 }
 
-bool createMemberFolders(const QString& surname, const QString& firstName)
+bool createMemberFolders(const QString& name)
 {
     if (g_TG_sTGOrdner.isEmpty() || !platform::folderExists(g_TG_sTGOrdner))
         return false;
-    const QString name = memberFolderName(surname, firstName);
     // resolveInside refuses anything that would leave the syndicate folder.
     const QString folder = platform::resolveInside(g_TG_sTGOrdner, name);
     if (folder.isEmpty())

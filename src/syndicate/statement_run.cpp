@@ -359,7 +359,7 @@ StatementRun runStatements(const QString& member, bool distribute)
     // Namesakes must not share a statement: names are made distinct over the whole table, so
     // that a run of one member writes the files an all-members run writes for it.
     std::vector<Member> everybody;
-    QStringList codes, fileNames, folderNames;
+    QStringList codes, fileNames;
     for (const QString& line : tables.memberLines) {
         const QStringList f = splitLine(line);
         Member m;
@@ -371,10 +371,9 @@ StatementRun runStatements(const QString& member, bool distribute)
         everybody.push_back(m);
         codes << m.code;
         fileNames << safeFolderName(m.name);
-        folderNames << memberFolderName(m.surname, m.firstName);
     }
     fileNames = distinctNames(fileNames, codes);
-    folderNames = distinctNames(folderNames, codes);
+    const QStringList folderNames = memberFolderNames(tables.memberLines);
     std::vector<Member> selected;
     const QString wanted = member.trimmed();
     const bool everyone = wanted.isEmpty() || wanted == QStringLiteral("_Alle");

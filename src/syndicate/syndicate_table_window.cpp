@@ -126,6 +126,8 @@ void SyndicateTableWindow::addRow() {}
 
 void SyndicateTableWindow::rowStored(int) {}
 
+void SyndicateTableWindow::rowKept(int) {}
+
 void SyndicateTableWindow::rowsDeleted() {}
 
 void SyndicateTableWindow::deleteSelectedRows()
@@ -209,11 +211,16 @@ void SyndicateTableWindow::currentRowChanged(int row, const widgets::ColumnKey& 
             QTimer::singleShot(0, this, [this, back, key] { grid_->setCurrentCell(back, key); });
             return;
         }
-        answer == vbYes ? endRowEdit() : discardRowEdit();
+        if (answer == vbYes) {
+            const int kept = editRow_;
+            endRowEdit();
+            rowKept(kept);
+        } else {
+            discardRowEdit();
+        }
     }
     if (newRow_ > 0 && row != newRow_) {
-        grid_->setRowLabel(newRow_, QString());
-        newRow_ = 0;
+        keepNewRow();
         if (editRow_ == 0)
             nav_->setEditing(false, row > 0);
     }
@@ -237,6 +244,19 @@ void SyndicateTableWindow::endRowEdit()
         grid_->setRowLabel(editRow_, QString());
     editRow_ = 0;
     nav_->setEditing(false, grid_->currentRowNumber() > 0);
+}
+
+void SyndicateTableWindow::keepNewRow()
+{
+    // a row being added is kept as it was typed once it is left or the next one begins
+    const int kept = newRow_;
+    if (kept <= 0)
+        return;
+    newRow_ = 0;
+    if (kept > grid_->gridRowCount())
+        return;
+    grid_->setRowLabel(kept, QString());
+    rowKept(kept);
 }
 
 void SyndicateTableWindow::discardRowEdit()
@@ -280,6 +300,7 @@ bool SyndicateTableWindow::editorKey(QWidget* editor, int key, Qt::KeyboardModif
 
 int SyndicateTableWindow::beginNewRow(const QString& firstCell)
 {
+    keepNewRow();
     newRow_ = grid_->addRow();
     newRowFirstCell_ = firstCell;
     grid_->setRowLabel(newRow_, QStringLiteral("*"));
@@ -386,14 +407,23 @@ void SyndicateTableWindow::storePendingEdit()
 bool SyndicateTableWindow::changesSettled()
 {
     storePendingEdit();
+    // The row still open goes with the table: kept when it is written, discarded on No, and
+    // still open after Cancel.
+    const int open = editRow_ > 0 ? editRow_ : newRow_;
+    if (closingAsks()) {
+        const int answer = yvMsgBoxText(QStringLiteral("Änderungen speichern"),
+                                        vbYesNoCancel, QStringLiteral("Änderungen speichern"));
+        if (answer == vbCancel)
+            return false;
+        if (answer == vbYes) {
+            if (!saveTable())
+                return false; // a refused write keeps the window and its rows
+            if (open > 0 && open <= grid_->gridRowCount())
+                rowKept(open);
+        }
+    }
     endRowEdit();
-    if (!closingAsks())
-        return true;
-    const int answer = yvMsgBoxText(QStringLiteral("Änderungen speichern"),
-                                    vbYesNoCancel, QStringLiteral("Änderungen speichern"));
-    if (answer == vbCancel)
-        return false;
-    return answer != vbYes || saveTable(); // a refused write keeps the window and its rows
+    return true;
 }
 
 void SyndicateTableWindow::closeWithQuestion()

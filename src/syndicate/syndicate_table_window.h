@@ -45,7 +45,11 @@ protected:
     // Writes the table; false when it was refused (the window then stays open).
     virtual bool saveTable() = 0;
     virtual void addRow();
+    // After each completed edit of a cell of `row`.
     virtual void rowStored(int row);
+    // Once a row's edit is taken over as a whole: "Änderung übernehmen?" answered Yes, a new row
+    // left, or the row still open written with the table on closing. Not for discarded rows.
+    virtual void rowKept(int row);
     virtual void rowsDeleted();
     // False when closing needs no question (nothing changed).
     virtual bool closingAsks() const { return true; }
@@ -88,6 +92,7 @@ private:
     void currentRowChanged(int row, const widgets::ColumnKey& key);
     void rowBeforeEdit(int row);
     void endRowEdit();
+    void keepNewRow();
     void discardRowEdit();
     bool editorKey(QWidget* editor, int key, Qt::KeyboardModifiers modifiers);
 

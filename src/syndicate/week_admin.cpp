@@ -88,10 +88,10 @@ QString adminWeekFolder(const QString& year, const QString& week)
 QStringList missingMemberFolders(const AdminWeek& week)
 {
     std::map<QString, QString> folderOf;
-    for (const QString& line : readTable(g_TG_sDateiMitspieler, Table::Members).lines) {
-        const QStringList f = splitLine(line);
-        folderOf[f.value(0).trimmed()] = memberFolderName(f.value(2).trimmed(), f.value(3).trimmed());
-    }
+    const QStringList lines = readTable(g_TG_sDateiMitspieler, Table::Members).lines;
+    const QStringList names = memberFolderNames(lines);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        folderOf[splitLine(lines[i]).value(0).trimmed()] = names[i];
     QStringList missing;
     for (const WeekTg& tg : week.tgs)
         for (const WeekMember& m : tg.members) {

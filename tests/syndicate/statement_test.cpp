@@ -10,12 +10,15 @@
 #include "platform/shell.h"
 #include "syndicate/frm3tgbuchungen.h"
 #include "syndicate/frm3tgeinzahlungen.h"
+#include "syndicate/frm3tgmitspieler.h"
 #include "syndicate/leader_accounting.h"
 #include "syndicate/member_account.h"
 #include "syndicate/statement_run.h"
 #include "syndicate/syndicate_calendar.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/grid_columns.h"
+#include "widgets/data_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -774,6 +777,52 @@ TEST_F(StatementQuarter, NamesakesGetStatementsOfTheirOwn)
     TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(21), -1, path);
     EXPECT_EQ(path, g_TG_sTGOrdner + QStringLiteral("Muster3_Max_10021-AA/2021-Q1-KV3-TG-Abrechnung-Muster3_Max_10021-AA.pdf"));
     EXPECT_TRUE(QDir(folder.file(QStringLiteral(TG_ROOT "/KV3-TG/Muster3_Max"))).isEmpty());
+}
+
+// Members typed in the members window get the folders their statements are handed to: one rule
+// for namesakes, for names of dots only, in the window as in the run.
+TEST_F(StatementQuarter, TypedNamesakesGetTheFoldersTheirStatementsGoTo)
+{
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        auto* w = new frm3TGMitspieler;
+        kvtest::showWindow(w);
+        widgets::DataGrid* g = w->grid();
+        const struct {
+            int number;
+            const char *surname, *firstName;
+        } added[] = {{21, "Muster3", "Max"}, {22, ".", ".."}, {23, "..", "."}};
+        for (const auto& a : added) {
+            kvtest::click(w, QStringLiteral("cmdAddNew"));
+            const int row = g->gridRowCount();
+            kvtest::typeIntoCell(g, row, syndicate::columns::kKennung, kennung(a.number));
+            kvtest::typeIntoCell(g, row, syndicate::columns::kFamilienname, QString::fromUtf8(a.surname));
+            kvtest::typeIntoCell(g, row, syndicate::columns::kVorname, QString::fromUtf8(a.firstName));
+        }
+        kvtest::MessageBoxResponder closing;
+        closing.expect(QStringLiteral("Änderungen speichern"), vbYes);
+        kvtest::click(w, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+        delete w;
+    }
+    const struct {
+        int number;
+        const char* folder;
+    } members[] = {{3, "Muster3_Max_10003-AA"}, {21, "Muster3_Max_10021-AA"}, {22, "__10022-AA"}, {23, "__10023-AA"}, {4, "Muster4_Max"}};
+    for (const auto& m : members) {
+        SCOPED_TRACE(m.folder);
+        if (m.number != 4) {
+            EXPECT_TRUE(platform::folderExists(g_TG_sTGOrdner + QString::fromUtf8(m.folder) + QStringLiteral("/Dokumente_")
+                                               + QString::fromUtf8(m.folder)));
+        }
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        QString path;
+        TG_Mitspielerabrechnungen_Erstellen(nullptr, kennung(m.number), -1, path);
+        EXPECT_FALSE(boxes.saw(QStringLiteral("fehlt")));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(g_TG_sTGOrdner + QString::fromUtf8(m.folder)).absoluteFilePath());
+    }
 }
 
 TEST_F(StatementQuarter, TheTemporaryPdfLiesBesideItsTargetAndIsSweptAfterAKill)

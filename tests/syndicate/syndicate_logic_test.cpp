@@ -359,9 +359,9 @@ TEST(MemberFolders, NamesAreMadeSafe)
     g_TG_sDropBoxPfad = folder.path() + QLatin1Char('/');
     setCalendar(QDateTime(QDate(2021, 1, 12), QTime(9, 0)));
     platform::createFolder(g_TG_sTGOrdner);
-    EXPECT_TRUE(createMemberFolders(QStringLiteral(".."), QStringLiteral("/etc")));
+    EXPECT_TRUE(createMemberFolders(memberFolderName(QStringLiteral(".."), QStringLiteral("/etc"))));
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/__etc/Dokumente___etc")));
-    EXPECT_TRUE(createMemberFolders(QString(), QString()));
+    EXPECT_TRUE(createMemberFolders(memberFolderName(QString(), QString())));
     EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/_/Dokumente__")));
     g_TG_sDropBoxPfad.clear();
 }

@@ -1,6 +1,7 @@
 // The common behaviour of the syndicate table windows: new rows, the customer-number check,
 // deleting with its question, the name search, selection lists and the closing question, also
 // on Escape and the title bar; what the grids show and the boxes tell.
+#include "core/bettype_values.h"
 #include "core/main_state.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
@@ -11,7 +12,9 @@
 #include "syndicate/frm3tgbuchungen.h"
 #include "syndicate/frm3tgeinzahlungen.h"
 #include "syndicate/frm3tgmitspieler.h"
+#include "syndicate/frm3tgtippdaten.h"
 #include "syndicate/frm3tgvadaten.h"
+#include "syndicate/member_account.h"
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
@@ -20,11 +23,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -92,6 +97,18 @@ void writeMembers(const kvtest::TempProgramFolder& folder, const QString& path)
     folder.writeText(path, text);
 }
 
+// Opens a window, the boxes of its week set-up answered No, and begins a new row.
+template <class Window>
+QPointer<Window> openAddingARow()
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<Window> w = new Window;
+    kvtest::showWindow(w);
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    return w;
+}
+
 // Leaves an open cell editor as a person does (Escape), so that the next Escape reaches the window.
 void leaveEditor(widgets::DataGrid* g)
 {
@@ -121,10 +138,11 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("abc"));
     EXPECT_EQ(g->cellText(3, syndicate::columns::kKennung), QStringLiteral("00000"));
     kvtest::typeIntoCell(g, 3, syndicate::columns::kKennung, QStringLiteral("12345-BE"));
-    EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
 
     kvtest::typeText(w, QStringLiteral("txtSearch"), QStringLiteral("B"));
     EXPECT_EQ(g->currentRowNumber(), 2);
+    // the new member left is kept, with its folders
+    EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/Berg_/Dokumente_Berg_")));
     kvtest::click(w, QStringLiteral("cmdNext"));
     EXPECT_EQ(g->currentRowNumber(), 3);
     boxes.expect(QStringLiteral("Kein weiterer Eintrag gefunden!"));
@@ -478,6 +496,42 @@ TEST_F(SyndicateWindows, EscapeAndTheTitleBarAskBeforeUnsavedRowsAreLost)
         }
 }
 
+// A member's folders follow the member as kept, once: none for the cells typed on the way, none
+// for a member dropped by Escape and "Nein", one pair for a member whose row is left.
+TEST_F(SyndicateWindows, MemberFoldersFollowTheKeptMemberOnce)
+{
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    const auto folders = [&] {
+        return QDir(folder.file(QStringLiteral("KV3-TG"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = folders();
+    for (const bool leaveRow : {false, true}) {
+        SCOPED_TRACE(leaveRow ? "row left" : "Escape, Nein");
+        const QPointer<frm3TGMitspieler> w = openAddingARow<frm3TGMitspieler>();
+        widgets::DataGrid* g = w->grid();
+        const int row = g->gridRowCount();
+        kvtest::typeIntoCell(g, row, syndicate::columns::kKennung, QStringLiteral("33333-CC"));
+        kvtest::typeIntoCell(g, row, syndicate::columns::kFamilienname, QStringLiteral("Neumann"));
+        kvtest::typeIntoCell(g, row, syndicate::columns::kVorname, QStringLiteral("Ute"));
+        leaveEditor(g);
+        EXPECT_EQ(folders(), before);
+        if (leaveRow)
+            g->setCurrentCell(1, syndicate::columns::kVorname);
+        {
+            kvtest::ShownBoxResponder shown;
+            shown.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdNein"));
+            kvtest::pressKey(w->grid(), Qt::Key_Escape);
+            kvtest::processEvents();
+        }
+        EXPECT_EQ(folders(), leaveRow ? QStringList(before) << QStringLiteral("Neumann_Ute") : before);
+        EXPECT_EQ(folder.exists(QStringLiteral("KV3-TG/Neumann_Ute/Dokumente_Neumann_Ute")), leaveRow);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
 // Choosing a member in the payments filter reloads the table: typed payments are offered for
 // saving first, and "Abbrechen" keeps them and the filter as it was.
 TEST_F(SyndicateWindows, ThePaymentsFilterAsksBeforeItDropsTypedPayments)
@@ -536,16 +590,9 @@ TEST_F(SyndicateWindows, EscapeFromAnOpenCellEditorKeepsTheTypedPayment)
         if (previous)
             previous(type, context, message);
     });
-    QPointer<frm3TGEinzahlungen> w;
-    {
-        kvtest::MessageBoxResponder boxes;
-        boxes.allowAny(vbNo);
-        w = new frm3TGEinzahlungen;
-        kvtest::showWindow(w);
-        kvtest::click(w, QStringLiteral("cmdAddNew"));
-        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
-        kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kBetrag, QStringLiteral("50,00"));
-    }
+    const QPointer<frm3TGEinzahlungen> w = openAddingARow<frm3TGEinzahlungen>();
+    kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+    kvtest::typeIntoCell(w->grid(), 1, syndicate::columns::kBetrag, QStringLiteral("50,00"));
     {
         kvtest::ShownBoxResponder shown;
         shown.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdJa"));
@@ -670,4 +717,53 @@ TEST_F(SyndicateWindows, AWeekWithoutDrawLineIsExplainedInGerman)
     EXPECT_FALSE(told.text.contains(QStringLiteral("g_TG_"))) << told.text.toStdString();
     EXPECT_EQ(readTable(folder.file(table("Buchungen.txt")), Table::Bookings).lines.size(), 1); // nothing carried
     delete w;
+}
+
+// The tip data take their winnings from the week's fixture list, the statements from the draw
+// data: while only the draw data hold the odds, the roll-over says so and where they go; once
+// both hold them, the tip-data grid shows what the statements count.
+TEST_F(SyndicateWindows, TipDataAndStatementsShowTheSameWinningsOfAWeek)
+{
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    QStringList tip{QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("Q25A"), QStringLiteral("13DW"),
+                    QStringLiteral("720"), QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"),
+                    QStringLiteral("12")};
+    for (int i = 0; i < 5; ++i)
+        tip << QStringLiteral("0,00");
+    folder.writeText(table("Tipp-Daten.txt"), formatLine(Table::TipData, tip) + QStringLiteral("\r\n"));
+    // the odds as typed in "VA-Datum und Quoten"
+    folder.writeText(table("VA-Daten.txt"),
+                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;    25000,00;   1234,50;    45,60;  12,30\r\n"));
+    const auto openTipData = [] {
+        const std::unique_ptr<frm3TGTippdaten> w(new frm3TGTippdaten);
+        return w->grid()->cellText(1, syndicate::columns::kGewSumme).trimmed();
+    };
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Tippdaten wurden erweitert"));
+        EXPECT_EQ(openTipData(), QStringLiteral("0,00"));
+        const QString told = boxes.boxes().front().text;
+        EXPECT_TRUE(told.contains(QStringLiteral("Die Gewinne der Woche 02/2021 in den Tippdaten fehlen im 2., 3., 4. Rang")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("DE13-SPIELPLAN-2021-02.INI"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("\"Spielplan-Archiv\""))) << told.toStdString();
+    }
+    folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2021-02.INI"),
+                     QStringLiteral("[SPIEL-PLAN]\r\nAnzahl Gewinner=;0;10;100;1000;;;;\r\nGewinnquoten=;0;1234,50;45,60;12,30;;;;\r\n"));
+    QString grid;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Tippdaten wurden erweitert"));
+        grid = openTipData();
+        EXPECT_FALSE(boxes.boxes().front().text.contains(QStringLiteral("Spielplan-Archiv")));
+    }
+    StatementTables tables;
+    tables.tipList = {QStringLiteral("Q25A")};
+    tables.tipLines = readTable(folder.file(table("Tipp-Daten.txt")), Table::TipData).lines;
+    tables.drawLines = readTable(folder.file(table("VA-Daten.txt")), Table::DrawData).lines;
+    QStringList problems;
+    const WeekData week = buildWeeks(tables, 2021, 2, 2, problems).front();
+    EXPECT_EQ(grid, QStringLiteral("1.518,90"));
+    EXPECT_EQ(grid, centsGerman(week.tips[1].winningsCents));
+    g_WETTART_sWettartKZ.clear();
 }
