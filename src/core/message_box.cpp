@@ -31,7 +31,7 @@ namespace {
 int showBox(const QString& key, const QString& text, int buttons, const QString& title,
             const QString& helpFile, int helpContext, int showCheckbox,
             const QString& checkboxCaption, int checkboxOption, int countdown,
-            const QString& picture)
+            const QString& picture, const ButtonCaptions& captions = {})
 {
     if (g_YV_logKeineMeldungen)
         return vbYes;
@@ -50,6 +50,9 @@ int showBox(const QString& key, const QString& text, int buttons, const QString&
     request.countdownSeconds = countdown > 0 ? countdown : 0;
     request.picture = picture;
     request.countdownCaption = core::kCountdownCaption;
+    request.yesCaption = captions.yes;
+    request.noCaption = captions.no;
+    request.cancelCaption = captions.cancel;
 
     QCoreApplication::processEvents();
     const core::Presenter& p = core::presenter();
@@ -73,6 +76,11 @@ int yvMsgBoxText(const QString& sPrompt, int lButtons, const QString& sTitle, co
 {
     return showBox(QString(), sPrompt, lButtons, sTitle, sHelpFile, lHelpContext, lShowCheckbox,
                    sCheckboxCaption, lCheckboxOption, lCountdown, sPicture);
+}
+
+int yvMsgBoxCaptions(const QString& sPrompt, int lButtons, const QString& sTitle, const ButtonCaptions& captions)
+{
+    return showBox(QString(), sPrompt, lButtons, sTitle, QString(), 0, 0, QString(), -2, 0, QString(), captions);
 }
 
 int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QString& sHelpFile,

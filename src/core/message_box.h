@@ -69,6 +69,14 @@ int yvMsgBoxText(const QString& sPrompt, int lButtons = vbOKOnly, const QString&
                  const QString& sCheckboxCaption = QString(), int lCheckboxOption = -2,
                  int lCountdown = 0, const QString& sPicture = QString());
 
+// Own captions of the Yes, No and Cancel buttons of a box (empty: the standard caption).
+struct ButtonCaptions {
+    QString yes, no, cancel;
+};
+// Shows a text with own button captions; returns the code of the pressed button as
+// yvMsgBoxText does (vbYes, vbNo, vbCancel; 6 in silent mode).
+int yvMsgBoxCaptions(const QString& sPrompt, int lButtons, const QString& sTitle, const ButtonCaptions& captions);
+
 // Shows the catalogue text of a key, its placeholders filled; a non-empty title replaces
 // the catalogue's. Returns the pressed button, 0 when no text could be shown, 6 in silent mode.
 int yvMsgBox(const QString& sKey, int lButtons = vbOKOnly, const QString& sTitle = QString(),

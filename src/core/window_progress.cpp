@@ -1,5 +1,7 @@
 #include "core/window_progress.h"
 
+#include "widgets/palette.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -37,6 +39,21 @@ void WindowProgress::setHint(const QString& text)
     if (hint_) {
         hint_->setText(text);
         hint_->repaint();
+    }
+}
+
+void WindowProgress::setHintColoured(const QString& text, int colour)
+{
+    setHintColour(colour);
+    setHint(text);
+}
+
+void WindowProgress::setHintColour(int colour)
+{
+    if (hint_) {
+        QPalette p = hint_->palette();
+        p.setColor(QPalette::WindowText, widgets::windowsColour(unsigned(colour)));
+        hint_->setPalette(p);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     void setRange(int maximum) override;
     void setValue(int value) override;
     void setHint(const QString& text) override;
+    void setHintColoured(const QString& text, int colour) override;
+    void setHintColour(int colour) override;
     void setHintVisible(bool visible) override;
     bool cancelRequested() const override;
     void processEvents() override;

@@ -215,6 +215,7 @@ void TIPP_Gesamt_Filterung_Durchführen(const RunContext& oForm, const QString& 
     if (oddsAnalysis && !askPartialRun()) {
         oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), false);
         g_TIPP_logFilterungLäuft = false;
+        oForm.blockView().releaseColours();
         return;
     }
     oForm.display().markOddsAnalysis(oddsAnalysis);
@@ -257,6 +258,7 @@ void TIPP_Gesamt_Filterung_Durchführen(const RunContext& oForm, const QString& 
         oForm.display().showRunning(false);
     oForm.display().lockFrames(QStringLiteral("Gesamt-Filterung"), false);
     g_TIPP_logFilterungLäuft = false;
+    oForm.blockView().releaseColours();
 }
 
 namespace {

@@ -221,6 +221,19 @@ void ProbabilityPanel::boundEdited(bool max, int iZeile, const QString& text)
     WQ_FILTERKONTROLLE_Durchführen(iZeile, iZeile);
 }
 
+void ProbabilityPanel::FILTERKONTROLLE_Farben_Freigeben()
+{
+    if (wqMuted())
+        return;
+    for (int r = 15; r <= 16; ++r)
+        for (bool max : {false, true}) {
+            FieldLook l = look(max, r);
+            l.back = releasedColour(l.back);
+            l.backDisabled = releasedColour(l.backDisabled);
+            setLook(max, r, l);
+        }
+}
+
 void ProbabilityPanel::WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile)
 {
     const CheckColours colours = checkColours(wqMuted());

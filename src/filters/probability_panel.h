@@ -38,6 +38,8 @@ public:
 
     // Checks rows iVonZeile..iBisZeile (only 15 and 16 are handled) against the results.
     void WQ_FILTERKONTROLLE_Durchführen(int iVonZeile, int iBisZeile);
+    // Rows 15 and 16 marked in muted colours while the window was locked get normal colours.
+    void FILTERKONTROLLE_Farben_Freigeben();
     // Brings the panel in line with the filter's settings, ends with forecast and check.
     void WQ_Eingabewerte_Anzeigen();
 

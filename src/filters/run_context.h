@@ -38,6 +38,9 @@ public:
     // The sequence table shows the analysis counts g_SQ_nAnalyseAnzahl for h = 0..iMaxH
     // (iMaxH < 0: the count columns hidden).
     virtual void showSequenceCounts(int iBlockNr, int iMaxH) {}
+    // Once the window is free again (run ended, tip released): the criterion fields of the
+    // current kind marked in muted colours get the same marking in normal colours.
+    virtual void releaseColours() {}
 };
 
 // The frame of the tip window: its parts, captions, hint state and row views.

@@ -53,8 +53,8 @@ public:
 
     // The sequence menu: the six alternating sequences toggled with one click, the menu's
     // captions and states, and its items (1/2 alternating on/off, 4/5 all of the length
-    // on/off, 6 every length off, 9 save the selection as a sequence file). Item 8 (loading a
-    // sequence file) is not built yet.
+    // on/off, 6 every length off, 8 load a sequence file, 9 save the selection as a sequence
+    // file).
     void SQ_Standard_Wechselsequenzen_Umschalten();
     void SQ_Sequenzenmenü_Aufbauen();
     void SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDatei);

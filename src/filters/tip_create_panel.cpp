@@ -126,11 +126,16 @@ void TipCreatePanel::refreshCreateMenu()
     items[2]->setChecked(g_FILTERUNG_logErfolgMeldung);
 }
 
-void TipCreatePanel::setHint(const QString& text, const QColor& colour)
+void TipCreatePanel::showHintColour(const QColor& colour)
 {
     QPalette p = lblHinweis->palette();
     p.setColor(QPalette::WindowText, colour);
     lblHinweis->setPalette(p);
+}
+
+void TipCreatePanel::setHint(const QString& text, const QColor& colour)
+{
+    showHintColour(colour);
     lblHinweis->setText(text);
     lblHinweis->setVisible(true);
 }

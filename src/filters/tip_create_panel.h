@@ -41,6 +41,8 @@ public:
     void setCaption(const QString& caption) { setTitle(caption); }
     // A progress note in the hint line, in the colour the line has.
     void showHintText(const QString& text) { lblHinweis->setText(text); }
+    // The hint line's text colour, its text kept.
+    void showHintColour(const QColor& colour);
     // The progress bar of a run: shown while it runs, its range from 0, its value (at most the range).
     void showProgress(bool visible) { progBar->setVisible(visible); }
     void setProgressRange(int maximum) { progBar->setRange(0, maximum); }

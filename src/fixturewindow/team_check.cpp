@@ -14,10 +14,10 @@
 namespace fixturewindow {
 namespace {
 
-int teamBox(QStringList lines, int buttons, const QString& title)
+int teamBox(QStringList lines, int buttons, const QString& title, const ButtonCaptions& captions = {})
 {
     lines.prepend(QString());
-    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), buttons, title);
+    return yvMsgBoxCaptions(YV_FUNC_sZeilen_Verbinden(lines, 0), buttons, title, captions);
 }
 
 bool holdsClub(const QStringList& lines, const QString& t)
@@ -160,25 +160,24 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
     if (!k.isEmpty() && !g.isEmpty()) {
         const QString land = SPIELPLAN_FUNC_sLandname(k);
         if (placed) {
-            // The box has the standard buttons: their meaning is named in the text.
             const int answer = teamBox({QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' ist nicht in der '") + l + QStringLiteral("' enthalten.\r\n"),
                                         QStringLiteral("'") + t + QStringLiteral("' ist allerdings in der '") + g + QStringLiteral("' von '") + land + QStringLiteral("' enthalten.\r\n"),
                                         QStringLiteral("Im Spiel Nr. ") + nr + QStringLiteral(" kann als Land '") + k + QStringLiteral("' (") + land +
                                             QStringLiteral(") und als Liga '") + g + QStringLiteral("' eingesetzt werden.\r\n"),
                                         QStringLiteral("Falls die Mannschaft jedoch in die '") + l + QStringLiteral("' gehört, wählen Sie diese "),
-                                        QStringLiteral("Möglichkeit aus. Dann erscheint die Abfrage zur Aufnahme in diese Liga.\r\n"),
-                                        QStringLiteral("Ja: Keine Änderung    Nein: '") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen    Abbrechen: '") + l +
-                                            QStringLiteral("' stimmt")},
-                                       vbYesNoCancel, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."));
+                                        QStringLiteral("Möglichkeit aus. Dann erscheint die Abfrage zur Aufnahme in diese Liga.")},
+                                       vbYesNoCancel, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
+                                       {QStringLiteral("Keine Änderung"), QStringLiteral("'") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen"),
+                                        QStringLiteral("'") + l + QStringLiteral("' stimmt")});
             if (answer == vbNo)
                 row.country = k, row.league = g;
             else if (answer == vbCancel)
                 addStep(t, row);
         } else if (teamBox({QStringLiteral("Im Spiel Nr. ") + nr + QStringLiteral(" ist noch kein Land und keine Liga eingetragen."),
                             QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' befindet sich in der Liga '") + g + QStringLiteral("' von "),
-                            land + QStringLiteral(" (") + k + QStringLiteral(").\r\n"), QStringLiteral("Diese Angaben können jetzt auf Wunsch eingesetzt werden.\r\n"),
-                            QStringLiteral("Ja: Nicht einsetzen    Nein: '") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen")},
-                           vbYesNo, QStringLiteral("Land und Liga können eingesetzt werden")) == vbNo) {
+                            land + QStringLiteral(" (") + k + QStringLiteral(").\r\n"), QStringLiteral("Diese Angaben können jetzt auf Wunsch eingesetzt werden.")},
+                           vbYesNo, QStringLiteral("Land und Liga können eingesetzt werden"),
+                           {QStringLiteral("Nicht einsetzen"), QStringLiteral("'") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen"), QString()}) == vbNo) {
             row.country = k, row.league = g;
         }
     } else if (placed) {
@@ -186,9 +185,9 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                      QStringLiteral("Eine Mannschaft kann in das Mannschaftsverzeichnis einer Liga aufgenommen"),
                      QStringLiteral("werden, wenn hinter dem Mannschaftsnamen ein '+' (=Pluszeichen) eingegeben"), QStringLiteral("worden ist.\r\n"),
                      QStringLiteral("Gelöscht werden kann die Mannschaft, wenn an den Clubnamen hinten ein '-'"), QStringLiteral("Minuszeichen angestellt wird.\r\n"),
-                     QStringLiteral("Die Mannschaft kann auch jetzt direkt in dieses Mannschaftsverzeichnis aufgenommen werden.\r\n"),
-                     QStringLiteral("Ja: Nicht einsetzen    Nein: '") + row.country + QStringLiteral("'-'") + l + QStringLiteral("' stimmt")},
-                    vbYesNo, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten.")) == vbNo)
+                     QStringLiteral("Die Mannschaft kann auch jetzt direkt in dieses Mannschaftsverzeichnis aufgenommen werden.")},
+                    vbYesNo, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
+                    {QStringLiteral("Nicht einsetzen"), QStringLiteral("'") + row.country + QStringLiteral("'-'") + l + QStringLiteral("' stimmt"), QString()}) == vbNo)
             addStep(t, row);
     }
     return t;

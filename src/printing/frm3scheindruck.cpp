@@ -52,7 +52,7 @@ QString labelKey(int n) { return layoutLabelKey(g_WETTART_sLandKZ, g_DRUCKEN_iAk
 
 frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     : QDialog(owner), tip_(new SlipTipPanel(this)), preview_(new SlipPreviewPanel(this)), print_(new SlipPrintPanel(this)),
-      lotteries_(new SlipLotteryPanel(this)), layout_(new SlipLayoutPanel(this)), printer_(new SlipPrinterPanel(this)),
+      lotteries_(new SlipLotteryPanel(this)), layout_(new SlipLayoutPanel(this)), printer_(new SlipPrinterPanel(SlipWindow::Print, this)),
       fineTuning_(new SlipFineTuningPanel(this))
 {
     setObjectName(QStringLiteral("frm3ScheinDruck"));

@@ -50,7 +50,7 @@ QString placeName(const QString& stateText, const QString& countryText)
 
 frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     : QDialog(owner), layout_(new SlipLayoutPanel(this)), geometry_(new SlipGeometryPanel(this)), coordinates_(new SlipCoordinatesPanel(this)),
-      boxes_(new SlipBoxesPanel(this)), printer_(new SlipPrinterPanel(this)), fineTuning_(new SlipFineTuningPanel(this)),
+      boxes_(new SlipBoxesPanel(this)), printer_(new SlipPrinterPanel(SlipWindow::Layout, this)), fineTuning_(new SlipFineTuningPanel(this)),
       commands_(new SlipLayoutCommands(this))
 {
     setObjectName(QStringLiteral("frm3Scheinparameter"));

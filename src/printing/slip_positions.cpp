@@ -48,10 +48,12 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
         r.left[b] = L.boxes[b].nPosLinks;
     }
 
+    const bool print = use == PositionUse::Print;
     const bool evenSpread = !L.nManuellTKZPositionen && L.nAlternativeBerechnung != 1;
-    // The geometry is needed only where a table is computed: with both tables typed by hand the
-    // boxes are placed from them alone.
-    const bool computed = !L.nManuellSpielPositionen || !L.nManuellTKZPositionen;
+    // The layout window needs the geometry only where a table is computed: with both tables typed
+    // by hand the boxes are placed from them alone. A print needs it always: the slip's sides
+    // place the centre feed and the turned print, the counts and distances every stretch.
+    const bool computed = print || !L.nManuellSpielPositionen || !L.nManuellTKZPositionen;
     const struct {
         int value;
         bool tested;
@@ -71,7 +73,6 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
 
     const int A = std::min(L.nAnzSpiele, kMaxSlipGames);
     const int T = std::min(L.nAnzTippfelder, kMaxTipFields);
-    const bool print = use == PositionUse::Print;
 
     // Games. The print keeps the stored positions unless the height is corrected; typed games
     // without a distance stretch over their own span.

@@ -130,12 +130,15 @@ void SlipLayoutPanel::hideMarker(int current)
 
 // ---------------------------------------------------------------- print settings
 
-SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
+SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
     : widgets::Frame(QStringLiteral("Druckereinstellungen"), parent),
       txtScheindrucker(namedControl(new QComboBox(this), QStringLiteral("txtScheindrucker"), QStringLiteral("Name des Druckers"))),
       lblMaxVor(new QLabel(this)),
       txtMaxDruckTippsJeSchein(namedNumber(this, QStringLiteral("txtMaxDruckTippsJeSchein"),
-                                              QStringLiteral("Auf den Tippschein sollen maximal so viele Tippreihen gedruckt werden"), 1, 12)),
+                                              window == SlipWindow::Print
+                                                  ? QStringLiteral("Auf den Tippschein sollen maximal so viele Tippreihen gedruckt werden")
+                                                  : QStringLiteral("Auf einen Tippschein sollen max. so viele Tippreihen gedruckt werden"),
+                                              1, 12)),
       lblMaxNach(new QLabel(this)),
       optEinzugWaagerecht(namedControl(new widgets::OptionButton(QStringLiteral("waagerecht")), QStringLiteral("optEinzugWaagerecht"),
                                           QStringLiteral("Die Tippscheine werden mit der längeren Seite an den Drucker angelegt"))),
@@ -148,7 +151,8 @@ SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
       optEinzugMitte(namedControl(new widgets::OptionButton(QStringLiteral("mittig")), QStringLiteral("optEinzugMitte"),
                                      QStringLiteral("Die Tippscheine werden in der Druckermitte angelegt"))),
       chkScheinNrDrucken(namedControl(new widgets::CheckBox(QStringLiteral("Scheinnr.")), QStringLiteral("chkScheinNrDrucken"),
-                                         QStringLiteral("Ob die Scheinnummer angedruckt werden soll oder nicht (empfehlenswert)"))),
+                                         window == SlipWindow::Print ? QStringLiteral("Ob die Scheinnummer angedruckt werden soll oder nicht (empfehlenswert)")
+                                                                     : QStringLiteral("Ob die Scheinnummer angedruckt werden soll oder nicht"))),
       txtScheinNr(namedControl(new widgets::TextBox(this), QStringLiteral("txtScheinNr"), QStringLiteral("Text, der vor der Scheinnummer andruckt werden soll"))),
       chkScheinNrInRot(namedControl(new widgets::CheckBox(QStringLiteral("Scheinnr. in roter Farbe")), QStringLiteral("chkScheinNrInRot"),
                                        QStringLiteral("Soll bei Farbdruckern die Scheinnummer in Farbe angedruckt werden"))),
@@ -158,6 +162,9 @@ SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
                                          QStringLiteral("Nach wie vielen gedruckten Tippscheinen soll eine Unterbrechung mit Abfrage stattfinden (0=keine)"), 0, 99))
 {
     setObjectName(QStringLiteral("frameDruckereinstellungen"));
+    setTitledTip(txtScheindrucker, QStringLiteral("Druckerauswahl"));
+    setTitledTip(txtMaxDruckTippsJeSchein, QStringLiteral("Zu druckende Tippfelder"));
+    setTitledTip(txtScheinNr, QStringLiteral("Text auf Tippschein"));
     txtScheindrucker->setEditable(true);
     txtIntervallSekunden->setUnitText(QStringLiteral("Sek,"));
     txtIntervallScheine->setUnitText(QStringLiteral("Scheinen"));
@@ -178,8 +185,11 @@ SlipPrinterPanel::SlipPrinterPanel(QWidget* parent)
         // Each option toggles its mark alone, so the two of a pair are no exclusive group.
         auto* o = new widgets::OptionButton(i % 2 == 0 ? QStringLiteral("Ja") : QStringLiteral("Nein"), this);
         o->setAutoExclusive(false);
-        namedControl(o, QString::fromUtf8(names[i]),
-                        QStringLiteral("Gewünschte Voreinstellung für %1 ist %2").arg(QString::fromUtf16(hintNames[i / 2]), i % 2 == 0 ? u"JA" : u"NEIN"));
+        QString lottery = QString::fromUtf16(hintNames[i / 2]);
+        // Super 6 "JA" is worded differently in the two windows (the print window's with two blanks).
+        if (i == 2)
+            lottery = window == SlipWindow::Print ? QStringLiteral("Super6 ") : QStringLiteral("Super 6");
+        namedControl(o, QString::fromUtf8(names[i]), QStringLiteral("Gewünschte Voreinstellung für %1 ist %2").arg(lottery, i % 2 == 0 ? u"JA" : u"NEIN"));
         optZusatz[std::size_t(i)] = o;
         if (i % 2 == 0)
             grid->addWidget(new QLabel(QString::fromUtf16(lotteries[i / 2]), this), 2 + i / 2, 0);
@@ -402,6 +412,10 @@ SlipFineTuningPanel::SlipFineTuningPanel(QWidget* parent)
                                               QStringLiteral("Wechsel zum Programm mit der Einstellung der Druckparameter")))
 {
     setObjectName(QStringLiteral("frameFeinjustierungen"));
+    setTitledTip(txtKorrekturAbstandOben, QStringLiteral("Startposition oben verschieben"));
+    setTitledTip(txtKorrekturAbstandLinks, QStringLiteral("Startposition links verschieben"));
+    setTitledTip(txtKorrekturHöhe, QStringLiteral("Ausdehnung senkrecht"));
+    setTitledTip(txtKorrekturBreite, QStringLiteral("Ausdehnung waagerecht"));
     optStart->setChecked(true);
     auto* modes = new QButtonGroup(this);
     modes->addButton(optStart);

@@ -60,11 +60,14 @@ private:
     bool changed_ = false;
 };
 
+// The window a shared slip panel stands in: a few of its hints are worded per window.
+enum class SlipWindow { Layout, Print };
+
 // frameDruckereinstellungen: the user settings of the current layout.
 class SlipPrinterPanel : public widgets::Frame {
     Q_OBJECT
 public:
-    explicit SlipPrinterPanel(QWidget* parent = nullptr);
+    explicit SlipPrinterPanel(SlipWindow window, QWidget* parent = nullptr);
     void setPrinters(const QStringList& names);
     void setSettings(const SlipPrintSettings& settings, int fields);
     SlipPrintSettings settings() const;

@@ -127,6 +127,7 @@ void DRUCKEN_Tippliste_PDF_Schreiben(QWidget* oForm, const QString& sPdfPfad)
     if (refusedWithoutRows())
         return;
     auto target = platform::openPdfFile(sPdfPfad, platform::displayPath(sPdfPfad));
+    target->setDocumentInfo(platform::displayPath(sPdfPfad), QStringLiteral("Marvento"), QStringLiteral("PDF-Dateien erstellen"));
     target->setOrientation(platform::PrintOrientation::Portrait);
     target->setUnit(platform::PrintUnit::Twips);
     target->setOrigin(50 * 20, 50 * 20);

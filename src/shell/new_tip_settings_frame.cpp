@@ -63,7 +63,7 @@ void NewTipSettingsFrame::buildPresets(QVBoxLayout* lt, reductions::ZkParameterC
     txtBevorzugtePrognTab_ = field(r, this, "txtBevorzugtePrognTab", QString(), QStringLiteral("Tabl."), 1);
     predictions::makeTableLetterField(txtBevorzugtePrognTab_);
     options(lt, this, zk.optBevorzugteZufallskürzung, "optBevorzugteZufallskürzung", QStringLiteral("Bevorzgt. Zufallskürzung:"),
-            {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt. Prognose"}});
+            {{0, "keine"}, {4, "33%-50%"}, {5, "Individual"}, {6, "Nach Filterung"}, {7, "lt Prognose"}});
     zk.txtWPBevorzugteAnzTipps = field(lt, this, "txtWPBevorzugteAnzTipps", QString(), QStringLiteral("Tipps"), 7);
     wholeNumber(zk.txtWPBevorzugteAnzTipps, 0, 1594323);
     chkDreiwegsprung_ = check(lt, this, "chkDreiwegsprung", QStringLiteral("Tippplan: Nach Dreiweg-Eingabe automatisch ins nächste Feld springen"));

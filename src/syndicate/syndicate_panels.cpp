@@ -1,14 +1,20 @@
 #include "syndicate/syndicate_panels.h"
 
+#include "widgets/twips.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 
 namespace syndicate {
 
@@ -111,6 +117,20 @@ MemberFilterPanel::MemberFilterPanel(bool withSave, QWidget* parent) : QWidget(p
     txtMitspielerName = new QComboBox(this);
     txtMitspielerName->setObjectName(QStringLiteral("txtMitspielerName"));
     txtMitspielerName->setMinimumContentsLength(30);
+    // The list shows each member with his Kennung, so that namesakes can be told apart.
+    auto* members = new QStandardItemModel(0, 2, txtMitspielerName);
+    members->setHorizontalHeaderLabels({QStringLiteral("Mitspieler"), QStringLiteral("Kennung")});
+    txtMitspielerName->setModel(members);
+    auto* list = new QTableView(txtMitspielerName);
+    list->setObjectName(QStringLiteral("listMitspieler"));
+    list->verticalHeader()->hide();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setShowGrid(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    txtMitspielerName->setView(list);
+    list->setColumnWidth(0, widgets::twipsToPixels(2500));
+    list->setColumnWidth(1, widgets::twipsToPixels(1500));
+    list->setMinimumWidth(widgets::twipsToPixels(2500 + 1500) + list->verticalScrollBar()->sizeHint().width());
     lblKennung = new QLabel(QStringLiteral("Mitspieler"), this);
     lblKennung->setObjectName(QStringLiteral("lblMitspielerKennung"));
     auto* row = new QHBoxLayout(this);
@@ -140,10 +160,16 @@ MemberFilterPanel::MemberFilterPanel(bool withSave, QWidget* parent) : QWidget(p
 
 void MemberFilterPanel::setMembers(const std::vector<std::pair<QString, QString>>& members)
 {
-    txtMitspielerName->clear();
-    txtMitspielerName->addItem(QStringLiteral("_Alle"), QString());
+    auto* model = static_cast<QStandardItemModel*>(txtMitspielerName->model());
+    model->removeRows(0, model->rowCount());
+    auto add = [model](const QString& name, const QString& kennung) {
+        auto* first = new QStandardItem(name);
+        first->setData(kennung, Qt::UserRole);
+        model->appendRow({first, new QStandardItem(kennung)});
+    };
+    add(QStringLiteral("_Alle"), QString());
     for (const auto& [name, kennung] : members)
-        txtMitspielerName->addItem(name, kennung);
+        add(name, kennung);
     txtMitspielerName->setCurrentIndex(-1);
     chosen_ = before_ = -1;
 }

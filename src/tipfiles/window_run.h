@@ -13,6 +13,8 @@ public:
     void setRange(int maximum) override { progress_.setRange(maximum); }
     void setValue(int value) override { progress_.setValue(value); }
     void setHint(const QString& text) override { progress_.setHint(text); }
+    void setHintColoured(const QString& text, int colour) override { progress_.setHintColoured(text, colour); }
+    void setHintColour(int colour) override { progress_.setHintColour(colour); }
     void setHintVisible(bool visible) override { progress_.setHintVisible(visible); }
     bool cancelRequested() const override { return progress_.cancelRequested(); }
     void processEvents() override { progress_.processEvents(); }

@@ -359,6 +359,15 @@ void tipwindow::FilterArea::clearResultLabels(int iVonZeile, int iBisZeile) { bl
 
 void tipwindow::FilterArea::showSequenceCounts(int iBlockNr, int iMaxH) { sequencePanel_->showAnalysisColumns(iMaxH); }
 
+void tipwindow::FilterArea::releaseColours()
+{
+    // Rows 1..14 belong to the block filters, rows 15 and 16 to the probability filter.
+    if (g_BLOCKFILTER_iFilterArtNr >= 0 && g_BLOCKFILTER_iFilterArtNr <= 3)
+        blockPanel_->FILTERKONTROLLE_Farben_Freigeben();
+    else if (g_BLOCKFILTER_iFilterArtNr == 4)
+        probabilityPanel_->FILTERKONTROLLE_Farben_Freigeben();
+}
+
 // ---- sequence table: the nine-sequence files ----
 
 // The nine-sequence file of a letter; a missing one is told, and the caller changes nothing.

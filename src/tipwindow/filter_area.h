@@ -89,6 +89,7 @@ public:
     void showResults(int iArt, int iBlockNr, int iVonZeile, int iBisZeile, bool logNullWerteAnzeigen) override;
     void clearResultLabels(int iVonZeile, int iBisZeile) override;
     void showSequenceCounts(int iBlockNr, int iMaxH) override;
+    void releaseColours() override;
     // The probability and odds bounds and analyses.
     void showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert);
     void showWQBounds();

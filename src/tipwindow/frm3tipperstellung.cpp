@@ -402,6 +402,7 @@ void frm3TippErstellung::connectAreas()
         parts_->enableForEditing(released);
         if (released)
             plan_->planAreaShown(g_MAIN_sFensterKZ.left(2).toUpper());
+        filter_->releaseColours();
     });
 
     // The tip-file frame.

@@ -7,6 +7,7 @@
 #include "reductions/random_panel.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/tip_info_panel.h"
+#include "widgets/palette.h"
 
 #include <QApplication>
 
@@ -16,6 +17,14 @@ void RunStatus::setBarVisible(bool visible) { create_.showProgress(visible); }
 void RunStatus::setRange(int maximum) { create_.setProgressRange(maximum); }
 void RunStatus::setValue(int value) { create_.setProgressValue(value); }
 void RunStatus::setHint(const QString& text) { create_.showHintText(text); }
+
+void RunStatus::setHintColoured(const QString& text, int colour)
+{
+    create_.showHintColour(widgets::windowsColour(unsigned(colour)));
+    create_.showHintText(text);
+}
+
+void RunStatus::setHintColour(int colour) { create_.showHintColour(widgets::windowsColour(unsigned(colour))); }
 bool RunStatus::cancelRequested() const { return g_TIPP_logAbbruchAngefordert; }
 void RunStatus::processEvents() { QApplication::processEvents(); }
 

@@ -24,11 +24,6 @@ QString colourSheet(unsigned from, unsigned to)
 
 } // namespace
 
-QColor windowsColour(unsigned bgr)
-{
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-
 void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight)
 {
     if (!oControl)

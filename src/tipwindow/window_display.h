@@ -1,5 +1,7 @@
 #pragma once
 // Placing and colouring helpers that the tip window and its panels share.
+#include "widgets/palette.h"
+
 #include <QColor>
 #include <QRect>
 #include <QGroupBox>
@@ -20,8 +22,7 @@ inline QGroupBox* namedFrame(const QString& name, const QString& caption, QWidge
     return f;
 }
 
-// A Windows colour value 0x00BBGGRR as a colour.
-QColor windowsColour(unsigned bgr);
+using widgets::windowsColour;
 // Sets the place and size of a control in twips; a negative value keeps that measure.
 void ANZEIGE_Control_Platzieren(QWidget* oControl, int nLeft, int nTop, int nWidth, int nHeight);
 // Colours a view button as marked (the view shown) or normal; the enabled state stays.

@@ -37,6 +37,8 @@ struct MessageRequest {
     int countdownSeconds = 0;   // when it runs out the box answers with its default button
     QString picture;            // image file shown beside the text; empty for none
     QString countdownCaption;   // "#sec#" stands for the remaining seconds; empty: no caption
+    // Own captions of the Yes, No and Cancel buttons; an empty one keeps "Ja", "Nein", "Abbrechen".
+    QString yesCaption, noCaption, cancelCaption;
 };
 
 struct MessageAnswer {

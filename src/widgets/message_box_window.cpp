@@ -182,7 +182,9 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
         defaultIndex = 0;
     for (int i = 0; i < static_cast<int>(defs.size()); ++i) {
         const ButtonDef& def = defs[i];
-        auto* button = new QPushButton(QString::fromUtf8(def.caption), this);
+        const QString own = def.code == vbYes ? request.yesCaption : def.code == vbNo ? request.noCaption
+                          : def.code == vbCancel && request.buttons % 16 == vbYesNoCancel ? request.cancelCaption : QString();
+        auto* button = new QPushButton(own.isEmpty() ? QString::fromUtf8(def.caption) : own, this);
         button->setObjectName(QString::fromLatin1(def.name));
         const int code = def.code;
         connect(button, &QPushButton::clicked, this, [this, code] { finish(code); });

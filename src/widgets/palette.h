@@ -30,4 +30,10 @@ inline const QColor kSilver(192, 192, 192);
 inline const QColor kLightGrey(224, 224, 224);
 inline const QColor kOliveGrey(161, 161, 146);   // &H92A1A1, text of a switched-off part
 
+// A Windows colour value 0x00BBGGRR as a colour.
+inline QColor windowsColour(unsigned bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
 } // namespace widgets

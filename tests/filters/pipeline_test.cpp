@@ -25,6 +25,14 @@ struct DriverWindow : kvtest::RunRoles {
     int arranged = 0;
     void setHintColoured(const QString& text, int) override { hints << text; }
     void arrangeForPart(const QString&) override { ++arranged; }
+    // The criterion fields get their normal colours once the run no longer counts as running.
+    int releases = 0;
+    bool runningAtRelease = false;
+    void releaseColours() override
+    {
+        ++releases;
+        runningAtRelease = g_TIPP_logFilterungLäuft;
+    }
     void lockFrames(const QString& key, bool lock) override { (lock ? locks : unlocks)++; }
     void showHintState(bool, const QString& sHinweis) override { hint = sHinweis; }
     void processEvents() override
@@ -149,6 +157,8 @@ TEST_F(Driver, NothingPendingRunsNoStage)
     EXPECT_EQ(w.locks, 1);
     EXPECT_EQ(w.unlocks, 1);
     EXPECT_FALSE(g_TIPP_logFilterungLäuft);
+    EXPECT_EQ(w.releases, 1);
+    EXPECT_FALSE(w.runningAtRelease);
 
     // A locked tip: not even the frames.
     g_TIPP_logTippGesperrt = true;
@@ -280,6 +290,8 @@ TEST_F(Driver, OddsAnalysisAsksForTheSetFiltersOnly)
     EXPECT_TRUE(g_TIPP_logGTAusstehend);
     EXPECT_EQ(w2.unlocks, 1);
     EXPECT_FALSE(g_TIPP_logFilterungLäuft);
+    EXPECT_EQ(w2.releases, 1);
+    EXPECT_FALSE(w2.runningAtRelease);
 }
 
 TEST_F(Driver, RankModeLoop)

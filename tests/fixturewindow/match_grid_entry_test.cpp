@@ -180,6 +180,7 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
 
 // A team missing from the league's club file, answered in the real modal box: the editor
 // that lost its focus to the box is gone, the typed name stays and is filed when asked for.
+// The box's buttons say what they do.
 TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnRequest)
 {
     const struct {
@@ -205,6 +206,8 @@ TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnR
                 boxes.expect(QStringLiteral("Mannschaft kann in die '1. Bundesliga' aufgenommen werden"), QStringLiteral("cmdJa"));
             type(QStringLiteral("FC Kaiserslautern"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(boxes.buttonCaptions().empty());
+            EXPECT_EQ(boxes.buttonCaptions().front(), (QStringList{QStringLiteral("Nicht einsetzen"), QStringLiteral("'DE'-'1. Bundesliga' stimmt")}));
         }
         EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"FC Kaiserslautern");
         EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"FC Kaiserslautern");

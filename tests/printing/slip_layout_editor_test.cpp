@@ -2,6 +2,8 @@
 // check of the tip fields against the extra boxes, the layout marker and the refusal of a
 // stored layout that the window could not have written.
 #include "printing/slip_layout_editor.h"
+#include "printing/slip_settings_panels.h"
+#include "widgets/control_tags.h"
 
 #include <gtest/gtest.h>
 
@@ -133,3 +135,44 @@ TEST(SlipLayoutEditor, TestPrintHintNamesPlaceFeedAndTurn)
 }
 
 } // namespace
+
+// The shared print-settings panels carry the titled tooltips in both slip windows, and the
+// hints that the two windows word differently follow the window they stand in.
+TEST(SlipSettingsPanels, TooltipTitlesAndEachWindowsOwnHints)
+{
+    const std::pair<const char*, const char*> titles[] = {
+        {"txtScheindrucker", "Druckerauswahl"},
+        {"txtMaxDruckTippsJeSchein", "Zu druckende Tippfelder"},
+        {"txtScheinNr", "Text auf Tippschein"},
+        {"txtKorrekturAbstandOben", "Startposition oben verschieben"},
+        {"txtKorrekturAbstandLinks", "Startposition links verschieben"},
+        {"txtKorrekturHöhe", "Ausdehnung senkrecht"},
+        {"txtKorrekturBreite", "Ausdehnung waagerecht"},
+    };
+    const struct {
+        SlipWindow window;
+        const char* rows;
+        const char* number;
+        const char* super6;
+    } windows[] = {
+        {SlipWindow::Layout, "Auf einen Tippschein sollen max. so viele Tippreihen gedruckt werden",
+         "Ob die Scheinnummer angedruckt werden soll oder nicht", "Gewünschte Voreinstellung für Super 6 ist JA"},
+        {SlipWindow::Print, "Auf den Tippschein sollen maximal so viele Tippreihen gedruckt werden",
+         "Ob die Scheinnummer angedruckt werden soll oder nicht (empfehlenswert)", "Gewünschte Voreinstellung für Super6  ist JA"},
+    };
+    for (const auto& w : windows) {
+        QWidget window;
+        new SlipPrinterPanel(w.window, &window);
+        new SlipFineTuningPanel(&window);
+        auto hint = [&](const char* name) { return widgets::tag(window.findChild<QWidget*>(QString::fromUtf8(name))).mid(2); };
+        for (const auto& [name, title] : titles) {
+            const QWidget* control = window.findChild<QWidget*>(QString::fromUtf8(name));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(control->toolTip(), QString::fromUtf8(title) + QLatin1Char('\n') + hint(name)) << name;
+        }
+        EXPECT_EQ(hint("txtMaxDruckTippsJeSchein"), QString::fromUtf8(w.rows));
+        EXPECT_EQ(hint("chkScheinNrDrucken"), QString::fromUtf8(w.number));
+        EXPECT_EQ(hint("optSuper6Ja"), QString::fromUtf8(w.super6));
+        EXPECT_EQ(hint("optSuper6Nein"), QStringLiteral("Gewünschte Voreinstellung für Super6 ist NEIN"));
+    }
+}

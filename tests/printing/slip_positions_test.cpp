@@ -139,35 +139,45 @@ TEST(SlipPositions, ZeroSizesStopWithTheFirstParameterError)
                  {&tScheinLayout::nStreckeTippfelder, "Fehler: nStreckeTippfelder = 0"},
                  {&tScheinLayout::nStreckeLangeSeite, "Fehler: nStreckeLangeSeite = 0"},
                  {&tScheinLayout::nStreckeSchmaleSeite, "Fehler: nStreckeSchmaleSeite = 0"}};
-    for (const auto& c : cases) {
-        tScheinLayout L = slip(13, 12000, 12, 16500);
-        L.*c.field = 0;
-        const auto r = computeSlipPositions(L, {}, {}, PositionUse::Print, false);
-        EXPECT_FALSE(r.ok) << c.text;
-        EXPECT_EQ(r.error, QString::fromLatin1(c.text));
-    }
+    for (const bool byHand : {false, true})
+        for (const auto& c : cases) {
+            // Boxes typed by hand are not spread over the tip-field distance.
+            if (byHand && c.field == &tScheinLayout::nStreckeTippfelder)
+                continue;
+            tScheinLayout L = slip(13, 12000, 12, 16500);
+            L.nManuellSpielPositionen = L.nManuellTKZPositionen = byHand;
+            L.*c.field = 0;
+            const auto r = computeSlipPositions(L, {}, {}, PositionUse::Print, false);
+            EXPECT_FALSE(r.ok) << c.text << byHand;
+            EXPECT_EQ(r.error, QString::fromLatin1(c.text));
+        }
 }
 
-TEST(SlipPositions, BothTablesTypedByHandPlaceTheBoxesWithoutTheGeometry)
+// The layout window places boxes typed by hand without the slip's geometry; a print needs it
+// all (the sides place the centre feed and the turned print) and refuses a zero.
+TEST(SlipPositions, BothTablesTypedByHandPlaceTheBoxesWithoutTheGeometryButAPrintRefusesAZero)
 {
     const struct {
-        int tScheinLayout::*field;
+        int tScheinLayout::*field; // null: the geometry is whole
+        const char* name;
         bool gamesByHand, fieldsByHand;
-        const char* refusal; // empty: placed
+        const char* refusal; // of the layout window; empty: placed
     } cases[] = {
-        {&tScheinLayout::nStreckeLangeSeite, true, true, ""},
-        {&tScheinLayout::nStreckeSchmaleSeite, true, true, ""},
-        {&tScheinLayout::nStreckeSpiele, true, true, ""},
+        {nullptr, "", true, true, ""},
+        {&tScheinLayout::nStreckeLangeSeite, "nStreckeLangeSeite", true, true, ""},
+        {&tScheinLayout::nStreckeSchmaleSeite, "nStreckeSchmaleSeite", true, true, ""},
+        {&tScheinLayout::nStreckeSpiele, "nStreckeSpiele", true, true, ""},
         // One table still computed needs the whole geometry.
-        {&tScheinLayout::nStreckeLangeSeite, true, false, "Fehler: nStreckeLangeSeite = 0"},
-        {&tScheinLayout::nStreckeLangeSeite, false, true, "Fehler: nStreckeLangeSeite = 0"},
+        {&tScheinLayout::nStreckeLangeSeite, "nStreckeLangeSeite", true, false, "Fehler: nStreckeLangeSeite = 0"},
+        {&tScheinLayout::nStreckeLangeSeite, "nStreckeLangeSeite", false, true, "Fehler: nStreckeLangeSeite = 0"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.refusal) + (c.gamesByHand ? " games by hand" : "") + (c.fieldsByHand ? " fields by hand" : ""));
+        SCOPED_TRACE(std::string(c.name) + (c.gamesByHand ? " games by hand" : "") + (c.fieldsByHand ? " fields by hand" : ""));
         tScheinLayout L = slip(13, 4800, 12, 16500);
         L.nManuellSpielPositionen = c.gamesByHand;
         L.nManuellTKZPositionen = c.fieldsByHand;
-        L.*c.field = 0;
+        if (c.field)
+            L.*c.field = 0;
         L.nAbstandObenJaFelder = 6500;
         L.boxes[Spiel77Ja] = {3, 0, 0, 0, 0};
         L.boxes[ScheinNr] = {0, 9, 1, 7000, 2500};
@@ -178,10 +188,12 @@ TEST(SlipPositions, BothTablesTypedByHandPlaceTheBoxesWithoutTheGeometry)
             for (int b = 1; b <= 3; ++b)
                 typed.nPosTippKZ[boxColumn(f, b)] = 1500 * (f - 1) + 450 * (b - 1);
         for (const PositionUse use : {PositionUse::Layout, PositionUse::Print}) {
-            // A height correction stretches the typed games over their own span.
+            // A height correction stretches the typed games over their span.
             const auto r = computeSlipPositions(L, typed, {0, 0, use == PositionUse::Print ? 480 : 0, 0}, use, false);
-            EXPECT_EQ(r.error, QString::fromLatin1(c.refusal));
-            if (*c.refusal != 0)
+            const QString refusal = use == PositionUse::Print && c.field ? QStringLiteral("Fehler: %1 = 0").arg(QLatin1String(c.name))
+                                                                         : QString::fromLatin1(c.refusal);
+            EXPECT_EQ(r.error, refusal);
+            if (!refusal.isEmpty())
                 continue;
             ASSERT_TRUE(r.ok);
             EXPECT_EQ(r.left[Spiel77Ja], 3000 + 450);

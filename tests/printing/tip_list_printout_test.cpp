@@ -57,14 +57,15 @@ QString pdfText(const QString& path, const QStringList& options = {QStringLitera
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-QString pdfTitle(const QString& path)
+// One field of the PDF's document information ("Title", "Author", "Subject").
+QString pdfInfo(const QString& path, const QString& field)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {path});
     tool.waitForFinished(30000);
     for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("Title:")))
-            return line.mid(6).trimmed();
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
     return QString();
 }
 
@@ -163,7 +164,9 @@ TEST_F(TipListPrintout, PdfIsProposedWrittenInUpperCaseAndReported)
                                      + QStringLiteral("'\r\nim PDF-Format unter dem Namen: 'WOCHE11-TIPPLISTE.PDF' erstellt."));
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Speicherort PDF-Tippliste"), QString(), g_MAIN_sProgrammIni),
               upperTips);
-    EXPECT_EQ(pdfTitle(written), written); // what a person reads: the real path
+    EXPECT_EQ(pdfInfo(written, QStringLiteral("Title")), written); // what a person reads: the real path
+    EXPECT_EQ(pdfInfo(written, QStringLiteral("Author")), QStringLiteral("Marvento"));
+    EXPECT_EQ(pdfInfo(written, QStringLiteral("Subject")), QStringLiteral("PDF-Dateien erstellen"));
 
     // The text of the file, page by page, equals the composed list (text extraction does not
     // keep runs of blanks, so both sides are compared with single blanks).

@@ -386,7 +386,7 @@ TEST_F(FirstStartTest, PrinterListsOfferThePrintersOfThisPcAndThePdfEntry)
 }
 
 // The hints of the two buttons that write the settings file name that file as the system shows
-// it; the random-reduction option reads "lt. Prognose".
+// it; the random-reduction option reads "lt Prognose".
 TEST_F(FirstStartTest, SettingsFileHintsShowTheRealPath)
 {
     programIni(QString());
@@ -407,7 +407,7 @@ TEST_F(FirstStartTest, SettingsFileHintsShowTheRealPath)
         kvtest::hover(c.control);
         EXPECT_EQ(core::statusPanelText(3), c.hint);
     }
-    EXPECT_EQ(kvtest::control<QRadioButton>(&*u, QStringLiteral("optBevorzugteZufallskürzung7"))->text(), QStringLiteral("lt. Prognose"));
+    EXPECT_EQ(kvtest::control<QRadioButton>(&*u, QStringLiteral("optBevorzugteZufallskürzung7"))->text(), QStringLiteral("lt Prognose"));
 }
 
 // Controls without a hint text of their own show the texts the user sees with them; given

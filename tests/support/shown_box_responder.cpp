@@ -43,6 +43,10 @@ void ShownBoxResponder::answerShownBox()
     // The box shows long words with invisible break chances; the text is the one asked for.
     const QString text = label ? QString(label->text()).remove(QChar(0x200B)) : QString();
     texts_ << text;
+    QStringList captions;
+    for (const QPushButton* candidate : box->findChildren<QPushButton*>())
+        captions << candidate->text();
+    captions_.push_back(captions);
     QString button;
     for (Expectation& e : expectations_) {
         if (!e.used && (text.contains(e.match) || box->windowTitle().contains(e.match))) {

@@ -32,6 +32,8 @@ public:
 
     // Texts of the boxes answered so far.
     const QStringList& texts() const { return texts_; }
+    // The button captions of each box answered so far, in the box's order.
+    const std::vector<QStringList>& buttonCaptions() const { return captions_; }
 
 private:
     void answerShownBox();
@@ -43,6 +45,7 @@ private:
     };
     std::vector<Expectation> expectations_;
     QStringList texts_;
+    std::vector<QStringList> captions_;
     QTimer timer_;
     bool allowAny_ = false;
 };

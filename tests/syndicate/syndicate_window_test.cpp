@@ -532,6 +532,34 @@ TEST_F(SyndicateWindows, MemberFoldersFollowTheKeptMemberOnce)
     }
 }
 
+// The member filter of both windows lists each member with his Kennung in a column of its own,
+// so that namesakes can be told apart before one is chosen.
+TEST_F(SyndicateWindows, TheMemberFilterShowsNamesakesWithTheirKennung)
+{
+    QString text;
+    for (const char* k : {"11111-AA", "33333-CC"})
+        text += formatLine(Table::Members, {QLatin1String(k), QStringLiteral("Herrn"), QStringLiteral("Abel"), QStringLiteral("Max"), QString(),
+                                            QStringLiteral("1"), QStringLiteral("1"), QString(), QString(), QString(), QString(), QString()})
+            + QStringLiteral("\r\n");
+    folder.writeText(table("Mitspieler.txt"), text);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    for (QWidget* w : std::initializer_list<QWidget*>{new frm3TGEinzahlungen, new frm3TGBuchungen}) {
+        kvtest::showWindow(w);
+        auto* chooser = kvtest::control<QComboBox>(w, QStringLiteral("txtMitspielerName"));
+        const QAbstractItemModel* m = chooser->model();
+        ASSERT_EQ(m->columnCount(), 2);
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mitspieler"));
+        EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kennung"));
+        ASSERT_EQ(m->rowCount(), 3);
+        EXPECT_EQ(m->index(1, 0).data().toString(), m->index(2, 0).data().toString());
+        EXPECT_EQ(m->index(1, 1).data().toString(), QStringLiteral("11111-AA"));
+        EXPECT_EQ(m->index(2, 1).data().toString(), QStringLiteral("33333-CC"));
+        EXPECT_EQ(chooser->itemData(2).toString(), QStringLiteral("33333-CC")); // what choosing the row filters by
+        delete w;
+    }
+}
+
 // Choosing a member in the payments filter reloads the table: typed payments are offered for
 // saving first, and "Abbrechen" keeps them and the filter as it was.
 TEST_F(SyndicateWindows, ThePaymentsFilterAsksBeforeItDropsTypedPayments)

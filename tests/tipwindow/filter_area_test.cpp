@@ -334,6 +334,8 @@ TEST_F(FilterAreaTest, BlockCommandsPageNegateAndResetFromTheirBlock)
     EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
     kvtest::click(kvtest::cmdTippErstellen(w));
     ASSERT_FALSE(g_TIPP_logDFAusstehend);
+    // The run marked the field in muted colours; once it ended, the marking is normal again.
+    EXPECT_EQ(w->filterArea()->blockPanel()->minLook(14).back, colours.red);
     kvtest::click(filtercontrols::chkDFGTDifferenzen(*w->filterArea()->differencePanel()));
     EXPECT_EQ(g_DF_iTZoderGT[2], 1);
     EXPECT_TRUE(g_TIPP_logDFAusstehend);

@@ -187,6 +187,12 @@ TEST_F(TipWindowTest, EveryRoleOfTheRunContextShowsOnTheWindow)
     EXPECT_EQ(bar->value(), 10);
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(kvtest::lblHinweis(w)->text(), "Rollen");
+    // A run's hint line takes the colour the run gives (Windows value 255 is red), its text kept.
+    run.progress().setHintColoured(QStringLiteral("Läuft"), 255);
+    EXPECT_EQ(kvtest::lblHinweis(w)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    run.progress().setHintColour(0);
+    EXPECT_EQ(kvtest::lblHinweis(w)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(kvtest::lblHinweis(w)->text(), "Läuft");
     run.progress().setBarVisible(false);
 
     EXPECT_TRUE(run.frame().isTipWindow());

@@ -496,6 +496,11 @@ TEST(WindowProgress, DrivesTheWindowsBarAndHint)
     EXPECT_EQ(bar->maximum(), 600);
     EXPECT_EQ(bar->value(), 600);
     EXPECT_EQ(hint->text(), QStringLiteral("Tippreihen werden gefiltert ..."));
+    progress.setHintColoured(QStringLiteral("Berechnung läuft"), 0xFF0000); // Windows value: blue
+    EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    progress.setHintColour(255);
+    EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(hint->text(), QStringLiteral("Berechnung läuft"));
     EXPECT_FALSE(progress.cancelRequested());
     cancel = true;
     EXPECT_TRUE(progress.cancelRequested());

@@ -137,6 +137,29 @@ TEST(MessageBoxWindow, ButtonsOfEachCode)
     }
 }
 
+// Own captions replace those of Yes, No and Cancel; the pressed button answers with its code.
+TEST(MessageBoxWindow, OwnButtonCaptionsKeepTheirCodes)
+{
+    widgets::MessageRequest r = request(vbYesNoCancel);
+    r.yesCaption = QStringLiteral("Keine Änderung");
+    r.noCaption = QStringLiteral("'DE'-'1. Bundesliga' einsetzen");
+    r.cancelCaption = QStringLiteral("'2. Bundesliga' stimmt");
+    const std::pair<const char*, int> presses[] = {{"cmdJa", vbYes}, {"cmdNein", vbNo}, {"cmdAbbrechen", vbCancel}};
+    for (const auto& [name, code] : presses) {
+        widgets::MessageBoxWindow box(r);
+        kvtest::showWindow(&box);
+        EXPECT_EQ(kvtest::control<QPushButton>(&box, QStringLiteral("cmdJa"))->text(), r.yesCaption);
+        EXPECT_EQ(kvtest::control<QPushButton>(&box, QStringLiteral("cmdNein"))->text(), r.noCaption);
+        EXPECT_EQ(kvtest::control<QPushButton>(&box, QStringLiteral("cmdAbbrechen"))->text(), r.cancelCaption);
+        kvtest::click(&box, QString::fromLatin1(name));
+        EXPECT_EQ(box.answer().button, code);
+    }
+    // Without own captions the standard ones stand.
+    widgets::MessageBoxWindow plain(request(vbYesNo));
+    EXPECT_EQ(kvtest::control<QPushButton>(&plain, QStringLiteral("cmdJa"))->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(kvtest::control<QPushButton>(&plain, QStringLiteral("cmdNein"))->text(), QStringLiteral("Nein"));
+}
+
 TEST(MessageBoxWindow, AnswersWithPressedButtonAndCheckBox)
 {
     struct Case {
