@@ -133,8 +133,9 @@ protected:
         fixtures::g_fixtureList.reset();
     }
 
-    // "Neuen Tipp anlegen" from the main menu; the tip window shown, or nullptr.
-    frm3TippErstellung* newTip(const QString& name)
+    // "Neuen Tipp anlegen" from the main menu; the tip window shown, or nullptr. `titles`
+    // gets the titles of the boxes shown on the way.
+    frm3TippErstellung* newTip(const QString& name, QStringList* titles = nullptr)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbYes);
@@ -146,6 +147,9 @@ protected:
         dialogs.answer(g_WETTART_sTippOrdner + name);
         program_->chooseMenu(1, entry(1, QStringLiteral("Neuen Tipp anlegen")));
         kvtest::processEvents();
+        for (const auto& b : boxes.boxes())
+            if (titles)
+                *titles << b.title.trimmed();
         return shownWindow<frm3TippErstellung>();
     }
 
@@ -200,8 +204,13 @@ TEST_F(OwnBetTypeRoadTest, ANewTipAndANewListTakeNothingOfAnotherBetTypesWeek)
         ASSERT_EQ(g_WETTART_sWettartKZ, code);
 
         // ---- a new tip ----
-        frm3TippErstellung* t = newTip(QStringLiteral("neu-") + code);
+        QStringList titles;
+        frm3TippErstellung* t = newTip(QStringLiteral("neu-") + code, &titles);
         ASSERT_NE(t, nullptr);
+        // A German bet type asks for the missing list of the week; "Nein" twice goes on.
+        if (code == QLatin1String("DE15")) {
+            EXPECT_TRUE(titles.contains(QStringLiteral("DE15-SPIELPLAN-2026-51.INI fehlt!"))) << titles.join(u'|').toStdString();
+        }
         EXPECT_EQ(weekMarksIn(shownTexts(t)).join(u'|'), QString()) << "new tip";
         closeTipWindow(t);
 
