@@ -66,4 +66,12 @@ void checkTypedName(platform::FileDialogRequest& request, const QString& sOrdner
 
 QString storedName(const QString& sName) { return platform::toUpperCp1252(sName); }
 
+QString shownTipName(const QString& sPfad)
+{
+    QString name = storedName(platform::fileNameOf(sPfad));
+    if (name.endsWith(QStringLiteral(".TIPP")))
+        name.chop(5);
+    return name;
+}
+
 } // namespace core

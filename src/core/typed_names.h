@@ -29,4 +29,10 @@ void checkTypedName(platform::FileDialogRequest& request, const QString& sOrdner
 // and every character a tip file can hold (platform::toUpperCp1252).
 QString storedName(const QString& sName);
 
+// How a tip's name is shown wherever the program shows it (messages, titles, lists,
+// proposals): the file name of `sPfad` (a path or a bare name) in its stored form, without
+// ".TIPP". Upper-casing by Unicode rules instead would turn "ß" into "SS" and "µ" into a Greek
+// capital, a name no file of the tip folder carries.
+QString shownTipName(const QString& sPfad);
+
 } // namespace core

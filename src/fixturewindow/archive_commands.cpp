@@ -3,6 +3,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/typed_names.h"
 #include "fixtures/fixture_file.h"
 #include "platform/path_resolver.h"
 
@@ -56,7 +57,7 @@ QStringList tipsOfEvent(const QString& tipFolder, const QString& eventId)
     for (const QString& name : platform::listEntries(tipFolder, QStringLiteral("*.TIPP"))) {
         const QString ini = tipFolder + name.left(name.size() - 5) + QStringLiteral(".INI");
         if (INI_FUNC_sGetString(kListSection, QStringLiteral("Woche/Jahr"), QString(), ini) == eventId)
-            tips << name.toUpper();
+            tips << core::shownTipName(name) + QStringLiteral(".TIPP");
     }
     return tips;
 }

@@ -106,7 +106,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.filter = QStringLiteral("*.PDF|*.PDF|");
     request.startFolder = INI_FUNC_sGetString(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
     // Proposed as it will be stored: the chosen name is taken in upper case.
-    request.fileName = core::storedName(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad).replace(QStringLiteral(".TIPP"), QStringLiteral("-Tippliste.PDF")));
+    request.fileName = core::storedName(core::shownTipName(g_TIPP_sAktTippMitPfad) + QStringLiteral("-Tippliste.PDF"));
     core::checkTypedName(request);
     const QString sPfad = core::storedName(platform::askFileName(request, oForm));
     if (sPfad.isEmpty())

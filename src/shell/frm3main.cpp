@@ -31,6 +31,7 @@
 #include "core/typed_names.h"
 #include "shell/window_registry.h"
 #include "fixtures/archive_roles.h"
+#include "fixtures/fixture_list.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
 #include "widgets/twips.h"
@@ -186,6 +187,9 @@ void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 void frm3Main::MAIN_Wettart_Neu_Einlesen()
 {
     MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    // The list in memory belongs to the bet type before: a new tip or list of this one
+    // starts from its own list or from none.
+    fixtures::forgetList();
     TIPP_Alle_Tippdaten_Initialisieren();
     shell::MAIN_Spielplan_Nummerierung_Einlesen();
     shell::readCancelledGames();

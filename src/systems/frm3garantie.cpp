@@ -403,16 +403,14 @@ void frm3Garantie::GARANTIE_Tabelle_Aufbauen()
     GARANTIE_Tabelle_Leeren();
     const int kind = std::clamp(g_GARANTIE_iBasisSystemKZ, 0, 5);
     const QString name = kind == 1 ? QStringLiteral("%1 ZW / %2 DW").arg(g_GARANTIE_nAnzZW).arg(g_GARANTIE_nAnzDW)
-                                   : YV_FUNC_sDateiname(g_GARANTIE_sPfad)
-                                         .remove(QStringLiteral(".SYSTEM"))
-                                         .remove(QStringLiteral(".TIPP"));
+                                   : core::shownTipName(g_GARANTIE_sPfad).remove(QStringLiteral(".SYSTEM"));
     QString caption = g_SYSTEM_sTippArt[std::size_t(kind)] + u' ' + name + QStringLiteral(" - ")
         + core::Format(g_GARANTIE_nAnzTipps, u"#,##0") + QStringLiteral(" Reihen  ") + viewCaptionText(view_);
     if (caption.size() < 78)
         caption = QStringLiteral("Garantie ") + caption;
     tablePanel_->showCaption(caption,
                              kind == 1 ? QStringLiteral("VOLLSYSTEM")
-                                       : YV_FUNC_sDateiname(g_GARANTIE_sPfad).remove(QStringLiteral(".SYSTEM")).remove(QStringLiteral(".TIPP")).remove(QStringLiteral(".TXT")),
+                                       : core::shownTipName(g_GARANTIE_sPfad).remove(QStringLiteral(".SYSTEM")).remove(QStringLiteral(".TXT")),
                              kind == 1 ? QString() : platform::displayPath(YV_FUNC_sOrdner(g_GARANTIE_sPfad)));
     GARANTIE_Zusammenfassung_Optionen_Anzeigen();
     if (table_.cases.empty() || table_.total == 0) {

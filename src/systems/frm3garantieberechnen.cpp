@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/printer_choice.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/print_target.h"
@@ -119,8 +120,8 @@ void frm3GarantieBerechnen::fileChosen(const QString& path)
         commands_->setCanPrint(false);
         return;
     }
-    const QString entry = platform::fileNameOf(path).toUpper();
-    m_GB_sDateiName = QString(entry).remove(QStringLiteral(".TIPP")).remove(QStringLiteral(".SYSTEM"));
+    // A system's name is shown by the same rule as a tip's.
+    m_GB_sDateiName = core::shownTipName(path).remove(QStringLiteral(".SYSTEM"));
     m_GB_sDateiPfad = path;
     m_GB_sIniPfad = QFileInfo(path).path() + u'/' + QFileInfo(path).completeBaseName() + QStringLiteral(".INI");
     result_->setName(m_GB_sDateiName);

@@ -7,6 +7,7 @@
 #include "core/printer_choice.h"
 #include "core/utilities.h"
 #include "core/windows_helpers.h"
+#include "core/typed_names.h"
 #include "platform/clipboard.h"
 #include "platform/print_target.h"
 #include "platform/path_resolver.h"
@@ -112,7 +113,7 @@ void Printout::titleBlock()
     const QString name = YV_FUNC_sDateiname(r_.path);
     QString title;
     switch (r_.kind) {
-    case 0: title = QStringLiteral("KelvoraIII-Garantieberechnung für den Tipp ") + QString(name).remove(QStringLiteral(".TIPP")); break;
+    case 0: title = QStringLiteral("KelvoraIII-Garantieberechnung für den Tipp ") + core::shownTipName(r_.path); break;
     case 1: title = QStringLiteral("KelvoraIII-Garantieberechnung für das Vollsystem "); break;
     case 2: title = QStringLiteral("KelvoraIII-Garantieberechnung für das Standardsystem ") + QString(name).remove(QStringLiteral(".SYSTEM")); break;
     case 3: title = QStringLiteral("KelvoraIII-Garantieberechnung für das Profisystem ") + QString(name).remove(QStringLiteral(".SYSTEM")); break;

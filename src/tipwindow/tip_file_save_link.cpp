@@ -1,6 +1,7 @@
 #include "tipwindow/tip_file_save_link.h"
 
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "tipfiles/tipfiles_state.h"
@@ -25,7 +26,7 @@ void TipFileSaveLink::saveAs() { panel_.saveAs(false); }
 filters::SaveState TipFileSaveLink::saveState()
 {
     filters::SaveState s = w_.saveState();
-    s.name = panel_.tipName();
+    s.name = core::shownTipName(g_TIPP_sAktTippMitPfad);
     return s;
 }
 // The save question's Yes writes the whole set with the user's last-tip keys.

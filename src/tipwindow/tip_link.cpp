@@ -4,6 +4,7 @@
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "evaluation/evaluation_state.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/block_filter_ops.h"
@@ -35,7 +36,7 @@ filters::SaveState TipLink::saveState()
     s.tipChanged = g_TIPP_logTippGeändert;
     s.tipExists = platform::fileExists(g_TIPP_sAktTippMitPfad);
     s.tipToArchive = g_SPIELPLAN_logTippToArchiv;
-    s.name = g_TIPP_sAktTippOhnePfad;
+    s.name = core::shownTipName(g_TIPP_sAktTippMitPfad);
     s.weekYear = g_SPIELPLAN_sVAKennung;
     // Results typed since the tip was shown or saved are found against the grid's snapshot.
     s.resultsChanged = fixtureGrid_.SPIELPLAN_FUNC_sGridSpielplanInhalt() != g_SPIELPLAN_sGridInhalt;

@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/utilities.h"
+#include "core/typed_names.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -158,7 +159,7 @@ QString tipResultLine(const TipResultInput& in, std::array<double, 8>& sums)
         return k >= 1 && k <= int(in.balance.rows.size()) ? &in.balance.rows[std::size_t(k - 1)] : nullptr;
     };
     QStringList f;
-    f << platform::fileNameOf(in.tipPath).toUpper() << QString::number(in.level)
+    f << core::shownTipName(in.tipPath) + QStringLiteral(".TIPP") << QString::number(in.level)
       << resultFileRight(core::Format(in.played, u"#,##0"), 9);
     for (int k = 1; k <= n; ++k)
         f << resultFileMoney(row(k) ? resultFigure(row(k)->quoteText) : 0.0);

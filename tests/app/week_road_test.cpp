@@ -51,14 +51,7 @@ namespace {
 
 using Row = kvtest::SignRow;
 
-template <class T>
-T* shownWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
+using kvtest::shownWindow;
 
 class WeekRoadTest : public kvtest::TipWindowFixture {
 protected:

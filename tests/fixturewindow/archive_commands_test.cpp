@@ -100,16 +100,18 @@ TEST_F(ArchiveWindowTest, TransferWritesTheListIntoTheTipsOfTheEventKeepingTheir
     const struct {
         const char* name;
         const char* week;
-    } tips[] = {{"MEIN", "05/2024"}, {"ANDERER", "06/2024"}};
+    } tips[] = {{"MEIN", "05/2024"}, {"ANDERER", "06/2024"}, {"GRÖßE ÜBUNG µTEST", "05/2024"}};
     for (const auto& t : tips) {
-        const QString base = g_WETTART_sTippOrdner + QString::fromLatin1(t.name);
+        const QString base = g_WETTART_sTippOrdner + QString::fromUtf8(t.name);
         QFile f(platform::resolvePath(base + QStringLiteral(".TIPP")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.close();
         INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Woche/Jahr"), QString::fromLatin1(t.week), base + QStringLiteral(".INI"));
         INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Option Nummer"), QStringLiteral("3"), base + QStringLiteral(".INI"));
     }
-    EXPECT_EQ(tipsOfEvent(g_WETTART_sTippOrdner, QStringLiteral("05/2024")), QStringList{QStringLiteral("MEIN.TIPP")});
+    // A name with letters Windows-1252 has no capitals for ("ß", "µ") is listed as it is stored.
+    const QString stored = QStringLiteral("GRÖßE ÜBUNG µTEST.TIPP");
+    EXPECT_EQ(tipsOfEvent(g_WETTART_sTippOrdner, QStringLiteral("05/2024")), (QStringList{stored, QStringLiteral("MEIN.TIPP")}));
     fixtures::g_fixtureList.reset();
     SPIELPLAN_Aktualitätspfad_Speichern(1, path);
     g_SPIELPLAN_iAnsicht = 1;
@@ -119,8 +121,10 @@ TEST_F(ArchiveWindowTest, TransferWritesTheListIntoTheTipsOfTheEventKeepingTheir
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Übertragung an relevante Tipps"), vbYes).expect(QStringLiteral("in diese Tippdateien übertragen"));
         click(&w, QStringLiteral("cmdÜbertragen"));
-        // The user is told which tips got the list.
+        // The user is asked and told about the tips by their stored names.
+        EXPECT_TRUE(boxes.boxes().front().text.contains(stored)) << boxes.boxes().front().text.toStdString();
         EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("MEIN.TIPP")));
+        EXPECT_TRUE(boxes.last().text.contains(stored)) << boxes.last().text.toStdString();
         EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("ANDERER")));
     }
     const QString mine = g_WETTART_sTippOrdner + QStringLiteral("MEIN.INI");

@@ -4,6 +4,7 @@
 #include "widgets/column_key.h"
 #include <QString>
 #include <functional>
+#include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,16 @@ void showWindow(QWidget* window);
 
 // Lets pending events run.
 void processEvents();
+
+// The top-level window of that kind shown now, or nullptr.
+template <class T>
+T* shownWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
 
 // The child control of that objectName (or the window itself); nullptr when none.
 QWidget* findControlWidget(QWidget* root, const QString& name);

@@ -400,3 +400,32 @@ TEST(Frm3GarantieBerechnen, AnalysisCaptionsFollowTheMode)
         EXPECT_TRUE(kvtest::control<QLabel>(w, "lblAnalyseErgebnis")->isVisible()) << mode;
     }
 }
+
+// A tip whose name holds letters Windows-1252 has no capitals for ("ß", "µ") is named in the
+// window's titles and questions as it is stored, as everywhere else in the program.
+TEST(Frm3GarantieBerechnen, ATipIsNamedAsItIsStored)
+{
+    kvtest::TempProgramFolder folder;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    const QString tips = platform::resolvePath(g_WETTART_sTippOrdner);
+    QDir().mkpath(tips);
+    const QString stored = QStringLiteral("GRÖßE ÜBUNG µTEST");
+    for (const char* ext : {".TIPP", ".INI"}) {
+        QFile f(tips + u'/' + stored + QString::fromLatin1(ext));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    frm3GarantieBerechnen* w = openCalculator(program);
+    ASSERT_NE(w, nullptr);
+    auto* list = kvtest::control<QListWidget>(w, "fileDateiListe");
+    ASSERT_EQ(lines(list), QStringList{stored + QStringLiteral(".TIPP")});
+    list->setCurrentRow(0);
+    EXPECT_EQ(kvtest::control<QGroupBox>(w, "frameGarantieProRang")->title(), QStringLiteral("Mindest-Garantie: ") + stored);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Soll der Tipp: ") + stored + QStringLiteral(" wirklich gelöscht werden?"), vbNo);
+        kvtest::click(w, "cmdDateiLöschen");
+    }
+    kvtest::click(w, "cmdBeenden");
+}

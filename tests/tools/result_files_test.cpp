@@ -95,6 +95,16 @@ TEST_F(TipResultFileTest, RunningBalancesAddUpPerLevel)
                                            money("39.946,85"), money("0,00"), money("0,00")}));
 }
 
+// The tip is named as it is stored: "ß" and "µ" stay, as the file's code page can hold them.
+TEST_F(TipResultFileTest, TheLineNamesTheTipAsItIsStored)
+{
+    ASSERT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input(QStringLiteral("20260314Größe µTest.TIPP"), 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})),
+              tools::TipResultWrite::Written);
+    const QStringList l = lines(QStringLiteral("TIPPS/Größe µTest.TEST"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].section(u';', 0, 0), QStringLiteral("20260314GRÖßE µTEST.TIPP"));
+}
+
 TEST_F(TipResultFileTest, WritesOnlyWhatItCanStandBy)
 {
     // No played rows: cost 0 and the balance is the winnings.
