@@ -9,11 +9,11 @@
 // ('...', "..." or „...") a caption a person can reach: a button or entry of the main menu,
 // the title of a window, or a caption of a button, option, check box, tab, frame or field of a
 // window (a menu path "'Wettart' - 'Anwenderdaten und -Einstellungen'" quotes two), or when it
-// tells how a file the program does not make comes from outside ("laden Sie ... herunter", a
-// web address, "kopieren Sie ... in diesen Ordner"), or the keys that make it. Questions
-// leave the choice to the person; they are answered "Nein" or "Abbrechen", file dialogs are
-// cancelled, so that nothing runs long or goes away. KV_DEAD_END_LOG=1 prints every command
-// with the boxes it showed.
+// tells how a file or text the program does not make comes from outside ("laden Sie ...
+// herunter", a web address, "kopieren Sie ... in diesen Ordner"), or the keys that make it.
+// Questions leave the choice to the person; they are answered "Nein" or "Abbrechen", file
+// dialogs are cancelled, so that nothing runs long or goes away. Every button's menu is walked
+// too. KV_DEAD_END_LOG=1 prints every command with the boxes it showed.
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "fixtures/data_service.h"
@@ -57,6 +57,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -153,6 +154,8 @@ public:
     void run(const QString& command, F&& act)
     {
         outcomes_.push_back({command, {}});
+        if (qEnvironmentVariableIsSet("KV_DEAD_END_LOG"))
+            std::cerr << "running " << command.toStdString() << std::endl;
         act();
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents();
@@ -246,9 +249,10 @@ private:
             if (captions_.count(plainCaption(q)))
                 return true;
         }
-        static const QRegularExpression address(QStringLiteral(R"(https?://\S+)"));
+        static const QRegularExpression address(QStringLiteral(R"(https?://\S+|\bwww\.\S+)"));
         static const QRegularExpression keys(QStringLiteral(R"(\b(Strg|STRG)\+[A-Z]\b)"));
-        static const QRegularExpression download(QStringLiteral(R"(\bherunter(laden|geladen)?\b|\b(kopieren|legen|speichern) Sie\b)"));
+        static const QRegularExpression download(QStringLiteral(R"(\bherunter(laden|geladen)?\b|\b(kopieren|legen|speichern) Sie\b)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
         return all.contains(address) || all.contains(download) || all.contains(keys);
     }
 
@@ -290,6 +294,16 @@ QStringList buttonsOf(QWidget* window)
         names << b->objectName();
     }
     return names;
+}
+
+// The menu of a button: a drop-down button's, or a tool button's.
+QMenu* menuOf(QAbstractButton* b)
+{
+    if (auto* d = qobject_cast<widgets::DropDownButton*>(b))
+        return d->dropDownMenu();
+    if (auto* t = qobject_cast<QToolButton*>(b))
+        return t->menu();
+    return nullptr;
 }
 
 class DeadEnd : public ::testing::Test {
@@ -398,6 +412,58 @@ protected:
         }
     }
 
+    // Clicks each of `buttons` of the window `name` in turn and chooses each entry of their menus,
+    // opening the window again with `reopen` when a command closed it; windows a command opened
+    // are its result and go. `label` names the window in the commands.
+    void clickEach(DeadEndWalk& walk, const QString& name, const QString& label, const QStringList& buttons,
+                   const std::function<QWidget*()>& reopen)
+    {
+        const auto window = [&]() -> QWidget* {
+            if (QWidget* w = shownWindow(name))
+                return w;
+            closeAll();
+            // The window may close itself again while its opening settles.
+            walk.run(label + QStringLiteral(" (opened again)"), [&] { reopen(); });
+            return shownWindow(name);
+        };
+        for (const QString& button : buttons) {
+            for (int item = -1;; ++item) {
+                QWidget* w = window();
+                if (!w)
+                    return;
+                auto* b = w->findChild<QAbstractButton*>(button);
+                if (!b || !b->isVisible() || !b->isEnabled())
+                    break;
+                QMenu* menu = menuOf(b);
+                if (item >= 0) {
+                    if (!menu)
+                        break;
+                    emit menu->aboutToShow(); // menus filled when they open
+                    const QList<QAction*> actions = menu->actions();
+                    if (item >= actions.size())
+                        break;
+                    QAction* a = actions[item];
+                    if (a->isSeparator() || a->menu() || !a->isVisible() || !a->isEnabled())
+                        continue;
+                    walk.run(QStringLiteral("%1 '%2' - '%3'").arg(label, b->text(), a->text()), [a] { a->trigger(); });
+                } else {
+                    walk.run(QStringLiteral("%1 '%2' (%3)").arg(label, b->text(), button), [b] {
+                        if (qobject_cast<QToolButton*>(b) && menuOf(b))
+                            kvtest::clickAt(b, QPoint(6, b->height() / 2)); // the face, not the arrow
+                        else
+                            b->click();
+                    });
+                }
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top->isVisible() && top != shownWindow(name) && top != main() && qobject_cast<QDialog*>(top)) {
+                        walk.collectCaptions(top);
+                        delete top;
+                    }
+                kvtest::processEvents();
+            }
+        }
+    }
+
     void walkWindow(DeadEndWalk& walk, const QString& name)
     {
         bool opened = false;
@@ -411,34 +477,7 @@ protected:
         if (!w)
             return;
         walk.collectCaptions(w);
-        const QStringList buttons = buttonsOf(w);
-        for (const QString& button : buttons) {
-            w = shownWindow(name);
-            if (!w) {
-                closeAll();
-                walk.run(name + QStringLiteral(" (opened again)"), [&] { opened = openRegisteredWindow(name); });
-                w = opened ? shownWindow(name) : nullptr;
-                if (!w)
-                    return;
-            }
-            auto* b = w->findChild<QAbstractButton*>(button);
-            if (!b || !b->isVisible() || !b->isEnabled())
-                continue;
-            walk.run(QStringLiteral("%1 '%2'").arg(name, b->text()), [b] {
-                if (qobject_cast<QToolButton*>(b) && static_cast<QToolButton*>(b)->menu())
-                    kvtest::clickAt(b, QPoint(6, b->height() / 2));
-                else
-                    b->click();
-            });
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && top != w && top != main())
-                    walk.collectCaptions(top);
-            // Windows opened by the button are its result; they go.
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->isVisible() && top != w && top != main() && qobject_cast<QDialog*>(top))
-                    delete top;
-            kvtest::processEvents();
-        }
+        clickEach(walk, name, name, buttonsOf(w), [&]() -> QWidget* { return openRegisteredWindow(name) ? shownWindow(name) : nullptr; });
         closeAll();
         main()->Form_Activate();
     }
@@ -446,51 +485,42 @@ protected:
     // The tip window: every part by its function button, and the buttons each part shows.
     void walkTipWindow(DeadEndWalk& walk, const QString& tip)
     {
+        const QString name = QStringLiteral("frm3TippErstellung");
+        int part = 0;
         const auto open = [&]() -> frm3TippErstellung* {
             g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + tip;
             main()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
             kvtest::processEvents();
-            return static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
+            auto* w = static_cast<frm3TippErstellung*>(shownWindow(name));
+            if (w && part > 0)
+                w->cmdProgrammfunktion(part)->click();
+            return w;
         };
-        frm3TippErstellung* w = nullptr;
-        walk.run(QStringLiteral("frm3TippErstellung ") + tip, [&] { w = open(); });
+        walk.run(name + u' ' + tip, [&] { open(); });
+        auto* w = static_cast<frm3TippErstellung*>(shownWindow(name));
         if (!w)
             return;
         walk.collectCaptions(w);
-        for (int part = 0; part <= 8; ++part) {
-            if (!shownWindow(QStringLiteral("frm3TippErstellung"))) {
+        for (part = 0; part <= 8; ++part) {
+            if (!shownWindow(name)) {
                 closeAll();
-                walk.run(QStringLiteral("frm3TippErstellung ") + tip + QStringLiteral(" (opened again)"), [&] { w = open(); });
-                if (!w)
-                    return;
+                walk.run(name + u' ' + tip + QStringLiteral(" (opened again)"), [&] { open(); });
             }
+            w = static_cast<frm3TippErstellung*>(shownWindow(name));
+            if (!w)
+                return;
             QPushButton* partButton = w->cmdProgrammfunktion(part);
-            walk.run(QStringLiteral("frm3TippErstellung '%1'").arg(partButton->text()), [&] { partButton->click(); });
+            walk.run(QStringLiteral("%1 '%2'").arg(name, partButton->text()), [&] { partButton->click(); });
             walk.collectCaptions(w);
             QStringList buttons;
             for (const QString& b : buttonsOf(w))
                 if (!b.startsWith(QLatin1String("cmdProgrammfunktion")))
                     buttons << b;
-            for (const QString& name : buttons) {
-                if (!shownWindow(QStringLiteral("frm3TippErstellung")))
-                    break;
-                auto* b = w->findChild<QAbstractButton*>(name);
-                if (!b || !b->isVisible() || !b->isEnabled())
-                    continue;
-                walk.run(QStringLiteral("frm3TippErstellung %1 '%2' (%3)").arg(part).arg(b->text(), name), [b] {
-                    if (qobject_cast<QToolButton*>(b) && static_cast<QToolButton*>(b)->menu())
-                        kvtest::clickAt(b, QPoint(6, b->height() / 2));
-                    else
-                        b->click();
-                });
-                for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && top != w && top != main() && qobject_cast<QDialog*>(top)) {
-                        walk.collectCaptions(top);
-                        delete top;
-                    }
-                kvtest::processEvents();
-            }
+            clickEach(walk, name, QStringLiteral("%1 %2").arg(name).arg(part), buttons, open);
         }
+        // The print menu beside the function buttons.
+        part = 0;
+        clickEach(walk, name, name, {QStringLiteral("cmdProgrammfunktion_9_Menü")}, open);
         closeAll();
         main()->Form_Activate();
     }
