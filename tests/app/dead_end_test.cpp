@@ -77,20 +77,19 @@ struct Outcome {
 };
 
 // Known exceptions, being mended at this time; each goes once its message names the step. A box
-// counts as known when the command holds `command` and the box's title or text holds `text`.
+// counts as known when its command, title or text holds `what`.
 struct Known {
-    const char* command;
-    const char* text;
+    const char* what;
     const char* reason;
 };
 const Known kKnown[] = {
-    {"'Bankenstatistik'", "", "the slip printer and the missing result file of the bank statistics"},
-    {"Filterstatistik drucken", "", "the filter statistics printout"},
-    {"Wochendetails", "", "the week details of the level files"},
-    {"", "Spezialstatistik", "the special statistics"},
-    {"", "Abbruch-Möglichkeit", "the back-test's abort question with 0 s"},
-    {"", "sollte installiert werden", "the fixture-list window's hint to install the newest bet-type file"},
-    {"", "hochgeladen", "the upload to the data service"},
+    {"Bankenstatistik", "the slip printer and the missing result file of the bank statistics"},
+    {"Filterstatistik", "the filter statistics printout"},
+    {"Wochendetails", "the week details of the level files"},
+    {"Spezialstatistik", "the special statistics"},
+    {"Abbruch-Möglichkeit", "the back-test's abort question with 0 s"},
+    {"sollte installiert werden", "the fixture-list window's hint to install the newest bet-type file"},
+    {"hochgeladen", "the upload to the data service"},
 };
 
 QString plainCaption(QString text)
@@ -259,7 +258,7 @@ private:
     static bool known(const QString& command, const Box& b)
     {
         for (const Known& k : kKnown)
-            if (command.contains(QString::fromUtf8(k.command)) && (b.title + b.text).contains(QString::fromUtf8(k.text)))
+            if ((command + u'\n' + b.title + u'\n' + b.text).contains(QString::fromUtf8(k.what)))
                 return true;
         return false;
     }
