@@ -23,6 +23,14 @@
 
 namespace syndicate {
 
+namespace {
+
+// Where the TGs of a week come from, and where the week is marked finished.
+const QString kTgWeekStep = QStringLiteral("Die TGs der Woche entstehen im Fenster 'TG-Treffer und Textbau' (Menü 'Hilfe' - "
+                                           "'TG Tipps incl. Treffer') mit 'Hinzufügen'; fertig wird die Woche dort mit 'VA Fertig'.");
+
+} // namespace
+
 AdminWeekPanel::AdminWeekPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picWoche"));
@@ -187,7 +195,7 @@ void frm3TG::TG_Wochendaten_Einlesen()
 {
     week_ = loadAdminWeek(m_sJahr, m_sWoche);
     if (week_.tgs.empty())
-        yvMsgBoxText(QStringLiteral("Keine TGs in der Tippdatei für ") + m_sJahr + m_sWoche + QStringLiteral(" Vorhanden"), vbOKOnly,
+        yvMsgBoxText(QStringLiteral("Keine TGs in der Tippdatei für ") + m_sJahr + m_sWoche + QStringLiteral(" Vorhanden\r\n") + kTgWeekStep, vbOKOnly,
                      QStringLiteral("TG-Verwaltung"));
     if (!week_.finished) {
         yvMsgBoxText(QStringLiteral("Woche ist noch nicht fertig"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
@@ -219,7 +227,8 @@ bool frm3TG::weekUsable()
     if (week_.finished && week_.disagreements.isEmpty() && !week_.tgs.empty())
         return true;
     yvMsgBoxText(QStringLiteral("Die Woche ") + m_sWoche + QLatin1Char('/') + m_sJahr
-                     + QStringLiteral(" ist nicht fertig oder ihre Buchungen passen nicht zu den TGs; bitte zuerst berichtigen."),
+                     + QStringLiteral(" ist nicht fertig oder ihre Buchungen passen nicht zu den TGs; bitte zuerst berichtigen.\r\n")
+                     + kTgWeekStep,
                  vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
     return false;
 }

@@ -257,7 +257,7 @@ void frm3TGBuchungen::standingOrder()
     storePendingEdit();
     const int n = operations_->count().toInt();
     if (code_.isEmpty() || n <= 0) {
-        yvMsgBoxText(QStringLiteral("Bitte zuerst einen Mitspieler wählen und die Anzahl der Tipps eingeben."),
+        yvMsgBoxText(QStringLiteral("Bitte zuerst unter 'Mitspieler' einen Mitspieler wählen und die Anzahl der Tipps eingeben."),
                      vbOKOnly | vbExclamation, QStringLiteral("TG Buchungen"));
         return;
     }

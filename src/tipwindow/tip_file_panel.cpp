@@ -409,7 +409,7 @@ void TipFilePanel::deleteTip()
     const QString name = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad));
     if (!platform::fileExists(g_TIPP_sAktTippMitPfad)) {
         yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der neue Tipp ") + name, QStringLiteral("ist noch nicht gespeichert. Eine Löschung"),
-                                  QStringLiteral("kann deshalb nicht durchgeführt werden.")}),
+                                  QStringLiteral("kann deshalb nicht durchgeführt werden. Gespeichert wird er mit 'Speichern'.")}),
                      vbOKOnly, QStringLiteral("Löschen nicht möglich"));
         return;
     }

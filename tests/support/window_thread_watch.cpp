@@ -146,6 +146,12 @@ struct WindowThreadWatch::State {
 
 namespace {
 
+double& assumedLoad()
+{
+    static double perCore = 0;
+    return perCore;
+}
+
 WindowThreadWatch::State*& running()
 {
     static WindowThreadWatch::State* state = nullptr;
@@ -200,6 +206,8 @@ int WindowThreadWatch::limitMs()
     // with the load, to three times at most. The load is read when a handler runs long, both
     // as the minute's average and as the threads running right now, since the average lags
     // behind a test run that has just begun.
+    if (assumedLoad() > 0)
+        return int(kLimit * std::clamp(assumedLoad(), 1.0, 3.0));
     const auto read = [](const char* path, const char* key, double& value) {
         value = 0;
         FILE* f = std::fopen(path, "r");
@@ -223,6 +231,11 @@ int WindowThreadWatch::limitMs()
     read("/proc/stat", "procs_running ", running);
     const double perCore = std::max(average, running) / std::max(1, QThread::idealThreadCount());
     return int(kLimit * std::clamp(perCore, 1.0, 3.0));
+}
+
+void WindowThreadWatch::assumeLoadPerCore(double perCore)
+{
+    assumedLoad() = perCore;
 }
 
 } // namespace kvtest

@@ -35,6 +35,10 @@ public:
 
     // The thread's time an event may take without a progress display shown.
     static int limitMs();
+    // For the watch's own test: the limit as on a machine with that load per core, not the
+    // load of the moment a handler ends, which the suite running alongside changes; 0 reads
+    // the machine again.
+    static void assumeLoadPerCore(double perCore);
 
     struct State; // what the application's events report to
 

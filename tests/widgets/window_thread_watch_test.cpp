@@ -35,8 +35,17 @@ void work(int ms, const std::function<void()>& between)
     }
 }
 
+// The limit fixed as on a quiet machine while the test runs: read from the machine, it may grow
+// between the test's reading and the watch's (the suite starting alongside), and a handler long
+// by the first would pass by the second.
+struct QuietMachine {
+    QuietMachine() { kvtest::WindowThreadWatch::assumeLoadPerCore(1); }
+    ~QuietMachine() { kvtest::WindowThreadWatch::assumeLoadPerCore(0); }
+};
+
 TEST(WindowThreadWatch, NamesALongHandlerUnlessProgressIsShownOrEventsAreServed)
 {
+    const QuietMachine quiet;
     const int limit = kvtest::WindowThreadWatch::limitMs();
     const struct {
         const char* what;
@@ -64,7 +73,7 @@ TEST(WindowThreadWatch, NamesALongHandlerUnlessProgressIsShownOrEventsAreServed)
         QObject::connect(button, &QPushButton::clicked, &window, [&c, bar, limit] {
             if (c.showBar)
                 bar->show();
-            work(limit * 3 / 2, [&c] {
+            work(limit * 2, [&c] {
                 if (c.serveEvents)
                     QCoreApplication::processEvents();
             });
