@@ -1,7 +1,8 @@
 #pragma once
-// FTP through libcurl: passive mode, TLS when the server offers it. One call per transfer;
-// a fetched file replaces the local one only when it arrived whole. No password ever
-// appears in a status text or a result.
+// FTP through libcurl: passive mode, TLS required unless the endpoint allows plain FTP. One
+// call per transfer; a fetched file replaces the local one only when it arrived whole, a
+// stored file counts only when the server holds all of it. No password ever appears in a
+// status text or a result.
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,9 @@ struct FtpEndpoint {
     int port = 21;
     QString user;
     QString password;
+    // Plain FTP when the server offers no TLS: the password and the files then cross the
+    // network unencrypted. Off, a server without TLS is refused before the login.
+    bool allowPlain = false;
 };
 
 struct FtpResult {
@@ -20,29 +24,32 @@ struct FtpResult {
     long serverCode = 0;   // the server's last reply code, 0 when none came
     QString status;        // readable cause, free of credentials
     bool folderMissing = false; // the server refused the change into the remote folder
-    // Why a download stopped before its end, besides a failure of the server or the line.
+    bool noTls = false;         // the server offers no TLS and plain FTP is not allowed: nothing was sent
+    // Why a transfer stopped before its end, besides a failure of the server or the line.
     enum class Stop { None, TooLarge, TooSlow, Cancelled } stop = Stop::None;
 };
 
-// Bounds of one download; zero means none. `turn` is called about every 30 ms while the
-// transfer runs (the caller serves its event loop there) with the bytes received so far;
-// false cancels the transfer.
+// Bounds of one transfer; zero means none. `turn` is called about every 30 ms while the
+// transfer runs (the caller serves its event loop there) with the bytes received or sent so
+// far; false cancels the transfer.
 struct FtpTransferLimits {
-    qint64 maxBytes = 0;
-    int stallSeconds = 0;  // stopped when less than a byte a second arrives for this long
+    qint64 maxBytes = 0;   // downloads only
+    int stallSeconds = 0;  // stopped when the server answers nothing or the data stall for this long
     int totalSeconds = 0;
     std::function<bool(qint64 received)> turn;
 };
 
 // Logs in and lists the remote folder: whether the login and the folder are there.
-FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder);
+FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder, const FtpTransferLimits& limits = {});
 // Fetches folder/name into the file localPath (through the path resolver), streamed into a
 // temporary file and replacing it atomically once the whole file has arrived; on any
 // failure, a limit reached or a cancel the local file is untouched.
 FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QString& name, const QString& localPath,
                       const FtpTransferLimits& limits = {});
-// Stores the local file under remoteName in folder.
-FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName);
+// Stores the local file under remoteName in folder and asks the server for the stored size
+// (SIZE; a read-back where the server has no SIZE): ok only when all of the file is there.
+FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName,
+                    const FtpTransferLimits& limits = {});
 // Deletes folder/name.
 FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name);
 

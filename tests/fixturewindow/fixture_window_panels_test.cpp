@@ -1065,6 +1065,7 @@ TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
     QTemporaryDir members;
     useLocalDataService(keyring, *folder_, server.port(),
                         QStringLiteral("[WEBSERVER]\nServer=127.0.0.1\nPort=%1\nBenutzer=tipper\nKurzname=Web\n"
+                                       "Unverschlüsselt erlauben=1\nHinweis unverschlüsselt anzeigen=0\n"
                                        "[SPIEL-PLAN]\nMitgliederordner 1=%2\nHinweis Spielplan anzeigen=0\n")
                             .arg(server.port())
                             .arg(members.path()));

@@ -27,15 +27,21 @@ public:
     }
 };
 
-// The program INI names the local FTP server at `port` as the data service, followed by
-// `moreIni`; the keyring holds the password. Undo with platform::installSecretStore(nullptr).
+// The settings lines of a server section that allow the local test server's plain FTP,
+// its warning ticked off.
+inline QString plainFtpAllowed() { return QStringLiteral("Unverschlüsselt erlauben=1\nHinweis unverschlüsselt anzeigen=0\n"); }
+
+// The program INI names the local FTP server at `port` as the data service (plain FTP
+// allowed), followed by `moreIni`; the keyring holds the password. Undo with
+// platform::installSecretStore(nullptr).
 inline void useLocalDataService(FakeKeyring& keyring, TempProgramFolder& folder, int port, const QString& moreIni)
 {
     platform::installSecretStore(&keyring);
     fixtures::forgetSessionPassword();
     g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[DATENSERVICE]\nServer=127.0.0.1\nPort=%1\nBenutzer=tipper\n").arg(port) + moreIni);
+                     QStringLiteral("[DATENSERVICE]\nServer=127.0.0.1\nPort=%1\nBenutzer=tipper\n").arg(port) + plainFtpAllowed() +
+                         moreIni);
     keyring.entries[QStringLiteral("Datenservice/tipper@127.0.0.1")] = QStringLiteral("geheim");
 }
 

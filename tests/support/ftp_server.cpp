@@ -39,6 +39,19 @@ void LocalFtpServer::writeFile(const QString& relative, const QByteArray& bytes)
     f.write(bytes);
 }
 
+QStringList LocalFtpServer::commands()
+{
+    // The server prints a command before it answers, so what the client saw answered is here.
+    while (process_.waitForReadyRead(50)) {
+    }
+    QStringList seen;
+    for (const QByteArray& line : process_.readAllStandardOutput().split('\n'))
+        if (line.startsWith("CMD "))
+            seen << QString::fromLatin1(line.mid(4).trimmed());
+    commands_ << seen;
+    return commands_;
+}
+
 bool LocalFtpServer::exists(const QString& relative) const { return QFile::exists(dir_.path() + u'/' + relative); }
 
 } // namespace kvtest

@@ -1,7 +1,10 @@
 """A local FTP server for the tests: serves ROOT to USER/PASSWORD on 127.0.0.1 and a free
 port, which it prints as "PORT <n>" once it listens. While a file ABBRUCH lies in a
 folder, fetching a file from that folder makes the server drop every connection at once.
-While a file LANGSAM lies in a folder, a file fetched from it comes one byte a second."""
+While a file LANGSAM lies in a folder, a file fetched from it comes one byte a second.
+While a file HALB lies in a folder, a file stored there keeps only its first half; while
+OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
+file there gets no answer. Every command received is printed as "CMD <command>"."""
 import os
 import sys
 
@@ -12,11 +15,35 @@ from pyftpdlib.servers import FTPServer
 root, user, password = sys.argv[1:4]
 
 
+def marked(file, marker):
+    return os.path.exists(os.path.join(os.path.dirname(file), marker))
+
+
 class Handler(FTPHandler):
+    def pre_process_command(self, line, cmd, arg):
+        print("CMD", cmd, flush=True)
+        return super().pre_process_command(line, cmd, arg)
+
     def ftp_RETR(self, file):
-        if os.path.exists(os.path.join(os.path.dirname(file), "ABBRUCH")):
+        if marked(file, "ABBRUCH"):
             os._exit(3)
         return super().ftp_RETR(file)
+
+    def ftp_STOR(self, file, mode="w"):
+        if marked(file, "STILL"):
+            return None
+        return super().ftp_STOR(file, mode)
+
+    def ftp_SIZE(self, path):
+        if marked(path, "OHNE_SIZE"):
+            self.respond("502 Command not implemented.")
+            return None
+        return super().ftp_SIZE(path)
+
+    def on_file_received(self, file):
+        if marked(file, "HALB"):
+            with open(file, "r+b") as f:
+                f.truncate(os.path.getsize(file) // 2)
 
 
 class SlowWhenAsked(ThrottledDTPHandler):

@@ -220,7 +220,8 @@ TEST_F(WeekAdmin, CopyIntoTheWeekFoldersAndPublishOnTheServer)
     g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
     folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                      QStringLiteral("[KV3-TG-VEROEFFENTLICHUNG]\r\nServer=127.0.0.1\r\nPort=%1\r\nBenutzer=tipper\r\nOrdner=kv3tg/\r\n")
-                         .arg(server.port()));
+                             .arg(server.port()) +
+                         kvtest::plainFtpAllowed());
     platform::profileClearCache();
     const QString tips = QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/");
     for (const char* f : {"2021-09-Q25A-13DW.TIPP", "2021-09-Q25A-13DW.TXT", "2021-09-Q25A-13DW3.TIPP", "2021-09-KV3-TG-Q25.INI"})
