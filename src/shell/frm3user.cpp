@@ -26,9 +26,11 @@
 #include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -164,8 +166,13 @@ void frm3User::Form_Activate()
     g_MAIN_sFormName = QStringLiteral("frm3User");
     g_MAIN_sFensterKZ = QStringLiteral("KV");
     g_MAIN_sFensterTitel = QStringLiteral("Generelle Einstellungen - KelvoraIII.INI");
-    // The short caption: the settings hold for every bet type, and the long one is wider than the window.
-    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, true);
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
+    // The long title names the bet type; the window is as wide as its title bar needs, within the screen.
+    int titleBar = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 140;
+    if (const QScreen* bildschirm = screen())
+        titleBar = std::min(titleBar, bildschirm->availableGeometry().width() - 16);
+    if (width() < titleBar)
+        resize(titleBar, height());
     betType_->showBetType();
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();

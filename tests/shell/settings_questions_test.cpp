@@ -1,6 +1,7 @@
 // The general settings opened from the main menu (the real popup) of the started program:
 // the save question comes only after a real change, and never after an explicit save.
 #include "core/control_hints.h"
+#include "core/window_titles.h"
 #include "shell/frm3main.h"
 #include "shell/frm3user.h"
 #include "shell/new_tip_settings_frame.h"
@@ -131,7 +132,8 @@ TEST_F(SettingsQuestionsTest, AnExplicitSaveAsksNothingThenOrOnClosing)
     // The whole title shows in the window's title bar (with its buttons).
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
     EXPECT_LE(title.horizontalAdvance(u->windowTitle()) + 140, u->width()) << u->windowTitle().toStdString();
-    EXPECT_TRUE(u->windowTitle().contains(QStringLiteral("<Generelle Einstellungen - KelvoraIII.INI>")));
+    // The long form, with the bet type.
+    EXPECT_EQ(u->windowTitle(), core::windowCaption(QStringLiteral("Generelle Einstellungen - KelvoraIII.INI"), false));
     kvtest::typeText(u->tipFrame()->txtInitialen(), QStringLiteral("ab"));
     kvtest::click(kvtest::control<QPushButton>(&*u, QStringLiteral("cmdUserIniSpeichern")));
     EXPECT_TRUE(u->isVisible());
