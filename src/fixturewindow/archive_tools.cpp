@@ -6,6 +6,8 @@
 #include "core/printer_choice.h"
 #include "core/utilities.h"
 #include "fixtures/archive_conversions.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
 #include "fixtures/ge13_conversion.h"
 #include "fixtures/odds_level_table.h"
 #include "fixtures/special_statistics.h"
@@ -46,6 +48,10 @@ void ArchiveTools::recomputeOddsLevel()
         return;
     if (!SPIELPLAN_Quotenniveau_Tabelle_Erstellen(g_PROGNOSE_iPrognTab))
         return;
+    // The run wrote the shown list's levels into its file: the list in memory takes them, so
+    // that no later save or close writes the old ones back over them.
+    if (const QString path = roles_.shownPath(); !path.isEmpty())
+        g_SPIELPLAN_iQuotenniveau = fixtures::storedOddsLevels(path);
     // The rating of the shown list uses the tables just written.
     roles_.stakes->readLevelTables();
     roles_.stakes->showList();

@@ -202,10 +202,11 @@ void ListLifeCycle::activateFromPath()
         return;
     }
     s_.filling = false;
-    s_.inputShot = inputSnapshot();
     s_.prognosisShot = prognosisSnapshot();
-    shownChoice_ = p_.shownOption();
     p_.showPrognosisType();
+    // Taken after the shown type's evaluation, whose derived values (the fair percentages of
+    // the odds) are no change of the user's.
+    recordStored();
     SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
     showStoredMessage();
 }
@@ -402,8 +403,16 @@ bool ListLifeCycle::askToSave()
     if (offerUpload && yvMsgBoxText(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYesNo | vbQuestion,
                                     QStringLiteral("Spielplan-Upload")) == vbYes)
         publish();
-    s_.inputShot = inputSnapshot();
+    recordStored();
     return true;
+}
+
+// The file holds what the window shows, the prognosis choice included (it is stored with the
+// list): nothing is left to ask for.
+void ListLifeCycle::recordStored()
+{
+    s_.inputShot = inputSnapshot();
+    shownChoice_ = p_.shownOption();
 }
 
 // Before a save that may be followed by the upload offer: a list of the current, previous or
@@ -445,9 +454,8 @@ void ListLifeCycle::stampPrognosisWithBegin()
     g_SPIELPLAN_sPrognoseWochentag = g_SPIELPLAN_sVABeginnWochentag;
     const bool saved = save(s_.path, s_.prognosisShot);
     p_.showHeader();
-    // The file holds what the window shows: no question for it afterwards.
     if (saved)
-        s_.inputShot = inputSnapshot();
+        recordStored();
 }
 
 void ListLifeCycle::switchView(int i)
