@@ -106,15 +106,18 @@ ArchiveWeeks ArchiveTools::weeks() const
     ArchiveWeeks weeks(archiveFiles(), weekInputs());
     if (weeks.classErrors() > 0)
         yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
-    if (const QStringList bad = weeks.unreadableWinners(); !bad.isEmpty()) {
+    const auto name = [](const QStringList& bad, const QString& text) {
+        if (bad.isEmpty())
+            return;
         QStringList shown;
         for (const QString& path : bad)
             shown << platform::displayPath(path);
-        yvMsgBoxText(QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
-                                    "Quotenniveau bleibt, wie es gespeichert ist:\r\n")
-                         + shown.join(QStringLiteral("\r\n")),
-                     vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
-    }
+        yvMsgBoxText(text + QStringLiteral(":\r\n") + shown.join(QStringLiteral("\r\n")), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    };
+    name(weeks.unreadableWinners(), QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
+                                                   "Quotenniveau bleibt, wie es gespeichert ist"));
+    name(weeks.damagedLevels(), QStringLiteral("Das gespeicherte Quotenniveau dieser archivierten Spielpläne ist keine der Klassen 0 bis 7; "
+                                               "sie gelten als Wochen ohne Quotenniveau, bis [Errechnung Quotenniveau] es neu errechnet"));
     return weeks;
 }
 
