@@ -326,6 +326,24 @@ TEST_F(FixtureWindowPanelsTest, AKickOffLeftByAClickIsCheckedAndTheRefusalNamesT
     }
     EXPECT_NE(g_SPIELPLAN_sSpieldatum[3], u"1111111111");
     EXPECT_NE(g_SPIELPLAN_sSpielzeit[3], u"9999");
+    {   // The same in the real modal box: the window lives on and the cell keeps its time.
+        MessageBoxResponder opening;
+        clickCell(k, 3, fixturewindow::columns::kSpielzeit);
+        clickCell(k, 3, fixturewindow::columns::kSpielzeit);
+    }
+    QLineEdit* e = openEditor(k);
+    ASSERT_NE(e, nullptr);
+    const QString time = k->cellText(3, fixturewindow::columns::kSpielzeit);
+    e->selectAll();
+    typeKeys(e, QStringLiteral("9999"));
+    {
+        ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Spiel 3: '9999' ist keine gültige Uhrzeit."));
+        clickCell(gridErgebnisse(w), 1, fixturewindow::columns::kTotoKZ);
+        processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(k->cellText(3, fixturewindow::columns::kSpielzeit), time);
     {
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbYes);
