@@ -24,6 +24,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <tuple>
 
 namespace {
@@ -178,12 +179,15 @@ TEST_P(ToolOutputStaysTest, TheFilesTheToolWroteStayAndNothingOffersToSaveOverTh
     }
 }
 
+const char* const kToolNames[] = {"OddsLevel", "Batch", "LevelFiles"};
+const char* const kWayOutNames[] = {"CloseButton", "Escape", "ViewSwitch", "ArchiveStep", "BetTypeSwitch"};
+void PrintTo(WritingTool t, std::ostream* os) { *os << kToolNames[int(t)]; }
+void PrintTo(WayOut w, std::ostream* os) { *os << kWayOutNames[int(w)]; }
+
 std::string toolRowName(const ::testing::TestParamInfo<std::tuple<WritingTool, WayOut, int>>& info)
 {
-    static const char* const tools[] = {"OddsLevel", "Batch", "LevelFiles"};
-    static const char* const leaves[] = {"CloseButton", "Escape", "ViewSwitch", "ArchiveStep", "BetTypeSwitch"};
     const int answer = std::get<2>(info.param);
-    return std::string(tools[int(std::get<0>(info.param))]) + leaves[int(std::get<1>(info.param))] +
+    return std::string(kToolNames[int(std::get<0>(info.param))]) + kWayOutNames[int(std::get<1>(info.param))] +
            (answer == vbYes ? "Yes" : answer == vbNo ? "No" : "Cancel");
 }
 
