@@ -1,5 +1,7 @@
 #include "fixturewindow/archive_weeks.h"
 
+#include "fixtures/fixture_file.h"
+
 #include "core/bettype_values.h"
 #include "core/numbers.h"
 #include "filters/probability_filter.h"
@@ -10,8 +12,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace fixturewindow {
 
 ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInputs& in)
@@ -20,7 +20,7 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     // A stored level beyond the seven classes is damage, not a class: the week is unrated.
     std::array<int, 8> stored = w.storedLevels;
     std::array<int, 8> levels = w.levels;
-    a.levelDamaged = std::any_of(stored.begin(), stored.end(), [](int l) { return l < 0 || l > 7; });
+    a.levelDamaged = fixtures::oddsLevelsDamaged(stored);
     if (a.levelDamaged)
         stored.fill(0), levels.fill(0);
     if (in.rateLevels) {

@@ -12,6 +12,7 @@
 #include "core/control_hints.h"
 #include "fixtures/archive_roles.h"
 #include "fixtures/data_service.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixtures/list_publishing.h"
@@ -150,10 +151,16 @@ void ListLifeCycle::activateFromPath()
     QString& file = s_.file;
     path = pathOfView(view);
     file = platform::fileNameOf(path);
-    if (!loadList(path))
+    if (!loadList(path)) {
         path.clear(), file.clear();
-    else
+    } else {
         SPIELPLAN_Anpfiffzeiten_Vervollständigen(path);
+        if (fixtures::oddsLevelsDamaged(fixtures::storedOddsLevels(path)))
+            yvMsgBoxText(QStringLiteral("Das gespeicherte Quotenniveau des Spielplans ") + file +
+                             QStringLiteral(" ist keine der Klassen 0 bis 7.\r\nEs gilt als unbekannt, bis [Errechnung Quotenniveau] es "
+                                            "aus dem Archiv neu errechnet."),
+                         vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau: ") + file);
+    }
     if (!path.isEmpty())
         SPIELPLAN_Prognosedatum_Angleichen(view);
     p_.showList();

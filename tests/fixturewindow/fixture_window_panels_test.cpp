@@ -478,6 +478,31 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
     closeUnsaved(w);
 }
 
+// A stored odds level beyond the seven classes is refused when the list is shown: the list is
+// named and its level is unknown.
+TEST_F(FixtureWindowPanelsTest, AStoredOddsLevelBeyondTheClassesIsRefusedAndTheListNamed)
+{
+    const struct {
+        const char* key;
+        int value;
+        bool refused;
+    } cases[] = {{"Quotenniveau", 9, true}, {"Quotenniveau Rang 3", 8, true}, {"Quotenniveau", -1, true}, {"Quotenniveau", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        const QString list = storeList();
+        INI_SetInteger(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(c.key), c.value, list);
+        MessageBoxResponder boxes;
+        if (c.refused)
+            boxes.expect(QStringLiteral("Das gespeicherte Quotenniveau des Spielplans DE13-SPIELPLAN-2019-12.INI ist keine der Klassen 0 bis 7."));
+        frm3SpielPlan w;
+        showWindow(&w);
+        EXPECT_EQ(boxes.count(), c.refused ? 1 : 0);
+        EXPECT_EQ(g_SPIELPLAN_iQuotenniveau, (std::array<int, 8>{}));
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+}
+
 // "Abbrechen" at the save question of "Veröffentlichen" stops it: the list file stays as it
 // was and nothing is published.
 TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
