@@ -6,6 +6,8 @@
 #include "core/printer_choice.h"
 #include "core/utilities.h"
 #include "fixtures/archive_conversions.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
 #include "fixtures/ge13_conversion.h"
 #include "fixtures/odds_level_table.h"
 #include "fixtures/special_statistics.h"
@@ -46,6 +48,10 @@ void ArchiveTools::recomputeOddsLevel()
         return;
     if (!SPIELPLAN_Quotenniveau_Tabelle_Erstellen(g_PROGNOSE_iPrognTab))
         return;
+    // The run wrote the shown list's levels into its file: the list in memory takes them, so
+    // that no later save or close writes the old ones back over them.
+    if (const QString path = roles_.shownPath(); !path.isEmpty())
+        g_SPIELPLAN_iQuotenniveau = fixtures::storedOddsLevels(path);
     // The rating of the shown list uses the tables just written.
     roles_.stakes->readLevelTables();
     roles_.stakes->showList();
@@ -100,15 +106,18 @@ ArchiveWeeks ArchiveTools::weeks() const
     ArchiveWeeks weeks(archiveFiles(), weekInputs());
     if (weeks.classErrors() > 0)
         yvMsgBoxText(QStringLiteral("NIVEAU-FEHLER"), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
-    if (const QStringList bad = weeks.unreadableWinners(); !bad.isEmpty()) {
+    const auto name = [](const QStringList& bad, const QString& text) {
+        if (bad.isEmpty())
+            return;
         QStringList shown;
         for (const QString& path : bad)
             shown << platform::displayPath(path);
-        yvMsgBoxText(QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
-                                    "Quotenniveau bleibt, wie es gespeichert ist:\r\n")
-                         + shown.join(QStringLiteral("\r\n")),
-                     vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
-    }
+        yvMsgBoxText(text + QStringLiteral(":\r\n") + shown.join(QStringLiteral("\r\n")), vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau"));
+    };
+    name(weeks.unreadableWinners(), QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
+                                                   "Quotenniveau bleibt, wie es gespeichert ist"));
+    name(weeks.damagedLevels(), QStringLiteral("Das gespeicherte Quotenniveau dieser archivierten Spielpläne ist keine der Klassen 0 bis 7; "
+                                               "sie gelten als Wochen ohne Quotenniveau, bis [Errechnung Quotenniveau] es neu errechnet"));
     return weeks;
 }
 

@@ -23,6 +23,7 @@ struct ArchiveToolRoles {
     std::function<bool()> changesSaved; // the question for unsaved changes; false: the tool stops
     std::function<int()> shownOption;   // the prognosis display option shown
     std::function<QString()> eventKey;  // the shown event's key (week/year)
+    std::function<QString()> shownPath; // the shown list's file, "" when none
 };
 
 class ArchiveTools {

@@ -1,5 +1,7 @@
 #include "fixturewindow/archive_weeks.h"
 
+#include "fixtures/fixture_file.h"
+
 #include "core/bettype_values.h"
 #include "core/numbers.h"
 #include "filters/probability_filter.h"
@@ -15,7 +17,12 @@ namespace fixturewindow {
 ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInputs& in)
 {
     ArchiveWeek a;
+    // A stored level beyond the seven classes is damage, not a class: the week is unrated.
+    std::array<int, 8> stored = w.storedLevels;
     std::array<int, 8> levels = w.levels;
+    a.levelDamaged = fixtures::oddsLevelsDamaged(stored);
+    if (a.levelDamaged)
+        stored.fill(0), levels.fill(0);
     if (in.rateLevels) {
         std::array<int, 5> winners{};
         for (int k = 1; k <= std::min(4, in.prizeRanks); ++k) {
@@ -42,7 +49,7 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     fixtures::LevelWeek& l = a.level;
     l.games = w.games;
     l.valid = w.games[1].hitClass != 0 && w.stake != 0 && w.oddsComplete1;
-    l.level = w.storedLevels;
+    l.level = stored;
     l.endDate = w.endDate;
     l.eventText = w.eventKey;
     l.league3 = fixtures::leagueKind(w.leagues[3]);
@@ -102,15 +109,19 @@ int ArchiveWeeks::classErrors() const
     return n;
 }
 
-QStringList ArchiveWeeks::unreadableWinners() const
+QStringList ArchiveWeeks::pathsOf(bool ArchiveWeek::*flag) const
 {
     QStringList paths;
     for (auto it = index_.constBegin(); it != index_.constEnd(); ++it)
-        if (const auto& w = weeks_[std::size_t(*it)]; w && w->winnersUnreadable)
+        if (const auto& w = weeks_[std::size_t(*it)]; w && (*w).*flag)
             paths << it.key();
     paths.sort();
     return paths;
 }
+
+QStringList ArchiveWeeks::unreadableWinners() const { return pathsOf(&ArchiveWeek::winnersUnreadable); }
+
+QStringList ArchiveWeeks::damagedLevels() const { return pathsOf(&ArchiveWeek::levelDamaged); }
 
 QStringList archiveFiles() { return platform::listMatchingFiles(g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("*.INI")); }
 

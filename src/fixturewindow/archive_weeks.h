@@ -33,6 +33,7 @@ struct ArchiveWeek {
     fixtures::SpecialWeek special;
     int classErrors = 0; // level lookups that found no class (the class is 0)
     bool winnersUnreadable = false; // a winner count of ranks 1..4 beyond a whole number
+    bool levelDamaged = false;      // a stored level beyond the classes 0..7: the week counts as unrated
 };
 
 // One week from the bytes of its file.
@@ -50,8 +51,11 @@ public:
     int classErrors() const;
     // The files whose winner counts do not fit: their stored level is kept, the window names them.
     QStringList unreadableWinners() const;
+    // The files whose stored odds level is no class: they count as unrated, the window names them.
+    QStringList damagedLevels() const;
 
 private:
+    QStringList pathsOf(bool ArchiveWeek::*flag) const;
     QStringList paths_;
     std::vector<std::optional<ArchiveWeek>> weeks_;
     QHash<QString, int> index_;

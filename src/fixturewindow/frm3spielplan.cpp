@@ -223,7 +223,8 @@ void frm3SpielPlan::Form_Load()
                                                                 .stakes = frameEinsatz_,
                                                                 .changesSaved = [this] { return SPIELPLAN_FUNC_logÄnderungen_Sichern(); },
                                                                 .shownOption = [this] { return prediction_->shownOption(); },
-                                                                .eventKey = [this] { return header_->eventId(); }},
+                                                                .eventKey = [this] { return header_->eventId(); },
+                                                                .shownPath = [this] { return sAktSpielplanPfad; }},
                                                                this);
     bar3->addWidget(pnlArchivwerkzeuge_);
     // Its caption says under the mouse that it uploads.

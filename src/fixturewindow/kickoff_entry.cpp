@@ -25,20 +25,24 @@ const widgets::ColumnKey& kTime = columns::kSpielzeit;
 int kickOffColumn(const widgets::ColumnKey& key) { return key == kDate ? 1 : key == kWeekday ? 2 : key == kTime ? 3 : 0; }
 const widgets::ColumnKey& kickOffKey(int column) { return column == 1 ? kDate : column == 2 ? kWeekday : kTime; }
 
-// A typed date or time the list can use; the message says what was wrong and what is wanted.
-QString refusalOf(int column, const QString& typed)
+} // namespace
+
+KickOffRefusal kickOffRefusal(int game, const widgets::ColumnKey& key, const QString& typed)
 {
-    if (typed.isEmpty())
+    const QString t = typed.trimmed();
+    const QString spiel = QStringLiteral("Spiel ") + QString::number(game) + QStringLiteral(": '") + t;
+    if (t.isEmpty())
         return {};
-    if (column == 1 && !QDate::fromString(typed, QStringLiteral("dd.MM.yyyy")).isValid())
-        return QStringLiteral("'") + typed + QStringLiteral("' ist kein gültiges Datum.\r\n") +
-               QStringLiteral("Bitte das Spieldatum in der Form TT.MM.JJJJ eingeben, z.B. 21.03.2019.");
-    if (column == 3 && !QTime::fromString(typed, QStringLiteral("hh:mm")).isValid())
-        return QStringLiteral("'") + typed + QStringLiteral("' ist keine gültige Uhrzeit.\r\n") +
-               QStringLiteral("Bitte die Anstoßzeit in der Form HH:MM eingeben, z.B. 15:30.");
+    if (key == kDate && !QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid())
+        return {spiel + QStringLiteral("' ist kein gültiges Datum.\r\n") +
+                    QStringLiteral("Bitte das Spieldatum in der Form TT.MM.JJJJ eingeben, z.B. 21.03.2019."),
+                QStringLiteral("Ungültiges Datum")};
+    if (key == kTime && !QTime::fromString(t, QStringLiteral("hh:mm")).isValid())
+        return {spiel + QStringLiteral("' ist keine gültige Uhrzeit.\r\n") +
+                    QStringLiteral("Bitte die Anstoßzeit in der Form HH:MM eingeben, z.B. 15:30."),
+                QStringLiteral("Ungültige Uhrzeit")};
     return {};
 }
-} // namespace
 
 KickOffEntry::KickOffEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
 {
@@ -154,11 +158,11 @@ void KickOffEntry::tab(QLineEdit* editor, bool backwards)
     // The empty masks count as nothing typed.
     if ((c == 1 && QString(t).remove(u'.').trimmed().isEmpty()) || (c == 3 && t == u"00:00"))
         editor->setText(QString());
-    if (const QString refusal = refusalOf(c, editor->text().trimmed()); !refusal.isEmpty()) {
+    if (const KickOffRefusal refusal = kickOffRefusal(r, kickOffKey(c), editor->text()); !refusal.text.isEmpty()) {
         // The cell keeps what it held; the editor is closed before the box takes the focus.
         editor->setText(grid_->cellText(r, kickOffKey(c)));
         delegate_->finish(editor);
-        yvMsgBoxText(refusal, vbOKOnly | vbExclamation, c == 1 ? QStringLiteral("Ungültiges Datum") : QStringLiteral("Ungültige Uhrzeit"));
+        yvMsgBoxText(refusal.text, vbOKOnly | vbExclamation, refusal.title);
         goToCell(r, c);
         return;
     }

@@ -3,6 +3,7 @@
 // expanded form with the date, the prefill of an empty row from the game above or the event
 // begin, and Tab, Shift+Tab and Enter moving between date and time cells game by game.
 #include <QObject>
+#include <QString>
 #include "widgets/column_key.h"
 
 class QLineEdit;
@@ -14,6 +15,14 @@ class DataGrid;
 namespace fixturewindow {
 
 class EntryDelegate;
+
+// The refusal of a kick-off date or time typed for game `game` (text and title of its box);
+// empty when the list can use it (an empty cell included).
+struct KickOffRefusal {
+    QString text;
+    QString title;
+};
+KickOffRefusal kickOffRefusal(int game, const widgets::ColumnKey& key, const QString& typed);
 
 class KickOffEntry : public QObject {
     Q_OBJECT

@@ -95,8 +95,12 @@ void SPIELPLAN_Anpfiffzeiten_Vervollständigen(const QString& sDatei)
 bool SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(const QString& sDatei, const QString& shownFileName, int view)
 {
     SPIELPLAN_Veranstaltungsdaten_Einlesen(sDatei, false);
-    const auto faulty = [] {
-        yvMsgBoxText(QStringLiteral("Fehlerhafte Datumsangaben"), vbOKOnly, QStringLiteral("Spielplan enthält Fehler"));
+    // The message names what is to be corrected: the game, or the event's begin and end.
+    const auto faulty = [](const QString& what, const QString& date, const QString& time) {
+        yvMsgBoxText(QStringLiteral("Fehlerhafte Datumsangaben\r\n\r\n") + what + QStringLiteral(": Datum '") + date +
+                         QStringLiteral("', Uhrzeit '") + time + QStringLiteral("'\r\nBitte das Datum in der Form TT.MM.JJJJ und ") +
+                         QStringLiteral("die Uhrzeit in der Form HH:MM korrigieren."),
+                     vbOKOnly, QStringLiteral("Spielplan enthält Fehler"));
         return false;
     };
     QDateTime earliest = kickOff(QStringLiteral("31.12.2099"), QStringLiteral("00:00"));
@@ -112,7 +116,7 @@ bool SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(const QString& sDatei, const 
         }
         const QDateTime k = kickOff(date, time);
         if (!k.isValid())
-            return faulty();
+            return faulty(QStringLiteral("Spiel ") + QString::number(g), date, time);
         if (k < earliest)
             earliest = k, e = g;
         if (k > latest)
@@ -122,8 +126,10 @@ bool SPIELPLAN_FUNC_logVeranstaltungsdaten_Prüfen(const QString& sDatei, const 
         return true;
     const QDateTime begin = kickOff(g_SPIELPLAN_sVABeginnDatum, g_SPIELPLAN_sVABeginnUhrzeit);
     const QDateTime end = kickOff(g_SPIELPLAN_sVAEndeDatum, g_SPIELPLAN_sVAEndeUhrzeit);
-    if (!begin.isValid() || !end.isValid())
-        return faulty();
+    if (!begin.isValid())
+        return faulty(QStringLiteral("Beginn der Veranstaltung"), g_SPIELPLAN_sVABeginnDatum, g_SPIELPLAN_sVABeginnUhrzeit);
+    if (!end.isValid())
+        return faulty(QStringLiteral("Ende der Veranstaltung"), g_SPIELPLAN_sVAEndeDatum, g_SPIELPLAN_sVAEndeUhrzeit);
     const bool beginWrong = incomplete ? begin > earliest : begin != earliest;
     const bool endWrong = incomplete ? latest > end : latest != end;
     if (!beginWrong && !endWrong)

@@ -12,6 +12,7 @@
 #include "core/control_hints.h"
 #include "fixtures/archive_roles.h"
 #include "fixtures/data_service.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixtures/list_publishing.h"
@@ -150,10 +151,16 @@ void ListLifeCycle::activateFromPath()
     QString& file = s_.file;
     path = pathOfView(view);
     file = platform::fileNameOf(path);
-    if (!loadList(path))
+    if (!loadList(path)) {
         path.clear(), file.clear();
-    else
+    } else {
         SPIELPLAN_Anpfiffzeiten_Vervollständigen(path);
+        if (fixtures::oddsLevelsDamaged(fixtures::storedOddsLevels(path)))
+            yvMsgBoxText(QStringLiteral("Das gespeicherte Quotenniveau des Spielplans ") + file +
+                             QStringLiteral(" ist keine der Klassen 0 bis 7.\r\nEs gilt als unbekannt, bis [Errechnung Quotenniveau] es "
+                                            "aus dem Archiv neu errechnet."),
+                         vbOKOnly | vbExclamation, QStringLiteral("Quotenniveau: ") + file);
+    }
     if (!path.isEmpty())
         SPIELPLAN_Prognosedatum_Angleichen(view);
     p_.showList();
@@ -202,10 +209,11 @@ void ListLifeCycle::activateFromPath()
         return;
     }
     s_.filling = false;
-    s_.inputShot = inputSnapshot();
     s_.prognosisShot = prognosisSnapshot();
-    shownChoice_ = p_.shownOption();
     p_.showPrognosisType();
+    // Taken after the shown type's evaluation, whose derived values (the fair percentages of
+    // the odds) are no change of the user's.
+    recordStored();
     SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
     showStoredMessage();
 }
@@ -402,8 +410,16 @@ bool ListLifeCycle::askToSave()
     if (offerUpload && yvMsgBoxText(QStringLiteral("Soll dieser Spielplan auf die Server hochgeladen werden?"), vbYesNo | vbQuestion,
                                     QStringLiteral("Spielplan-Upload")) == vbYes)
         publish();
-    s_.inputShot = inputSnapshot();
+    recordStored();
     return true;
+}
+
+// The file holds what the window shows, the prognosis choice included (it is stored with the
+// list): nothing is left to ask for.
+void ListLifeCycle::recordStored()
+{
+    s_.inputShot = inputSnapshot();
+    shownChoice_ = p_.shownOption();
 }
 
 // Before a save that may be followed by the upload offer: a list of the current, previous or
@@ -445,9 +461,8 @@ void ListLifeCycle::stampPrognosisWithBegin()
     g_SPIELPLAN_sPrognoseWochentag = g_SPIELPLAN_sVABeginnWochentag;
     const bool saved = save(s_.path, s_.prognosisShot);
     p_.showHeader();
-    // The file holds what the window shows: no question for it afterwards.
     if (saved)
-        s_.inputShot = inputSnapshot();
+        recordStored();
 }
 
 void ListLifeCycle::switchView(int i)

@@ -102,6 +102,7 @@ private:
     void toTipWindow();
     void closeAsked();
     bool publishable() const;
+    void recordStored();
     void prepareInfoTextForPublishing();
 
     State s_;

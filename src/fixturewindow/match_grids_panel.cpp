@@ -387,7 +387,17 @@ void MatchGridsPanel::kickOffEdited(int row, const widgets::ColumnKey& key)
     fixtures::GameTexts* a = matchArray(key);
     if (filling_ || !a || row < 1 || row > predictions::games())
         return;
-    (*a)[row] = gridAnpfiffzeiten_->cellText(row, key).trimmed();
+    // The cell is checked however its entry ended (Tab, Return or a click elsewhere): what the
+    // list cannot use is refused, and the cell shows what the list holds.
+    const QString typed = gridAnpfiffzeiten_->cellText(row, key).trimmed();
+    if (const KickOffRefusal refusal = kickOffRefusal(row, key, typed); !refusal.text.isEmpty()) {
+        filling_ = true;
+        gridAnpfiffzeiten_->setCellText(row, key, (*a)[row]);
+        filling_ = false;
+        yvMsgBoxText(refusal.text, vbOKOnly | vbExclamation, refusal.title);
+        return;
+    }
+    (*a)[row] = typed;
     if (key == columns::kSpieldatum) {
         const QString wt = fixtures::weekdayCodeOf(g_SPIELPLAN_sSpieldatum[row]);
         // A cancelled game keeps its mark; a date that is no date leaves the weekday as it was.

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace fixturewindow {
 namespace {
 
@@ -59,6 +61,11 @@ bool oddsLevelTablesTooOld(const OddsLevelTexts& texts)
         if (!texts.ranks[std::size_t(k)].isEmpty())
             last = &texts.ranks[std::size_t(k)];
     return listFields(*last).size() < kMinimumEvents - 1;
+}
+
+bool oddsLevelTablesWritten(const OddsLevelTexts& texts)
+{
+    return !texts.sums.isEmpty() || std::any_of(texts.ranks.begin() + 1, texts.ranks.end(), [](const QString& t) { return !t.isEmpty(); });
 }
 
 double referenceQuote(int k)

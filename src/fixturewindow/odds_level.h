@@ -29,6 +29,9 @@ OddsLevelTables parseOddsLevelTables(const OddsLevelTexts& texts);
 // The stored tables are too old when rank 4 holds fewer than 499 values; a missing list takes
 // the text of the list before it (rank 3 .. rank 1, the sums), so missing keys are too old.
 bool oddsLevelTablesTooOld(const OddsLevelTexts& texts);
+// Whether the file holds tables at all: the shipped files hold none, the archive's odds-level
+// run writes them.
+bool oddsLevelTablesWritten(const OddsLevelTexts& texts);
 
 // Reference quote R(k) of rank k (1..4) for 13 games; R(5) = 1.
 double referenceQuote(int k);

@@ -200,17 +200,19 @@ void StakesFrame::Form_Load()
         return;
     const OddsLevelTexts texts = levelTexts();
     tables_ = parseOddsLevelTables(texts);
-    // Tables built from a smaller archive than the rating needs, or none at all: a newer file is wanted.
-    if (oddsLevelTablesTooOld(texts)) {
-        const QString code = g_WETTART_sWettartKZ;
+    // Tables built from fewer lists than the rating needs: the run over the archive builds them
+    // anew. The shipped files hold none; the level then stays unknown without a word.
+    if (oddsLevelTablesWritten(texts) && oddsLevelTablesTooOld(texts)) {
         QStringList z{QString(),
-                      QStringLiteral("Es gibt ab der Version 3.0.47 eine neuere WETTART-") + code + QStringLiteral(".INI. Darin befinden sich"),
-                      QStringLiteral("Tabellenwerte, die für die Bestimmung des Quotenniveaus herangezogen werden."),
-                      QStringLiteral("Diese Datei bekommen Sie entweder bei 'Hilfe'-'Update', oder Sie holen sich die Datei"),
-                      QStringLiteral("aus dem öffentlichen Dropbox-Bereich '\\KV3\\INI'. Auch bei einer Neuinstallation"),
-                      QStringLiteral("per 'kv3setup.exe' ab 3.0.47 wird die neueste Wettartdatei mitinstalliert.")};
+                      QStringLiteral("Die Quotenniveau-Tabellen in der Datei ") + platform::displayPath(g_WETTART_sWettartIni),
+                      QStringLiteral("wurden aus weniger als 500 Spielplänen errechnet. Damit kann das Quotenniveau"),
+                      QStringLiteral("einer Veranstaltung nicht bestimmt werden, es bleibt 'unbekannt'.\r\n"),
+                      QStringLiteral("Die Tabellen werden mit [Errechnung Quotenniveau] in diesem Fenster aus den Spielplänen"),
+                      QStringLiteral("des Archivs neu errechnet. Dazu braucht das Archiv mindestens 500 Spielpläne dieser"),
+                      QStringLiteral("Wettart mit Ergebnissen, Spieleinsatz und Gewinnerzahlen.")};
         yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
-                     QStringLiteral("Hinweis: Die neueste WETTART-") + code + QStringLiteral(".INI sollte installiert werden"));
+                     QStringLiteral("Hinweis: Die Quotenniveau-Tabellen der Wettart ") + g_WETTART_sWettartKZ +
+                         QStringLiteral(" sind unvollständig"));
     }
 }
 

@@ -91,8 +91,6 @@ TEST_F(DesktopWeekRoad, FromTheUserSettingsToTheWinningsOfTheWeeksTip)
 
     // ---- this weekend's fixture list, its pairings and predictions typed ----
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
-        // The shipped bet-type file has no odds-level tables: the window asks for a newer one.
-        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
         kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen"));
     });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {

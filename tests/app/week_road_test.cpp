@@ -99,8 +99,6 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     EXPECT_EQ(shownWindow<frm3WettartUser>(), nullptr);
 
     // ---- a new fixture list for this weekend, its pairings and predictions typed ----
-    // The shipped bet-type file has no odds-level tables: the window asks for a newer one.
-    boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
     mainMenu(2, entry(2, QStringLiteral("Neuen Spielplan anlegen")));
     auto* newList = shownWindow<frm3SpielplanAnlegenNeu>();
     ASSERT_NE(newList, nullptr);

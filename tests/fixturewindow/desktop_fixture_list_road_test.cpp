@@ -76,10 +76,8 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
         EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtEinsGesamt"))->text(), QStringLiteral("1.234.567,50"));
     };
 
-    // The shipped bet-type file has no odds-level tables: each opening asks for a newer one.
-    const QString oldFile = QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden");
+    // The shipped bet-type file has no odds-level tables: no opening calls it outdated.
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
-        boxes.expect(oldFile);
         kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen"));
     });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
@@ -110,7 +108,7 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
         EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielPlan")), nullptr);
         ASSERT_TRUE(platform::fileExists(list));
         dialogs.answer(list);
-        boxes.expect(oldFile).expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
+        boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
             .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdNein"));
         kvtest::chooseMainMenu(main, 2, QStringLiteral("Spielplan-Archiv"));
     });

@@ -79,7 +79,6 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
-        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
         // A new list carries the stored message; kept, it comes again at the reopening.
         boxes.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbNo);
         program.chooseMenu(2, 6);
@@ -134,8 +133,7 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
         kvtest::MessageBoxResponder boxes;
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(list);
-        // The shipped bet-type file has no odds-level tables: the window asks for a newer one.
-        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
+        // The shipped bet-type file has no odds-level tables: the level stays unknown unasked.
         boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne")); // at every opening of the window
         boxes.expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), vbNo);
         program.chooseMenu(2, 4);

@@ -382,33 +382,38 @@ TEST_F(FixtureCommandsTest, TheTransferShowsTheTipsOfTheEventInPlaceOfThePrognos
     closeUnsaved(w);
 }
 
-// A German bet-type file without odds-level tables, or with too short ones, asks for the newer
-// file when the window opens; other bet types rate nothing and ask nothing.
-TEST_F(FixtureCommandsTest, AnOldBetTypeFileAsksForTheNewerOne)
+// A German bet-type file with odds-level tables too short to rate names the run that builds
+// them from the archive when the window opens. The shipped files hold no tables: they are
+// not called outdated. Other bet types rate nothing and ask nothing.
+TEST_F(FixtureCommandsTest, OnlyTablesTooShortToRateGetAHintAndItNamesTheOddsLevelRun)
 {
+    enum Tables { None, Short, Complete };
     const struct {
         const char* land;
         int games;
-        bool withoutTables;
+        Tables tables;
         bool hint;
-    } cases[] = {{"DE", 13, true, true}, {"DE", 13, false, false}, {"FR", 15, true, false}};
+    } cases[] = {{"DE", 13, None, false}, {"DE", 13, Short, true}, {"DE", 13, Complete, false}, {"FR", 15, None, false}};
     for (const auto& c : cases) {
         betTypeContext(QString::fromLatin1(c.land), c.games);
-        if (c.withoutTables)
-            iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("QUOTEN-NIVEAU RANG 4"), g_WETTART_sWettartIni);
+        iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("QUOTEN-NIVEAU RANG 4"), g_WETTART_sWettartIni);
+        if (c.tables == Complete)
+            currentBetTypeFile();
+        if (c.tables == Short)
+            INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("QUOTEN-NIVEAU RANG 4"), QStringLiteral("12,5;9999999999,9999;"),
+                          g_WETTART_sWettartIni);
         store(QStringLiteral("05"), 1);
         g_SPIELPLAN_iAnsicht = 1;
         MessageBoxResponder boxes;
         if (c.hint)
-            boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-") + g_WETTART_sWettartKZ + QStringLiteral(".INI sollte installiert werden"));
+            boxes.expect(QStringLiteral("Hinweis: Die Quotenniveau-Tabellen der Wettart DE13 sind unvollständig"));
         frm3SpielPlan w;
         showWindow(&w);
         if (c.hint) {
-            EXPECT_EQ(boxes.last().text, QStringLiteral("Es gibt ab der Version 3.0.47 eine neuere WETTART-DE13.INI. Darin befinden sich\r\n"
-                                                        "Tabellenwerte, die für die Bestimmung des Quotenniveaus herangezogen werden.\r\n"
-                                                        "Diese Datei bekommen Sie entweder bei 'Hilfe'-'Update', oder Sie holen sich die Datei\r\n"
-                                                        "aus dem öffentlichen Dropbox-Bereich '\\KV3\\INI'. Auch bei einer Neuinstallation\r\n"
-                                                        "per 'kv3setup.exe' ab 3.0.47 wird die neueste Wettartdatei mitinstalliert."));
+            const QString text = boxes.last().text;
+            EXPECT_TRUE(text.contains(QStringLiteral("[Errechnung Quotenniveau]"))) << text.toStdString();
+            for (const char* outside : {"Update", "Dropbox", "kv3setup", "neuere WETTART"})
+                EXPECT_FALSE(text.contains(QString::fromLatin1(outside))) << text.toStdString();
         }
         EXPECT_EQ(boxes.count(), c.hint ? 1 : 0) << c.land;
         boxes.allowAny(vbNo);

@@ -293,6 +293,69 @@ TEST_F(FixtureWindowPanelsTest, NumberFieldsTakeNoLetters)
     w.hide();
 }
 
+// A kick-off date or time left by a click elsewhere is checked like one left by Tab: the
+// refusal names the game, the cell and the list keep what they held, and leaving the window
+// afterwards meets no damaged date.
+TEST_F(FixtureWindowPanelsTest, AKickOffLeftByAClickIsCheckedAndTheRefusalNamesTheGame)
+{
+    const QString path = storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    auto* k = gridAnpfiffzeiten(w);
+    const struct {
+        const widgets::ColumnKey* key;
+        const char* typed;
+        const char* refusal;
+    } cells[] = {{&fixturewindow::columns::kSpieldatum, "1111111111", "Spiel 3: '1111111111' ist kein gültiges Datum."},
+                 {&fixturewindow::columns::kSpielzeit, "9999", "Spiel 3: '9999' ist keine gültige Uhrzeit."}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.typed);
+        MessageBoxResponder boxes;
+        clickCell(k, 3, fixturewindow::columns::kSpielzeit); // the first click opens the date column
+        clickCell(k, 3, *c.key);
+        QLineEdit* e = openEditor(k);
+        ASSERT_NE(e, nullptr);
+        const QString before = k->cellText(3, *c.key);
+        e->selectAll();
+        typeKeys(e, QString::fromLatin1(c.typed));
+        boxes.expect(QString::fromUtf8(c.refusal));
+        clickCell(gridErgebnisse(w), 1, fixturewindow::columns::kTotoKZ); // the entry ends by a click elsewhere
+        processEvents();
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_EQ(k->cellText(3, *c.key), before);
+    }
+    EXPECT_NE(g_SPIELPLAN_sSpieldatum[3], u"1111111111");
+    EXPECT_NE(g_SPIELPLAN_sSpielzeit[3], u"9999");
+    {   // The same in the real modal box: the window lives on and the cell keeps its time.
+        MessageBoxResponder opening;
+        clickCell(k, 3, fixturewindow::columns::kSpielzeit);
+        clickCell(k, 3, fixturewindow::columns::kSpielzeit);
+    }
+    QLineEdit* e = openEditor(k);
+    ASSERT_NE(e, nullptr);
+    const QString time = k->cellText(3, fixturewindow::columns::kSpielzeit);
+    e->selectAll();
+    typeKeys(e, QStringLiteral("9999"));
+    {
+        ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Spiel 3: '9999' ist keine gültige Uhrzeit."));
+        clickCell(gridErgebnisse(w), 1, fixturewindow::columns::kTotoKZ);
+        processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(k->cellText(3, fixturewindow::columns::kSpielzeit), time);
+    {
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny(vbYes);
+        click(fixturecontrols::cmdBeenden(w));
+        processEvents();
+        EXPECT_FALSE(boxes.saw(QStringLiteral("Fehlerhafte Datumsangaben")));
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Spielzeit"), QString(), path).contains(u"9999"));
+    EXPECT_FALSE(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Spieldatum"), QString(), path).contains(u"1111111111"));
+}
+
 // The refusal of an impossible time in the real modal box: the window lives on and the
 // cell keeps its valid time.
 TEST_F(FixtureWindowPanelsTest, AnImpossibleTimeRefusedInTheRealBoxIsNotStored)
@@ -413,6 +476,31 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
     }
     EXPECT_NE(bytes(g_WETTART_sWettartIni), betType);
     closeUnsaved(w);
+}
+
+// A stored odds level beyond the seven classes is refused when the list is shown: the list is
+// named and its level is unknown.
+TEST_F(FixtureWindowPanelsTest, AStoredOddsLevelBeyondTheClassesIsRefusedAndTheListNamed)
+{
+    const struct {
+        const char* key;
+        int value;
+        bool refused;
+    } cases[] = {{"Quotenniveau", 9, true}, {"Quotenniveau Rang 3", 8, true}, {"Quotenniveau", -1, true}, {"Quotenniveau", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
+        const QString list = storeList();
+        INI_SetInteger(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(c.key), c.value, list);
+        MessageBoxResponder boxes;
+        if (c.refused)
+            boxes.expect(QStringLiteral("Das gespeicherte Quotenniveau des Spielplans DE13-SPIELPLAN-2019-12.INI ist keine der Klassen 0 bis 7."));
+        frm3SpielPlan w;
+        showWindow(&w);
+        EXPECT_EQ(boxes.count(), c.refused ? 1 : 0);
+        EXPECT_EQ(g_SPIELPLAN_iQuotenniveau, (std::array<int, 8>{}));
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
 }
 
 // "Abbrechen" at the save question of "Veröffentlichen" stops it: the list file stays as it

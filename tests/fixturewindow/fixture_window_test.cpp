@@ -12,6 +12,7 @@
 #include "fixturewindow/type_protection.h"
 #include "widgets/drop_down_button.h"
 #include "platform/clipboard.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "predictions/conversions.h"
 #include "predictions/input_validation.h"
@@ -1218,4 +1219,32 @@ TEST_F(ForecastLabelsTest, AnotherListLoadedShowsAndPrintsThePValueOfItsOwnPredi
     EXPECT_TRUE(printed.contains(QStringLiteral("Wahrscheinl/p-Wert:    0,19"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Theoretische Quote: 8,4 Mio"))) << printed.toStdString();
     close(w);
+}
+
+// A typed odds value saved with "speich." leaves nothing to save: closing asks no question.
+TEST_F(FixtureWindowTest, ClosingRightAfterASaveAsksNothing)
+{
+    const QString path = storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    {
+        MessageBoxResponder typing;
+        typing.relaxed().allowAny(vbNo);
+        typeIntoCell(frameProzente(w)->oddsGrid(), 4, fixturewindow::columns::kQUO1, QStringLiteral("185"));
+    }
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbYes)
+            .expect(QStringLiteral("Der Spielplan ist gespeichert"));
+        click(&w, QStringLiteral("cmdSpielplanspeichern"));
+    }
+    const QByteArray saved = platform::readWholeFile(path).value_or(QByteArray());
+    {
+        MessageBoxResponder none; // any box fails
+        click(fixturecontrols::cmdBeenden(w));
+        processEvents();
+    }
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(platform::readWholeFile(path).value_or(QByteArray()), saved);
 }

@@ -103,10 +103,12 @@ TEST_F(KickOffScheduleTest, BothEndsWrongAndFaultyDates)
         EXPECT_EQ(g_SPIELPLAN_sVAEndeUhrzeit, u"20:30");
         EXPECT_EQ(g_SPIELPLAN_sSpieltagschlussUhrzeit, u"22:25");
     }
+    // A damaged kick-off is refused with the game named, so that it can be corrected.
     g_SPIELPLAN_sSpieldatum[4] = QStringLiteral("31.02.2019");
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Fehlerhafte Datumsangaben"));
     EXPECT_FALSE(check());
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Spiel 4: Datum '31.02.2019'"))) << boxes.last().text.toStdString();
 }
 
 TEST_F(KickOffScheduleTest, LoadedListWithoutDatesGetsThemFromTheWeekdays)

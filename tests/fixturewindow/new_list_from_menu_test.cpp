@@ -63,9 +63,8 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
 
     frm3SpielplanAnlegenNeu* d = nullptr;
     {
-        // Opening says only that the shipped bet-type file has no odds-level tables.
+        // Opening asks nothing: the shipped bet-type file is no outdated one.
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Hinweis: Die neueste WETTART-DE13.INI sollte installiert werden"));
         QToolButton* b = main->menuButton(2);
         kvtest::chooseWhenShown(b->menu(), main->menuEntry(2, 6));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));

@@ -217,6 +217,43 @@ TEST(OddsLevel, ArchivedWinnersBeyondAWholeNumberRateNothing)
     }
 }
 
+// A stored level beyond the seven classes is damage: the week counts as unrated and is named.
+TEST(OddsLevel, ArchivedLevelsBeyondTheClassesAreRefusedAndTheirListsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::mt19937 rnd(3);
+    const struct {
+        int level;
+        const char* rank2;
+        bool damaged;
+    } cases[] = {{9, "0", true}, {4, "12", true}, {-3, "0", true}, {7, "7", false}, {0, "0", false}};
+    QStringList paths, damaged;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString path = dir.path() + QStringLiteral("/DE13-SPIELPLAN-2020-%1.INI").arg(i + 10);
+        QByteArray list = kvtest::archiveWeekList(2020, i + 10, -1, rnd);
+        list += "Quotenniveau=" + QByteArray::number(cases[i].level) + "\r\nQuotenniveau Rang 2=" + cases[i].rank2 + "\r\n";
+        ASSERT_TRUE(platform::writeFileAtomically(path, list));
+        paths << path;
+        if (cases[i].damaged)
+            damaged << path;
+    }
+    ArchiveWeekInputs in = germanInputs();
+    in.rateLevels = false;
+    in.week.shape.games = in.week.shape.mainGames = 13;
+    const ArchiveWeeks weeks(paths, in);
+    damaged.sort();
+    EXPECT_EQ(weeks.damagedLevels(), damaged);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const ArchiveWeek* w = weeks.find(paths[i]);
+        ASSERT_NE(w, nullptr) << i;
+        const int expected = cases[i].damaged ? 0 : cases[i].level;
+        EXPECT_EQ(w->level.level[0], expected) << i;
+        EXPECT_EQ(w->level.level[2], cases[i].damaged ? 0 : QByteArray(cases[i].rank2).toInt()) << i;
+        EXPECT_EQ(w->special.level, expected) << i;
+    }
+}
+
 namespace {
 
 void expectSameArchiveWeek(const ArchiveWeek& a, const ArchiveWeek& b, const std::string& where)
