@@ -112,6 +112,19 @@ protected:
             nineRowPlan(w);
         return w;
     }
+    // Five archived weeks and a nine-row tip whose name gives it a tip result file of its own;
+    // the simulation window starts at once.
+    bool resultFileTip()
+    {
+        startProgram();
+        writeArchive(5);
+        frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
+        if (!w)
+            return false;
+        nineRowPlan(w);
+        registerStandIn(true);
+        return true;
+    }
     static tools::BacktestHooks hooks()
     {
         tools::BacktestHooks h;
@@ -630,12 +643,7 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
 // file or the tip result file (by the weighting range of the program settings) and the league file.
 TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
 {
-    startProgram();
-    writeArchive(5);
-    frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
-    ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
-    registerStandIn(true);
+    ASSERT_TRUE(resultFileTip());
     const auto fileLines = [](const QString& file) {
         const std::optional<QByteArray> b = platform::readWholeFile(file);
         QStringList l = b ? platform::fromCp1252(*b).split(QStringLiteral("\r\n")) : QStringList();
@@ -668,6 +676,34 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
     for (const QString& line : tip)
         sum += YV_FUNC_dZahl_Aus_Text(line.split(u';')[17]);
     EXPECT_NEAR(YV_FUNC_dZahl_Aus_Text(tip.last().split(u';')[18]), sum, 0.005);
+}
+
+// A tip result file whose running balance holds a spreadsheet's error takes no line; the run's
+// silent mode swallows the file's own refusal, so the closing message counts every line left out.
+TEST_F(BacktestRunTest, ResultLinesNotWrittenAreCountedAtTheEnd)
+{
+    ASSERT_TRUE(resultFileTip());
+    g_ZK_dPrognoseGewichtung[1] = 2.0;
+    g_ZK_dPrognoseGewichtung[2] = 2.0;
+    const QString file = tools::tipResultFile(g_TIPP_sAktTippMitPfad);
+    QStringList last;
+    for (int i = 0; i < 6 + 3 * g_WETTART_iAnzRaenge + 8; ++i)
+        last << QStringLiteral("1,00");
+    last.last() = QStringLiteral("#WERT!");
+    const QByteArray before = platform::toCp1252(last.join(u';') + QStringLiteral("\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomically(file, before));
+    writeSpan(2010, 2, 2010, 4, 1, 7);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
+    QString told;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.trimmed() == QLatin1String("Simulation"))
+            told += b.text;
+    EXPECT_TRUE(told.contains(QStringLiteral("3 Zeilen der Ergebnisdateien wurden nicht geschrieben:"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("3 in ") + platform::displayPath(file) + QStringLiteral(": ihre letzte Zeile enthält keine laufenden Salden")))
+        << told.toStdString();
+    EXPECT_EQ(platform::readWholeFile(file), std::optional<QByteArray>(before));
 }
 
 } // namespace
