@@ -333,6 +333,12 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         hooks.showSimulationWindow();
     if (!g_YV_logKeineMeldungen)
         return -1;
+    if (hooks.tipStored) {
+        // Asked in the open: the start has switched the silent mode on.
+        SilentMessages loud(false);
+        if (!hooks.tipStored())
+            return -1;
+    }
 
     const QString ini = backtestTipIni();
     clearResultLines(ini);
@@ -378,8 +384,6 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             planEmpty = true;
             break;
         }
-        if (hooks.tipCreated)
-            hooks.tipCreated();
         g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
         // A week without all results or without quotes would stand as a week of no winnings.
