@@ -1264,14 +1264,15 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesF
         click(&w, QStringLiteral("cmdInfoQuoten"));
         EXPECT_GE(boxes.count(), 1);
     }
-    // Without bank results the statistics say so and the document is dropped.
+    // Without bank results the statistics say so before any printer is opened.
     const auto paper = recordedPrinter();
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Bankenstatistik"));
         click(&w, QStringLiteral("Command3"));
     }
-    EXPECT_TRUE(paper->aborted);
+    EXPECT_FALSE(paper->aborted);
+    EXPECT_TRUE(paper->lines().isEmpty());
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);
