@@ -156,7 +156,22 @@ void ArchiveTools::writeFavouriteSeries(int rank)
 void ArchiveTools::writeWeekDetails(int rank, int from, int to)
 {
     overArchive([&](const QStringList& paths, const LevelWeekSource& weeks) {
-        ::SPIELPLAN_Niveau_Wochendetails_Schreiben(paths, weeks, rank, from, to);
+        int chosen = 0;
+        if (!::SPIELPLAN_Niveau_Wochendetails_Schreiben(paths, weeks, rank, from, to, &chosen))
+            return; // the writer told why
+        const QString title = QStringLiteral("Wochendetails");
+        if (chosen == 0) {
+            yvMsgBoxText(QStringLiteral("Keine Woche des Archivs mit Ergebnissen und Einsatz hat ")
+                             + (rank < 1 ? QStringLiteral("als Veranstaltung") : QStringLiteral("im Gewinnrang %1").arg(rank))
+                             + QStringLiteral(" ein Quotenniveau von %1 bis %2. Es wurde nichts geschrieben.\r\n\r\n").arg(from).arg(to)
+                             + QStringLiteral("Die Quotenniveaus der archivierten Spielpläne schreibt 'Errechnung Quotenniveau'."),
+                         vbOKOnly | vbInformation, title);
+            return;
+        }
+        yvMsgBoxText(QStringLiteral("Die Wochendetails von %1 Wochen sind geschrieben:\r\n").arg(chosen)
+                         + platform::displayPath(fixtures::levelFilePath(QStringLiteral("RF"), rank, from, to, 99)) + QStringLiteral("\r\n")
+                         + platform::displayPath(platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/HIGH-RF.TXT")),
+                     vbOKOnly | vbInformation, title);
     });
 }
 
@@ -202,7 +217,16 @@ void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString
         const ArchiveWeek* w = all.find(path);
         return w ? std::optional(w->special) : std::nullopt;
     };
-    ::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress);
+    fixtures::SpecialStatisticsDone done;
+    if (!::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress, &done))
+        return; // the writer told why
+    const QString base = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ;
+    yvMsgBoxText(QStringLiteral("Die Spezialstatistik ist geschrieben:\r\n") + platform::displayPath(base + QStringLiteral("-Spezial.txt"))
+                     + QStringLiteral(": %1 Wochen mit Einsatz\r\n").arg(done.lines) + platform::displayPath(base + QStringLiteral("-FKZ.txt"))
+                     + QStringLiteral(": %1 Favoritensummen, eine je archiviertem Spielplan (auch ohne Einsatz)").arg(done.lists)
+                     + (done.caption.isEmpty() ? QString()
+                                               : QStringLiteral("\r\n\r\nKleinste, mittlere und größte Summe / Position der mittleren: ") + done.caption),
+                 vbOKOnly | vbInformation, QStringLiteral("Spezialstatistik"));
 }
 
 } // namespace fixturewindow
