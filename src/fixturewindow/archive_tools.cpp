@@ -29,6 +29,7 @@ namespace {
 // file; a cancelled dialog or file choice prints nothing and says nothing.
 std::unique_ptr<platform::PrintTarget> archivePrinter(QWidget* window, int pages, const QString& name)
 {
+    preselectListPrinter();
     if (DRUCKEN_FUNC_sDruckerAuswählen(window, std::max(pages, 1), QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
         return nullptr;
     return platform::openPrinter(name, window);
