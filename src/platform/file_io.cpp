@@ -117,6 +117,17 @@ QByteArray setJournalText(const std::vector<QByteArray>& journals, const std::ve
     return t + QByteArray("E") + '\0';
 }
 
+// True when `temp` is a temporary file beside `target` named after it: a journal is a file of
+// the folder like any other, and its renames never reach a file its set did not write.
+bool isStagedTwin(const QByteArray& temp, const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    if (slash < 0 || target.size() == slash + 1)
+        return false;
+    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTempMark;
+    return temp.size() == prefix.size() + kTempRandom && temp.startsWith(prefix) && temp.indexOf('/', slash + 1) < 0;
+}
+
 // Completes the renames of the journal's set that its writer did not get to, then removes every
 // copy of the journal. A journal cut short (its writer never finished it) renames nothing.
 void settleSetJournal(const QByteArray& path)
@@ -137,7 +148,7 @@ void settleSetJournal(const QByteArray& path)
             i += 2;
         } else if (f[i] == "F" && i + 2 < f.size()) {
             struct stat st;
-            if (whole && ::lstat(f[i + 1].constData(), &st) == 0 && S_ISREG(st.st_mode))
+            if (whole && isStagedTwin(f[i + 1], f[i + 2]) && ::lstat(f[i + 1].constData(), &st) == 0 && S_ISREG(st.st_mode))
                 ::rename(f[i + 1].constData(), f[i + 2].constData());
             i += 3;
         } else {

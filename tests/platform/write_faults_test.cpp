@@ -203,6 +203,16 @@ TEST_F(WriteFaults, ASetKilledAmongItsRenamesIsSeenWholeAfterwards)
             }
             QFile::remove(local("ANDERE.TXT"));
         }
+    // A note of renames is a file of the folder like any other: it moves no file but a set's
+    // own temporary one over its target.
+    ASSERT_TRUE(writeFileAtomically(local("X.TXT"), "fremd"));
+    const QByteArray note = QByteArray("F") + '\0' + QFile::encodeName(local("X.TXT")) + '\0' + QFile::encodeName(local("A.TXT")) + '\0'
+                            + "E" + '\0';
+    ASSERT_TRUE(writeFileAtomically(local(".~kvset.~kvAAAAAA.set"), note));
+    settleFilesWrittenTogether(root + QStringLiteral("/INI"));
+    EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neuA.TXT"));
+    EXPECT_EQ(bytes(local("X.TXT")), QByteArray("fremd"));
+    EXPECT_FALSE(QFile::exists(local(".~kvset.~kvAAAAAA.set")));
 }
 
 // A rename whose folder could not be synced may be gone after a power cut: each flushed
