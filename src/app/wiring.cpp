@@ -157,10 +157,8 @@ void wireProgram()
             widgets::openWindow(simulation, &w);
         };
         hooks.oddsCorrectionChecked = [&w] { return w.infoPanel()->oddsCorrection(); };
-        bool created = false;
-        hooks.tipCreated = [&created] { created = true; };
-        tools::SIMULATION_Wochen_Durchlaufen(hooks);
-        return created;
+        hooks.tipStored = [&w] { return tipwindow::backtestTipStored(w); };
+        return tools::SIMULATION_Wochen_Durchlaufen(hooks) >= 0;
     });
     // A tip keeps its own copy of its fixture list, results and prognosis included.
     tipfiles::registerSectionOwner(

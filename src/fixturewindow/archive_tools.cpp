@@ -16,18 +16,31 @@
 #include "fixturewindow/stakes_frame.h"
 #include "platform/path_resolver.h"
 #include "platform/print_target.h"
+#include "platform/program_folder.h"
 #include "predictions/prediction_tables.h"
 #include "printing/bank_statistics.h"
 #include "printing/filter_statistics.h"
+
+#include <algorithm>
 
 namespace fixturewindow {
 
 namespace {
 
-void printArchivePages(const std::vector<QStringList>& pages, const QString& name)
+// A printout of the archive tools: the print dialog lets the user choose a printer or a PDF
+// file; a cancelled dialog or file choice prints nothing and says nothing.
+std::unique_ptr<platform::PrintTarget> archivePrinter(QWidget* window, int pages, const QString& name)
 {
-    const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(name);
-    if (printer && printing::printPages(*printer, pages))
+    preselectListPrinter();
+    if (DRUCKEN_FUNC_sDruckerAuswählen(window, std::max(pages, 1), QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
+        return nullptr;
+    return platform::openPrinter(name, window);
+}
+
+void printArchivePages(QWidget* window, const std::vector<QStringList>& pages, const QString& name)
+{
+    const std::unique_ptr<platform::PrintTarget> printer = archivePrinter(window, int(pages.size()), name);
+    if (!printer || printing::printPages(*printer, pages))
         return;
     yvMsgBoxText(QStringLiteral("Der Ausdruck \"") + name + QStringLiteral("\" konnte nicht gedruckt werden.\r\nBitte prüfen Sie den Drucker."),
                  vbOKOnly | vbExclamation, name);
@@ -75,15 +88,18 @@ void ArchiveTools::runTool(int index)
     case 2:
         SPIELPLAN_Gewinnzahlen_Aus_Gewinndaten();
         break;
-    case 3:
-        if (DRUCKEN_FUNC_iDruckerWählen(0) == 0)
+    case 3: {
+        // An A4 report like every list printout: the print dialog chooses a printer or a PDF
+        // file. What it reads is looked at before anything is asked.
+        QString missing;
+        if (!printing::readBankResults(missing)) {
+            yvMsgBoxText(missing, vbOKOnly | vbExclamation, QStringLiteral("Bankenstatistik"));
             return;
-        // Like every list printout it lets the user choose the printer or a PDF file.
-        if (DRUCKEN_FUNC_sDruckerAuswählen(roles_.window, 21, QString()).section(u',', 0, 0) == QLatin1String("ABBRUCH"))
-            return;
-        if (const std::unique_ptr<platform::PrintTarget> printer = platform::openPrinter(QStringLiteral("Bankenstatistik"), roles_.window))
+        }
+        if (const std::unique_ptr<platform::PrintTarget> printer = archivePrinter(roles_.window, 21, QStringLiteral("Bankenstatistik")))
             SPIELPLAN_Bankenstatistik_Drucken(*printer);
         break;
+    }
     default:
         break;
     }
@@ -150,13 +166,39 @@ void ArchiveTools::writeFavouriteSeries(int rank)
 void ArchiveTools::writeWeekDetails(int rank, int from, int to)
 {
     overArchive([&](const QStringList& paths, const LevelWeekSource& weeks) {
-        ::SPIELPLAN_Niveau_Wochendetails_Schreiben(paths, weeks, rank, from, to);
+        int chosen = 0;
+        if (!::SPIELPLAN_Niveau_Wochendetails_Schreiben(paths, weeks, rank, from, to, &chosen))
+            return; // the writer told why
+        const QString title = QStringLiteral("Wochendetails");
+        if (chosen == 0) {
+            yvMsgBoxText(QStringLiteral("Keine Woche des Archivs mit Ergebnissen und Einsatz hat ")
+                             + (rank < 1 ? QStringLiteral("als Veranstaltung") : QStringLiteral("im Gewinnrang %1").arg(rank))
+                             + QStringLiteral(" ein Quotenniveau von %1 bis %2. Es wurde nichts geschrieben.\r\n\r\n").arg(from).arg(to)
+                             + QStringLiteral("Die Quotenniveaus der archivierten Spielpläne schreibt 'Errechnung Quotenniveau'."),
+                         vbOKOnly | vbInformation, title);
+            return;
+        }
+        yvMsgBoxText(QStringLiteral("Die Wochendetails von %1 Wochen sind geschrieben:\r\n").arg(chosen)
+                         + platform::displayPath(fixtures::levelFilePath(QStringLiteral("RF"), rank, from, to, 99)) + QStringLiteral("\r\n")
+                         + platform::displayPath(platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/HIGH-RF.TXT")),
+                     vbOKOnly | vbInformation, title);
     });
 }
 
 void ArchiveTools::printFilterStatistics(int rank, int favourites)
 {
     const printing::LevelRows rows = printing::readLevelRows(rank, favourites);
+    if (std::all_of(rows.begin(), rows.end(), [](const QStringList& l) { return l.isEmpty(); })) {
+        yvMsgBoxText(QStringLiteral("Die Filterstatistik liest die Trefferklassen je Quotenniveau aus den Dateien\r\n")
+                         + platform::displayPath(platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG%1-RF-NIV-1-%2FAVX.TXT").arg(rank).arg(favourites))
+                         + QStringLiteral("\r\nbis ...-NIV-7-%1FAVX.TXT; für Rang %2 mit %1 Favoriten enthalten sie keine Woche.\r\n\r\n")
+                               .arg(favourites)
+                               .arg(rank)
+                         + QStringLiteral("Diese Dateien schreibt 'Niveau-Dateien' > 'Trefferklassen-Serie mit 0 bis 3 Favoriten schreiben' "
+                                          "mit demselben Rang."),
+                     vbOKOnly | vbExclamation, QStringLiteral("Filterstatistik"));
+        return;
+    }
     std::vector<QStringList> pages;
     for (int bk = 1; bk <= 13; ++bk)
         for (int i = 1; i <= predictions::games() - bk; ++i)
@@ -164,7 +206,7 @@ void ArchiveTools::printFilterStatistics(int rank, int favourites)
     platform::PrinterSettings duplex = platform::currentPrinter();
     duplex.duplex = true;
     platform::setCurrentPrinter(duplex);
-    printArchivePages(pages, QStringLiteral("Filterstatistik"));
+    printArchivePages(roles_.window, pages, QStringLiteral("Filterstatistik"));
 }
 
 void ArchiveTools::printLimitTables()
@@ -173,7 +215,7 @@ void ArchiveTools::printLimitTables()
     std::vector<QStringList> pages;
     for (int l = 1; l <= 7; ++l)
         pages.push_back(printing::limitTablePage(rows[std::size_t(l)], l));
-    printArchivePages(pages, QStringLiteral("Grenzwerttabellen"));
+    printArchivePages(roles_.window, pages, QStringLiteral("Grenzwerttabellen"));
 }
 
 void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString&)>& progress)
@@ -185,7 +227,16 @@ void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString
         const ArchiveWeek* w = all.find(path);
         return w ? std::optional(w->special) : std::nullopt;
     };
-    ::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress);
+    fixtures::SpecialStatisticsDone done;
+    if (!::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress, &done))
+        return; // the writer told why
+    const QString base = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ;
+    yvMsgBoxText(QStringLiteral("Die Spezialstatistik ist geschrieben:\r\n") + platform::displayPath(base + QStringLiteral("-Spezial.txt"))
+                     + QStringLiteral(": %1 Wochen mit Einsatz\r\n").arg(done.lines) + platform::displayPath(base + QStringLiteral("-FKZ.txt"))
+                     + QStringLiteral(": %1 Favoritensummen, eine je archiviertem Spielplan (auch ohne Einsatz)").arg(done.lists)
+                     + (done.caption.isEmpty() ? QString()
+                                               : QStringLiteral("\r\n\r\nKleinste, mittlere und größte Summe / Position der mittleren: ") + done.caption),
+                 vbOKOnly | vbInformation, QStringLiteral("Spezialstatistik"));
 }
 
 } // namespace fixturewindow

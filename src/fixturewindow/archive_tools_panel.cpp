@@ -1,5 +1,6 @@
 #include "fixturewindow/archive_tools_panel.h"
 
+#include "core/control_hints.h"
 #include "fixtures/results_history.h"
 #include "fixturewindow/level_files_panel.h"
 
@@ -53,7 +54,8 @@ ArchiveToolsPanel::ArchiveToolsPanel(ArchiveToolRoles roles, QWidget* parent) : 
 
 void ArchiveToolsPanel::writeSpecialStatistics()
 {
-    tools_.writeSpecialStatistics([this](const QString& caption) { cmdPrognosenHeader_->setText(caption); });
+    // The run's progress goes into the status bar: the button keeps its own caption.
+    tools_.writeSpecialStatistics([](const QString& caption) { core::setStatusPanelText(2, QStringLiteral("Spezialstatistik: ") + caption); });
 }
 
 void ArchiveToolsPanel::printLimitTables() { tools_.printLimitTables(); }

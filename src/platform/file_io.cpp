@@ -43,6 +43,8 @@ struct FileAccess {
     std::mt19937 random{std::random_device{}()};
     std::mutex randomLock;
     std::set<QByteArray> stagedTemporaries; // being filled by a FlushedFileStage of this process
+    std::set<QByteArray> liveSetJournals;   // of sets this process is renaming into place
+    std::mutex journalLock;
     int filesystemSync = -1;                // tests: 0 flush each file, 1 flush the file system, -1 by its type
 };
 
@@ -90,8 +92,97 @@ bool isTemporaryName(const char* name)
 
 // Every writer holds the folder's lock from creating its temporary file to the rename,
 // so under the lock a temporary file of ours belongs to a writer that was killed.
+// A set of files written together names its renames in a journal in each of its folders
+// before the first of them; a writer killed among the renames leaves the journal, and the next
+// writer or reader of the folder completes the renames from it, so that the set is seen whole.
+// Journals are named ".~kvset" ... ".set" (not a temporary name: they outlive their writer).
+const char kSetJournalStart[] = ".~kvset";
+const char kSetJournalEnd[] = ".set";
+
+bool isSetJournalName(const char* name)
+{
+    const size_t n = std::strlen(name), start = sizeof kSetJournalStart - 1, end = sizeof kSetJournalEnd - 1;
+    return n > start + end && std::memcmp(name, kSetJournalStart, start) == 0 && std::memcmp(name + n - end, kSetJournalEnd, end) == 0;
+}
+
+// The journal's records: "J" and a journal's path, "F", a temporary file and its target; each
+// field ends in a NUL, the last record is "E".
+QByteArray setJournalText(const std::vector<QByteArray>& journals, const std::vector<std::pair<QByteArray, QByteArray>>& renames)
+{
+    QByteArray t;
+    for (const QByteArray& j : journals)
+        t += QByteArray("J") + '\0' + j + '\0';
+    for (const auto& [temp, target] : renames)
+        t += QByteArray("F") + '\0' + temp + '\0' + target + '\0';
+    return t + QByteArray("E") + '\0';
+}
+
+// True when `temp` is a temporary file beside `target` named after it: a journal is a file of
+// the folder like any other, and its renames never reach a file its set did not write.
+bool isStagedTwin(const QByteArray& temp, const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    if (slash < 0 || target.size() == slash + 1)
+        return false;
+    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTempMark;
+    return temp.size() == prefix.size() + kTempRandom && temp.startsWith(prefix) && temp.indexOf('/', slash + 1) < 0;
+}
+
+// Completes the renames of the journal's set that its writer did not get to, then removes every
+// copy of the journal. A journal cut short (its writer never finished it) renames nothing.
+void settleSetJournal(const QByteArray& path)
+{
+    QByteArray text;
+    if (const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char buffer[8192];
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, got);
+        ::close(fd);
+    }
+    const QList<QByteArray> f = text.split('\0');
+    const bool whole = f.size() >= 2 && f[f.size() - 2] == "E";
+    std::vector<QByteArray> journals{path};
+    for (qsizetype i = 0; i + 1 < f.size();) {
+        if (f[i] == "J" && i + 1 < f.size()) {
+            journals.push_back(f[i + 1]);
+            i += 2;
+        } else if (f[i] == "F" && i + 2 < f.size()) {
+            struct stat st;
+            if (whole && isStagedTwin(f[i + 1], f[i + 2]) && ::lstat(f[i + 1].constData(), &st) == 0 && S_ISREG(st.st_mode))
+                ::rename(f[i + 1].constData(), f[i + 2].constData());
+            i += 3;
+        } else {
+            break;
+        }
+    }
+    for (const QByteArray& j : journals)
+        ::unlink(j.constData());
+}
+
+void settleSetJournals(const QByteArray& folder)
+{
+    DIR* d = ::opendir(folder.constData());
+    if (!d)
+        return;
+    std::vector<QByteArray> found;
+    while (const dirent* e = ::readdir(d))
+        if (isSetJournalName(e->d_name))
+            found.push_back(folder + '/' + e->d_name);
+    ::closedir(d);
+    for (const QByteArray& path : found) {
+        {
+            const std::lock_guard lock(fileAccess().journalLock);
+            if (fileAccess().liveSetJournals.count(path))
+                continue;
+        }
+        settleSetJournal(path);
+    }
+}
+
 void removeStaleTemporaries(const QByteArray& folder)
 {
+    // A killed set's temporary files are its new content: put in place, not removed.
+    settleSetJournals(folder);
     DIR* d = ::opendir(folder.constData());
     if (!d)
         return;
@@ -577,6 +668,52 @@ namespace {
 // Writes the content of file i (0..count) into the open temporary file fd; false when it cannot be had.
 using StagedFill = std::function<bool(std::size_t i, int fd)>;
 
+// The journals of one set being renamed into place; they go when the set is in place or given
+// up, and stay only when the process dies among the renames.
+class SetJournals {
+public:
+    SetJournals() = default;
+    SetJournals(const SetJournals&) = delete;
+    SetJournals& operator=(const SetJournals&) = delete;
+    // Unlike remove(), leaving the scope keeps the journals: only the set being in place or
+    // given up ends them, as a process that dies midway leaves them for the next reader.
+    ~SetJournals()
+    {
+        const std::lock_guard lock(fileAccess().journalLock);
+        for (const QByteArray& j : paths_)
+            fileAccess().liveSetJournals.erase(j);
+    }
+    bool write(const std::set<QByteArray>& folders, const std::vector<std::pair<QByteArray, QByteArray>>& renames, Durability durability)
+    {
+        for (const QByteArray& folder : folders)
+            paths_.push_back(temporaryName(folder, QByteArray(kSetJournalStart + 1)) + kSetJournalEnd);
+        {
+            const std::lock_guard lock(fileAccess().journalLock);
+            for (const QByteArray& j : paths_)
+                fileAccess().liveSetJournals.insert(j);
+        }
+        const QByteArray text = setJournalText(paths_, renames);
+        struct stat none {};
+        for (std::size_t k = 0; k < paths_.size(); ++k) {
+            QByteArray temp;
+            const QByteArray folder = folderOf(paths_[k]);
+            const int fd = openTemporary(folder, paths_[k].mid(folder.size() + 1), temp);
+            if (fd < 0 || !finishTemporary(fd, temp, paths_[k], text, none, false, durability))
+                return false;
+        }
+        return true;
+    }
+
+    void remove()
+    {
+        for (const QByteArray& j : paths_)
+            ::unlink(j.constData());
+    }
+
+private:
+    std::vector<QByteArray> paths_;
+};
+
 bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, bool onPool, Durability durability)
 {
     // Every content goes into a temporary file beside its target first; the renames follow
@@ -664,11 +801,24 @@ bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, b
             if (!staged[i].written)
                 return discard();
     }
+    // The journal of the renames goes into each folder first: a kill among them leaves a set
+    // that the next writer or reader completes.
+    SetJournals journals;
+    if (staged.size() > 1) {
+        std::vector<std::pair<QByteArray, QByteArray>> renames;
+        for (const Staged& st : staged)
+            renames.emplace_back(st.temp, st.target);
+        if (!journals.write(lockedFolders, renames, durability)) {
+            journals.remove();
+            return discard();
+        }
+    }
     for (std::size_t i = 0; i < staged.size(); ++i) {
         if (stepAllowed(FileStep::Rename, QFile::decodeName(staged[i].temp))
             && ::rename(staged[i].temp.constData(), staged[i].target.constData()) == 0)
             continue;
         // Back to the old set: earlier targets get their old content again or go.
+        journals.remove();
         for (std::size_t k = 0; k < i; ++k) {
             if (!staged[k].existed)
                 ::unlink(staged[k].target.constData());
@@ -678,6 +828,7 @@ bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, b
         }
         return discard();
     }
+    journals.remove();
     bool synced = true;
     for (const Staged& s : staged)
         if (!s.backup.isEmpty())
@@ -699,6 +850,16 @@ std::vector<QString> pathsOf(const std::vector<File>& files, PathOf pathOf)
 }
 
 } // namespace
+
+void settleFilesWrittenTogether(const QString& folder)
+{
+    const QString local = resolvePath(folder);
+    FolderLock lock(local);
+    QByteArray f = QFile::encodeName(local);
+    while (f.size() > 1 && f.endsWith('/'))
+        f.chop(1);
+    settleSetJournals(f);
+}
 
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
 {

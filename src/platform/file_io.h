@@ -58,6 +58,10 @@ struct StreamedContent {
     std::function<bool(const PieceSink& put)> produce;
 };
 bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability durability = Durability::Plain);
+// A writer killed among the renames of a set leaves its new content and a note of the renames;
+// the next write into the folder completes them. A reader of a set calls this first, so that
+// it sees the whole old set or the whole new one.
+void settleFilesWrittenTogether(const QString& folder);
 
 // Makes the names in a local folder (a rename, a new or removed file) reach the disk. False
 // when that fails: a write whose rename is not on the disk may be lost with the next power cut,

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/print_target.h"
 #include "platform/program_folder.h"
 
@@ -77,7 +78,14 @@ std::optional<std::vector<QString>> readBankResults(QString& sFehler)
     const QString path = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/857-VA.TXT");
     const auto bytes = platform::readWholeFile(path);
     if (!bytes) {
-        sFehler = QStringLiteral("Die Ergebnisdatei Tipps\\Import\\857-VA.TXT fehlt.");
+        // No step of the program writes this file: the message says what it holds and where
+        // the rows of the archive are at hand.
+        sFehler = QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(path)
+                  + QStringLiteral("\r\nfehlt. Die Bankenstatistik liest dort je Veranstaltung eine Zeile, deren erste 13 Zeichen\r\n"
+                                   "die Ergebnisse der Spiele 1 bis 13 sind (0, 1 oder 2).\r\n\r\n"
+                                   "Das Programm legt diese Datei nicht selbst an. Die Ergebniszeilen des Archivs schreibt\r\n"
+                                   "'Gewinnzahlen-Dateien' im Spielplan-Fenster in die Datei DE13-GEWZHL.TXT des\r\n"
+                                   "Spielplan-Ordners; kopieren Sie deren vollständige Zeilen unter diesem Namen dorthin.");
         return std::nullopt;
     }
     QString text = platform::fromCp1252(*bytes);

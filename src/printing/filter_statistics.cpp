@@ -43,6 +43,8 @@ QString zoneNumber(int n) { return zone(u' ' + QString::number(n) + u' '); }
 LevelRows readLevelRows(int iRang, int iFavoriten)
 {
     LevelRows rows;
+    // The level files are one set: a write cut short among its renames is completed first.
+    platform::settleFilesWrittenTogether(platform::programFolder() + QStringLiteral("/TIPPS/IMPORT"));
     for (int l = 1; l <= 7; ++l) {
         const QString path = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG%1-RF-NIV-%2-%3FAVX.TXT").arg(iRang).arg(l).arg(iFavoriten);
         const QString text = platform::fromCp1252(platform::readWholeFile(path).value_or(QByteArray()));

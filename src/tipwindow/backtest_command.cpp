@@ -1,5 +1,9 @@
 #include "tipwindow/backtest_command.h"
 
+#include "core/message_box.h"
+#include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_link.h"
+
 namespace tipwindow {
 
 namespace {
@@ -21,6 +25,24 @@ bool runBacktestCommand(frm3TippErstellung& w)
     if (!command)
         return false;
     return command(w);
+}
+
+bool backtestTipStored(frm3TippErstellung& w)
+{
+    TipLink& link = *w.tipLink();
+    filters::SaveState st = link.saveState();
+    if (st.tipExists && !st.tipChanged && !st.resultsChanged)
+        return true;
+    const QString text =
+        QStringLiteral("Die Simulation ersetzt im Tipp-Fenster Woche für Woche Spielplan, Tippreihen und Auswertung und\r\n"
+                       "zeigt danach wieder den gespeicherten Tipp. Ungespeicherte Änderungen gingen dabei verloren.\r\n\r\n"
+                       "Soll der Tipp ")
+        + st.name + QStringLiteral(" jetzt gespeichert und die Simulation gestartet werden?");
+    if (yvMsgBoxText(text, vbYesNo | vbQuestion, QStringLiteral("Simulation")) != vbYes)
+        return false;
+    link.saveTip();
+    st = link.saveState();
+    return st.tipExists && !st.tipChanged && !st.resultsChanged;
 }
 
 } // namespace tipwindow

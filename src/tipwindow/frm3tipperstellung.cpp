@@ -409,13 +409,10 @@ void frm3TippErstellung::connectAreas()
     connect(tipFile_, &TipFilePanel::fileNameClicked, this, [this] { baseFilterRun_->run(); });
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
     connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] {
-        const bool created = runBacktestCommand(*this);
-        // The window shows the list, rows and evaluation of the last week replayed.
-        fixtureGrid_->SPIELPLAN_GridSpielplan_Anzeigen();
-        lifeCycle_->refreshViews();
-        // The run created the rows without the window: it learns here that they are complete.
-        if (created && !g_TIPP_logFilterAbbruch)
-            tipCreate_->FILTERUNG_Filterlauf_Anzeigen(false);
+        // The run left the list, rows and evaluation of its last week in memory: the window reads
+        // its tip back as stored, so that nothing of the run can be saved into the tip.
+        if (runBacktestCommand(*this))
+            lifeCycle_->reload();
     });
     connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, &TipLifeCycle::reload);
     connect(tipFile_, &TipFilePanel::newTipChosen, this, [this] {

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace tools {
@@ -64,6 +65,7 @@ struct BacktestLeftOut {
     QStringList damaged;       // "year/week: reason" of lists skipped unread
     QString firstBeyondLimit;  // "year/week" of the first week no line was left for
     int lineLimit = kBacktestLineLimit;
+    std::map<std::pair<QString, QString>, int> resultLinesMissed; // by result file and reason
 };
 
 QString backtestFirstFive(const QStringList& weeks)
@@ -78,7 +80,8 @@ void backtestTellLeftOut(const BacktestLeftOut& l, int written)
 {
     const int inSpan = l.inSpan, withoutLevel = l.withoutLevel;
     const QStringList& unrated = l.unrated;
-    if (withoutLevel == 0 && unrated.isEmpty() && l.damaged.isEmpty() && l.firstBeyondLimit.isEmpty() && written > 0)
+    if (withoutLevel == 0 && unrated.isEmpty() && l.damaged.isEmpty() && l.firstBeyondLimit.isEmpty() && written > 0
+        && l.resultLinesMissed.empty())
         return;
     QStringList z;
     if (inSpan == 0)
@@ -101,6 +104,14 @@ void backtestTellLeftOut(const BacktestLeftOut& l, int written)
         z << l.damaged.mid(0, 10);
         if (l.damaged.size() > 10)
             z << QStringLiteral("...");
+    }
+    if (!l.resultLinesMissed.empty()) {
+        int lines = 0;
+        for (const auto& [fileAndReason, n] : l.resultLinesMissed)
+            lines += n;
+        z << QString() << QStringLiteral("%1 Zeilen der Ergebnisdateien wurden nicht geschrieben:").arg(lines);
+        for (const auto& [fileAndReason, n] : l.resultLinesMissed)
+            z << QStringLiteral("%1 in %2: %3").arg(n).arg(platform::displayPath(fileAndReason.first), fileAndReason.second);
     }
     if (!l.firstBeyondLimit.isEmpty())
         z << QString()
@@ -322,6 +333,12 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         hooks.showSimulationWindow();
     if (!g_YV_logKeineMeldungen)
         return -1;
+    if (hooks.tipStored) {
+        // Asked in the open: the start has switched the silent mode on.
+        SilentMessages loud(false);
+        if (!hooks.tipStored())
+            return -1;
+    }
 
     const QString ini = backtestTipIni();
     clearResultLines(ini);
@@ -367,8 +384,6 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
             planEmpty = true;
             break;
         }
-        if (hooks.tipCreated)
-            hooks.tipCreated();
         g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
         const BacktestEvaluation e = backtestEvaluate();
         // A week without all results or without quotes would stand as a week of no winnings.
@@ -404,7 +419,12 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         }
     }
     coreState.g_YV_logKeineMeldungen = false;
-    resultFiles.commit();
+    {
+        // Its own box per failed file would come on top of the closing message, which names them.
+        SilentMessages told;
+        resultFiles.commit();
+    }
+    leftOut.resultLinesMissed = resultFiles.misses();
     if (!batch->commit())
         yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
                          + QStringLiteral("\r\ngespeichert werden."),

@@ -84,16 +84,17 @@ void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batc
 struct BacktestHooks {
     // Shows the simulation window modally; a start there switches the silent mode on.
     std::function<void()> showSimulationWindow;
+    // After the start, before anything is changed: false ends the run unstarted (the tip is
+    // not stored as it stands, and the user would not store it). May be empty.
+    std::function<bool()> tipStored;
     // The tip window's odds-correction check box.
     std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
-    // After each week whose rows were created anew; may be empty.
-    std::function<void()> tipCreated;
 };
 
 // The back-test run. Gives the number of week lines written, or -1 when the simulation
-// window was closed without a start. The silent mode is off when it returns, whatever ended
+// window was closed without a start or the tip was not stored. The silent mode is off when it returns, whatever ended
 // the run. After `lineLimit` lines (tests shorten it) the run ends and tells so.
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit = kBacktestLineLimit);
 

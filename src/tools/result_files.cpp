@@ -40,6 +40,8 @@ QString resultFileBesideTip(const QString& sTippMitPfad, const QString& ending)
 
 bool resultFileEvaluable(int level) { return level >= 1 && level <= 7 && PROGNOSE_FUNC_logQuotenVollständig(1); }
 
+QString resultFileNotEvaluable() { return QStringLiteral("die Woche hat kein Quotenniveau oder unvollständige Wettquoten"); }
+
 // The files only grow: the old text, a line break where it lacks one, and the new line.
 void resultFileAddLine(QString& text, const QString& line)
 {
@@ -190,17 +192,27 @@ QString& ResultFileBatch::text(const QString& file)
 bool ResultFileBatch::commit()
 {
     bool ok = true;
-    for (const QString& file : grown_)
-        ok = resultFileWrite(file, texts_[file]) == TipResultWrite::Written && ok;
+    for (const QString& file : grown_) {
+        if (resultFileWrite(file, texts_[file]) == TipResultWrite::Written)
+            continue;
+        ok = false;
+        missed(file, QStringLiteral("die Datei konnte nicht geschrieben werden"), pending_[file]);
+        // What did not reach the disk is not written again with the next lines.
+        texts_.erase(file);
+    }
     grown_.clear();
+    pending_.clear();
     return ok;
 }
 
 TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in, ResultFileBatch* batch)
 {
-    if (!resultFileEvaluable(in.level))
-        return TipResultWrite::NotEvaluable;
     const QString file = tipResultFile(in.tipPath);
+    if (!resultFileEvaluable(in.level)) {
+        if (batch)
+            batch->missed(file, resultFileNotEvaluable());
+        return TipResultWrite::NotEvaluable;
+    }
     QString read;
     QString& text = batch ? batch->text(file) : (read = resultFileText(file));
     std::optional<std::array<double, 8>> sums = tipResultSums(text, in.ranks);
@@ -208,6 +220,8 @@ TipResultWrite TESTDATEI_Tippzeile_Schreiben(const TipResultInput& in, ResultFil
         yvMsgBoxText(QStringLiteral("Die letzte Zeile der Ergebnisdatei\r\n") + platform::displayPath(file)
                          + QStringLiteral("\r\nenthält keine laufenden Salden. Die Zeile dieses Tipps wird nicht angefügt."),
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
+        if (batch)
+            batch->missed(file, QStringLiteral("ihre letzte Zeile enthält keine laufenden Salden"));
         return TipResultWrite::SumsUnreadable;
     }
     resultFileAddLine(text, tipResultLine(in, *sums));
@@ -273,17 +287,23 @@ TipResultWrite TESTDATEI_Ergebnis_Schreiben(const TipResultInput& in, ResultFile
 {
     if (g_ZK_dPrognoseGewichtung[1] == g_ZK_dPrognoseGewichtung[2])
         return TESTDATEI_Tippzeile_Schreiben(in, batch);
-    if (!resultFileEvaluable(in.level))
-        return TipResultWrite::NotEvaluable;
     const QString file = weightingResultFile(in.tipPath);
+    if (!resultFileEvaluable(in.level)) {
+        if (batch)
+            batch->missed(file, resultFileNotEvaluable());
+        return TipResultWrite::NotEvaluable;
+    }
     return resultFileAppend(file, weightingResultLine(in, g_ZK_iInterneMindestdifferenz, g_ZK_dPrognoseGewichtung[0], g_ZK_dAbweichungProzent),
                             batch);
 }
 
 TipResultWrite TESTDATEI_Ligazeile_Schreiben(const LeagueResultInput& in, ResultFileBatch* batch)
 {
-    if (!resultFileEvaluable(in.tip.level))
+    if (!resultFileEvaluable(in.tip.level)) {
+        if (batch)
+            batch->missed(leagueResultFile(in.tip.tipPath), resultFileNotEvaluable());
         return TipResultWrite::NotEvaluable;
+    }
     return resultFileAppend(leagueResultFile(in.tip.tipPath), leagueResultLine(in), batch);
 }
 

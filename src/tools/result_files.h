@@ -52,11 +52,22 @@ public:
     bool commit();
     // The file's text: as read at its first use, with the lines appended since.
     QString& text(const QString& file);
-    void grown(const QString& file) { grown_.insert(file); }
+    void grown(const QString& file)
+    {
+        grown_.insert(file);
+        ++pending_[file];
+    }
+    // A line the file did not take, and why; the run tells them all at its end, since its
+    // silent mode swallows the box each refusal shows.
+    void missed(const QString& file, const QString& reason, int lines = 1) { missed_[{file, reason}] += lines; }
+    // Lines not written, by file and reason.
+    const std::map<std::pair<QString, QString>, int>& misses() const { return missed_; }
 
 private:
     std::map<QString, QString> texts_;
     std::set<QString> grown_;
+    std::map<QString, int> pending_; // lines appended since the last commit, by file
+    std::map<std::pair<QString, QString>, int> missed_;
 };
 
 // Appends the tip's line (only for an event with an odds level and complete odds). A file whose

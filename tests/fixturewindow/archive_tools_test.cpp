@@ -13,6 +13,8 @@
 #include "support/fixture_window_controls.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/print_target.h"
 #include "platform/thread_pool.h"
 #include "support/message_box_responder.h"
 #include "support/recorded_printer.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
@@ -297,6 +300,60 @@ TEST_F(ArchiveToolsTest, TheLevelFileMenuWritesTheRowsTheStatisticsRead)
     EXPECT_TRUE(printed.filter(QStringLiteral(" 1 BK = Auswertung bei (richtiger) Bank auf den höchsten Favoriten")).size() > 0);
     EXPECT_TRUE(printed.filter(QStringLiteral(" 1 SP = Filterauswahl für das Spiel mit Rangfolge 13")).size() > 0);
     w.hide();
+}
+
+// The two printouts of the archive tools are A4 reports: the print dialog chooses a printer or
+// a PDF file, no slip printer is asked for, and the chosen file gets the printout. Without what
+// they read they ask for no printer and say what they need and where it comes from.
+TEST_F(ArchiveToolsTest, ArchivePrintoutsGoWhereTheDialogSaysOrNameWhatTheyNeed)
+{
+    const QString import = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/");
+    platform::createFolder(import);
+    struct Case {
+        const char* name;
+        const char* input;     // file under TIPPS/IMPORT, with its rows
+        const char* rows;
+        std::function<void(frm3SpielPlan&)> print;
+        const char* told;      // without the input
+    };
+    const Case cases[] = {
+        {"Bankenstatistik", "857-VA.TXT", "1111111111111\r\n1021021021021\r\n",
+         [](frm3SpielPlan& w) { click(control<QPushButton>(&w, QStringLiteral("Command3"))); },
+         "Das Programm legt diese Datei nicht selbst an. Die Ergebniszeilen des Archivs schreibt"},
+        {"Filterstatistik", "RANG2-RF-NIV-3-0FAVX.TXT", "1101210120101\r\n0112011201120\r\n",
+         [](frm3SpielPlan& w) { emit control<widgets::DropDownButton>(&w, QStringLiteral("cmdNiveauDateien"))->itemClicked(4, QStringLiteral("4")); },
+         "Diese Dateien schreibt 'Niveau-Dateien' > 'Trefferklassen-Serie mit 0 bis 3 Favoriten schreiben' mit demselben Rang."},
+    };
+    platform::setInstalledPrintersForTest({QStringLiteral("Laser")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = platform::programFolder() + QStringLiteral("/") + QLatin1String(c.name) + QStringLiteral(".pdf");
+        int dialogs = 0;
+        platform::setPrintDialogResponder([&](const platform::PrintDialogRequest&) {
+            ++dialogs;
+            platform::PrintDialogAnswer a;
+            a.status = platform::PrintDialogAnswer::Chosen;
+            a.printer.deviceName = platform::pdfPrinterName();
+            a.printer.outputFile = pdf;
+            return a;
+        });
+        frm3SpielPlan w;
+        showWindow(&w);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(c.told), vbOK);
+            c.print(w);
+        }
+        EXPECT_EQ(dialogs, 0);
+        ASSERT_TRUE(platform::writeFileAtomically(import + QLatin1String(c.input), QByteArray(c.rows)));
+        {
+            MessageBoxResponder boxes;
+            c.print(w);
+        }
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(platform::readWholeFile(pdf).value_or(QByteArray()).startsWith("%PDF"));
+        w.hide();
+    }
 }
 
 } // namespace

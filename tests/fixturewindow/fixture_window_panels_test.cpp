@@ -1297,22 +1297,51 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
     showWindow(&w);
     g_USER_iBevorzugtePrognoseart = 0;
     control<QRadioButton>(&w, QStringLiteral("optPrognoseArt_0"))->setChecked(true);
-    clickAt(control<QLabel>(&w, QStringLiteral("lblSevDiv_24")), QPoint(5, 5));
+    {
+        // The run tells what it wrote: one line per week with a stake, one sum per archived list
+        // (the three lists of weeks 10 to 12, none counted twice).
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Spezialstatistik ist geschrieben:"), vbOK);
+        clickAt(control<QLabel>(&w, QStringLiteral("lblSevDiv_24")), QPoint(5, 5));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("DE13-Spezial.txt: 1 Wochen mit Einsatz")));
+        EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("DE13-FKZ.txt: 3 Favoritensummen")));
+    }
     const QStringList lines = platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-Spezial.txt")).value_or(QByteArray())).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString(); // one week with a stake, then the final line end
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2019;10;"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral(";1021021021021;1021021021021;"))) << lines[0].toStdString();
     EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
-    EXPECT_FALSE(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text().isEmpty());
+    // The progress went into the status bar; the button keeps its own caption.
+    EXPECT_EQ(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text(), QStringLiteral("Gewinnzahlen-Dateien"));
     // The window shows its own list again.
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The level hit-class files over the same archive: only the week with stake and odds.
     fixturecontrols::runLevelFiles(w, 1, 0, 4, 4);
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
     EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
-    fixturecontrols::runLevelFiles(w, 3, 1, 0, 0);
-    const QString details = platform::fromCp1252(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RF"), 1, 0, 0, 99)).value_or(QByteArray()));
-    EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
+    // The week details: of rank 1, of the event's own level (rank 0, as the hit classes take it),
+    // and of a range no week meets, which writes nothing and says so.
+    const struct {
+        int rank, from, to;
+        const char* told;
+    } detailCases[] = {{1, 0, 0, "Die Wochendetails von 1 Wochen sind geschrieben:"},
+                       {0, 4, 4, "Die Wochendetails von 1 Wochen sind geschrieben:"},
+                       {2, 7, 7, "Keine Woche des Archivs mit Ergebnissen und Einsatz hat im Gewinnrang 2 ein Quotenniveau von 7 bis 7."}};
+    for (const auto& c : detailCases) {
+        SCOPED_TRACE(c.rank);
+        const QString file = fixtures::levelFilePath(QStringLiteral("RF"), c.rank, c.from, c.to, 99);
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(c.told), vbOK);
+            fixturecontrols::runLevelFiles(w, 3, c.rank, c.from, c.to);
+        }
+        const QString details = platform::fromCp1252(platform::readWholeFile(file).value_or(QByteArray()));
+        if (c.from == 7)
+            EXPECT_FALSE(platform::fileExists(file));
+        else
+            EXPECT_TRUE(details.startsWith(QStringLiteral(";10/2019;DIV;5;4;4;;a;b;c;a;b;c;a;b;c;a;b;c;a;"))) << details.toStdString();
+    }
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The favourite series also gives the per-level rows that the limit tables print: positions
     // 10 to 13 of the week hold classes A, B, C, A.
@@ -1353,14 +1382,15 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesF
         click(&w, QStringLiteral("cmdInfoQuoten"));
         EXPECT_GE(boxes.count(), 1);
     }
-    // Without bank results the statistics say so and the document is dropped.
+    // Without bank results the statistics say so before any printer is opened.
     const auto paper = recordedPrinter();
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Bankenstatistik"));
         click(&w, QStringLiteral("Command3"));
     }
-    EXPECT_TRUE(paper->aborted);
+    EXPECT_FALSE(paper->aborted);
+    EXPECT_TRUE(paper->lines().isEmpty());
     {
         MessageBoxResponder boxes;
         boxes.allowAny(vbNo);

@@ -154,6 +154,67 @@ TEST_F(WriteFaults, ASetOfFilesIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("B.TXT"), QStringLiteral("C.TXT")}));
 }
 
+// A writer killed among the renames of a set (the favourite series' level files are one):
+// whether the next reader settles the folder first or the next writer into it does, the set is
+// the whole old one or the whole new one, never files of two runs side by side.
+TEST_F(WriteFaults, ASetKilledAmongItsRenamesIsSeenWholeAfterwards)
+{
+    const char* const names[] = {"A.TXT", "B.TXT", "C.TXT"};
+    const auto setOf = [&](const QByteArray& content) {
+        std::vector<std::pair<QString, QByteArray>> set;
+        for (const char* name : names)
+            set.emplace_back(local(name), content + name);
+        return set;
+    };
+    const auto contents = [&] {
+        QList<QByteArray> c;
+        for (const char* name : names)
+            c << bytes(local(name));
+        return c;
+    };
+    const QList<QByteArray> oldSet{"altA.TXT", "altB.TXT", "altC.TXT"}, newSet{"neuA.TXT", "neuB.TXT", "neuC.TXT"};
+    // Killed at the n-th rename of a file of the set (0: before the first, while its note goes in).
+    for (int killAt = 0; killAt <= 3; ++killAt)
+        for (const bool byReader : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "killed at rename " << killAt << (byReader ? ", then read" : ", then written"));
+            ASSERT_TRUE(writeFilesTogether(setOf("alt")));
+            EXPECT_EQ(inChild([&] {
+                          setPoolThreadLimit(1);
+                          int renames = 0;
+                          setFileFaultForTest([&](FileStep step, const QString& path) {
+                              const bool ofTheSet = !path.contains(QStringLiteral("kvset"));
+                              if (step == FileStep::Rename && (ofTheSet ? ++renames == killAt : killAt == 0))
+                                  ::_exit(9);
+                              return 0;
+                          });
+                          writeFilesTogether(setOf("neu"));
+                          return 0;
+                      }),
+                      9);
+            if (byReader)
+                settleFilesWrittenTogether(root + QStringLiteral("/INI"));
+            else
+                ASSERT_TRUE(writeFileAtomically(local("ANDERE.TXT"), "x"));
+            EXPECT_EQ(contents(), killAt == 0 ? oldSet : newSet);
+            if (!byReader) {
+                EXPECT_EQ(entries(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("ANDERE.TXT"), QStringLiteral("B.TXT"),
+                                                  QStringLiteral("C.TXT")}))
+                    << "nothing of the killed writer stays";
+            }
+            QFile::remove(local("ANDERE.TXT"));
+        }
+    // A note of renames is a file of the folder like any other: it moves no file but a set's
+    // own temporary one over its target.
+    ASSERT_TRUE(writeFileAtomically(local("X.TXT"), "fremd"));
+    const QByteArray note = QByteArray("F") + '\0' + QFile::encodeName(local("X.TXT")) + '\0' + QFile::encodeName(local("A.TXT")) + '\0'
+                            + "E" + '\0';
+    ASSERT_TRUE(writeFileAtomically(local(".~kvset.~kvAAAAAA.set"), note));
+    settleFilesWrittenTogether(root + QStringLiteral("/INI"));
+    EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neuA.TXT"));
+    EXPECT_EQ(bytes(local("X.TXT")), QByteArray("fremd"));
+    EXPECT_FALSE(QFile::exists(local(".~kvset.~kvAAAAAA.set")));
+}
+
 // A rename whose folder could not be synced may be gone after a power cut: each flushed
 // writer reports it as a failed write; a plain write does not sync its folder at all.
 TEST_F(WriteFaults, AFolderThatCannotBeSyncedFailsAFlushedWrite)

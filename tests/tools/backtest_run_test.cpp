@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -111,6 +112,28 @@ protected:
         if (w)
             nineRowPlan(w);
         return w;
+    }
+    // Five archived weeks and a nine-row tip whose name gives it a tip result file of its own;
+    // the simulation window starts at once.
+    bool resultFileTip()
+    {
+        startProgram();
+        writeArchive(5);
+        frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
+        if (!w)
+            return false;
+        nineRowPlan(w);
+        registerStandIn(true);
+        return true;
+    }
+    // The simulation from the tip-file frame's context menu, as the user chooses it.
+    static void chooseSimulation(frm3TippErstellung* tip)
+    {
+        tipwindow::TipFilePanel* frame = tip->tipFilePanel();
+        EXPECT_EQ(frame->findChild<QAction*>(QStringLiteral("mnuSimulation"))->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
+        kvtest::chooseWhenShown(kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(frame, &event);
     }
     static tools::BacktestHooks hooks()
     {
@@ -504,25 +527,20 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     frm3TippErstellung* w = nineRowTipOverArchive(8);
     ASSERT_NE(w, nullptr);
     widgets::setOpenMode(widgets::OpenMode::Modal);
-    const auto chooseSimulation = [this](frm3TippErstellung* tip) {
-        tipwindow::TipFilePanel* frame = tip->tipFilePanel();
-        EXPECT_EQ(frame->findChild<QAction*>(QStringLiteral("mnuSimulation"))->text(), QStringLiteral("Simulation über archivierte Spielpläne ..."));
-        kvtest::chooseWhenShown(kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")));
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(frame, &event);
-    };
     {
-        // Weeks 2..6 hold the levels 2..6; levels 3..7 take weeks 3, 4, 5 and 6. The No of the
-        // second question ends the run after week 4.
+        // Weeks 2..6 hold the levels 2..6; levels 3..7 take weeks 3, 4, 5 and 6. The new tip is
+        // stored first; the No of the second question ends the run after week 4.
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Simulation fortführen"), vbYes).expect(QStringLiteral("Simulation fortführen"), vbNo);
+        boxes.expect(QStringLiteral("Soll der Tipp BACKTEST jetzt gespeichert und die Simulation gestartet werden?"), vbYes)
+            .expect(QStringLiteral("Simulation fortführen"), vbYes)
+            .expect(QStringLiteral("Simulation fortführen"), vbNo);
         SimulationWindowUser user;
         chooseSimulation(w);
         backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
         ASSERT_EQ(user.owners.size(), 2u);
         EXPECT_EQ(user.owners, (std::vector<QWidget*>{w, w}));
         EXPECT_EQ(user.weekRows.back(), 2);
-        EXPECT_EQ(boxes.count(), 2);
+        EXPECT_EQ(boxes.count(), 3);
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     const QStringList lines = tools::readResultLines(tipIni());
@@ -551,47 +569,80 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     EXPECT_FALSE(g_YV_logKeineMeldungen);
 }
 
-// After the run the window shows the rows of the last week replayed as created: stopped at a
-// continue question or run through the whole span.
-TEST_F(BacktestRunTest, TheWindowHoldsTheCreatedRowsOfTheLastWeek)
+// The files of the tip folder, by name.
+std::map<QString, QByteArray> backtestTipFolder()
+{
+    std::map<QString, QByteArray> files;
+    const QString folder = platform::folderOf(g_TIPP_sAktTippMitPfad);
+    for (const QString& name : platform::listEntries(folder, QStringLiteral("*")))
+        if (const std::optional<QByteArray> b = platform::readWholeFile(folder + name))
+            files[name] = *b;
+    return files;
+}
+
+// After a run, stopped at a continue question or through the whole span, the window reads its
+// tip back as stored: its own week's list and no change. Then no way of closing the window, with
+// any answer, offers to save what the run left or changes a file of the tip.
+TEST_F(BacktestRunTest, AfterARunTheWindowHoldsItsStoredTip)
 {
     registerWindow(QStringLiteral("frm3Simulation"), {});
-    struct Case {
+    struct Run {
         const char* questionSeconds;
         std::vector<int> answers;
         QString lastWeek;
     };
-    const Case cases[] = {{"99", {vbYes, vbNo}, QStringLiteral("2010;04;")}, {"0", {}, QStringLiteral("2010;06;")}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.questionSeconds);
-        frm3TippErstellung* w = nineRowTipOverArchive(8);
-        ASSERT_NE(w, nullptr);
-        widgets::setOpenMode(widgets::OpenMode::Modal);
-        {
-            kvtest::MessageBoxResponder boxes;
-            for (int a : c.answers)
-                boxes.expect(QStringLiteral("Simulation fortführen"), a);
-            SimulationWindowUser user{QString::fromLatin1(c.questionSeconds)};
-            tipwindow::TipFilePanel* frame = w->tipFilePanel();
-            kvtest::chooseWhenShown(kvtest::control<QMenu>(frame, QStringLiteral("mnuTippDatei")), frame->findChild<QAction*>(QStringLiteral("mnuSimulation")));
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(frame, &event);
-            backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
-            ASSERT_EQ(user.owners.size(), 2u);
+    const Run runs[] = {{"99", {vbYes, vbNo}, QStringLiteral("2010;04;")}, {"0", {}, QStringLiteral("2010;06;")}};
+    enum class Way { CloseButton, Escape, LeaveCommand };
+    int i = 0;
+    for (const Way way : {Way::CloseButton, Way::Escape, Way::LeaveCommand})
+        for (const int answer : {vbYes, vbNo, vbCancel}) {
+            const Run& r = runs[i++ % 2];
+            SCOPED_TRACE(testing::Message() << "question " << r.questionSeconds << ", way " << int(way) << ", answer " << answer);
+            frm3TippErstellung* w = nineRowTipOverArchive(8);
+            ASSERT_NE(w, nullptr);
+            const QString ownWeek = g_SPIELPLAN_sVAKennung;
+            {
+                kvtest::MessageBoxResponder boxes;
+                boxes.allowAny(vbYes);
+                kvtest::click(kvtest::cmdTippErstellen(w));
+            }
+            ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+            widgets::setOpenMode(widgets::OpenMode::Modal);
+            {
+                kvtest::MessageBoxResponder boxes;
+                boxes.expect(QStringLiteral("jetzt gespeichert und die Simulation gestartet werden?"), vbYes);
+                for (int a : r.answers)
+                    boxes.expect(QStringLiteral("Simulation fortführen"), a);
+                SimulationWindowUser user{QString::fromLatin1(r.questionSeconds)};
+                chooseSimulation(w);
+                backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+                ASSERT_EQ(user.owners.size(), 2u);
+            }
+            const QStringList lines = tools::readResultLines(tipIni());
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_TRUE(lines.back().startsWith(r.lastWeek)) << lines.back().toStdString();
+            EXPECT_EQ(g_SPIELPLAN_sVAKennung, ownWeek);
+            EXPECT_FALSE(g_TIPP_logTippGeändert);
+            EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
+
+            const std::map<QString, QByteArray> stored = backtestTipFolder();
+            {
+                kvtest::MessageBoxResponder boxes;
+                boxes.allowAny(answer);
+                if (way == Way::CloseButton)
+                    w->close();
+                else if (way == Way::Escape)
+                    kvtest::pressKey(w, Qt::Key_Escape);
+                else
+                    kvtest::click(w->cmdProgrammfunktion(10));
+                kvtest::processEvents();
+                for (const kvtest::RecordedBox& b : boxes.boxes())
+                    EXPECT_FALSE(b.text.contains(QStringLiteral("gespeichert werden?"))) << b.text.toStdString();
+            }
+            EXPECT_TRUE(backtestTipFolder() == stored);
+            EXPECT_FALSE(w->isVisible());
+            widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         }
-        const QStringList lines = tools::readResultLines(tipIni());
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_TRUE(lines.back().startsWith(c.lastWeek)) << lines.back().toStdString();
-        ASSERT_GT(g_TIPP_nAnzTippsGespielt, 0);
-        EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
-        EXPECT_EQ(w->infoPanel()->playedCountText(),
-                  QString::number(g_TIPP_nAnzTippsGespielt) + QStringLiteral(" Tippreihen"));
-        kvtest::MessageBoxResponder boxes;
-        boxes.allowAny(vbNo);
-        w->close();
-        kvtest::processEvents();
-        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-    }
 }
 
 TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
@@ -630,12 +681,7 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
 // file or the tip result file (by the weighting range of the program settings) and the league file.
 TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
 {
-    startProgram();
-    writeArchive(5);
-    frm3TippErstellung* w = newTip(QStringLiteral("20101231ERGEBNIS.TIPP"));
-    ASSERT_NE(w, nullptr);
-    nineRowPlan(w);
-    registerStandIn(true);
+    ASSERT_TRUE(resultFileTip());
     const auto fileLines = [](const QString& file) {
         const std::optional<QByteArray> b = platform::readWholeFile(file);
         QStringList l = b ? platform::fromCp1252(*b).split(QStringLiteral("\r\n")) : QStringList();
@@ -668,6 +714,34 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
     for (const QString& line : tip)
         sum += YV_FUNC_dZahl_Aus_Text(line.split(u';')[17]);
     EXPECT_NEAR(YV_FUNC_dZahl_Aus_Text(tip.last().split(u';')[18]), sum, 0.005);
+}
+
+// A tip result file whose running balance holds a spreadsheet's error takes no line; the run's
+// silent mode swallows the file's own refusal, so the closing message counts every line left out.
+TEST_F(BacktestRunTest, ResultLinesNotWrittenAreCountedAtTheEnd)
+{
+    ASSERT_TRUE(resultFileTip());
+    g_ZK_dPrognoseGewichtung[1] = 2.0;
+    g_ZK_dPrognoseGewichtung[2] = 2.0;
+    const QString file = tools::tipResultFile(g_TIPP_sAktTippMitPfad);
+    QStringList last;
+    for (int i = 0; i < 6 + 3 * g_WETTART_iAnzRaenge + 8; ++i)
+        last << QStringLiteral("1,00");
+    last.last() = QStringLiteral("#WERT!");
+    const QByteArray before = platform::toCp1252(last.join(u';') + QStringLiteral("\r\n"));
+    ASSERT_TRUE(platform::writeFileAtomically(file, before));
+    writeSpan(2010, 2, 2010, 4, 1, 7);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
+    QString told;
+    for (const kvtest::RecordedBox& b : boxes.boxes())
+        if (b.title.trimmed() == QLatin1String("Simulation"))
+            told += b.text;
+    EXPECT_TRUE(told.contains(QStringLiteral("3 Zeilen der Ergebnisdateien wurden nicht geschrieben:"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("3 in ") + platform::displayPath(file) + QStringLiteral(": ihre letzte Zeile enthält keine laufenden Salden")))
+        << told.toStdString();
+    EXPECT_EQ(platform::readWholeFile(file), std::optional<QByteArray>(before));
 }
 
 } // namespace

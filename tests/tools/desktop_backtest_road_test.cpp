@@ -1,7 +1,7 @@
 // A back-test on a real desktop: a new tip of the preset plan created, the simulation over the
 // archived lists chosen from the tip-file frame's context menu with the right mouse button, a
-// span and an odds-level range typed, the run answered at its continue questions, and the
-// results shown and stored with the tip.
+// span and an odds-level range typed, the new tip stored first, the run answered at its continue
+// questions, the results shown and stored with the tip, and the window holding its own tip again.
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "platform/file_io.h"
@@ -86,7 +86,8 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
             {txtQuotenNiveauVon(*w), "3"}, {txtQuotenNiveauBis(*w), "7"}, {txtAbbruchAbfrageSekunden(*w), "99"}};
         for (const auto& [field, text] : fields)
             kvtest::typeIntoField(field, QString::fromLatin1(text));
-        boxes.expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdJa"))
+        boxes.expect(QStringLiteral("Soll der Tipp BACKTEST jetzt gespeichert und die Simulation gestartet werden?"), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdNein"));
         DesktopUser::click(cmdSimulationStarten(*w));
     });
@@ -95,10 +96,11 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
         EXPECT_EQ(gridSimulationsErgebnis(*w)->gridRowCount() - 8, 2); // the two weeks run
         DesktopUser::click(cmdBeenden(*w));
     });
-    // The window holds the created rows of the last week replayed; leaving offers to save the tip.
+    // The window holds the tip as stored before the run, its own week's list included; leaving
+    // asks nothing.
     user.in(QStringLiteral("frm3TippErstellung"), [&](QWidget* w) {
         EXPECT_EQ(kvtest::cmdTippErstellen(static_cast<frm3TippErstellung*>(w))->text(), QStringLiteral("Tippreihen vollständig"));
-        boxes.expect(QStringLiteral("Soll der Tipp BACKTEST gespeichert werden?"), QStringLiteral("cmdNein"));
+        EXPECT_EQ(g_SPIELPLAN_sVAKennung, QStringLiteral("11/2026"));
         DesktopUser::click(static_cast<frm3TippErstellung*>(w)->cmdProgrammfunktion(10));
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
