@@ -1160,6 +1160,9 @@ TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
     keyring.entries[QStringLiteral("WEBSERVER/tipper@127.0.0.1")] = QStringLiteral("geheim");
     for (const char* folder : {"kelvora/spielplan/de13", "html/kelvoraII", "html/Vorwoche"})
         server.writeFile(QString::fromLatin1(folder) + QStringLiteral("/.keep"), QByteArray());
+    // The lists of the weeks around it, which this folder no longer has, are taken off the server.
+    for (const char* stale : {"DE13-SPIELPLAN-VORWOCHE.INI", "DE13-SPIELPLAN-FOLGEWOCHE.INI"})
+        server.writeFile(QStringLiteral("kelvora/spielplan/de13/") + QLatin1String(stale), "[SPIEL-PLAN]\r\n");
     storeList();
     {
         frm3SpielPlan w;
@@ -1167,8 +1170,11 @@ TEST_F(FixtureWindowPanelsTest, PublishingFromTheDownloadHeader)
         {
             MessageBoxResponder boxes;
             boxes.expect(QStringLiteral("YV-Server-Übertragung hat geklappt")).expect(QStringLiteral("Web-Server-Übertragung hat geklappt"));
+            boxes.expect(QStringLiteral("YV-Server-Killen hat geklappt")).expect(QStringLiteral("YV-Server-Killen hat geklappt"));
             click(&w, QStringLiteral("cmdDownloadHeader"));
         }
+        EXPECT_FALSE(server.exists(QStringLiteral("kelvora/spielplan/de13/DE13-SPIELPLAN-VORWOCHE.INI")));
+        EXPECT_FALSE(server.exists(QStringLiteral("kelvora/spielplan/de13/DE13-SPIELPLAN-FOLGEWOCHE.INI")));
         EXPECT_TRUE(server.exists(QStringLiteral("kelvora/spielplan/de13/DE13-SPIELPLAN-AKTUELL.INI")));
         EXPECT_TRUE(server.exists(QStringLiteral("html/kelvoraII/DE13-SPIELPLAN.INI")));
         MessageBoxResponder boxes;
