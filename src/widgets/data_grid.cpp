@@ -1,5 +1,6 @@
 #include "widgets/data_grid.h"
 
+#include "widgets/cell_input_delegate.h"
 #include "widgets/check_cell_delegate.h"
 #include "widgets/twips.h"
 
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -485,6 +487,54 @@ void DataGrid::setColumnEditable(const ColumnKey& key, bool editable)
         model_->columns[c - 1].editable = editable;
 }
 
+ColumnKind DataGrid::columnKind(const ColumnKey& key) const
+{
+    const int c = columnNumber(key);
+    return c ? model_->columns[std::size_t(c - 1)].kind : ColumnKind::Text;
+}
+
+namespace {
+
+const CellKindValidator* kindValidator(const QLineEdit* line)
+{
+    return line ? qobject_cast<const CellKindValidator*>(line->validator()) : nullptr;
+}
+
+} // namespace
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const ColumnKind kind = index.isValid() && index.column() < gridColumnCount() ? model_->columns[std::size_t(index.column())].kind
+                                                                                 : ColumnKind::Text;
+    // The key that would open the editor is its first character.
+    if (hasInputRule(kind) && trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress
+        && (model_->flags(index) & Qt::ItemIsEditable)) {
+        QString typed = static_cast<QKeyEvent*>(event)->text();
+        int pos = typed.size();
+        if (!typed.isEmpty() && CellKindValidator(kind, nullptr).validate(typed, pos) == QValidator::Invalid)
+            return false;
+    }
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (hasInputRule(kind))
+        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index)); line && !kindValidator(line))
+            line->setValidator(new CellKindValidator(kind, line));
+    return true;
+}
+
+void DataGrid::commitData(QWidget* editor)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (const CellKindValidator* rule = kindValidator(line)) {
+        const std::optional<QString> value = rule->storedValue(line->text());
+        if (!value)
+            return; // the cell keeps its value
+        if (*value != line->text())
+            line->setText(*value);
+    }
+    QTableView::commitData(editor);
+}
+
 void DataGrid::setColumnWidthTwips(const ColumnKey& key, int widthTwips)
 {
     if (const int c = columnNumber(key))
@@ -691,7 +741,7 @@ void DataGrid::widenColumnsToContents(int sampleRows)
             continue;
         const DataGridModel::Column& col = model_->columns[c - 1];
         int need = (col.headerBold || font().bold() ? bold : plain).horizontalAdvance(col.caption);
-        if (col.kind == ColumnKind::Text)
+        if (col.kind != ColumnKind::CheckBox)
             for (int r : rows) {
                 const std::vector<GridCell>& cells = model_->rowCells(r);
                 if (c < static_cast<int>(cells.size()) && !cells[c].text.isEmpty())
