@@ -882,8 +882,23 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
         emit cellDoubleClicked(row, key);
 }
 
+// The current cell's column, else the first visible one.
+int DataGrid::keySearchColumn() const
+{
+    const QModelIndex current = currentIndex();
+    int column = current.isValid() ? current.column() + 1 : 0;
+    for (int c = 1; !column && c <= gridColumnCount(); ++c)
+        if (!isColumnHidden(c - 1))
+            column = c;
+    return column;
+}
+
 void DataGrid::keyboardSearch(const QString& search)
 {
+    if (!typeAhead_ && model_->isVirtual()) {
+        virtualRowSearch(search);
+        return;
+    }
     if (!typeAhead_) {
         QTableView::keyboardSearch(search);
         return;
@@ -894,14 +909,34 @@ void DataGrid::keyboardSearch(const QString& search)
         searchText_.clear();
     searchTimer_.start();
     searchText_ += search;
-    const QModelIndex current = currentIndex();
-    int column = current.isValid() ? current.column() + 1 : 0;
-    for (int c = 1; !column && c <= gridColumnCount(); ++c)
-        if (!isColumnHidden(c - 1))
-            column = c;
+    const int column = keySearchColumn();
     if (const int row = findRow(column, searchText_))
         setCurrentCell(row, columnKey(column));
     emit searchTyped(column, searchText_);
+}
+
+// The view's own search, on virtual rows: it would ask every row for its whole line. As the
+// view does, a new search starts after the current row, a continued one at it (a key typed
+// again goes on to the next row), and the search wraps round.
+void DataGrid::virtualRowSearch(const QString& search)
+{
+    if (search.isEmpty() || !search.at(0).isPrint() || gridRowCount() == 0)
+        return;
+    const bool fresh = !searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval();
+    searchTimer_.start();
+    searchText_ = fresh ? search : searchText_ + search;
+    const int column = keySearchColumn();
+    const bool sameKey = searchText_.count(searchText_.back()) == searchText_.size();
+    const int at = qMax(1, currentRowNumber());
+    const int from = fresh || sameKey ? at % gridRowCount() + 1 : at;
+    QString text = searchText_;
+    if (sameKey && !fresh)
+        text = searchText_.back();
+    int row = findRow(column, text, from);
+    if (!row && from > 1)
+        row = findRow(column, text, 1);
+    if (row)
+        setCurrentCell(row, columnKey(column));
 }
 
 // ---------------------------------------------------------------- search row

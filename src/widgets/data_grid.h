@@ -226,6 +226,8 @@ public:
     void setSearchFunction(SearchFunction search) { searchFunction_ = std::move(search); }
     const SearchFunction& searchFunction() const { return searchFunction_; }
 
+    // Type-ahead grids search as described above; a grid of virtual rows searches the rows
+    // through findRow (so the search function or a single cell's text), never whole lines.
     void keyboardSearch(const QString& search) override;
     using QTableView::edit;
 
@@ -297,6 +299,8 @@ private:
     GridCell* labelCell(int row);
     void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
+    void virtualRowSearch(const QString& search);
+    int keySearchColumn() const;
 
     DataGridModel* model_;
     QStyledItemDelegate* checkCells_ = nullptr;
