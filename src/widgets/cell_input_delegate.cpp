@@ -43,7 +43,9 @@ void DataGrid::setColumnInput(const ColumnKey& key, const QString& inputMask, in
     auto* before = qobject_cast<CellInputDelegate*>(itemDelegateForColumn(column - 1));
     setItemDelegateForColumn(column - 1, inputMask.isEmpty() && maxLength <= 0 ? nullptr
                                                                               : new CellInputDelegate(inputMask, maxLength, this));
-    delete before;
+    // Later: an editor of the column may be committing through it.
+    if (before)
+        before->deleteLater();
 }
 
 bool hasInputRule(ColumnKind kind) { return kind != ColumnKind::Text && kind != ColumnKind::CheckBox; }

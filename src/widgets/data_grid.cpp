@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 
 #include <algorithm>
@@ -495,6 +497,42 @@ ColumnKind DataGrid::columnKind(const ColumnKey& key) const
 
 namespace {
 
+// Holds back the deferred deletion of objects while a commit still uses them; deletions asked
+// for meanwhile follow when it ends.
+class DeletionHold : public QObject {
+public:
+    explicit DeletionHold(const std::vector<QObject*>& objects)
+    {
+        for (QObject* o : objects)
+            if (o) {
+                o->installEventFilter(this);
+                held_.emplace_back(o);
+            }
+    }
+    ~DeletionHold() override
+    {
+        for (const QPointer<QObject>& o : held_)
+            if (o) {
+                o->removeEventFilter(this);
+                if (asked_.contains(o.data()))
+                    o->deleteLater();
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        asked_.insert(watched);
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QObject>> held_;
+    QSet<QObject*> asked_;
+};
+
 const CellKindValidator* kindValidator(const QLineEdit* line)
 {
     return line ? qobject_cast<const CellKindValidator*>(line->validator()) : nullptr;
@@ -532,6 +570,10 @@ void DataGrid::commitData(QWidget* editor)
         if (*value != line->text())
             line->setText(*value);
     }
+    std::vector<QObject*> used{editor, this, itemDelegate()};
+    for (int c = 0; c < gridColumnCount(); ++c)
+        used.push_back(itemDelegateForColumn(c));
+    const DeletionHold hold(used);
     QTableView::commitData(editor);
 }
 

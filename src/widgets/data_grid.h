@@ -270,6 +270,8 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 protected slots:
     // Writes the editor's value in its kind's stored form, or nothing when its kind refuses it.
+    // The editor, its delegate and the grid outlive the write: a handler of the edit may run a
+    // message box in whose event loop the grid is rebuilt.
     void commitData(QWidget* editor) override;
 
 protected:
