@@ -125,6 +125,34 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
     }
 }
 
+// A search through the win list builds only the searched cell of each line: it reads what the
+// whole line shows, in every column.
+TEST(WinEvaluationView, ASearchReadsTheCellsTheLinesShow)
+{
+    evaluationTip({"12", "1", "1", "1", "1", "102"}, 2, {"1", "1", "1", "1", "1", "1"});
+    g_WETTART_sLandKZ = QStringLiteral("AT");
+    g_WETTART_logDeutsch = false;
+    g_WETTART_iAnzGewinnraenge = 5;
+    g_SPIELPLAN_dGewinnquote[1] = 1000;
+    g_SPIELPLAN_dGewinnquote[5] = 3;
+    WinEvaluationView view;
+    view.show();
+    panels::txtGWAnzAbTrf(view)->setValue(5);
+    view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    widgets::DataGrid* grid = panels::gridGewinnauswertung(view);
+    ASSERT_EQ(grid->gridRowCount(), 4);
+    int searched = 0;
+    for (int column = 1; column <= grid->gridColumnCount(); ++column)
+        for (int line = 1; line <= 4; ++line) {
+            const QString shown = grid->cellText(line, grid->columnKey(column));
+            if (shown.isEmpty())
+                continue;
+            ++searched;
+            EXPECT_EQ(grid->findRow(column, shown, line), line) << grid->columnKey(column).text().toStdString() << " line " << line;
+        }
+    EXPECT_GT(searched, 4 * 20);
+}
+
 // Records the text of a label each time it is painted.
 class PaintLog : public QObject {
 public:
