@@ -52,7 +52,7 @@ HitBalanceView::HitBalanceView(QWidget* parent)
     lblFooter->setTextFormat(Qt::RichText);
     gridTrefferbilanz->addColumn(evaluation::columns::kTREFFER, QStringLiteral("Treffer"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kCHANCEN, QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    gridTrefferbilanz->addColumn(evaluation::columns::kQUOTE, QStringLiteral("Quote"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridTrefferbilanz->addColumn(evaluation::columns::kQUOTE, QStringLiteral("Quote"), 1100, widgets::ColumnKind::Decimal, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kGEWINN, QStringLiteral("Gewinn"), 1100, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     // The official quotes are typed where they show; the cell keeps the balance's figure
     // until the next fill reads the quote back.

@@ -254,6 +254,32 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     emit listChanged(int(records_.size()));
 }
 
+QString WinEvaluationView::searchedText(const widgets::ColumnKey& key, const TrfRecord& rec) const
+{
+    const std::int32_t r = rec.nPosNr;
+    const LinePlace place{rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
+    if (key == columns::kPosNr)
+        return QString::number(r);
+    if (key == columns::kGEWINN) {
+        const auto w = rowWinnings(vvTipp.row(r), tipRowCellText(21, r, place).toInt(), nullptr);
+        return w ? core::Format(*w, u"#,##0.00") : QString();
+    }
+    const bool quote = key.text().startsWith(QLatin1String("QUOTE"));
+    if (quote || key == columns::kPWERT) {
+        double weight[8] = {}, odds[8] = {};
+        WQ_PWert_Und_Quoten_Je_Rang_Errechnen(r, nullptr, weight, odds, g_WETTART_iAnzRaenge, std::clamp(g_PROGNOSE_iTabElementNr, 0, 13));
+        if (!quote)
+            return core::Format(weight[1], u"#,##0.00");
+        const int k = key.text().mid(5).toInt();
+        return k >= 1 && k <= 7 ? core::Format(odds[k], k == 1 ? u"#,##0" : u"#,##0.00") : QString();
+    }
+    const auto& keys = tipRowKeys();
+    for (int i = 1; i <= kTipRowColumns; ++i)
+        if (keys[std::size_t(i)] == key)
+            return tipRowCellText(i, r, place);
+    return QString();
+}
+
 void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
 {
     if (line < 1 || line > int(records_.size()))
@@ -262,6 +288,11 @@ void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)
     const std::int32_t r = rec.nPosNr;
     if (r <= 0 || r > vvTipp.lastRow())
         return;
+    // A search reads one column of many lines: only that text is built.
+    if (const int c = gridGewinnauswertung->gridModel()->searchColumn(); c > 0 && c < int(out.size())) {
+        out[std::size_t(c)].text = searchedText(gridGewinnauswertung->columnKey(c), rec);
+        return;
+    }
     RowCells cells;
     fillTipRowCells(cells, r, {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld}, g_WETTART_logTippscheindruck);
     const auto set = [&](const widgets::ColumnKey& key, const QString& text, const QString& tip = QString()) {

@@ -75,6 +75,8 @@ private:
 
     void layoutColumns();
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
+    // The text of one cell of a line, for a search through many lines.
+    QString searchedText(const widgets::ColumnKey& key, const TrfRecord& rec) const;
 
     std::function<FixtureCells()> fixtureSource_;
     HitColouring colourHits_;

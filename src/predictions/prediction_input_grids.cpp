@@ -55,7 +55,8 @@ int shownType()
     return g_PROGNOSE_iPrognTab;
 }
 
-widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets::ColumnKey (&keys)[3], bool numberColumn)
+widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets::ColumnKey (&keys)[3], bool numberColumn,
+                             widgets::ColumnKind kind)
 {
     auto* g = new widgets::DataGrid(parent);
     g->setObjectName(name);
@@ -65,7 +66,7 @@ widgets::DataGrid* inputGrid(QWidget* parent, const QString& name, const widgets
     const bool order12X = numberColumn && g_WETTART_log12XDarstellung;
     for (int i = 0; i < 3; ++i) {
         const int c = order12X ? (i == 0 ? 0 : 3 - i) : i;
-        g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, widgets::ColumnKind::Text, Qt::AlignCenter);
+        g->addColumn(keys[c], u'-' + symbol(kOutcome[c]) + u'-', 450, kind, Qt::AlignCenter);
         g->setColumnEditable(keys[c], true);
         g->widenColumnFor(keys[c], QStringLiteral("99,99"));
     }
@@ -91,9 +92,9 @@ PredictionInputGrids::PredictionInputGrids(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    gridTendenzen = inputGrid(this, QStringLiteral("gridTendenzen"), kTdz, false);
-    gridProzentPrognose = inputGrid(this, QStringLiteral("gridProzentPrognose"), kPrz, true);
-    gridQuotenPrognose = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true);
+    gridTendenzen = inputGrid(this, QStringLiteral("gridTendenzen"), kTdz, false, widgets::ColumnKind::Whole);
+    gridProzentPrognose = inputGrid(this, QStringLiteral("gridProzentPrognose"), kPrz, true, widgets::ColumnKind::Whole);
+    gridQuotenPrognose = inputGrid(this, QStringLiteral("gridQuotenPrognose"), kQuo, true, widgets::ColumnKind::Decimal);
     gridFairProzente = new widgets::DataGrid(this);
     gridFairProzente->setObjectName(QStringLiteral("gridFairProzente"));
     gridFairProzente->addColumn(predictions::columns::kFAIR, QStringLiteral("%"), 500, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);

@@ -337,7 +337,7 @@ void SlipCoordinatesPanel::buildGames(bool superLine)
     loading_ = true;
     gridSpiele->setLockUpdate(true);
     gridSpiele->clearColumns();
-    gridSpiele->addColumn(printing::columns::kSpiele, QStringLiteral("Spiele"), 830, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    gridSpiele->addColumn(printing::columns::kSpiele, QStringLiteral("Spiele"), 830, widgets::ColumnKind::Whole, Qt::AlignRight | Qt::AlignVCenter);
     gridSpiele->setColumnBackColor(printing::columns::kSpiele, widgets::kOrange);
     gridSpiele->setColumnEditable(printing::columns::kSpiele, true);
     YV_Grid_Spielzeilen_Fuellen(gridSpiele, false);
@@ -371,7 +371,7 @@ void SlipCoordinatesPanel::buildFields(int fields, const QString& drawSymbol)
     for (int c = 0; c < 3; ++c) {
         // The sign columns are named after the bet type's symbols.
         keys_[c] = widgets::ColumnKey::fromText(QLatin1Char('-') + symbols[c] + QLatin1Char('-'));
-        gridTippfelder->addColumn(keys_[c], keys_[c].text(), 805, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+        gridTippfelder->addColumn(keys_[c], keys_[c].text(), 805, widgets::ColumnKind::Whole, Qt::AlignRight | Qt::AlignVCenter);
         gridTippfelder->setColumnBackColor(keys_[c], c == 1 ? QApplication::palette().color(QPalette::ToolTipBase) : widgets::kOrange);
         gridTippfelder->setColumnEditable(keys_[c], true);
     }

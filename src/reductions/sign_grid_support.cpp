@@ -21,7 +21,7 @@ void setUpSignGrid(widgets::DataGrid* grid, const QString& headerSuffix, bool ed
 {
     for (int c = 1; c <= 3; ++c) {
         grid->addColumn(kSignKeys[c], QStringLiteral("- ") + g_WETTART_sTippzeichen[std::size_t(kSignOfColumn[c])] + headerSuffix,
-                        890, widgets::ColumnKind::Text, Qt::AlignCenter);
+                        890, widgets::ColumnKind::Decimal, Qt::AlignCenter);
         grid->setColumnEditable(kSignKeys[c], editable);
     }
     if (g_WETTART_log12XDarstellung)

@@ -6,7 +6,6 @@
 #include "syndicate/grid_columns.h"
 
 #include <QColor>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -50,73 +49,36 @@ bool isCheckColumn(Table table, int i) { return table == Table::Members && (i ==
 
 } // namespace
 
-InputKind inputKind(Table table, const widgets::ColumnKey& key)
+widgets::ColumnKind inputKind(Table table, const widgets::ColumnKey& key)
 {
+    using K = widgets::ColumnKind;
     for (const widgets::ColumnKey& date : {columns::kBuchungsdatum, columns::kDatum, columns::kVA_Beginn, columns::kVA_Ende,
              columns::kAbgabedatum, columns::kGutschriftsdatum})
         if (key == date)
-            return InputKind::Date;
+            return K::Date;
     if (key == columns::kBuchungszeit)
-        return InputKind::Time;
-    for (const widgets::ColumnKey& whole : {columns::kVA_Jahr, columns::kVA_Woche, columns::kVA_Jahr_Bis, columns::kVA_Woche_Bis})
-        if (key == whole)
-            return InputKind::Whole;
+        return K::Time;
+    if (key == columns::kVA_Jahr || key == columns::kVA_Jahr_Bis)
+        return K::Year;
+    if (key == columns::kVA_Woche || key == columns::kVA_Woche_Bis)
+        return K::Week;
     if (key == columns::kAnzTipps)
-        return table == Table::Bookings ? InputKind::Share : InputKind::Whole;
+        return table == Table::Bookings ? K::Decimal : K::Whole; // a booking may take part of a row
     switch (table) {
     case Table::Payments:
-        return key == columns::kBetrag || key == columns::kGebühren ? InputKind::Amount : InputKind::Text;
+        return key == columns::kBetrag || key == columns::kGebühren ? K::Amount : K::Text;
     case Table::Members:
-        return key == columns::kKontostand ? InputKind::Amount : InputKind::Text;
+        return key == columns::kKontostand ? K::Amount : K::Text;
     case Table::TipData:
         if (key.text().startsWith(QLatin1String("TrfRang")))
-            return InputKind::Whole;
-        return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? InputKind::Amount : InputKind::Text;
+            return K::Whole;
+        return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? K::Amount : K::Text;
     case Table::DrawData:
-        return key.text().endsWith(QLatin1String(".Rang")) ? InputKind::Amount : InputKind::Text;
+        return key.text().endsWith(QLatin1String(".Rang")) ? K::Amount : K::Text;
     case Table::Bookings:
         break;
     }
-    return InputKind::Text;
-}
-
-CellKindValidator::CellKindValidator(InputKind kind, QObject* parent) : QValidator(parent), kind_(kind) {}
-
-QValidator::State CellKindValidator::validate(QString& input, int&) const
-{
-    const QString t = input.trimmed();
-    if (t.isEmpty() || kind_ == InputKind::Text)
-        return Acceptable;
-    static const QRegularExpression datePrefix(QStringLiteral("^\\d{0,2}(\\.(\\d{0,2}(\\.\\d{0,4})?)?)?$"));
-    static const QRegularExpression timePrefix(QStringLiteral("^\\d{0,2}(:(\\d{0,2}(:\\d{0,2})?)?)?$"));
-    static const QRegularExpression amountPrefix(QStringLiteral("^-?[0-9.]*(,[0-9]{0,2})?$"));
-    static const QRegularExpression sharePrefix(QStringLiteral("^[0-9]*(,[0-9]{0,2})?$"));
-    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]*$"));
-    switch (kind_) {
-    case InputKind::Date:
-        if (!datePrefix.match(t).hasMatch())
-            return Invalid;
-        return QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid() ? Acceptable : Intermediate;
-    case InputKind::Time:
-        if (!timePrefix.match(t).hasMatch())
-            return Invalid;
-        return QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid() || QTime::fromString(t, QStringLiteral("HH:mm")).isValid()
-                   ? Acceptable
-                   : Intermediate;
-    case InputKind::Amount:
-        if (!amountPrefix.match(t).hasMatch())
-            return Invalid;
-        return t.back().isDigit() ? Acceptable : Intermediate;
-    case InputKind::Whole:
-        return wholeNumber.match(t).hasMatch() ? Acceptable : Invalid;
-    case InputKind::Share:
-        if (!sharePrefix.match(t).hasMatch())
-            return Invalid;
-        return t.back().isDigit() ? Acceptable : Intermediate;
-    case InputKind::Text:
-        break;
-    }
-    return Acceptable;
+    return K::Text;
 }
 
 QDate cellDate(const QString& text) { return QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")); }
@@ -150,7 +112,7 @@ void setUpColumns(widgets::DataGrid* grid, Table table)
         // the captions are spelt in UTF-8 ("Gebühren")
         const QString caption = QString::fromUtf8(l[i].caption);
         grid->addColumn(f[i].key, caption, std::max(l[i].twips, 450),
-                        check ? widgets::ColumnKind::CheckBox : widgets::ColumnKind::Text, a | Qt::AlignVCenter);
+                        check ? widgets::ColumnKind::CheckBox : inputKind(table, f[i].key), a | Qt::AlignVCenter);
         grid->setColumnEditable(f[i].key, true);
         grid->setColumnHeaderLook(f[i].key, QColor(196, 224, 255), Qt::black, false);
         // Never narrower than its heading.

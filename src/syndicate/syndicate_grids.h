@@ -4,29 +4,15 @@
 #include "syndicate/syndicate_tables.h"
 
 #include <QDate>
-#include <QValidator>
 #include <vector>
 
-namespace widgets {
-class DataGrid;
-}
+#include "widgets/data_grid.h"
 
 namespace syndicate {
 
-// What a column's cells accept: dates dd.mm.yyyy, times hh:mm[:ss], amounts with a decimal comma,
-// whole numbers (years, weeks, counts), row shares (a whole number or one with two decimals).
-enum class InputKind { Text, Date, Time, Amount, Whole, Share };
-InputKind inputKind(Table table, const widgets::ColumnKey& key);
-
-// Lets through what may still become a value of its kind; acceptable only when it is one (or empty).
-class CellKindValidator : public QValidator {
-public:
-    CellKindValidator(InputKind kind, QObject* parent);
-    State validate(QString& input, int& pos) const override;
-
-private:
-    InputKind kind_;
-};
+// The kind of a column's cells (its editor's input rule): dates, times, years, weeks, amounts,
+// whole numbers, row shares (a whole number or one with two decimals), or text.
+widgets::ColumnKind inputKind(Table table, const widgets::ColumnKey& key);
 
 // The rows reordered by the date in column `key` (stable, non-dates last), as the grid's own
 // sort would order numbers.

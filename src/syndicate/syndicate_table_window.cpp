@@ -31,8 +31,8 @@ namespace syndicate {
 
 namespace {
 
-// The editor of a syndicate grid cell: accepts only what its column's kind allows, and hands its
-// keys to the window first.
+// The editor of a syndicate grid cell: no longer than its field (the grid gives it its column
+// kind's input rule), and its keys go to the window first.
 class SyndicateCellDelegate : public widgets::KeyedEditorDelegate {
 public:
     SyndicateCellDelegate(Table table, widgets::DataGrid* grid, KeyHandler onKey, std::function<void(int row)> opened)
@@ -48,8 +48,6 @@ public:
             const int field = fieldNumber(table_, key);
             if (field >= 0)
                 line->setMaxLength(fields(table_)[static_cast<size_t>(field)].width);
-            if (const InputKind kind = inputKind(table_, key); kind != InputKind::Text)
-                line->setValidator(new CellKindValidator(kind, line));
         }
         return editor;
     }
@@ -96,7 +94,7 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     }, [this](int row) { rowBeforeEdit(row); }));
     connect(grid_, &widgets::DataGrid::headerClicked, this, [this](int column) {
         const widgets::ColumnKey key = grid_->columnKey(column);
-        if (inputKind(table_, key) == InputKind::Date)
+        if (inputKind(table_, key) == widgets::ColumnKind::Date)
             sortByDate(grid_, table_, key, grid_->sortOrder());
     });
     connect(grid_, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) { cellChanged(row, key); });

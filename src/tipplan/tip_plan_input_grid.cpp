@@ -140,7 +140,7 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
     }
     g->addColumn(kKracher, QStringLiteral("K"), 240, widgets::ColumnKind::Text, center);
     g->addColumn(kBombe, QStringLiteral("B"), 240, widgets::ColumnKind::Text, center);
-    g->addColumn(kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Text, center);
+    g->addColumn(kRF, QStringLiteral("RF"), 330, widgets::ColumnKind::Whole, center);
     g->setColumnEditable(kRF, true);
     g->addColumn(kAuswahl, QStringLiteral("D"), 275, widgets::ColumnKind::CheckBox, center);
     g->setColumnEditable(kAuswahl, true);

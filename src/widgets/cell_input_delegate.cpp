@@ -2,7 +2,10 @@
 
 #include "widgets/data_grid.h"
 
+#include <QDate>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTime>
 
 namespace widgets {
 
@@ -40,7 +43,81 @@ void DataGrid::setColumnInput(const ColumnKey& key, const QString& inputMask, in
     auto* before = qobject_cast<CellInputDelegate*>(itemDelegateForColumn(column - 1));
     setItemDelegateForColumn(column - 1, inputMask.isEmpty() && maxLength <= 0 ? nullptr
                                                                               : new CellInputDelegate(inputMask, maxLength, this));
-    delete before;
+    // Later: an editor of the column may be committing through it.
+    if (before)
+        before->deleteLater();
+}
+
+bool hasInputRule(ColumnKind kind) { return kind != ColumnKind::Text && kind != ColumnKind::CheckBox; }
+
+CellKindValidator::CellKindValidator(ColumnKind kind, QObject* parent) : QValidator(parent), kind_(kind) {}
+
+QValidator::State CellKindValidator::validate(QString& input, int&) const
+{
+    const QString t = input.trimmed();
+    // A year or week left empty would make its line no week of the table.
+    if (t.isEmpty())
+        return kind_ == ColumnKind::Year || kind_ == ColumnKind::Week ? Intermediate : Acceptable;
+    static const QRegularExpression datePrefix(QStringLiteral("^\\d{0,2}(\\.(\\d{0,2}(\\.\\d{0,4})?)?)?$"));
+    static const QRegularExpression timePrefix(QStringLiteral("^\\d{0,2}(:(\\d{0,2}(:\\d{0,2})?)?)?$"));
+    static const QRegularExpression amountPrefix(QStringLiteral("^-?[0-9.]*(,[0-9]{0,2})?$"));
+    // A percentage keeps the sign it is shown with ("34 %").
+    static const QRegularExpression decimalPrefix(QStringLiteral("^[0-9.]*(,[0-9]{0,2})?( ?%)?$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    switch (kind_) {
+    case ColumnKind::Date:
+        if (!datePrefix.match(t).hasMatch())
+            return Invalid;
+        return QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid() ? Acceptable : Intermediate;
+    case ColumnKind::Time:
+        if (!timePrefix.match(t).hasMatch())
+            return Invalid;
+        return QTime::fromString(t, QStringLiteral("HH:mm:ss")).isValid() || QTime::fromString(t, QStringLiteral("HH:mm")).isValid()
+                   ? Acceptable
+                   : Intermediate;
+    case ColumnKind::Amount:
+    case ColumnKind::Decimal:
+        if (!(kind_ == ColumnKind::Amount ? amountPrefix : decimalPrefix).match(t).hasMatch())
+            return Invalid;
+        return t.back().isDigit() || (t.back() == u'%' && t.front().isDigit()) ? Acceptable : Intermediate;
+    case ColumnKind::Whole:
+        return digits.match(t).hasMatch() ? Acceptable : Invalid;
+    case ColumnKind::Year:
+        if (t.size() > 4 || !digits.match(t).hasMatch())
+            return Invalid;
+        return t.size() == 4 && t.front() != u'0' ? Acceptable : Intermediate;
+    case ColumnKind::Week: {
+        if (t.size() > 2 || !digits.match(t).hasMatch())
+            return Invalid;
+        const int week = t.toInt();
+        if (week > 53)
+            return Invalid;
+        return week >= 1 ? Acceptable : Intermediate; // "0" may still become "05"
+    }
+    case ColumnKind::Text:
+    case ColumnKind::CheckBox:
+        break;
+    }
+    return Acceptable;
+}
+
+void CellKindValidator::fixup(QString& input) const
+{
+    if (kind_ != ColumnKind::Week)
+        return;
+    const QString t = input.trimmed();
+    if (t.size() == 1 && t.front() >= u'1' && t.front() <= u'9')
+        input = u'0' + t;
+}
+
+std::optional<QString> CellKindValidator::storedValue(const QString& typed) const
+{
+    QString text = typed;
+    fixup(text);
+    int pos = 0;
+    if (validate(text, pos) != Acceptable)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace widgets

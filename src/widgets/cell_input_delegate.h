@@ -1,6 +1,12 @@
 #pragma once
-// The cell editor of a data-grid column with an input mask and a length limit.
+// The cell editor of a data-grid column with an input mask and a length limit, and the input
+// rule of a column's kind.
+#include "widgets/data_grid.h"
+
 #include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <optional>
 
 namespace widgets {
 
@@ -21,5 +27,24 @@ private:
     QString mask_;
     int maxLength_;
 };
+
+// Lets through what may still become a value of its column's kind and is acceptable only when
+// it is one; fixup() gives a value its stored form (a week "9" becomes "09").
+class CellKindValidator : public QValidator {
+    Q_OBJECT
+public:
+    CellKindValidator(ColumnKind kind, QObject* parent);
+    ColumnKind kind() const { return kind_; }
+    State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    // The text stored for `typed`, nothing when the kind refuses it.
+    std::optional<QString> storedValue(const QString& typed) const;
+
+private:
+    ColumnKind kind_;
+};
+
+// Whether cells of the kind take a typed text under a rule (not Text or CheckBox).
+bool hasInputRule(ColumnKind kind);
 
 } // namespace widgets

@@ -1,5 +1,6 @@
 #include "widgets/data_grid.h"
 
+#include "widgets/cell_input_delegate.h"
 #include "widgets/check_cell_delegate.h"
 #include "widgets/twips.h"
 
@@ -7,9 +8,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 
 #include <algorithm>
@@ -485,6 +489,94 @@ void DataGrid::setColumnEditable(const ColumnKey& key, bool editable)
         model_->columns[c - 1].editable = editable;
 }
 
+ColumnKind DataGrid::columnKind(const ColumnKey& key) const
+{
+    const int c = columnNumber(key);
+    return c ? model_->columns[std::size_t(c - 1)].kind : ColumnKind::Text;
+}
+
+namespace {
+
+// Holds back the deferred deletion of objects while a commit still uses them; deletions asked
+// for meanwhile follow when it ends.
+class DeletionHold : public QObject {
+public:
+    explicit DeletionHold(const std::vector<QObject*>& objects)
+    {
+        for (QObject* o : objects)
+            if (o) {
+                o->installEventFilter(this);
+                held_.emplace_back(o);
+            }
+    }
+    ~DeletionHold() override
+    {
+        for (const QPointer<QObject>& o : held_)
+            if (o) {
+                o->removeEventFilter(this);
+                if (asked_.contains(o.data()))
+                    o->deleteLater();
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::DeferredDelete)
+            return false;
+        asked_.insert(watched);
+        return true;
+    }
+
+private:
+    std::vector<QPointer<QObject>> held_;
+    QSet<QObject*> asked_;
+};
+
+const CellKindValidator* kindValidator(const QLineEdit* line)
+{
+    return line ? qobject_cast<const CellKindValidator*>(line->validator()) : nullptr;
+}
+
+} // namespace
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const ColumnKind kind = index.isValid() && index.column() < gridColumnCount() ? model_->columns[std::size_t(index.column())].kind
+                                                                                 : ColumnKind::Text;
+    // The key that would open the editor is its first character.
+    if (hasInputRule(kind) && trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress
+        && (model_->flags(index) & Qt::ItemIsEditable)) {
+        QString typed = static_cast<QKeyEvent*>(event)->text();
+        int pos = typed.size();
+        if (!typed.isEmpty() && CellKindValidator(kind, nullptr).validate(typed, pos) == QValidator::Invalid)
+            return false;
+    }
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (hasInputRule(kind))
+        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index)); line && !kindValidator(line))
+            line->setValidator(new CellKindValidator(kind, line));
+    return true;
+}
+
+void DataGrid::commitData(QWidget* editor)
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (const CellKindValidator* rule = kindValidator(line)) {
+        const std::optional<QString> value = rule->storedValue(line->text());
+        if (!value)
+            return; // the cell keeps its value
+        if (*value != line->text())
+            line->setText(*value);
+    }
+    std::vector<QObject*> used{editor, this, itemDelegate()};
+    for (int c = 0; c < gridColumnCount(); ++c)
+        used.push_back(itemDelegateForColumn(c));
+    const DeletionHold hold(used);
+    QTableView::commitData(editor);
+}
+
 void DataGrid::setColumnWidthTwips(const ColumnKey& key, int widthTwips)
 {
     if (const int c = columnNumber(key))
@@ -691,7 +783,7 @@ void DataGrid::widenColumnsToContents(int sampleRows)
             continue;
         const DataGridModel::Column& col = model_->columns[c - 1];
         int need = (col.headerBold || font().bold() ? bold : plain).horizontalAdvance(col.caption);
-        if (col.kind == ColumnKind::Text)
+        if (col.kind != ColumnKind::CheckBox)
             for (int r : rows) {
                 const std::vector<GridCell>& cells = model_->rowCells(r);
                 if (c < static_cast<int>(cells.size()) && !cells[c].text.isEmpty())
@@ -832,8 +924,23 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
         emit cellDoubleClicked(row, key);
 }
 
+// The current cell's column, else the first visible one.
+int DataGrid::keySearchColumn() const
+{
+    const QModelIndex current = currentIndex();
+    int column = current.isValid() ? current.column() + 1 : 0;
+    for (int c = 1; !column && c <= gridColumnCount(); ++c)
+        if (!isColumnHidden(c - 1))
+            column = c;
+    return column;
+}
+
 void DataGrid::keyboardSearch(const QString& search)
 {
+    if (!typeAhead_ && model_->isVirtual()) {
+        virtualRowSearch(search);
+        return;
+    }
     if (!typeAhead_) {
         QTableView::keyboardSearch(search);
         return;
@@ -844,14 +951,34 @@ void DataGrid::keyboardSearch(const QString& search)
         searchText_.clear();
     searchTimer_.start();
     searchText_ += search;
-    const QModelIndex current = currentIndex();
-    int column = current.isValid() ? current.column() + 1 : 0;
-    for (int c = 1; !column && c <= gridColumnCount(); ++c)
-        if (!isColumnHidden(c - 1))
-            column = c;
+    const int column = keySearchColumn();
     if (const int row = findRow(column, searchText_))
         setCurrentCell(row, columnKey(column));
     emit searchTyped(column, searchText_);
+}
+
+// The view's own search, on virtual rows: it would ask every row for its whole line. As the
+// view does, a new search starts after the current row, a continued one at it (a key typed
+// again goes on to the next row), and the search wraps round.
+void DataGrid::virtualRowSearch(const QString& search)
+{
+    if (search.isEmpty() || !search.at(0).isPrint() || gridRowCount() == 0)
+        return;
+    const bool fresh = !searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval();
+    searchTimer_.start();
+    searchText_ = fresh ? search : searchText_ + search;
+    const int column = keySearchColumn();
+    const bool sameKey = searchText_.count(searchText_.back()) == searchText_.size();
+    const int at = qMax(1, currentRowNumber());
+    const int from = fresh || sameKey ? at % gridRowCount() + 1 : at;
+    QString text = searchText_;
+    if (sameKey && !fresh)
+        text = searchText_.back();
+    int row = findRow(column, text, from);
+    if (!row && from > 1)
+        row = findRow(column, text, 1);
+    if (row)
+        setCurrentCell(row, columnKey(column));
 }
 
 // ---------------------------------------------------------------- search row

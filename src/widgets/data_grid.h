@@ -30,7 +30,13 @@ struct GridCell {
     bool hidden = false;    // shown empty (its value is kept)
 };
 
-enum class ColumnKind { Text, CheckBox };
+// What a column's cells hold. The editor of a number kind refuses what cannot become a value
+// of its kind as it is typed, and commits only a value of its kind (or, where allowed, none):
+// Whole digits; Decimal digits with thousands points and up to two decimals after a comma (a
+// percentage may keep its " %"); Amount a Decimal with an optional minus; Date dd.mm.yyyy;
+// Time hh:mm[:ss]; Year four digits; Week 1 to 53, kept with two digits. Year and Week cells
+// are never left empty.
+enum class ColumnKind { Text, CheckBox, Whole, Decimal, Amount, Date, Time, Year, Week };
 
 class DataGrid;
 class SearchHeader;
@@ -106,6 +112,7 @@ public:
     QString columnCaption(const ColumnKey& key) const;
     void setColumnVisible(const ColumnKey& key, bool visible);
     void setColumnEditable(const ColumnKey& key, bool editable);
+    ColumnKind columnKind(const ColumnKey& key) const; // Text for no such column
     void setColumnWidthTwips(const ColumnKey& key, int widthTwips);
     // Colours and weight of a column's header cell (invalid colours: the header's own).
     void setColumnHeaderLook(const ColumnKey& key, const QColor& back, const QColor& fore, bool bold);
@@ -219,7 +226,10 @@ public:
     void setSearchFunction(SearchFunction search) { searchFunction_ = std::move(search); }
     const SearchFunction& searchFunction() const { return searchFunction_; }
 
+    // Type-ahead grids search as described above; a grid of virtual rows searches the rows
+    // through findRow (so the search function or a single cell's text), never whole lines.
     void keyboardSearch(const QString& search) override;
+    using QTableView::edit;
 
     // ---- search row ----
     // An optional row of one edit per column between the header and the rows, with `label`
@@ -256,6 +266,15 @@ protected:
     // Tab and Shift+Tab go from input cell to input cell in a grid that has inputs.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A key its column's kind refuses opens no editor; an opened line editor takes the kind's input rule.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+protected slots:
+    // Writes the editor's value in its kind's stored form, or nothing when its kind refuses it.
+    // The editor, its delegate and the grid outlive the write: a handler of the edit may run a
+    // message box in whose event loop the grid is rebuilt.
+    void commitData(QWidget* editor) override;
+
+protected:
     void updateGeometries() override;
 
 public:
@@ -282,6 +301,8 @@ private:
     GridCell* labelCell(int row);
     void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
+    void virtualRowSearch(const QString& search);
+    int keySearchColumn() const;
 
     DataGridModel* model_;
     QStyledItemDelegate* checkCells_ = nullptr;

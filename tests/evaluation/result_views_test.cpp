@@ -84,10 +84,12 @@ TEST(ResultViews, EachViewColoursHitsOnlyWhenItsSwitchIsOn)
     }
 }
 
-TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
+namespace {
+
+// Game 1 either way, game 6 a three-way, all home wins, Austrian ranks: one row with 6 hits,
+// three with 5, of which the one with a "2" in game 1 has no bonus.
+void austrianWinTip()
 {
-    // Game 1 either way, game 6 a three-way, all home wins: one row with 6 hits, three with 5,
-    // of which the one with a "2" in game 1 has no bonus.
     evaluationTip({"12", "1", "1", "1", "1", "102"}, 2, {"1", "1", "1", "1", "1", "1"});
     g_WETTART_sLandKZ = QStringLiteral("AT");
     g_WETTART_logDeutsch = false;
@@ -95,14 +97,27 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
     g_SPIELPLAN_dGewinnquote[1] = 1000;
     g_SPIELPLAN_dGewinnquote[2] = 100;
     g_SPIELPLAN_dGewinnquote[5] = 3;
+}
+
+// The view's list of the lines with 5 hits and more.
+widgets::DataGrid* shownWinList(WinEvaluationView& view)
+{
+    view.show();
+    panels::txtGWAnzAbTrf(view)->setValue(5);
+    view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    return panels::gridGewinnauswertung(view);
+}
+
+} // namespace
+
+TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
+{
+    austrianWinTip();
     const QColor bonus(0, 192, 192);
     for (const bool colour : {true, false}) {
         WinEvaluationView view;
         view.setColourHitsSource([colour] { return colour; });
-        view.show();
-        panels::txtGWAnzAbTrf(view)->setValue(5);
-        view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
-        widgets::DataGrid* grid = panels::gridGewinnauswertung(view);
+        widgets::DataGrid* grid = shownWinList(view);
         ASSERT_EQ(grid->gridRowCount(), 4);
         EXPECT_EQ(grid->currentRowNumber(), 1);
         for (int line = 1; line <= 4; ++line) {
@@ -123,6 +138,26 @@ TEST(WinEvaluationView, AustrianBonusColoursGamesOneToFiveWhenHitsAreColoured)
         EXPECT_EQ(grid->cellBackColor(1, evaluation::columns::kTZ_ANZ_1), infoBack());
         EXPECT_EQ(grid->columnHeaderBackColor(evaluation::columns::kGEWINN), QColor(216, 228, 248));
     }
+}
+
+// A search through the win list builds only the searched cell of each line: it reads what the
+// whole line shows, in every column.
+TEST(WinEvaluationView, ASearchReadsTheCellsTheLinesShow)
+{
+    austrianWinTip();
+    WinEvaluationView view;
+    widgets::DataGrid* grid = shownWinList(view);
+    ASSERT_EQ(grid->gridRowCount(), 4);
+    int searched = 0;
+    for (int column = 1; column <= grid->gridColumnCount(); ++column)
+        for (int line = 1; line <= 4; ++line) {
+            const QString shown = grid->cellText(line, grid->columnKey(column));
+            if (shown.isEmpty())
+                continue;
+            ++searched;
+            EXPECT_EQ(grid->findRow(column, shown, line), line) << grid->columnKey(column).text().toStdString() << " line " << line;
+        }
+    EXPECT_GT(searched, 4 * 20);
 }
 
 // Records the text of a label each time it is painted.

@@ -18,6 +18,7 @@
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
+#include "widgets/cell_input_delegate.h"
 #include "widgets/data_grid.h"
 #include "syndicate/grid_columns.h"
 
@@ -28,8 +29,11 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -265,28 +269,29 @@ TEST_F(SyndicateWindows, BookingsCloseQuietlyUntilChangedAndKeepATableThatWouldS
 TEST(SyndicateCellInput, WhatACellOfEachKindAccepts)
 {
     using S = QValidator::State;
+    using K = widgets::ColumnKind;
     const struct {
-        InputKind kind;
+        K kind;
         const char* text;
         S state;
     } cases[] = {
-        {InputKind::Date, "12.01.2021", S::Acceptable}, {InputKind::Date, "12.01.", S::Intermediate},
-        {InputKind::Date, "31.02.2021", S::Intermediate}, {InputKind::Date, "1a", S::Invalid},
-        {InputKind::Date, "", S::Acceptable},           {InputKind::Time, "09:30:00", S::Acceptable},
-        {InputKind::Time, "09:3", S::Intermediate},     {InputKind::Time, "9.30", S::Invalid},
-        {InputKind::Amount, "-1.234,56", S::Acceptable}, {InputKind::Amount, "12,", S::Intermediate},
-        {InputKind::Amount, "12,345", S::Invalid},      {InputKind::Amount, "12 Euro", S::Invalid},
-        {InputKind::Text, "12 Euro", S::Acceptable},
+        {K::Date, "12.01.2021", S::Acceptable}, {K::Date, "12.01.", S::Intermediate},
+        {K::Date, "31.02.2021", S::Intermediate}, {K::Date, "1a", S::Invalid},
+        {K::Date, "", S::Acceptable},           {K::Time, "09:30:00", S::Acceptable},
+        {K::Time, "09:3", S::Intermediate},     {K::Time, "9.30", S::Invalid},
+        {K::Amount, "-1.234,56", S::Acceptable}, {K::Amount, "12,", S::Intermediate},
+        {K::Amount, "12,345", S::Invalid},      {K::Amount, "12 Euro", S::Invalid},
+        {K::Text, "12 Euro", S::Acceptable},
     };
     for (const auto& c : cases) {
-        CellKindValidator v(c.kind, nullptr);
+        widgets::CellKindValidator v(c.kind, nullptr);
         QString t = QString::fromUtf8(c.text);
         int pos = 0;
         EXPECT_EQ(v.validate(t, pos), c.state) << c.text;
     }
-    EXPECT_EQ(inputKind(Table::Payments, syndicate::columns::kBetrag), InputKind::Amount);
-    EXPECT_EQ(inputKind(Table::Bookings, syndicate::columns::kBuchungszeit), InputKind::Time);
-    EXPECT_EQ(inputKind(Table::DrawData, syndicate::columns::kAbgabedatum), InputKind::Date);
+    EXPECT_EQ(inputKind(Table::Payments, syndicate::columns::kBetrag), K::Amount);
+    EXPECT_EQ(inputKind(Table::Bookings, syndicate::columns::kBuchungszeit), K::Time);
+    EXPECT_EQ(inputKind(Table::DrawData, syndicate::columns::kAbgabedatum), K::Date);
 }
 
 // The number cells of a new booking refuse letters as they are typed; a share keeps its decimals.
@@ -794,4 +799,110 @@ TEST_F(SyndicateWindows, TipDataAndStatementsShowTheSameWinningsOfAWeek)
     EXPECT_EQ(grid, QStringLiteral("1.518,90"));
     EXPECT_EQ(grid, centsGerman(week.tips[1].winningsCents));
     g_WETTART_sWettartKZ.clear();
+}
+
+namespace {
+
+// A row of each table in the grid's form, as its loader shows it.
+QStringList sampleRow(Table table)
+{
+    switch (table) {
+    case Table::Bookings:
+        return {"2021", "02", "22222-BB", "Q25A", "10DW", "12", "", "E-MAIL", "12.01.2021", "09:00:00", "2029", "52", ""};
+    case Table::TipData:
+        return {"2021", "02", "Q25A", "10DW", "0", "*", "0", "0", "0", "0", "0,00", "0,00", "0,00", "0,00", "0,00"};
+    case Table::DrawData:
+        return {"2021", "02", "16.01.2021", "17.01.2021", "15.01.2021", "18.01.2021", "", "0,00", "0,00", "0,00", "0,00"};
+    case Table::Payments:
+        return {"12.01.2021", "22222-BB", "Einzahlung", "50,00", "0,00"};
+    case Table::Members:
+        break;
+    }
+    return {"22222-BB", "Frau", "Berg", "Eva", "", "1", "1", "", "", "", "", "12,50 €"};
+}
+
+// The table's own writer, file check and loader: the grid's row as it comes back from the disk.
+std::optional<QStringList> savedAndReadBack(Table table, const QStringList& row, const QString& path)
+{
+    const std::vector<QStringList> rows{row};
+    std::optional<QStringList> lines;
+    switch (table) {
+    case Table::Bookings: lines = bookingLines(rows, {}); break;
+    case Table::TipData: lines = tipDataLines(rows, {}); break;
+    case Table::DrawData: lines = drawDataLines(rows); break;
+    case Table::Payments: lines = paymentLines(rows, {}, nullptr); break;
+    case Table::Members: lines = memberLines(rows, nullptr); break;
+    }
+    if (!lines || !writeTable(path, *lines))
+        return std::nullopt;
+    const TableFile file = readTable(path, table);
+    if (!file.ok)
+        return std::nullopt;
+    switch (table) {
+    case Table::Bookings: return loadBookings(file, row[0], row[1], QString()).rows.at(0);
+    case Table::TipData: return loadTipData(file, false, QString(), QString()).rows.at(0);
+    case Table::DrawData: return loadDrawData(file).rows.at(0);
+    case Table::Payments: return loadPayments(file, QString()).rows.at(0);
+    case Table::Members: break;
+    }
+    return loadMembers(file).rows.at(0);
+}
+
+// The same value: amounts as cents, everything else as its trimmed text.
+bool sameMeaning(widgets::ColumnKind kind, const QString& shown, const QString& read)
+{
+    if (kind == widgets::ColumnKind::Amount)
+        return parseCents(shown.trimmed().isEmpty() ? QStringLiteral("0") : shown) == parseCents(read.trimmed().isEmpty() ? QStringLiteral("0") : read);
+    return shown.trimmed() == read.trimmed();
+}
+
+} // namespace
+
+// A value accepted is a value kept: every cell of every syndicate table that has an input rule
+// takes only what the table's writer saves and its own check reads back with the same meaning;
+// letters and half values are refused as they are typed.
+TEST_F(SyndicateWindows, AValueACellAcceptsIsAValueTheTableKeeps)
+{
+    using K = widgets::ColumnKind;
+    const std::map<K, std::vector<const char*>> typings = {
+        {K::Year, {"7", "2022", "abcd", "2o23", "0999"}},
+        {K::Week, {"9", "0", "54", "w", "53", "07"}},
+        {K::Whole, {"12", "x", "1a"}},
+        {K::Decimal, {"6,5", "zwölf", "1,234"}},
+        {K::Amount, {"-12,50", "12,5x", "1.234,56", "abc"}},
+        {K::Date, {"12.02.2021", "31.02.2021", "1a.01.2021"}},
+        {K::Time, {"09:30", "9x"}},
+    };
+    const QString path = folder.path() + QStringLiteral("/Tabelle.txt");
+    for (Table table : {Table::Bookings, Table::TipData, Table::DrawData, Table::Payments, Table::Members}) {
+        widgets::DataGrid grid;
+        setUpColumns(&grid, table);
+        grid.resize(1200, 300);
+        kvtest::showWindow(&grid);
+        const QStringList sample = sampleRow(table);
+        ASSERT_TRUE(savedAndReadBack(table, sample, path)) << int(table);
+        for (const Field& field : fields(table)) {
+            const K kind = grid.columnKind(field.key);
+            ASSERT_EQ(kind == K::Text || kind == K::CheckBox, !typings.count(kind)) << field.key.text().toStdString();
+            if (!typings.count(kind))
+                continue;
+            const int index = fieldNumber(table, field.key);
+            for (const char* typed : typings.at(kind)) {
+                fillGrid(&grid, table, {sample});
+                kvtest::typeIntoCell(&grid, 1, field.key, QString::fromUtf8(typed));
+                if (QLineEdit* open = shownEditor(&grid)) // no value yet: Escape keeps the cell
+                    kvtest::pressKey(open, Qt::Key_Escape);
+                kvtest::processEvents();
+                const QString shown = grid.cellText(1, field.key);
+                EXPECT_FALSE(shown.contains(QRegularExpression(QStringLiteral("[a-zA-Zö]"))))
+                    << field.key.text().toStdString() << " " << typed;
+                const std::optional<QStringList> read = savedAndReadBack(table, gridRow(&grid, table, 1), path);
+                ASSERT_TRUE(read) << int(table) << " " << field.key.text().toStdString() << " typed " << typed << " kept "
+                                  << shown.toStdString();
+                EXPECT_TRUE(sameMeaning(kind, shown, read->at(index)))
+                    << field.key.text().toStdString() << " typed " << typed << " shown " << shown.toStdString() << " read "
+                    << read->at(index).toStdString();
+            }
+        }
+    }
 }

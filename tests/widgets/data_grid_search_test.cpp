@@ -145,3 +145,38 @@ TEST(DataGridLook, NoHighlightDrawsTheCurrentCellLikeTheOthers)
     grid.setNoHighlight(false);
     EXPECT_EQ(grid.palette().color(QPalette::Highlight), standard);
 }
+
+// A letter typed into a large virtual grid searches its rows without building their lines.
+TEST(DataGridKeyboardSearch, VirtualRowsAreSearchedWithoutBuildingTheirLines)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(testgrid::kNr, QStringLiteral("Reihe"), 1200);
+    grid.addColumn(testgrid::kReihe, QStringLiteral("Tippreihe"), 2000);
+    const int rows = 531441;
+    int lines = 0;
+    grid.setVirtualRows(rows, [&](int row, std::vector<widgets::GridCell>& cells) {
+        const int c = grid.gridModel()->searchColumn();
+        if (c == 0)
+            ++lines;
+        if (c == 0 || c == 2)
+            cells[2].text = row == 400000 ? QStringLiteral("Xy") : row == 7 ? QStringLiteral("xz") : QStringLiteral("reihe");
+        if (c == 0 || c == 1)
+            cells[1].text = QString::number(row);
+    });
+    grid.resize(600, 300);
+    kvtest::showWindow(&grid);
+    grid.setFocus();
+    grid.setCurrentCell(1, testgrid::kReihe);
+    kvtest::processEvents();
+    lines = 0;
+    kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("x"));
+    kvtest::processEvents();
+    EXPECT_EQ(grid.currentRowNumber(), 7);
+    kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("y"));
+    kvtest::processEvents();
+    EXPECT_EQ(grid.currentRowNumber(), 400000);
+    kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("q"));
+    kvtest::processEvents();
+    EXPECT_EQ(grid.currentRowNumber(), 400000); // nothing found: the row stays
+    EXPECT_LT(lines, 200); // the lines drawn, never one for each row
+}
