@@ -229,7 +229,9 @@ void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
     buildBetTypeContext(this);
     BaseFilesProgress progress(Coolbar1);
+    buildingBaseFiles_ = true;
     MAIN_Vollbasisdateien_Aufbauen(progress);
+    buildingBaseFiles_ = false;
 }
 
 void frm3Main::MAIN_Wettart_Neu_Einlesen()
@@ -339,6 +341,12 @@ bool frm3Main::activationPass(int iDurchlauf)
 
 void frm3Main::closeEvent(QCloseEvent* event)
 {
+    // The window answers while the base files are written; ending the program then would
+    // leave a large unfinished temporary file behind.
+    if (buildingBaseFiles_) {
+        event->ignore();
+        return;
+    }
     ANZEIGE_Hauptfenster_Position_Speichern(this);
     API_Programm_Beenden();
     event->accept();

@@ -753,7 +753,7 @@ TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
 
 // The first switch to a bet type whose base file is missing builds it: a notice before, the
 // completion message after, and in between the window keeps answering, its wait notice
-// naming the file and how far the build is, its menu waiting.
+// naming the file and how far the build is, its menu waiting and closing it ending nothing.
 TEST_F(MainWindowTest, AFirstSwitchBuildsTheMissingBaseFileWhileTheWindowShowsHowFar)
 {
     frm3Main* f = oeffnen();
@@ -773,6 +773,8 @@ TEST_F(MainWindowTest, AFirstSwitchBuildsTheMissingBaseFileWhileTheWindowShowsHo
         if (shown.isEmpty() || shown.back() != caption)
             shown << caption;
         menuAnsweredClicks = menuAnsweredClicks || f->coolbar()->isEnabled();
+        if (shown.size() == 2)
+            f->close(); // the program is not ended halfway through a file
     });
     watch.start(0);
     boxes.expect(QStringLiteral("Die Wettart-Datei VOLL1X2-12.TXT im Ordner")).expect(QStringLiteral("erfolgreich angelegt"));
@@ -787,6 +789,8 @@ TEST_F(MainWindowTest, AFirstSwitchBuildsTheMissingBaseFileWhileTheWindowShowsHo
         twelfths << QStringLiteral("VOLL1X2-12.TXT wird angelegt -\n%1 % - bitte warten ...").arg(k * 100 / 12);
     EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), twelfths.join(QStringLiteral(" | ")).toStdString());
     EXPECT_FALSE(menuAnsweredClicks) << "the menu must wait for the files";
+    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->coolbar()->isEnabled());
     EXPECT_FALSE(waitNotice(f)->isVisible());
 }
