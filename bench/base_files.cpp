@@ -32,29 +32,13 @@ void BM_FullSystemFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * recordCount(n) * bettypes::kSatzLaenge);
 }
 
-// Writes `bytes` bytes in one plain loop of 64 KB blocks.
-void writePlain(const QByteArray& path, long long bytes)
-{
-    static const std::vector<char> block(1 << 16, 'x');
-    {
-        FILE* f = std::fopen(path.constData(), "wb");
-        long long rest = bytes;
-        while (rest > 0) {
-            const size_t n = static_cast<size_t>(std::min<long long>(rest, static_cast<long long>(block.size())));
-            std::fwrite(block.data(), 1, n, f);
-            rest -= static_cast<long long>(n);
-        }
-        std::fclose(f);
-    }
-}
-
 void BM_PlainSequentialWrite(benchmark::State& state)
 {
     const long long bytes = recordCount(static_cast<int>(state.range(0))) * bettypes::kSatzLaenge;
     QTemporaryDir dir;
     const QByteArray path = (dir.path() + QStringLiteral("/plain.bin")).toLocal8Bit();
     for (auto _ : state)
-        writePlain(path, bytes);
+        bench::writePlain(path, bytes);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
@@ -70,7 +54,7 @@ void printRatios()
             const std::string name = "full-system file " + std::to_string(n) + " games" + (threads == 0 ? "" : " one core");
             const long long bytes = recordCount(n) * bettypes::kSatzLaenge;
             bench::compareWithPass(name, threads == 0 ? 3 : 8, [&] { bettypes::writeFullSystemFile(path, n, '1', '0', '2'); },
-                                   [&] { writePlain(plain, bytes); });
+                                   [&] { bench::writePlain(plain, bytes); });
         }
     }
     platform::setPoolThreadLimit(0);

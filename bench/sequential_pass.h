@@ -26,6 +26,31 @@ inline std::uint64_t sequentialPass()
 
 } // namespace bench
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+// The yardstick of a file written: `bytes` bytes in one plain loop of 64 KB blocks.
+inline void writePlain(const QByteArray& path, long long bytes)
+{
+    static const std::vector<char> block(1 << 16, 'x');
+    FILE* f = std::fopen(path.constData(), "wb");
+    if (!f)
+        return;
+    for (long long rest = bytes; rest > 0;) {
+        const size_t n = static_cast<size_t>(std::min<long long>(rest, static_cast<long long>(block.size())));
+        std::fwrite(block.data(), 1, n, f);
+        rest -= static_cast<long long>(n);
+    }
+    std::fclose(f);
+}
+
+} // namespace bench
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -2,8 +2,12 @@
 // activated main window, against starting the program on a folder that has been started
 // before, alternately in the same run; the aim is the yardstick plus one second, written as
 // a ratio: aim = (yardstick + 1 s) / yardstick. And the first switch to a bet type (DE15)
-// against switching to it again once it is known, within three times that.
+// against switching to it again once it is known, within three times that. Both without the
+// one-time build of the full-system base files (they stand in every fresh folder as links),
+// which has a line of its own: the files of 15 and 14 games that the first switch to DE15
+// writes after a start in DE13, against writing as many bytes in one plain loop.
 #include "app/startup.h"
+#include "bettypes/base_files.h"
 #include "app/wiring.h"
 #include "core/message_box.h"
 #include "core/program_exit.h"
@@ -12,6 +16,7 @@
 #include "shell/bettype_menu.h"
 #include "shell/frm3main.h"
 #include "widgets/window_opener.h"
+#include "sequential_pass.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,9 +35,30 @@ namespace {
 
 void noExit() {}
 
-// The shipped data/ folder and the user's initials, so that the start opens no window of its own.
+// The full-system base files of DE13 and DE15, written once per run.
+const QString& builtBaseFiles()
+{
+    static QTemporaryDir dir;
+    static const bool built = [] {
+        for (int n = 1; n <= 15; ++n)
+            bettypes::writeFullSystemFile(dir.path() + QLatin1Char('/') + bettypes::fileName(n, u'1', u'0', u'2'), n, '1', '0', '2');
+        return true;
+    }();
+    (void)built;
+    static const QString path = dir.path();
+    return path;
+}
+
+// The shipped data/ folder and the user's initials, so that the start opens no window of its
+// own; the base files as links to the ones built once.
 void freshFolder(const QString& to)
 {
+    QDir().mkpath(to + QStringLiteral("/BASEN"));
+    for (int n = 1; n <= 15; ++n) {
+        const QString name = bettypes::fileName(n, u'1', u'0', u'2');
+        QFile::link(builtBaseFiles() + QLatin1Char('/') + name, to + QStringLiteral("/BASEN/") + name);
+    }
+
     const QString from = QStringLiteral(KV_DATA_DIR);
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -142,6 +168,35 @@ void printSwitchRatios()
     std::fflush(stdout);
 }
 
+// The window's turns during the build, as the main window gives them.
+struct WindowTurns : core::Progress {
+    void processEvents() override { QApplication::processEvents(); }
+};
+
+// The build the first switch to DE15 runs after a start in DE13: the files of 15 and 14 games.
+void printBuildRatio()
+{
+    QTemporaryDir dir;
+    freshFolder(dir.path());
+    std::unique_ptr<frm3Main> frm;
+    start(dir.path(), &frm);
+    switchTo(*frm, QStringLiteral("DE15"));
+    closeOtherWindows(*frm);
+    const QString bases = dir.path() + QStringLiteral("/BASEN/");
+    const long long bytes = (14348907LL + 4782969LL) * bettypes::kSatzLaenge;
+    const QByteArray plain = (dir.path() + QStringLiteral("/plain.bin")).toLocal8Bit();
+    WindowTurns turns;
+    bench::compareWithPass(
+        "full-system files of the first switch to DE15", 3.0, [&] { MAIN_Vollbasisdateien_Aufbauen(turns); },
+        [&] { bench::writePlain(plain, bytes); }, 3,
+        [&] {
+            QFile::remove(bases + bettypes::fileName(15, u'1', u'0', u'2'));
+            QFile::remove(bases + bettypes::fileName(14, u'1', u'0', u'2'));
+        });
+    frm.reset();
+    releaseInstanceLock();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,5 +211,6 @@ int main(int argc, char** argv)
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     printRatios();
     printSwitchRatios();
+    printBuildRatio();
     return 0;
 }

@@ -18,7 +18,8 @@ QString fileName(int iSpiele, QChar c1, QChar c0, QChar c2)
            QString::number(iSpiele).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".TXT");
 }
 
-bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, char c2)
+bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, char c2,
+                         const std::function<void(long long records)>& written)
 {
     if (iSpiele < 1 || iSpiele > 15)
         return false;
@@ -58,6 +59,8 @@ bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, cha
         }
         out.write(puffer.data(), static_cast<qsizetype>(nBlock) * kSatzLaenge);
         nRest -= nBlock;
+        if (written)
+            written(nBlock);
     }
     return out.commit();
 }
@@ -116,29 +119,60 @@ void noticeBeforeBuilding(const QString& sName)
 
 } // namespace
 
-void MAIN_Vollbasisdateien_Aufbauen()
+void MAIN_Vollbasisdateien_Aufbauen(core::Progress& progress)
 {
     const QChar c1 = g_WETTART_sTippzeichen[1].isEmpty() ? QLatin1Char('1') : g_WETTART_sTippzeichen[1].at(0);
     const QChar c0 = g_WETTART_sTippzeichen[0].isEmpty() ? QLatin1Char('0') : g_WETTART_sTippzeichen[0].at(0);
     const QChar c2 = g_WETTART_sTippzeichen[2].isEmpty() ? QLatin1Char('2') : g_WETTART_sTippzeichen[2].at(0);
     const QString sOrdner = basesFolder();
-    platform::createFolder(sOrdner);
+    g_WETTART_sVollBasisDatei = sOrdner + bettypes::fileName(g_WETTART_iAnzSpiele, c1, c0, c2);
 
-    bool logAngelegt = false;
-    bool logHinweis = false;
+    // The missing files first, so that the progress covers all of them.
+    std::vector<int> fehlend;
+    long long nSaetze = 0;
     for (int n = g_WETTART_iAnzSpiele; n >= 1; --n) {
-        const QString sName = bettypes::fileName(n, c1, c0, c2);
-        const QString sPfad = sOrdner + sName;
-        if (platform::fileExists(sPfad))
+        if (platform::fileExists(sOrdner + bettypes::fileName(n, c1, c0, c2)))
             continue;
-        if (!logHinweis) {
-            noticeBeforeBuilding(sName);
-            logHinweis = true;
+        fehlend.push_back(n);
+        long long nAnz = 1;
+        for (int g = 0; g < n; ++g)
+            nAnz *= 3;
+        nSaetze += nAnz;
+    }
+    if (fehlend.empty())
+        return;
+    platform::createFolder(sOrdner);
+    noticeBeforeBuilding(bettypes::fileName(fehlend.front(), c1, c0, c2));
+
+    progress.setRange(12);
+    progress.setValue(0);
+    progress.setBarVisible(true);
+    progress.setHintVisible(true);
+    long long nGeschrieben = 0;
+    int iZwoelftel = 0;
+    // A turn for the window at every twelfth and in between every 30 ms or so.
+    const auto geschrieben = [&](long long nBlock) {
+        nGeschrieben += nBlock;
+        const int i = static_cast<int>(nGeschrieben * 12 / nSaetze);
+        if (i != iZwoelftel) {
+            iZwoelftel = i;
+            progress.setValue(i);
+            progress.processEvents();
+        } else {
+            progress.yieldIfDue();
         }
-        if (!bettypes::writeFullSystemFile(sPfad, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1())) {
+    };
+    bool logAngelegt = true;
+    for (int n : fehlend) {
+        const QString sName = bettypes::fileName(n, c1, c0, c2);
+        progress.setHint(sName + QStringLiteral(" wird angelegt -"));
+        progress.processEvents();
+        if (!bettypes::writeFullSystemFile(sOrdner + sName, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1(), geschrieben)) {
+            progress.setBarVisible(false);
+            progress.setHintVisible(false);
             // The readers take an existing file as complete: a failed build leaves none behind.
             QStringList z{QString(),
-                          QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner ") + platform::displayPath(basesFolder())
+                          QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner ") + platform::displayPath(sOrdner)
                               + QStringLiteral(" nicht angelegt werden."),
                           QStringLiteral("Bitte prüfen Sie den freien Speicherplatz und die Schreibrechte des Ordners."),
                           QStringLiteral("Beim nächsten Laden der Wettart wird das Anlegen erneut versucht.")};
@@ -146,12 +180,13 @@ void MAIN_Vollbasisdateien_Aufbauen()
             logAngelegt = false;
             break;
         }
-        logAngelegt = true;
     }
-    g_WETTART_sVollBasisDatei = sOrdner + bettypes::fileName(g_WETTART_iAnzSpiele, c1, c0, c2);
-    if (logAngelegt)
-        yvMsgBoxText(QStringLiteral("Die Wettart-Datei wurde erfolgreich angelegt!"), vbOKOnly, kTitel, QString(), 0, 0,
-                     QString(), -2, 5);
+    if (!logAngelegt)
+        return;
+    progress.setBarVisible(false);
+    progress.setHintVisible(false);
+    yvMsgBoxText(QStringLiteral("Die Wettart-Datei wurde erfolgreich angelegt!"), vbOKOnly, kTitel, QString(), 0, 0, QString(),
+                 -2, 5);
 }
 
 void buildSequenceTables(const QString& gt1, const QString& gt0, const QString& gt2)

@@ -5,9 +5,11 @@
 // base-tip class letters.
 
 #include "bettypes/base_files_state.h"
+#include "core/progress.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 inline auto& g_SQ_sSequenzZeichen = betTypeFilesState.g_SQ_sSequenzZeichen;
 inline auto& g_SQ_sSequenzGT = betTypeFilesState.g_SQ_sSequenzGT;
@@ -21,8 +23,10 @@ QString fileName(int iSpiele, QChar c1, QChar c0, QChar c2);
 
 // Writes the file for n games (1..15) record by record through a temporary file and a
 // rename; never more than a small buffer in memory. False when the file could not be
-// written, in which case an older file of that name is untouched.
-bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, char c2);
+// written, in which case an older file of that name is untouched. `written` hears the
+// number of records of every block handed to the file.
+bool writeFullSystemFile(const QString& path, int iSpiele, char c1, char c0, char c2,
+                         const std::function<void(long long records)>& written = {});
 
 // Fills the sequence tables for lengths 1..iMaxLaenge (at most 6) with the sign symbols
 // (s[0] draw, s[1], s[2]) and the class letters gt[1..3] of sign 1, draw and sign 2.
@@ -32,9 +36,10 @@ void fillSequenceTables(int iMaxLaenge, const std::array<QString, 4>& sZeichen, 
 } // namespace bettypes
 
 // Builds every missing base file for n = games down to 1 (notice before the first, message
-// after the last) and sets g_WETTART_sVollBasisDatei. A file that cannot be written is told
-// and the build stops; nothing is called done that was not.
-void MAIN_Vollbasisdateien_Aufbauen();
+// after the last) and sets g_WETTART_sVollBasisDatei. While the files are written, `progress`
+// shows the file and how far the run is in twelfths, and the window gets its turns. A file
+// that cannot be written is told and the build stops; nothing is called done that was not.
+void MAIN_Vollbasisdateien_Aufbauen(core::Progress& progress = core::noProgress());
 
 // Builds the sequence tables for the current bet type with the given class letters of
 // sign 1, draw and sign 2. Nothing is done when they were built with the same draw symbol

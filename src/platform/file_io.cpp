@@ -957,7 +957,7 @@ StreamedFileWriter::~StreamedFileWriter() { delete impl_; }
 
 void StreamedFileWriter::write(const char* data, qsizetype size)
 {
-    if (ok_ && impl_->temp.write(data, size) != size)
+    if (ok_ && (!stepAllowed(FileStep::Write, impl_->temp.fileName()) || impl_->temp.write(data, size) != size))
         ok_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/frm3main.h"
 
+#include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
 #include "bettypes/packages.h"
 #include "bettypes/user_settings_file.h"
@@ -51,6 +52,55 @@
 namespace {
 
 frm3Main* g_mainWindow = nullptr;
+
+// The one-time build of the full-system base files (hundreds of megabytes for 15 games): the
+// wait notice names the file and how far the build is, the window keeps answering and its
+// menu waits until the files are written.
+class BaseFilesProgress : public core::Progress {
+public:
+    explicit BaseFilesProgress(QWidget* menu) : menu_(menu) {}
+    ~BaseFilesProgress() override { setBarVisible(false); }
+
+    void setBarVisible(bool visible) override
+    {
+        if (visible == locked_)
+            return;
+        if (visible)
+            menuWasEnabled_ = menu_->isEnabled();
+        menu_->setEnabled(!visible && menuWasEnabled_);
+        locked_ = visible;
+    }
+    void setValue(int value) override
+    {
+        twelfths_ = value;
+        show();
+    }
+    void setHint(const QString& text) override
+    {
+        hint_ = text;
+        show();
+    }
+    void setHintVisible(bool visible) override
+    {
+        if (!visible)
+            ANZEIGE_BitteWarten_Anzeigen(QString());
+    }
+    void processEvents() override { QCoreApplication::processEvents(); }
+
+private:
+    void show()
+    {
+        if (!hint_.isEmpty())
+            core::setWaitNoticeCaption(hint_ + QLatin1Char('\n') + QString::number(twelfths_ * 100 / 12)
+                                       + QStringLiteral(" % - bitte warten ..."));
+    }
+
+    QWidget* menu_;
+    QString hint_;
+    int twelfths_ = 0;
+    bool locked_ = false;
+    bool menuWasEnabled_ = true;
+};
 
 
 } // namespace
@@ -178,10 +228,11 @@ void frm3Main::Form_Load()
 
 void frm3Main::MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen()
 {
-    // The full-system sign files (hundreds of megabytes for 15 games) are not built here: no
-    // part of the program reads them, and the rank reduction builds its own base file of a
-    // game count when it first needs it.
     buildBetTypeContext(this);
+    BaseFilesProgress progress(Coolbar1);
+    buildingBaseFiles_ = true;
+    MAIN_Vollbasisdateien_Aufbauen(progress);
+    buildingBaseFiles_ = false;
 }
 
 void frm3Main::MAIN_Wettart_Neu_Einlesen()
@@ -294,6 +345,12 @@ bool frm3Main::activationPass(int iDurchlauf)
 
 void frm3Main::closeEvent(QCloseEvent* event)
 {
+    // The window answers while the base files are written; ending the program then would
+    // leave a large unfinished temporary file behind.
+    if (buildingBaseFiles_) {
+        event->ignore();
+        return;
+    }
     ANZEIGE_Hauptfenster_Position_Speichern(this);
     API_Programm_Beenden();
     event->accept();

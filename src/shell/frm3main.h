@@ -94,6 +94,7 @@ private:
     shell::MainStatusBar* StatusBar1 = nullptr;
     shell::MainSurface* surface_ = nullptr;
     bool commandRunning_ = false; // a chosen menu entry is running
+    bool buildingBaseFiles_ = false; // the full-system base files are being written
     bool activationRunning_ = false;   // the activation is running
     bool activationAgain_ = false; // the activation was asked for while it ran
     bool fitted_ = false;     // the first placement was checked against the framed window

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,8 +74,9 @@ bool menuOpensOnARealClick(frm3Main* f)
 }
 
 // With every window and message box opened modally: a first switch to a bet type without
-// user settings opens the settings window, which sets the file up and closes itself. The main
-// window must take clicks afterwards.
+// user settings opens the settings window, which sets the file up and closes itself; AT12's
+// base file of 12 games is missing and built on the way, between its notice and its completion
+// message. The main window must take clicks afterwards.
 void switchThroughEveryBetTypeForTheFirstTime()
 {
     kvtest::MessageBoxResponder startBoxes;
@@ -81,6 +84,7 @@ void switchThroughEveryBetTypeForTheFirstTime()
     kvtest::TempProgramFolder folder;
     kvtest::StartedProgram program(folder);
     ASSERT_TRUE(program.started());
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))));
     frm3Main* f = program.mainWindow();
     f->activateWindow();
     kvtest::processEvents();
@@ -100,7 +104,11 @@ void switchThroughEveryBetTypeForTheFirstTime()
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(menuOpensOnARealClick(f)) << "the main window takes no click after the switch";
     }
-    EXPECT_TRUE(boxes.texts().join(u'\n').contains(QStringLiteral("wurde mit Vorgabewerten")));
+    const QString shown = boxes.texts().join(u'\n');
+    EXPECT_TRUE(shown.contains(QStringLiteral("wurde mit Vorgabewerten")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Die Wettart-Datei VOLL1X2-12.TXT wird jetzt angelegt")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Die Wettart-Datei wurde erfolgreich angelegt!")));
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))).size(), 531441 * 17);
 }
 
 bool onDesktop() { return QGuiApplication::platformName() == QLatin1String("xcb"); }

@@ -1,16 +1,23 @@
 // Full-system base files and sequence tables: exact records and sizes, the build of the
-// missing files with its two messages, a failed build, and the sequence tables.
+// missing files with its two messages and its progress, a failed build, and the sequence
+// tables.
 #include "bettypes/base_files.h"
 #include "bettypes/bettype_context.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/row_matrix.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
 namespace {
 
@@ -22,6 +29,18 @@ QByteArray record(const char* zeichen)
     return s;
 }
 
+// What the build shows of itself: the hints, the twelfths, the window's turns.
+struct RecordedProgress : core::Progress {
+    QStringList hints;
+    std::vector<int> values;
+    int turns = 0;
+    bool barVisible = false;
+    void setHint(const QString& text) override { hints << text; }
+    void setValue(int value) override { values.push_back(value); }
+    void setBarVisible(bool visible) override { barVisible = visible; }
+    void processEvents() override { ++turns; }
+};
+
 class BaseFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,6 +49,7 @@ protected:
         g_WETTART_iAnzSpiele = 7;
         setDerivedBetTypeValues(QStringLiteral("0"));
     }
+    void TearDown() override { platform::setFileFaultForTest({}); }
     QString basesFile(const QString& name) const { return folder.file(QStringLiteral("BASEN/") + name); }
     kvtest::TempProgramFolder folder{false};
 };
@@ -87,7 +107,8 @@ TEST_F(BaseFilesTest, FirstLoadBuildsAllMissingFilesOnce)
 {
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("VOLL102-07.TXT")).expect(QStringLiteral("erfolgreich angelegt"));
-    MAIN_Vollbasisdateien_Aufbauen();
+    RecordedProgress progress;
+    MAIN_Vollbasisdateien_Aufbauen(progress);
     ASSERT_EQ(boxes.count(), 2);
     EXPECT_EQ(boxes.boxes()[0].countdown, 5);
     EXPECT_TRUE(boxes.boxes()[0].title.contains(QStringLiteral("KelvoraIII Installation ")));
@@ -99,6 +120,17 @@ TEST_F(BaseFilesTest, FirstLoadBuildsAllMissingFilesOnce)
     for (int n = 1; n <= 7; ++n)
         EXPECT_TRUE(folder.exists(QStringLiteral("BASEN/VOLL102-0%1.TXT").arg(n))) << n;
     EXPECT_EQ(g_WETTART_sVollBasisDatei, (platform::programFolder() + QStringLiteral("\\BASEN\\VOLL102-07.TXT")).toUpper());
+    // Each file named while it is written, the twelfths rising to the end, a turn for the
+    // window at each of them; nothing left shown.
+    QStringList hints;
+    for (int n = 7; n >= 1; --n)
+        hints << QStringLiteral("VOLL102-0%1.TXT wird angelegt -").arg(n);
+    EXPECT_EQ(progress.hints, hints);
+    ASSERT_FALSE(progress.values.empty());
+    EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+    EXPECT_EQ(progress.values.back(), 12);
+    EXPECT_GE(progress.turns, int(progress.values.size()));
+    EXPECT_FALSE(progress.barVisible);
     boxes.clear();
     MAIN_Vollbasisdateien_Aufbauen();
     EXPECT_EQ(boxes.count(), 0);
@@ -130,6 +162,33 @@ TEST_F(BaseFilesTest, AFileThatCannotBeWrittenIsToldAndNotCalledDone)
     boxes.expect(QStringLiteral("VOLL102-07.TXT")).expect(QStringLiteral("nicht angelegt"));
     MAIN_Vollbasisdateien_Aufbauen();
     EXPECT_FALSE(boxes.saw(QStringLiteral("erfolgreich")));
+}
+
+// A full disk halfway: the files written before stay, the one that met the full disk is not
+// left half written, nothing is called done, and the next load builds what is missing.
+TEST_F(BaseFilesTest, AFullDiskStopsTheBuildAndLeavesNoHalfFile)
+{
+    platform::setFileFaultForTest([](platform::FileStep step, const QString& path) {
+        return step == platform::FileStep::Write && path.contains(QStringLiteral("VOLL102-05.TXT")) ? ENOSPC : 0;
+    });
+    RecordedProgress progress;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("VOLL102-07.TXT wird jetzt angelegt"))
+            .expect(QStringLiteral("Die Wettart-Datei VOLL102-05.TXT konnte im Ordner"));
+        MAIN_Vollbasisdateien_Aufbauen(progress);
+        EXPECT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("freien Speicherplatz")));
+    }
+    EXPECT_FALSE(progress.barVisible);
+    const QDir basen(folder.file(QStringLiteral("BASEN")));
+    EXPECT_EQ(basen.entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{QStringLiteral("VOLL102-06.TXT"), QStringLiteral("VOLL102-07.TXT")}));
+
+    platform::setFileFaultForTest({});
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("VOLL102-05.TXT wird jetzt angelegt")).expect(QStringLiteral("erfolgreich angelegt"));
+    MAIN_Vollbasisdateien_Aufbauen();
+    EXPECT_EQ(basen.entryList(QDir::Files | QDir::Hidden).size(), 7);
 }
 
 TEST_F(BaseFilesTest, SequenceTables)

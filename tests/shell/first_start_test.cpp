@@ -41,6 +41,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QDir>
+#include <QFileInfo>
 #include "platform/print_target.h"
 
 #include <gtest/gtest.h>
@@ -461,7 +462,8 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
 {
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
+        boxes.expect(QStringLiteral("VOLL102-13.TXT")).expect(QStringLiteral("erfolgreich angelegt"))
+            .expect(QStringLiteral("KV-MSG: HINWEIS INITIALEN"));
         starten();
         for (const kvtest::RecordedBox& b : boxes.boxes())
             for (const char* untrue : {"Systembibliothek", "Dropbox", "kv3setup", "Basen.Zip", "Folder not exists"})
@@ -470,6 +472,13 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
                     << b.title.toStdString();
     }
     EXPECT_EQ(g_iEnden, 0);
+    // The bet type's full-system base files, every one whole.
+    for (int n = 1; n <= 13; ++n) {
+        qint64 rows = 1;
+        for (int g = 0; g < n; ++g)
+            rows *= 3;
+        EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("BASEN/VOLL102-%1.TXT").arg(n, 2, 10, QLatin1Char('0')))).size(), rows * 17) << n;
+    }
     QPointer<frm3User> u = settingsWindow();
     ASSERT_NE(u, nullptr);
 
@@ -497,8 +506,11 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
     EXPECT_TRUE(frm->coolbar()->isEnabled());
     EXPECT_TRUE(folder.readText(QStringLiteral("INI/KelvoraIII.INI")).contains(QStringLiteral("Namensvorschlag Initialen-Text=KV\r\n")));
 
-    // Another bet type from the menu: its user settings are set up, it is loaded. No base file
-    // is written on the way (for 15 games they were hundreds of megabytes that nothing read).
+    // Another bet type from the menu: its user settings are set up, it is loaded. Its base
+    // files of 14 and 15 games (325 MB) stand as a program that has used DE15 has them, so
+    // that nothing is built on the way.
+    for (const char* name : {"VOLL102-14.TXT", "VOLL102-15.TXT"})
+        folder.writeFile(QStringLiteral("BASEN/") + QLatin1String(name), "v");
     int j = 0;
     for (int k = 1; k <= 15; ++k)
         if (frm->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("DE15")))
@@ -510,8 +522,6 @@ TEST_F(FreshInstallTest, StartSaysNothingUntrueAboutLibrariesAndBasesAndTheRoadG
         frm->menuEntry(7, 7 + j)->trigger();
         kvtest::processEvents();
     }
-    for (const QString& name : QDir(folder.file(QStringLiteral("BASEN"))).entryList(QDir::Files))
-        ADD_FAILURE() << "base file written on the way: " << name.toStdString();
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
     EXPECT_EQ(g_iEnden, 0);
     EXPECT_TRUE(folder.exists(QStringLiteral("INI/USER-DE15.INI")));

@@ -26,12 +26,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QMenu>
@@ -747,6 +749,50 @@ TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
     EXPECT_FALSE(captions.join(QLatin1Char('|')).contains(QStringLiteral("MB15")));
     EXPECT_TRUE(captions.join(QLatin1Char('|')).contains(QStringLiteral("DE13 - Deutschland")));
     EXPECT_TRUE(f->coolbar()->isEnabled());
+}
+
+// The first switch to a bet type whose base file is missing builds it: a notice before, the
+// completion message after, and in between the window keeps answering, its wait notice
+// naming the file and how far the build is, its menu waiting and closing it ending nothing.
+TEST_F(MainWindowTest, AFirstSwitchBuildsTheMissingBaseFileWhileTheWindowShowsHowFar)
+{
+    frm3Main* f = oeffnen();
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))));
+    int j = 0;
+    for (int k = 1; k <= 15; ++k)
+        if (f->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("AT12")))
+            j = k;
+    ASSERT_GT(j, 0);
+    QStringList shown;
+    bool menuAnsweredClicks = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString caption = waitNotice(f)->text();
+        if (!waitNotice(f)->isVisible() || !caption.startsWith(QStringLiteral("VOLL1X2-12.TXT wird angelegt -\n")))
+            return;
+        if (shown.isEmpty() || shown.back() != caption)
+            shown << caption;
+        menuAnsweredClicks = menuAnsweredClicks || f->coolbar()->isEnabled();
+        if (shown.size() == 2)
+            f->close(); // the program is not ended halfway through a file
+    });
+    watch.start(0);
+    boxes.expect(QStringLiteral("Die Wettart-Datei VOLL1X2-12.TXT im Ordner")).expect(QStringLiteral("erfolgreich angelegt"));
+    boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
+    f->Coolbar1_ItemClick(7, 7 + j);
+    watch.stop();
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("AT12"));
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))).size(), 531441 * 17);
+    EXPECT_EQ(folder.readFile(QStringLiteral("Basen/VOLL1X2-11.TXT")), QByteArray("v")) << "only the missing file is built";
+    QStringList twelfths;
+    for (int k = 0; k <= 12; ++k)
+        twelfths << QStringLiteral("VOLL1X2-12.TXT wird angelegt -\n%1 % - bitte warten ...").arg(k * 100 / 12);
+    EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(), twelfths.join(QStringLiteral(" | ")).toStdString());
+    EXPECT_FALSE(menuAnsweredClicks) << "the menu must wait for the files";
+    EXPECT_EQ(g_iEnde, 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->coolbar()->isEnabled());
+    EXPECT_FALSE(waitNotice(f)->isVisible());
 }
 
 TEST_F(MainWindowTest, ABetTypeFileWhoseContentsDoNotMatchItsNameIsNotSwitchedTo)
