@@ -83,13 +83,7 @@ struct Known {
     const char* reason;
 };
 const Known kKnown[] = {
-    {"Bankenstatistik", "the slip printer and the missing result file of the bank statistics"},
-    {"Filterstatistik", "the filter statistics printout"},
-    {"Wochendetails", "the week details of the level files"},
-    {"Spezialstatistik", "the special statistics"},
     {"Abbruch-Möglichkeit", "the back-test's abort question with 0 s"},
-    {"sollte installiert werden", "the fixture-list window's hint to install the newest bet-type file"},
-    {"hochgeladen", "the upload to the data service"},
 };
 
 QString plainCaption(QString text)
