@@ -74,6 +74,7 @@ void MAIN_Ordner_Pruefen()
     const QString sIni = folder(QStringLiteral("INI"));
     if (!platform::folderExists(sIni)) {
         platform::createFolder(sIni);
+        // The real folder instead of the placeholder "\INI\": on purpose, the user sees where it is.
         yvMsgBoxText(QStringLiteral("Der Ordner ") + platform::displayPath(sIni) + QStringLiteral(" fehlte und wurde angelegt"), vbOKOnly,
                      QStringLiteral("Hinweis - Installation evtl. unvollständig"));
     }

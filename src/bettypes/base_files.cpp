@@ -106,6 +106,7 @@ QString basesFolder() { return (platform::programFolder() + QStringLiteral("\\BA
 
 void noticeBeforeBuilding(const QString& sName)
 {
+    // The real folder instead of "'\BASEN'": on purpose, the user sees where it is.
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" im Ordner ") + platform::displayPath(basesFolder())
                       + QStringLiteral(" fehlt und muss aufgebaut werden."),
@@ -170,7 +171,8 @@ void MAIN_Vollbasisdateien_Aufbauen(core::Progress& progress)
         if (!bettypes::writeFullSystemFile(sOrdner + sName, n, c1.toLatin1(), c0.toLatin1(), c2.toLatin1(), geschrieben)) {
             progress.setBarVisible(false);
             progress.setHintVisible(false);
-            // The readers take an existing file as complete: a failed build leaves none behind.
+            // The readers take an existing file as complete: a failed build leaves none behind. The
+            // message names the real folder instead of "'\BASEN'" on purpose.
             QStringList z{QString(),
                           QStringLiteral("Die Wettart-Datei ") + sName + QStringLiteral(" konnte im Ordner ") + platform::displayPath(sOrdner)
                               + QStringLiteral(" nicht angelegt werden."),

@@ -225,6 +225,7 @@ void MAIN_SysInfoTab_Einlesen()
     const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini");
     if (!platform::fileExists(sPfad)) {
         // The notice has always called the file 'SysInfTab.ini'.
+        // The real folder instead of "..\INI\": on purpose, the user sees where it is.
         yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ") + platform::displayPath(YV_FUNC_sOrdner(sPfad))
                          + QStringLiteral(" fehlt!\r\n"
                                     "Für den Programmbetrieb zwar nicht unbedingt wichtig, dennoch\r\n"

@@ -153,6 +153,7 @@ void frm3ZKParameter::cmdSpeichern_Click()
     if (!ZK_WP_Parameter_Schreiben(*this))
         return;
     shown_ = snapshot();
+    // A confirmation after the save, on purpose beyond the question before it: the user learns that it was stored.
     yvMsgBoxText(QStringLiteral("Die Einstellungen für die Zufallskürzung sind gespeichert."), vbOKOnly | vbInformation,
                  QStringLiteral("Einstellungen speichern"), QString(), 0, 0, QString(), -2, 3);
 }

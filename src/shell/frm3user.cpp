@@ -363,6 +363,7 @@ void frm3User::saveClicked()
     USER_Einstellungen_Schreiben();
     // Told in the status bar: an explicit save asks and shows nothing in the user's way.
     core::setStatusPanelText(2, QStringLiteral("Gespeichert: "));
+    // Feedback after the save, on purpose: the status bar says where the settings went.
     core::setStatusPanelText(3, QStringLiteral("Einstellungen gespeichert in ") + platform::displayPath(g_MAIN_sProgrammIni));
 }
 
