@@ -125,6 +125,7 @@ void frm3SpielPlan::Form_Load()
     widgets::setTag(frameSpielPlan_, QStringLiteral("0,Alle Spielpaarungen mit Angaben zur Liga, Spielzeiten und Ergebnissen"));
     frameSpielPlan_->installEventFilter(this);
     auto* sp = new QVBoxLayout(frameSpielPlan_);
+    sp->setContentsMargins(4, 4, 4, 4);
     header_ = new fixturewindow::ListHeaderPanel(frameSpielPlan_);
     connect(header_, &fixturewindow::ListHeaderPanel::prognosisProtectionSwitched, this, [this] {
         SPIELPLAN_Prognoseschutz_Einlesen();
@@ -246,6 +247,7 @@ void frm3SpielPlan::Form_Load()
     commandBar_->placeBeforeFileName(pnlDrucken_);
     commandBar_->settingsAfterLastControl();
     auto* bars = widgets::scrollingContent(this, inhalt);
+    bars->setContentsMargins(4, 4, 4, 4); // the room goes to the grids
     bars->addWidget(commandBar_);
     bars->addLayout(bar3);
     bars->addLayout(bar4);

@@ -90,6 +90,7 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     auto* sp = new QVBoxLayout(this);
     sp->setContentsMargins(0, 0, 0, 0);
     auto* grids = new QHBoxLayout;
+    grids->setSpacing(2); // the room goes to the team names
     gridSpielplanSP_ = new widgets::DataGrid(this);
     gridSpielplanSP_->setObjectName(QStringLiteral("gridSpielplanSP"));
     gridSpielplanSP_->addColumn(columns::kNR, QStringLiteral("Nr"), 300, widgets::ColumnKind::Text, Qt::AlignCenter);
@@ -150,9 +151,15 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     kickOffEntry_ = new KickOffEntry(gridAnpfiffzeiten_);
     for (widgets::DataGrid* g : {gridErgebnisse_, pnlHandicap_->grid()})
         g->setFixedWidth(g->widthOfColumns());
-    // The team columns share what the window leaves, never less than a long club name.
+    // The team columns share what the window leaves, never less than one of the longest club
+    // names (team names never show bold); the dash between them takes no more than it needs.
+    const QFontMetrics fm(gridSpielplanSP_->font());
+    const int padding = gridSpielplanSP_->cellPadding();
     for (const widgets::ColumnKey& k : {columns::kHeim, columns::kGast})
-        gridSpielplanSP_->widenColumnFor(k, QStringLiteral("Bayer 04 Leverkusen"));
+        gridSpielplanSP_->setColumnWidth(gridSpielplanSP_->columnNumber(k) - 1, fm.horizontalAdvance(QStringLiteral("Borussia Mönchengladbach")) + padding);
+    const int dash = fm.horizontalAdvance(QStringLiteral("-")) + padding;
+    gridSpielplanSP_->horizontalHeader()->setMinimumSectionSize(dash);
+    gridSpielplanSP_->setColumnWidth(gridSpielplanSP_->columnNumber(columns::kStrich) - 1, dash);
     gridSpielplanSP_->setMinimumWidth(gridSpielplanSP_->widthOfColumns());
     for (const widgets::ColumnKey& k : {columns::kHeim, columns::kGast})
         gridSpielplanSP_->horizontalHeader()->setSectionResizeMode(gridSpielplanSP_->columnNumber(k) - 1, QHeaderView::Stretch);

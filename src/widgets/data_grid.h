@@ -186,6 +186,8 @@ public:
     void widenColumnsToContents(int sampleRows = 500);
     // Widens the column so that `sample` (bold, the widest a cell shows) fits; never narrows it.
     void widenColumnFor(const ColumnKey& key, const QString& sample);
+    // The room a cell keeps beside its text (focus frame and margins).
+    int cellPadding() const;
     // The width that shows every visible column and the row heads without scrolling.
     int widthOfColumns() const;
 
@@ -296,7 +298,6 @@ signals:
     void focusLost();
 
 private:
-    int cellPadding() const;
     GridCell* editableCell(int row, const ColumnKey& key);
     GridCell* labelCell(int row);
     void changed(int row, const ColumnKey& key);

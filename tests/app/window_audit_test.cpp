@@ -4,9 +4,14 @@
 // the bet type's games show all their rows, and Qt's own texts are German. A window never shows
 // below its own minimum, nor before it is laid out. A failure names window, control and text.
 #include "core/bettype_values.h"
+#include "core/fixture_slots.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "evaluation/frm3resultattorwette.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "reductions/frm3zkparameter.h"
 #include "shell/frm3main.h"
@@ -27,6 +32,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -78,8 +84,10 @@ int widest(const QFontMetrics& fm, const QString& text)
     return w;
 }
 
-// scripts/window_screenshots.sh: the screen as the user sees it with the window open.
-void picture(const QString& name)
+// scripts/window-screenshots: with KV_SCREENSHOTS naming a folder, the window as the user sees
+// it on the screen (frame and title bar) as a picture there, and a row of the folder's
+// index.html table. Without it nothing is written.
+void picture(QWidget* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("KV_SCREENSHOTS");
     if (folder.isEmpty())
@@ -87,7 +95,19 @@ void picture(const QString& name)
     QEventLoop wait;
     QTimer::singleShot(400, &wait, &QEventLoop::quit); // the window manager places and paints it
     wait.exec();
-    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + u'/' + QString(name).replace(u' ', u'-') + QStringLiteral(".png"));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect frame = window->frameGeometry() & screen->geometry();
+    const QString file = QString(name).replace(u' ', u'-') + QStringLiteral(".png");
+    screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(folder + u'/' + file);
+    static QStringList rows; // of every window of this run
+    rows << QStringLiteral("<tr><td>%1</td><td>%2 x %3</td><td><img src=\"%4\"></td></tr>")
+                .arg(name.toHtmlEscaped()).arg(window->width()).arg(window->height()).arg(file.toHtmlEscaped());
+    QFile index(folder + QStringLiteral("/index.html"));
+    if (index.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        index.write((QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\"><head><meta charset=\"utf-8\"><title>Fenster</title></head><body>\n"
+                                    "<table border=\"1\">\n<tr><th>Fenster</th><th>Größe</th><th>Bild</th></tr>\n")
+                     + rows.join(u'\n') + QStringLiteral("\n</table>\n</body></html>\n"))
+                        .toUtf8());
 }
 
 class Auditor {
@@ -130,7 +150,7 @@ public:
         QApplication::processEvents();
         const QString atLeast = name + QStringLiteral(" at %1 x %2").arg(least.width()).arg(least.height());
         audit(window, atLeast);
-        picture(atLeast);
+        picture(window, atLeast);
         window->resize(opened);
         QApplication::processEvents();
     }
@@ -280,13 +300,40 @@ private:
                     fail(t, QStringLiteral("column \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(h->sectionSize(c)));
             }
         }
-        // A grid of the bet type's games shows all of them (also before it is filled).
+        // A grid of the bet type's games shows all of them (also before it is filled), each
+        // cell with its whole text.
         const int rows = std::max(model->rowCount(), t->property("kvRowsShown").toInt());
         if (rows == g_WETTART_iAnzSpiele && rows > 0) {
-            const int need = rows * t->verticalHeader()->defaultSectionSize();
+            const int need = model->rowCount() == rows ? t->verticalHeader()->length() : rows * t->verticalHeader()->defaultSectionSize();
             const int room = std::min(t->viewport()->height(), shown(t->viewport()).height());
             if (need > room + 1)
                 fail(t, QStringLiteral("shows %1 px of the %2 px of its %3 games").arg(room).arg(need).arg(rows));
+            cells(t);
+        }
+    }
+
+    // The first cell of each column whose text the column cuts (Qt's delegate keeps a margin
+    // of the focus frame and one pixel on either side of the text).
+    void cells(QTableView* t)
+    {
+        const QAbstractItemModel* model = t->model();
+        const QHeaderView* h = t->horizontalHeader();
+        const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+                continue;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex i = model->index(r, c);
+                const QString text = i.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                const QVariant f = i.data(Qt::FontRole);
+                const int need = widest(QFontMetrics(f.isValid() ? f.value<QFont>() : t->font()), text) + margin;
+                if (need > h->sectionSize(c)) {
+                    fail(t, QStringLiteral("cell %1/%2 \"%3\" needs %4 px, has %5").arg(r + 1).arg(c + 1).arg(text).arg(need).arg(h->sectionSize(c)));
+                    break;
+                }
+            }
         }
     }
 
@@ -329,12 +376,12 @@ class WindowAudit : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program_ = std::make_unique<kvtest::StartedProgram>(folder_);
+        boxes_.allowAny(vbOK).relaxed(); // also the notes of a bet type's first start
+        program_ = std::make_unique<kvtest::StartedProgram>(folder_, QString(), games_);
         ASSERT_TRUE(program_->started());
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 768));
         }
-        boxes_.allowAny(vbOK).relaxed();
     }
     void TearDown() override
     {
@@ -367,7 +414,7 @@ protected:
                 auditor_.auditAtMinimum(w, name);
             } else {
                 auditor_.audit(w, name);
-                picture(name);
+                picture(w, name);
             }
         }
         report(auditor_);
@@ -378,6 +425,7 @@ protected:
         EXPECT_TRUE(a.findings().isEmpty()) << a.findings().join(u'\n').toStdString();
     }
 
+    int games_ = 13; // of the bet type the program starts with
     Auditor auditor_{QGuiApplication::primaryScreen()->availableGeometry()};
     ShowWatcher shows_{auditor_};
     kvtest::TempProgramFolder folder_;
@@ -390,7 +438,7 @@ protected:
 TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
 {
     auditor_.audit(program_->mainWindow(), QStringLiteral("frm3Main"));
-    picture(QStringLiteral("frm3Main"));
+    picture(program_->mainWindow(), QStringLiteral("frm3Main"));
     // The menu bar shows all its buttons: none hides in the bar's overflow.
     for (int b = 1; b <= shell::kButtonCount; ++b)
         EXPECT_TRUE(program_->mainWindow()->menuButton(b)->isVisibleTo(program_->mainWindow())) << b;
@@ -405,7 +453,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
         if (!w) // windows that refuse to open in this state (a message said why)
             continue;
         auditor_.audit(w, name);
-        picture(name);
+        picture(w, name);
         auditor_.auditAtMinimum(w, name);
         kvtest::deleteWindows(w->objectName());
     }
@@ -459,7 +507,7 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         widgets::openWindow(static_cast<QDialog*>(w));
         kvtest::processEvents();
         auditor_.audit(w, name);
-        picture(name);
+        picture(w, name);
         auditor_.auditAtMinimum(w, name);
         delete w;
     }
@@ -472,3 +520,68 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         }
     report(auditor_);
 }
+
+namespace {
+
+// The program of a bet type of 13 or 15 games.
+class FixtureListAudit : public WindowAudit, public ::testing::WithParamInterface<int> {
+protected:
+    FixtureListAudit() { games_ = GetParam(); }
+};
+
+} // namespace
+
+// The fixture-list window with a whole list open (long club names, kick-offs, results, fair
+// odds), at its opening size and at the size of the screen: every grid of the games shows all
+// its rows and every cell whole, and the match grid takes the room the larger window gives.
+TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
+{
+    g_SPIELPLAN_sVAKennung = QStringLiteral("51/2026");
+    for (int g = 1; g <= games_; ++g) {
+        g_SPIELPLAN_sLandKZ[g] = QStringLiteral("DE");
+        g_SPIELPLAN_sBemerkungen[g] = QStringLiteral("1. Bundesliga");
+        g_SPIELPLAN_sHeim[g] = QStringLiteral("Borussia Mönchengladbach");
+        g_SPIELPLAN_sGast[g] = QStringLiteral("Borussia Dortmund");
+        g_SPIELPLAN_sSpieldatum[g] = QStringLiteral("19.12.2026");
+        g_SPIELPLAN_sSpieltag[g] = QStringLiteral("Sa");
+        g_SPIELPLAN_sSpielzeit[g] = QStringLiteral("20:30");
+        g_SPIELPLAN_sTorErgebnis[g] = QStringLiteral("10:10");
+        g_SPIELPLAN_sTotoKZ[g] = QStringLiteral("0");
+        for (int t = 1; t <= 6; ++t) {
+            for (int o = 0; o <= 2; ++o) {
+                g_PROGNOSE_vvProzent[t][g][o] = o == 1 ? QStringLiteral("34") : QStringLiteral("33");
+                g_PROGNOSE_vvQuote[t][g][o] = 3.0;
+            }
+            g_PROGNOSE_vvFairProzent[t][g] = QStringLiteral("100,0");
+        }
+    }
+    const QString list = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2026-51.INI");
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+    SPIELPLAN_Aktualitätspfad_Speichern(1, list);
+    fixtures::g_fixtureList.reset();
+    fixtures::g_prediction.reset();
+    g_SPIELPLAN_iAnsicht = 1;
+    ASSERT_TRUE(openRegisteredWindow(QStringLiteral("frm3SpielPlan")));
+    kvtest::processEvents();
+    QWidget* w = shownWindow(QStringLiteral("frm3SpielPlan"));
+    ASSERT_NE(w, nullptr);
+    auto* matches = w->findChild<QTableView*>(QStringLiteral("gridSpielplanSP"));
+    ASSERT_NE(matches, nullptr);
+    ASSERT_EQ(matches->model()->index(0, 3).data().toString(), QStringLiteral("Borussia Mönchengladbach"));
+    const QString name = QStringLiteral("frm3SpielPlan %1 Spiele").arg(games_);
+    auditor_.audit(w, name);
+    picture(w, name);
+    const int homeColumn = matches->columnWidth(3);
+    // Maximised: the screen less the title bar.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, kTitleBar);
+    ASSERT_LT(w->width(), screen.width());
+    w->resize(screen);
+    kvtest::processEvents();
+    auditor_.audit(w, name + QStringLiteral(" maximiert"));
+    picture(w, name + QStringLiteral(" maximiert"));
+    EXPECT_GT(matches->columnWidth(3), homeColumn);
+    auditor_.auditAtMinimum(w, name);
+    report(auditor_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FixtureListAudit, ::testing::Values(13, 15));

@@ -49,7 +49,7 @@ protected:
 
     static int pixels(int twips) { return widgets::twipsToPixels(twips); }
 
-    // A picture of the window to look at (scripts/window_screenshots.sh sets the folder).
+    // A picture of the window to look at (KV_SCREENSHOTS names the folder).
     static void snap(QWidget* w, const QString& name)
     {
         if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())

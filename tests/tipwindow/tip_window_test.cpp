@@ -328,7 +328,7 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
             if (inner->isVisible()) {
                 EXPECT_GE(inner->height(), inner->minimumSizeHint().height()) << inner->objectName().toStdString();
             }
-        // scripts/window_screenshots.sh asks for a picture of every part.
+        // A picture of every part when KV_SCREENSHOTS names a folder.
         if (const QString folder = qEnvironmentVariable("KV_SCREENSHOTS"); !folder.isEmpty())
             w->grab().save(folder + QStringLiteral("/") + QString::fromLatin1(r.code) + QStringLiteral(".png"));
     }
