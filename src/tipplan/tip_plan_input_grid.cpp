@@ -92,9 +92,8 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
 
 void TipPlanInputGrid::keepAllGamesInView()
 {
-    auto* g = gridTippplanFürEingabe;
-    g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 2 * g->frameWidth() + 2
-                        + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * g->verticalHeader()->defaultSectionSize());
+    // With the room of a horizontal scroll bar, should the columns not fit the plan's width.
+    gridTippplanFürEingabe->showRowsWithoutScrolling(std::clamp(g_WETTART_iAnzSpiele, 1, 15));
 }
 
 // ---------------------------------------------------------------- set-up and fill
