@@ -71,6 +71,8 @@ StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
     layout->addWidget(lblNixDaHinweis_);
     layout->addWidget(gridStruktur_);
     layout->addWidget(lblFooter_);
+    // Scrolled by pixels: the counts' group starts exactly at the left edge.
+    gridStruktur_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     gridStruktur_->viewport()->installEventFilter(this);
 }
 
@@ -87,7 +89,10 @@ void StructureGrid::fitColumnGroup()
     if (g->gridColumnCount() < 7)
         return;
     // Scrolled to the counts, a wider grid would otherwise still show percentages at its left.
-    const int width = std::max(widgets::twipsToPixels(kColumnTwips), g->viewport()->width() / 3);
+    // At least the widest cell ("100 %") and heading; a narrow grid keeps its three columns in view.
+    const QFontMetrics fm(g->font());
+    const int least = std::max(fm.horizontalAdvance(QStringLiteral("100 %")), fm.horizontalAdvance(QStringLiteral("- 0 -"))) + 12;
+    const int width = std::max(least, g->viewport()->width() / 3);
     for (int c = 1; c <= 7; ++c)
         if (c != 4)
             g->setColumnWidth(c - 1, width);
