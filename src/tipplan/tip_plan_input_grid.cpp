@@ -132,6 +132,8 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
     g->setLockUpdate(true);
     const auto center = Qt::AlignCenter;
     g->addColumn(kWege, QStringLiteral("B/Z/D"), 750);
+    for (const QString& way : g_TIPPPLAN_sWegArt)
+        g->widenColumnFor(kWege, way); // "Dreiweg" whole, not "Drei…"
     g->addColumn(kW, QStringLiteral("W"), 300, widgets::ColumnKind::Text, center);
     for (int i = 0; i < 3; ++i) {
         g->addColumn(kSign[i], g_TIPP_sGrundtippZeichen[i + 1], 240, widgets::ColumnKind::Text, center);
