@@ -81,6 +81,7 @@ SequenceGrid::SequenceGrid(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(options);
     layout->addWidget(gridSequenzen_);
+    gridSequenzen_->showRowsWithoutScrolling(9); // the nine pairs, the shortest table, whole
 
     connect(gridSequenzen_, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {
         if (!filling_)

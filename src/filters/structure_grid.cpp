@@ -11,6 +11,7 @@
 #include "widgets/palette.h"
 #include "filters/grid_columns.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -63,12 +64,39 @@ StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
     txtTRStrukturAuswahl_ = new QLabel(this);
     txtTRStrukturAuswahl_->setObjectName(QStringLiteral("txtTRStrukturAuswahl"));
     lblFooter_ = new QLabel(this);
+    lblFooter_->setWordWrap(true); // a narrow grid shows the counts' averages on a line of their own
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtTRStrukturAuswahl_);
     layout->addWidget(lblNixDaHinweis_);
     layout->addWidget(gridStruktur_);
     layout->addWidget(lblFooter_);
+    // Scrolled by pixels: the counts' group starts exactly at the left edge.
+    gridStruktur_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    gridStruktur_->viewport()->installEventFilter(this);
+}
+
+bool StructureGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == gridStruktur_->viewport() && event->type() == QEvent::Resize)
+        fitColumnGroup();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StructureGrid::fitColumnGroup()
+{
+    auto* g = gridStruktur_;
+    if (g->gridColumnCount() < 7)
+        return;
+    // Scrolled to the counts, a wider grid would otherwise still show percentages at its left.
+    // At least the widest cell ("100 %") and heading; a narrow grid keeps its three columns in view.
+    const QFontMetrics fm(g->font());
+    const int least = std::max(fm.horizontalAdvance(QStringLiteral("100 %")), fm.horizontalAdvance(QStringLiteral("- 0 -"))) + 12;
+    const int width = std::max(least, g->viewport()->width() / 3);
+    for (int c = 1; c <= 7; ++c)
+        if (c != 4)
+            g->setColumnWidth(c - 1, width);
+    g->setScrollLeft(firstInView_ == 5 ? 3 * width : 0);
 }
 
 void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
@@ -186,13 +214,9 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
 
     // The counts come into view with the absolute display.
     firstInView_ = m_STRUKTUR_iProzAbs_ == 2 ? 5 : 1;
-    int offset = 0;
-    if (firstInView_ == 5)
-        for (int c = 1; c <= 3; ++c)
-            offset += g->columnWidth(c - 1);
-    g->horizontalScrollBar()->setValue(offset);
     g->setLockUpdate(false);
     g->refresh();
+    fitColumnGroup(); // after the refresh, which scrolls back to the start
 }
 
 } // namespace filters

@@ -55,7 +55,13 @@ signals:
     // The grid was double-clicked (the tip window counts the structure afresh).
     void gridDoubleClicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // One group of three columns fills the grid's width; the chosen group is in view.
+    void fitColumnGroup();
+
     widgets::DataGrid* gridStruktur_;
     // "Zurzeit sind keine ... vorhanden" over an empty view.
     QLabel* lblNixDaHinweis_;

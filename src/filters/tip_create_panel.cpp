@@ -136,7 +136,7 @@ void TipCreatePanel::showHintColour(const QColor& colour)
 void TipCreatePanel::setHint(const QString& text, const QColor& colour)
 {
     showHintColour(colour);
-    lblHinweis->setText(text);
+    showHintText(text);
     lblHinweis->setVisible(true);
 }
 

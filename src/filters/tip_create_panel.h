@@ -4,6 +4,7 @@
 // running state of a filter run with its cancel button. It is the window's RunDisplay part
 // for the hint, the running state and the cancel button.
 #include "widgets/basic_controls.h"
+#include "widgets/captions.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -40,7 +41,7 @@ public:
     // The frame's caption: the part it creates for ("Tipp-Erstellung", "Auswertung", a run's).
     void setCaption(const QString& caption) { setTitle(caption); }
     // A progress note in the hint line, in the colour the line has.
-    void showHintText(const QString& text) { lblHinweis->setText(text); }
+    void showHintText(const QString& text) { lblHinweis->setText(widgets::oneLineCaption(text)); }
     // The hint line's text colour, its text kept.
     void showHintColour(const QColor& colour);
     // The progress bar of a run: shown while it runs, its range from 0, its value (at most the range).

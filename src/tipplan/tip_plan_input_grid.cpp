@@ -92,9 +92,8 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
 
 void TipPlanInputGrid::keepAllGamesInView()
 {
-    auto* g = gridTippplanFürEingabe;
-    g->setMinimumHeight(g->horizontalHeader()->sizeHint().height() + 2 * g->frameWidth() + 2
-                        + std::clamp(g_WETTART_iAnzSpiele, 1, 15) * g->verticalHeader()->defaultSectionSize());
+    // With the room of a horizontal scroll bar, should the columns not fit the plan's width.
+    gridTippplanFürEingabe->showRowsWithoutScrolling(std::clamp(g_WETTART_iAnzSpiele, 1, 15));
 }
 
 // ---------------------------------------------------------------- set-up and fill
@@ -133,6 +132,8 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
     g->setLockUpdate(true);
     const auto center = Qt::AlignCenter;
     g->addColumn(kWege, QStringLiteral("B/Z/D"), 750);
+    for (const QString& way : g_TIPPPLAN_sWegArt)
+        g->widenColumnFor(kWege, way); // "Dreiweg" whole, not "Drei…"
     g->addColumn(kW, QStringLiteral("W"), 300, widgets::ColumnKind::Text, center);
     for (int i = 0; i < 3; ++i) {
         g->addColumn(kSign[i], g_TIPP_sGrundtippZeichen[i + 1], 240, widgets::ColumnKind::Text, center);

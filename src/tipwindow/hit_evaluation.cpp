@@ -57,6 +57,7 @@ HitEvaluation::HitEvaluation(TipInfoPanel& info, WinEvaluationPanel& panel, filt
     connect(hitBalance, &evaluation::HitBalanceView::filled, this, [this] { oddsLevels_->SPIELPLAN_Quotenniveau_Rang_Anzeigen(0); });
 
     // Each result view colours hits as its own "Treffer färben" box says.
+    panel_.placeHitColourBox(info_.hitColourBox(0));
     view_->setColourHitsSource([this] { return info_.colourHits(0); });
 }
 

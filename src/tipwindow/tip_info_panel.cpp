@@ -296,7 +296,8 @@ void TipInfoPanel::buildChoices(QWidget* window)
     showSizePicture(cmdTippAnzeigeGröße, false);
     connect(cmdTippAnzeigeGröße, &QPushButton::clicked, this, [this] { TIPPREIHEN_GridTippreihen_Breit_Schmal(!wideTipDisplay()); });
 
-    // "Treffer färben" has one twin per choice frame; they stay in step.
+    // "Treffer färben" has one twin per choice frame and one on the win evaluation panel (0,
+    // placed there by the window); they stay in step.
     frameTippscheineAuswahl = namedFrame(QStringLiteral("frameTippscheineAuswahl"), QStringLiteral("Tippscheine"), picMittelGridAuswahl);
     auto* slips = new QVBoxLayout(frameTippscheineAuswahl);
     frameTrefferbilanzAuswahl = namedFrame(QStringLiteral("frameTrefferbilanzAuswahl"), QStringLiteral("Trefferbilanz"), picMittelGridAuswahl);
@@ -307,8 +308,10 @@ void TipInfoPanel::buildChoices(QWidget* window)
         auto* c = new QCheckBox(QStringLiteral("Treffer färben"), host);
         c->setObjectName(QStringLiteral("chkTrefferFärben_%1").arg(i));
         chkTrefferFärben.set(i, c);
-        if (host == frameTippscheineAuswahl)
+        if (i == 4)
             slips->addWidget(c);
+        else if (i == 0)
+            c->hide();
         connect(c, &QCheckBox::clicked, this, [this, i](bool on) {
             for (const auto& [j, box] : chkTrefferFärben)
                 if (j != i && box)

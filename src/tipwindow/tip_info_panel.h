@@ -69,6 +69,7 @@ public:
     void setRowThreshold(bool logAb, int iTreffer);
     // Whether "Treffer färben" box i is checked.
     bool colourHits(int i) const;
+    QCheckBox* hitColourBox(int i) const { return chkTrefferFärben(i); }
 
     // Shows view sAnsicht and the choice frame of sAuswahl (empty: the same view); logNeu is
     // passed on to the tip rows.

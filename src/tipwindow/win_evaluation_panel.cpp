@@ -78,7 +78,8 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
     showSizePicture(cmdGewinnAnzeigeGröße, false);
     connect(cmdGewinnAnzeigeGröße, &QPushButton::clicked, this, [this] { toggleWidth(); });
 
-    auto* bar = new QHBoxLayout;
+    bar_ = new QHBoxLayout;
+    auto* bar = bar_;
     bar->addWidget(cmdGewinnreihenSpeichern);
     bar->addStretch(1);
     bar->addWidget(new QLabel(QStringLiteral("Einsatz je Tipp"), this));
@@ -96,6 +97,13 @@ WinEvaluationPanel::WinEvaluationPanel(QWidget* parent, bool& typingFlag)
     });
     connect(view_, &evaluation::WinEvaluationView::listCellEntered, this,
             [this](const widgets::ColumnKey& key) { view_->setListToolTip(winRowColumnTip(key)); });
+}
+
+void WinEvaluationPanel::placeHitColourBox(QWidget* box)
+{
+    box->setParent(this);
+    bar_->insertWidget(bar_->indexOf(txtGWEinsJeTipp) - 1, box);
+    box->show();
 }
 
 bool WinEvaluationPanel::isWide() const

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QString>
 
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -40,6 +41,8 @@ public:
     void showStake();
     // The stake as typed in the plan part.
     void showStakeText(const QString& text) { txtGWEinsJeTipp->setText(text); }
+    // The panel's "Treffer färben" box (its twins belong to the info panel) beside the stake.
+    void placeHitColourBox(QWidget* box);
     // The slip view's box changed: the list's box follows without its own handling.
     void followRowsPerSlip(int iFelder);
     // Item 1 saves the listed rows as a tip, items 2..7 export them.
@@ -64,6 +67,7 @@ private:
     QLineEdit* txtGWEinsJeTipp;           // stake per row, shown only
     QToolButton* cmdGewinnreihenSpeichern; // click: save as tip; arrow: the menu
     QMenu* menuGewinnreihen;
+    QHBoxLayout* bar_;                     // the row over the list
     filters::SaveWindow* window_ = nullptr;
 };
 

@@ -6,7 +6,8 @@
 namespace widgets {
 
 // "Rang- kürzung" reads "Rangkürzung", "Grundtipp- Filter" keeps its hyphen as
-// "Grundtipp-Filter", "Spei& chern" reads "Spei&chern"; anything else stays as it is.
+// "Grundtipp-Filter", an abbreviation keeps it too ("Wahrsch.- filter" reads "Wahrsch.-filter"),
+// "Spei& chern" reads "Spei&chern"; anything else stays as it is.
 QString oneLineCaption(const QString& caption);
 
 } // namespace widgets

@@ -586,10 +586,19 @@ void DataGrid::setColumnWidthTwips(const ColumnKey& key, int widthTwips)
 void DataGrid::showRowsWithoutScrolling(int rows)
 {
     setProperty("kvRowsShown", rows);
-    const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
-    // A footer under the cells takes its room from the viewport's bottom margin.
-    setMinimumHeight(horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
-                     + scrollBar + viewportMargins().bottom());
+    const auto fit = [this] {
+        const int shown = property("kvRowsShown").toInt();
+        const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+        // A footer under the cells takes its room from the viewport's bottom margin.
+        setMinimumHeight(horizontalHeader()->sizeHint().height() + shown * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
+                         + scrollBar + viewportMargins().bottom());
+    };
+    fit();
+    // The header grows with the captions of columns added later.
+    if (!property("kvRowsFitted").toBool()) {
+        setProperty("kvRowsFitted", true);
+        connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, fit);
+    }
 }
 
 void DataGrid::setRowCount(int rows)

@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -139,6 +140,14 @@ public:
         }
     }
 
+    // Checks the window as the user sees it without scrolling any of its panels.
+    void auditWithoutScrolling(QWidget* window, const QString& name)
+    {
+        scrolls_ = false;
+        audit(window, name);
+        scrolls_ = true;
+    }
+
     // The window at its smallest size (within the screen), audited, then back at its size.
     void auditAtMinimum(QWidget* window, const QString& name)
     {
@@ -187,6 +196,14 @@ private:
             fail(w, QStringLiteral("English text \"%1\"").arg(text));
     }
 
+    // A caption broken inside a word ("Änderun- gen") reads as such on one line.
+    void hyphenated(QWidget* w, const QString& text)
+    {
+        static const QRegularExpression broken(QStringLiteral("\\p{L}\\.?- (?!und |oder |bzw)\\p{Ll}"));
+        if (broken.match(text).hasMatch())
+            fail(w, QStringLiteral("\"%1\" is broken inside a word").arg(text));
+    }
+
     static bool insideItemView(QWidget* w)
     {
         for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
@@ -195,12 +212,13 @@ private:
         return false;
     }
 
-    // The part of the widget that its parents let show; scroll areas let their content scroll.
+    // The part of the widget that its parents let show; scroll areas let their content scroll
+    // unless the window is checked without scrolling.
     QRect shown(QWidget* w) const
     {
         QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
         for (QWidget* p = w->parentWidget(); p && p != window_; p = p->parentWidget()) {
-            if (p->parentWidget() && qobject_cast<QScrollArea*>(p->parentWidget()))
+            if (scrolls_ && p->parentWidget() && qobject_cast<QScrollArea*>(p->parentWidget()))
                 return r;
             r &= QRect(p->mapTo(window_, QPoint(0, 0)), p->size());
         }
@@ -220,6 +238,7 @@ private:
         if (text.trimmed().isEmpty() || !l->pixmap().isNull())
             return;
         english(l, text);
+        hyphenated(l, text);
         const QFontMetrics fm(l->font());
         const QRect area = shown(l);
         const int frame = l->width() - l->contentsRect().width() + 2 * l->margin() + std::max(0, l->indent());
@@ -246,6 +265,7 @@ private:
         if (text.trimmed().isEmpty())
             return;
         english(b, text);
+        hyphenated(b, text);
         const QFontMetrics fm(b->font());
         const QStyle* st = b->style();
         int need = widest(fm, text);
@@ -301,14 +321,19 @@ private:
             }
         }
         // A grid of the bet type's games shows all of them (also before it is filled), each
-        // cell with its whole text.
-        const int rows = std::max(model->rowCount(), t->property("kvRowsShown").toInt());
-        if (rows == g_WETTART_iAnzSpiele && rows > 0) {
-            const int need = model->rowCount() == rows ? t->verticalHeader()->length() : rows * t->verticalHeader()->defaultSectionSize();
+        // cell with its whole text; a grid that is to show some rows without scrolling shows them.
+        const int least = t->property("kvRowsShown").toInt();
+        const bool games = std::max(model->rowCount(), least) == g_WETTART_iAnzSpiele && g_WETTART_iAnzSpiele > 0;
+        if (least > 0 || games) {
+            const int rows = least > 0 ? least : model->rowCount();
+            int need = 0;
+            for (int r = 0; r < rows; ++r)
+                need += r < model->rowCount() ? t->verticalHeader()->sectionSize(r) : t->verticalHeader()->defaultSectionSize();
             const int room = std::min(t->viewport()->height(), shown(t->viewport()).height());
             if (need > room + 1)
-                fail(t, QStringLiteral("shows %1 px of the %2 px of its %3 games").arg(room).arg(need).arg(rows));
-            cells(t);
+                fail(t, QStringLiteral("shows %1 px of the %2 px of its %3 rows").arg(room).arg(need).arg(rows));
+            if (games)
+                cells(t);
         }
     }
 
@@ -338,6 +363,7 @@ private:
     }
 
     QRect screen_;
+    bool scrolls_ = true;
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
@@ -389,33 +415,40 @@ protected:
         program_.reset();
     }
 
-    // Every part of the tip window at its opening or its least size.
-    void auditTipWindowParts(bool atMinimum)
+    enum class Size { Opening, OpeningWithoutScrolling, Least };
+
+    // Every part of the tip window, with a tip whose rows are created, at its opening or its
+    // least size.
+    void auditTipWindowParts(Size size)
     {
         g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 AUDIT.TIPP");
+        kvtest::TipWindowFixture::weekFixtureList();
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
+        kvtest::TipWindowFixture::nineRowPlan(w);
+        kvtest::click(kvtest::cmdTippErstellen(w));
+        kvtest::processEvents();
+        const auto check = [&](const QString& name) {
+            if (size == Size::Least) {
+                auditor_.auditAtMinimum(w, name);
+            } else {
+                if (size == Size::Opening)
+                    auditor_.audit(w, name);
+                else
+                    auditor_.auditWithoutScrolling(w, name);
+                picture(w, name);
+            }
+        };
+        check(QStringLiteral("frm3TippErstellung TP"));
         // Button 9 prints the slips: it leaves the tip window for the slip window.
         const char* const parts[] = {"", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
         for (int part = 1; part <= 8; ++part) {
-            // The win evaluation shows only a tip whose rows are created.
-            if (QLatin1String(parts[part]) == QLatin1String("GW")) {
-                kvtest::TipWindowFixture::weekFixtureList();
-                kvtest::TipWindowFixture::nineRowPlan(w);
-                kvtest::click(kvtest::cmdTippErstellen(w));
-            }
             kvtest::click(w->cmdProgrammfunktion(part));
             kvtest::processEvents();
             ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
-            const QString name = QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ;
-            if (atMinimum) {
-                auditor_.auditAtMinimum(w, name);
-            } else {
-                auditor_.audit(w, name);
-                picture(w, name);
-            }
+            check(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
         }
         report(auditor_);
     }
@@ -462,14 +495,22 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
 
 TEST_F(WindowAudit, EveryPartOfTheTipWindow)
 {
-    auditTipWindowParts(false);
+    auditTipWindowParts(Size::Opening);
 }
 
 // The same at the tip window's least size (1024 x 602): where a part's controls need more room
 // than that, they scroll.
 TEST_F(WindowAudit, EveryPartOfTheTipWindowAtItsMinimumSize)
 {
-    auditTipWindowParts(true);
+    auditTipWindowParts(Size::Least);
+}
+
+// At the opening size no part needs scrolling to show a caption or a game whole. Still open:
+// the block filters' criterion frames and their tip plan lie below the visible edge, and the
+// tip basis tab shows its option rows cut.
+TEST_F(WindowAudit, DISABLED_EveryPartOfTheTipWindowWithoutScrolling)
+{
+    auditTipWindowParts(Size::OpeningWithoutScrolling);
 }
 
 // Dialogs that menus and windows open besides the registered windows, Qt's own dialogs and

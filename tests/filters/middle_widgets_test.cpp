@@ -23,7 +23,9 @@
 #include "test_grid_columns.h"
 #include "filters/grid_columns.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <tuple>
 
 using namespace kvtest;
 using namespace filters;
@@ -80,6 +82,26 @@ TEST_F(FilterTest, StructureGridShowsAViewWithResultsAndFooters)
     EXPECT_EQ(g->cellText(2, filters::columns::kABS2), "");
     EXPECT_EQ(view.footerText(filters::columns::kPRZ1), "-");
     EXPECT_EQ(view.firstColumnInView(), 5);
+}
+
+// However wide the grid, one group of three columns fills it: the counts start at its left edge,
+// no percentage column stays in view beside them.
+TEST_F(FilterTest, StructureGridShowsOneWholeGroupOfColumns)
+{
+    plan({"102", "10", "1"});
+    StructureGrid view;
+    view.resize(520, 400);
+    view.show();
+    auto* g = gridStruktur(view);
+    for (const auto& [display, first, last] : {std::tuple{1, filters::columns::kPRZ1, filters::columns::kPRZ2},
+                                                std::tuple{2, filters::columns::kABS1, filters::columns::kABS2}}) {
+        view.setDisplay(display);
+        view.STRUKTUR_GridStruktur_Anzeigen();
+        QApplication::processEvents();
+        const QHeaderView* h = g->horizontalHeader();
+        EXPECT_EQ(g->columnKey(h->logicalIndexAt(1) + 1).text(), first.text()) << display;
+        EXPECT_EQ(g->columnKey(h->logicalIndexAt(g->viewport()->width() - 3) + 1).text(), last.text()) << display;
+    }
 }
 
 TEST_F(FilterTest, StructureGridCaptionsAndOrderOfTheSigns)

@@ -51,7 +51,7 @@ TEST(TipCreatePanel, WindowStatesFollowTheLockAndTheSetting)
         int picture;
         const char* hint;
     } cases[] = {
-        {false, false, true, true, false, true, TipCreatePanel::kPictureCreate, "Es wurden Änderun- gen vorgenommen!"},
+        {false, false, true, true, false, true, TipCreatePanel::kPictureCreate, "Es wurden Änderungen vorgenommen!"},
         {false, false, true, false, false, true, TipCreatePanel::kPictureComplete, "Der Tipp kann jetzt bearbeitet werden"},
         {false, false, true, false, true, true, TipCreatePanel::kPictureComplete, "Die Änderungen sind noch nicht gespeich."},
         {false, false, false, true, false, false, 0, "Es sind noch keine Tippreihen erzeugt!"},

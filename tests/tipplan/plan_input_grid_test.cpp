@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -257,6 +258,10 @@ TEST_F(PlanGridTest, HeaderTooltipsAndCaptions)
     open(13, "X");
     EXPECT_EQ(g->columnCaption(tipplan::columns::kWege), "B/Z/D");
     EXPECT_EQ(g->columnCaption(tipplan::columns::kSpielauswahl), "D");
+    // The way of a game shows whole in its column.
+    QFont bold = g->font();
+    bold.setBold(true);
+    EXPECT_GT(g->columnWidth(g->columnNumber(tipplan::columns::kWege) - 1), QFontMetrics(bold).horizontalAdvance(QStringLiteral("Dreiweg")));
     const auto a = grid->TIPPPLAN_Spalteninfo_Anzeigen(3);
     EXPECT_EQ(a.title, "'A' = Wahrscheinlichstes Ergebnis (Grundtipp)");
     EXPECT_EQ(a.text, "Zusatzfunktion beim Klick auf die Spaltenüberschrift 'A':\r\nIn allen 13 Spielen werden Bänke "

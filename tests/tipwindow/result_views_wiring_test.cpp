@@ -19,6 +19,7 @@
 #include "core/numbers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPalette>
 #include <functional>
@@ -62,11 +63,27 @@ TEST_F(ResultViewsWiringTest, EachViewColoursHitsByItsOwnBox)
         // Only this view's box is on, then only the others.
         for (const bool on : {true, false}) {
             for (const int i : {0, 1, 4, 5})
-                kvtest::infoControl<QCheckBox>(w->infoPanel(), QStringLiteral("chkTrefferFärben_%1").arg(i))->setChecked((i == c.box) == on);
+                kvtest::control<QCheckBox>(w, QStringLiteral("chkTrefferFärben_%1").arg(i))->setChecked((i == c.box) == on);
             const QColor shown = c.firstSign();
             EXPECT_TRUE(shown.isValid()) << c.box;
             EXPECT_EQ(shown == info, !on) << "box " << c.box << " on " << on;
         }
+    }
+}
+
+// Each of the four "Treffer färben" boxes stands on the panel of its own view: the win
+// evaluation's on the win evaluation panel, not as a second box in the slip frame.
+TEST_F(ResultViewsWiringTest, EachHitColourBoxStandsOnItsOwnView)
+{
+    boxes.allowAny(vbNo);
+    frm3TippErstellung* w = tipWithNineRows(QStringLiteral("BOXES.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const struct { int box; const char* frame; } cases[] = {
+        {0, "frameTippreihenGW"}, {1, "frameTippreihenAuswahl"}, {4, "frameTippscheineAuswahl"}, {5, "frameTrefferbilanzAuswahl"}};
+    for (const auto& c : cases) {
+        const QCheckBox* box = kvtest::control<QCheckBox>(w, QStringLiteral("chkTrefferFärben_%1").arg(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget()->objectName(), QLatin1String(c.frame)) << c.box;
     }
 }
 
