@@ -146,7 +146,10 @@ FileInfo fileInfo()
     if (g_TIPP_logBearbeitungGesperrt) {
         f.asOf = QStringLiteral("Stand vom:");
         f.date = g_TIPP_sLetzteBearbeitung.left(10);
-        f.time = g_TIPP_sLetzteBearbeitung.mid(11) + QStringLiteral(" h");
+        // A tip stored without its time (or its date) shows no lone unit.
+        const QString time = g_TIPP_sLetzteBearbeitung.mid(11).trimmed();
+        if (!time.isEmpty())
+            f.time = time + QStringLiteral(" h");
         // Shortened in the stored form's separators, shown as the real path.
         const QString ordner = platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad));
         f.location = TIPPDATEI_FUNC_sPfadKürzen(QString(ordner).replace(u'/', u'\\'), 40).replace(u'\\', u'/');
