@@ -5,6 +5,7 @@
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/window_placement.h"
+#include "platform/path_resolver.h"
 #include "platform/user_settings.h"
 #include "systems/grid_columns.h"
 #include "systems/panel_kit.h"
@@ -19,6 +20,8 @@
 #include "widgets/data_grid.h"
 #include "widgets/palette.h"
 #include "widgets/popup_menu.h"
+
+#include <QDir>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -701,8 +704,14 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
                                 "Nur Eigensysteme aus dem Ordner \\EigenSysteme anzeigen",
                                 "Nur Eigensysteme aus den Unterordnern von \\EigenSysteme anzeigen",
                                 "Alle Eigensysteme aus \\EigenSysteme und Unterordnern anzeigen"};
+    // The own-systems folder is named as this system writes it: a "\\EigenSysteme" would name a
+    // folder at the root of the drive.
+    QString ownFolder = platform::displayPath(g_SYSTEM_sEigenOrdner);
+    if (ownFolder.endsWith(QDir::separator()))
+        ownFolder.chop(1);
     for (int i = 1; i <= 16; ++i) {
-        QAction* a = captions[i] ? menu->addAction(QString::fromUtf8(captions[i])) : menu->addSeparator();
+        const QString caption = QString::fromUtf8(captions[i]).replace(QStringLiteral("\\EigenSysteme"), ownFolder);
+        QAction* a = captions[i] ? menu->addAction(caption) : menu->addSeparator();
         a->setData(0);
         menuItems_[i] = a;
         if (captions[i])

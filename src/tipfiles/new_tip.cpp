@@ -150,15 +150,21 @@ FileInfo fileInfo()
         const QString time = g_TIPP_sLetzteBearbeitung.mid(11).trimmed();
         if (!time.isEmpty())
             f.time = time + QStringLiteral(" h");
-        // Shortened in the stored form's separators, shown as the real path.
         const QString ordner = platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad));
-        f.location = TIPPDATEI_FUNC_sPfadKürzen(QString(ordner).replace(u'/', u'\\'), 40).replace(u'\\', u'/');
+        f.location = shownFolder(g_TIPP_sAktTippMitPfad, 40);
         if (ordner.size() > 40)
             f.locationTip = ordner;
     } else {
         f.location = QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
     }
     return f;
+}
+
+QString shownFolder(const QString& path, int maxLength)
+{
+    // Shortened in the stored form's separators, shown as the real path.
+    const QString folder = platform::displayPath(YV_FUNC_sOrdner(path));
+    return TIPPDATEI_FUNC_sPfadKürzen(QString(folder).replace(u'/', u'\\'), maxLength).replace(u'\\', u'/');
 }
 
 } // namespace tipfiles
