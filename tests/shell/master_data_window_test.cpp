@@ -255,6 +255,9 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     const widgets::ColumnKey& ende = shell::columns::kSpielzeit_Ende;
     EXPECT_TRUE(g->cellChecked(6, shell::columns::kCheckbox));
     EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
+    // a time shows whole in its column, with the cell's padding
+    for (const widgets::ColumnKey* k : {&zeit, &ende})
+        EXPECT_GE(g->columnWidth(g->columnNumber(*k) - 1), QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("00:00")) + 8);
     EXPECT_EQ(g->cellText(6, shell::columns::kWT_Ende), QStringLiteral("SO"));
     EXPECT_EQ(WeekdayGrid::endDayChoices(QStringLiteral("FR")).join(u' '), QStringLiteral("FR SA SO MO DI MI DO"));
 
