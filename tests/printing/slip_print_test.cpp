@@ -2,6 +2,7 @@
 #include "printing/slip_layout.h"
 #include "printing/slip_print.h"
 #include "printing/slip_print_panels.h"
+#include "printing/slip_settings_panels.h"
 #include "platform/program_folder.h"
 
 #include "core/bettype_values.h"
@@ -10,6 +11,7 @@
 #include "tipplan/row_matrix.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -407,4 +409,17 @@ TEST(SlipTipPanelFolder, FolderIsShownAsTheSystemWritesIt)
     const QString shown = panel.findChild<QLabel*>(QStringLiteral("lblSpeicherort"))->text();
     EXPECT_TRUE(shown.endsWith(QStringLiteral("/Tipps/DE13/")) || shown.endsWith(QStringLiteral("/Tipps/DE13"))) << shown.toStdString();
     EXPECT_FALSE(shown.contains(u'\\')) << shown.toStdString();
+}
+
+// The layout names show whole at the panel's least size, the placeholder of an unused layout too.
+TEST(SlipLayoutPanelNames, NamesShowWholeAtTheLeastSize)
+{
+    SlipLayoutPanel panel;
+    panel.resize(panel.minimumSizeHint());
+    panel.show();
+    for (int n = 1; n <= 4; ++n) {
+        auto* name = panel.findChild<QLineEdit*>(QStringLiteral("txtLayoutBezeichnung_%1").arg(n));
+        ASSERT_NE(name, nullptr);
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->placeholderText()) + 12) << n;
+    }
 }
