@@ -101,6 +101,9 @@ OverviewHeadPanel::OverviewHeadPanel(QWidget* parent) : QWidget(parent)
         caption->setFlat(true);
         caption->setFocusPolicy(Qt::NoFocus);
     }
+    // A box for two digits is no wider than they need: the column it shares is wide.
+    for (QWidget* box : {txtZWVon_, txtZWBis_, txtDWVon_, txtDWBis_})
+        box->setMaximumWidth(box->sizeHint().width());
     top->addWidget(txtZWVonCaption_, 2, 0);
     top->addWidget(txtZWVon_, 2, 1);
     top->addWidget(txtZWBis_, 2, 2);
@@ -673,6 +676,7 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
     auto* buttons = bare<QHBoxLayout>(this);
     txtMaxGewinnRängeAnzeigen_ = named(new QSpinBox(this), QStringLiteral("txtMaxGewinnRängeAnzeigen"));
     txtMaxGewinnRängeAnzeigen_->setRange(0, 99);
+    txtMaxGewinnRängeAnzeigen_->setMaximumWidth(txtMaxGewinnRängeAnzeigen_->sizeHint().width());
     buttons->addWidget(txtMaxGewinnRängeAnzeigen_);
     buttons->addWidget(new QLabel(QStringLiteral("Wie viele Gewinnränge"), this));
     connect(txtMaxGewinnRängeAnzeigen_, &QSpinBox::valueChanged, this, &OverviewCommandBar::ranksChanged);

@@ -375,8 +375,8 @@ TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
     }
 }
 
-// The print menu names the own-systems folder as the system writes it.
-TEST(SystemOverview, OwnSystemsMenuItemsNameTheRealFolder)
+// The print menu names the own-systems folder as the system writes it; the number boxes are narrow.
+TEST(SystemOverview, OwnSystemsFolderIsNamedAsWrittenAndNumberBoxesFitTheirNumbers)
 {
     kvtest::TempProgramFolder folder(false);
     writeLibraries(folder);
@@ -392,4 +392,12 @@ TEST(SystemOverview, OwnSystemsMenuItemsNameTheRealFolder)
     for (QAction* a : print->menu()->actions())
         texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Nur Eigensysteme aus dem Ordner ") + own + QStringLiteral(" anzeigen"))) << texts.join(u'|').toStdString();
+
+    // The number boxes are as wide as their numbers need, not as their wide columns.
+    kvtest::showWindow(w.get());
+    for (const char* name : {"txtZWVon", "txtZWBis", "txtDWVon", "txtDWBis", "txtMaxGewinnRängeAnzeigen"}) {
+        auto* box = w->findChild<QSpinBox*>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_LE(box->width(), box->sizeHint().width()) << name;
+    }
 }
