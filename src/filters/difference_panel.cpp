@@ -17,6 +17,7 @@
 #include "platform/path_resolver.h"
 #include "widgets/palette.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -159,7 +160,11 @@ void DifferencePanel::DF_Filterblock_Anzeigen(int iBlockNr)
 void DifferencePanel::showFile(int b, int nRows)
 {
     const QString& path = g_DF_sVergleichsdatei[b];
-    const auto [folder, name] = platform::splitPath(path);
+    const QString name = platform::splitPath(path).name;
+    // The folder as the system writes it: the path is kept in the stored upper-case form.
+    QString folder = platform::displayPath(YV_FUNC_sOrdner(path));
+    if (folder.endsWith(QDir::separator()))
+        folder.chop(1);
     showBlockBounds(b);
     lblDifferenzenTipp_(1)->setText(name.toUpper());
     setLabelLook(lblDifferenzenTipp_(1), 10, true, widgets::kLightCyan);

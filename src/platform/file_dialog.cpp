@@ -4,6 +4,9 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStringList>
@@ -36,6 +39,24 @@ public:
 
 private:
     std::function<bool(const QString&)> check_;
+};
+
+// Qt's file model writes sizes and dates in the system's locale ("245 bytes", "16 Dec 2026"
+// on a system set to English): the detail view shows them in German like the dialog's texts.
+class GermanDetails : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        if (index.column() == 3)
+            return german.toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QIdentityProxyModel::data(index, role) : QVariant(german.formattedDataSize(files->size(source)));
+    }
 };
 
 // Names the file types by extension only: the contents of the program's own binary files
@@ -105,6 +126,7 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
     // runs before the dialog closes.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&types);
+    dialog.setProxyModel(new GermanDetails(&dialog));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};

@@ -305,7 +305,8 @@ bool printFixtureList(platform::PrintTarget& t, const FixtureListPrint& in,
         QString rest = QStringLiteral("  ") + leftField(game.weekday, 2) + u' ';
         rest += game.weekday == u"XX" ? QStringLiteral("abgesagt  gelost  ")
                                        : game.gameDate.left(6) + game.gameDate.right(2) + QStringLiteral("  ") +
-                                             leftField(game.kickOffTime, 5) + QStringLiteral("h  ");
+                                             leftField(game.kickOffTime, 5) +
+                                             (game.kickOffTime.trimmed().isEmpty() ? u' ' : u'h') + QStringLiteral("  ");
         if (hcp)
             rest += leftField(game.hcp.isEmpty() ? QStringLiteral("-:-") : game.hcp, 4);
         if (game.resultSign.isEmpty()) {

@@ -202,7 +202,9 @@ QString testPrintHintText(const TestPrintHint& h)
                       QStringLiteral("gemäß bedruckt werden. Stellen Sie vor dem Druck sicher, dass Ihr Drucker")};
     const QString placing = edge + QStringLiteral(" und ") + feed + QStringLiteral(" am Drucker angelegt sind.\r\n");
     if (h.german)
-        lines << h.printer + QStringLiteral(" eingeschaltet ist und die Tippscheine vom Bundesland") << h.place + QLatin1Char(' ') + placing;
+        // Without a chosen state the line starts with the edge, not with a blank.
+        lines << h.printer + QStringLiteral(" eingeschaltet ist und die Tippscheine vom Bundesland")
+              << (h.place.trimmed().isEmpty() ? placing : h.place + QLatin1Char(' ') + placing);
     else
         lines << h.printer + QStringLiteral(" eingeschaltet ist und die Tippscheine von ") + h.place << placing;
     if (h.upright)

@@ -4,6 +4,7 @@
 #include "core/control_hints.h"
 #include "core/utilities.h"
 #include "fixtures/fixture_list.h"
+#include "platform/path_resolver.h"
 #include "tipfiles/new_tip.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -117,8 +118,10 @@ void SlipTipPanel::showTip(const QString& path, const QString& event)
     tipName_ = YV_FUNC_sDateiname(path);
     folder_ = YV_FUNC_sOrdner(path);
     cmdTippDateiName->setText(tipName_.size() > 26 ? tipName_.left(23) + QStringLiteral(" ...") : tipName_);
-    lblSpeicherort->setToolTip(folder_.size() > 35 ? folder_ : QString());
-    lblSpeicherort->setText(TIPPDATEI_FUNC_sPfadKürzen(folder_, 35));
+    // The folder as the system writes it, not in the stored upper-case form.
+    const QString shown = platform::displayPath(folder_);
+    lblSpeicherort->setToolTip(shown.size() > 35 ? shown : QString());
+    lblSpeicherort->setText(tipfiles::shownFolder(path, 35));
     lblVeranstaltung->setText(event);
 }
 

@@ -53,6 +53,9 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
                                                                QStringLiteral("Bezeichnung für dieses Layout"));
         txtLayoutBezeichnung[std::size_t(n)]->setMaxLength(50);
         txtLayoutBezeichnung[std::size_t(n)]->setPlaceholderText(QStringLiteral("<nicht angelegt>"));
+        // Room for the placeholder of an unused layout, not only its start.
+        txtLayoutBezeichnung[std::size_t(n)]->setMinimumWidth(
+            txtLayoutBezeichnung[std::size_t(n)]->fontMetrics().horizontalAdvance(QStringLiteral("<nicht angelegt>")) + 16);
         cmdSpeichern[std::size_t(n)] = namedControl(new QPushButton(QStringLiteral("Speichern"), this), QStringLiteral("cmdSpeichern_%1").arg(n),
                                                        QStringLiteral("Speichern der Druck-Einstellungen für dieses Layout"));
         grid->addWidget(optSpielscheinLayout[std::size_t(n)], 1 + n, 0);

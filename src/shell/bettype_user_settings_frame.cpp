@@ -11,6 +11,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/text_box.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,7 +114,10 @@ void BetTypeUserSettingsFrame::buildPredictionKinds(QVBoxLayout* lu)
         const QString L = kPrognosearten.mid(i - 1, 1);
         arten->addWidget(button(this, QStringLiteral("cmdPrognoseart%1").arg(i), L), i + 1, 0);
         txtPrognoseart_[i] = userBox(this, QStringLiteral("txtPrognoseart") + L, 30);
-        txtPrognoseart_[i]->setMaximumWidth(200);
+        // Wide enough for the longest usual name: a narrower box shows a name's end, cut at its start.
+        const int nameWidth = txtPrognoseart_[i]->fontMetrics().horizontalAdvance(QStringLiteral("Buchmacher-Durchschnitt")) + 16;
+        txtPrognoseart_[i]->setMinimumWidth(nameWidth);
+        txtPrognoseart_[i]->setMaximumWidth(std::max(200, nameWidth));
         hint(txtPrognoseart_[i], "Bezeichnung/Überschrift für diese Prognose-Art");
         txtPrognoseartKurz_[i] = userBox(this, QStringLiteral("txtPrognoseartKurz") + L, 15);
         hint(txtPrognoseartKurz_[i], "Kurzbezeichnung für diese Prognose-Art");
@@ -231,9 +235,14 @@ void BetTypeUserSettingsFrame::showSettings(const bettypes::Settings& s, const b
         const bettypes::PredictionKind& a = s.predictionKinds[i];
         chkPrognoseSchutz_(int(i))->setChecked(a.protection != 0);
         txtPrognoseart_[i]->setText(a.name);
+        txtPrognoseart_[i]->setCursorPosition(0); // a name longer than its box shows its start
         txtPrognoseartKurz_[i]->setText(a.shortName);
-        for (std::size_t g = 0; g < bettypes::kAnzGrenzen; ++g)
+        for (std::size_t g = 0; g < bettypes::kAnzGrenzen; ++g) {
             txtGrenze_[i][g]->setText(a.limits[g]);
+            // Every row in its box's notation: a stored "5" reads "5,00" like the other rows.
+            if (!a.limits[g].trimmed().isEmpty())
+                txtGrenze_[i][g]->applyNumberRules();
+        }
     }
     if (auto* o = optAuslosung_(s.drawChoice))
         o->setChecked(true);

@@ -8,6 +8,7 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/windows_helpers.h"
+#include "platform/path_resolver.h"
 #include "shell/bettype_general_frame.h"
 #include "shell/master_bettype_frame.h"
 #include "shell/payout_rule_frame.h"
@@ -19,6 +20,7 @@
 #include "widgets/screen_fit.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +46,9 @@ QString noteText()
         QStringLiteral("Stammdaten und Regelungen installiert werden.\r\n"),
         QStringLiteral("Wer das nicht möchte, muss eine Kopie der Datei ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni) +
             QStringLiteral(", die sich im"),
-        QStringLiteral("Ordner ...\\KelvoraIII\\INI befindet, anlegen und nach dem Update zurücksichern.\r\n"),
+        // The folder as this system writes it, where the file really lies.
+        QStringLiteral("Ordner ") + platform::displayPath(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath()) +
+            QStringLiteral(" befindet, anlegen und nach dem Update zurücksichern.\r\n"),
         QStringLiteral("Beim Update nicht überschrieben werden die Anwender bezogenen Einstellungen,"),
         QStringLiteral("die in der Datei ") + YV_FUNC_sDateiname(g_WETTART_sUserIni) +
             QStringLiteral(" gespeichert sind. Darin befinden sich beispiels-"),

@@ -103,6 +103,9 @@ WeekdayGrid::WeekdayGrid(QWidget* parent) : widgets::DataGrid(parent)
     addColumn(kZeitEnde, QStringLiteral("Zeit"), 615);
     for (const widgets::ColumnKey& k : {kCheck, kZeitAnfang, kBis, kZeitEnde})
         setColumnEditable(k, true);
+    // A time shows whole in the grid's own font.
+    for (const widgets::ColumnKey& k : {kZeitAnfang, kZeitEnde})
+        widenColumnFor(k, QStringLiteral("00:00"));
     const QColor tip = QToolTip::palette().color(QPalette::ToolTipBase);
     for (int i = 1; i <= 7; ++i) {
         const int r = addRow();

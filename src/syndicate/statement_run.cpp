@@ -432,7 +432,9 @@ StatementRun runStatements(const QString& member, bool distribute)
         pdf.VertSpace = 11;
         pdf.FontFace = 1;
         pdf.FontType = 3;
-        pdf.Title = QStringLiteral("KV3-TG Abrechnung für ") + m.name;
+        // Namesakes' statements are told apart in the title too, by the Kennung their files carry.
+        const bool namesake = m.fileName != safeFolderName(m.name);
+        pdf.Title = QStringLiteral("KV3-TG Abrechnung für ") + m.name + (namesake ? QStringLiteral(" (") + m.code + u')' : QString());
         pdf.Subject = QStringLiteral("PDF-Dateien erstellen");
         pdf.Producer = g_TG_sLeiterName;
         pdf.Author = g_TG_sLeiterName;

@@ -6,6 +6,8 @@
 #include "platform/print_target.h"
 #include "platform/path_resolver.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace systems::older {
@@ -475,6 +477,11 @@ Stored loadResult(const QString& iniPath)
                               .split(u';');
     for (int k = 0; k <= 7; ++k)
         r.rankTexts[std::size_t(k)] = k < f.size() && !(k > 0 && f.at(k).isEmpty()) ? f.at(k) : QStringLiteral("unbek.");
+    // Only a percentage for the first rank is a computed guarantee ("-" and the like are not):
+    // otherwise every rank is unknown, and the window does not say it has been computed.
+    static const QRegularExpression percentage(QStringLiteral("^ *\\d+,\\d+%$"));
+    if (!percentage.match(r.rankTexts[1]).hasMatch())
+        std::fill(r.rankTexts.begin() + 1, r.rankTexts.end(), QStringLiteral("unbek."));
     r.ranks = INI_FUNC_sGetString(calc::kTotal, QStringLiteral("Anzahl Gewinnraenge"), QStringLiteral("6"), iniPath);
     const int n = INI_FUNC_iGetInteger(calc::kTotal, calc::kCount, 0, iniPath);
     for (int i = 1; i <= n; ++i)

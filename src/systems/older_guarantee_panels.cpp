@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -77,16 +78,18 @@ FileChoicePanel::FileChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Au
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[*0-9]{0,2}")), this));
     cmdAlleSysteme_ = named(new QPushButton(QStringLiteral("Alle anzeigen")), "cmdAlleSysteme", "Alle verfügbaren System anzeigen");
     cmdAlleSysteme_->setEnabled(false);
+    // Two rows, no taller than the bet-type box it replaces: switching modes keeps the window's size.
     auto* sys = new QGridLayout(systemBox_);
-    sys->addWidget(optSystemArt_[1], 0, 0);
-    sys->addWidget(optSystemArt_[2], 0, 1);
-    sys->addWidget(new QLabel(QStringLiteral("Gar")), 1, 0);
-    sys->addWidget(txtGarantieRang_, 1, 1);
-    sys->addWidget(new QLabel(QStringLiteral("Zw.")), 2, 0);
-    sys->addWidget(txtAnzZweiwege_, 2, 1);
-    sys->addWidget(new QLabel(QStringLiteral("Dw.")), 3, 0);
-    sys->addWidget(txtAnzDreiwege_, 3, 1);
-    sys->addWidget(cmdAlleSysteme_, 4, 0, 1, 2);
+    sys->addWidget(optSystemArt_[1], 0, 0, 1, 2);
+    sys->addWidget(optSystemArt_[2], 0, 2, 1, 2);
+    sys->addWidget(cmdAlleSysteme_, 0, 4, 1, 2);
+    const std::pair<const char*, QLineEdit*> filters[] = {{"Gar", txtGarantieRang_}, {"Zw.", txtAnzZweiwege_}, {"Dw.", txtAnzDreiwege_}};
+    int column = 0;
+    for (const auto& [caption, box] : filters) {
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
+        sys->addWidget(new QLabel(QString::fromUtf8(caption)), 1, column++);
+        sys->addWidget(box, 1, column++);
+    }
 
     betTypeBox_ = named(new QGroupBox(QStringLiteral("Wettart")), "frameWettart");
     auto* bt = new QGridLayout(betTypeBox_);
@@ -122,13 +125,24 @@ FileChoicePanel::FileChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Au
     fileBox->addWidget(fileDateiListe_);
     fileBox->addWidget(lblAnalyseErgebnis_);
 
+    // The folder tree and the file list take the height that the boxes beside them give: their
+    // own wish would take it from the result lists below.
+    for (QAbstractScrollArea* v : {static_cast<QAbstractScrollArea*>(dirVerzeichnisse_), static_cast<QAbstractScrollArea*>(fileDateiListe_)}) {
+        v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        v->setMinimumHeight(v->fontMetrics().lineSpacing() * 4 + 2 * v->frameWidth());
+    }
     auto* modes = new QHBoxLayout;
     modes->addWidget(optTipps_);
     modes->addWidget(optSystem_);
     auto* top = new QGridLayout(this);
     top->addLayout(modes, 0, 0, 1, 2);
-    top->addWidget(systemBox_, 1, 0);
-    top->addWidget(betTypeBox_, 2, 0);
+    // One place for both boxes, as large as the larger: only one shows at a time.
+    for (QWidget* b : {static_cast<QWidget*>(systemBox_), static_cast<QWidget*>(betTypeBox_)}) {
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
+        top->addWidget(b, 1, 0, 2, 1, Qt::AlignTop);
+    }
     top->addWidget(folderBox_, 1, 1, 2, 1);
     top->addWidget(frameDateiListe_, 0, 2, 3, 1);
     top->setColumnStretch(1, 1);
@@ -391,6 +405,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent)
     auto* ranks = new QGridLayout(frameGarantieProRang_);
     for (int r = 1; r <= 7; ++r) {
         auto* head = new QLabel(QString::number(r) + QStringLiteral(". Rang"));
+        head->setAlignment(Qt::AlignRight); // above its figure, which stands right-aligned
         lblGarantie_[std::size_t(r)] = new QLabel(kUnknownText());
         lblGarantie_[std::size_t(r)]->setObjectName(QStringLiteral("lblGarantie_%1").arg(r));
         lblGarantie_[std::size_t(r)]->setAlignment(Qt::AlignRight);
@@ -412,13 +427,16 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent)
         l->setFont(panels::monospace());
         // A fixed least size: the scroll bars a result brings would otherwise raise it and
         // push the window's buttons below the screen.
-        l->setMinimumSize(l->fontMetrics().averageCharWidth() * 20, l->fontMetrics().height() * 3);
+        // Two lines stay in view beside the horizontal scroll bar that the wide lines bring.
+        l->setMinimumSize(l->fontMetrics().averageCharWidth() * 20,
+                          l->fontMetrics().lineSpacing() * 2 + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l)
+                              + 2 * l->frameWidth() + 4);
     }
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(frameGarantieProRang_);
-    box->addWidget(frameGarantieGesamt_, 1);
-    box->addWidget(frameGarantieEinzeln_, 2);
+    box->addWidget(frameGarantieGesamt_, 2);
+    box->addWidget(frameGarantieEinzeln_, 3);
     reset();
 }
 

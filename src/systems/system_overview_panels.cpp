@@ -5,6 +5,7 @@
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/window_placement.h"
+#include "platform/path_resolver.h"
 #include "platform/user_settings.h"
 #include "systems/grid_columns.h"
 #include "systems/panel_kit.h"
@@ -19,6 +20,8 @@
 #include "widgets/data_grid.h"
 #include "widgets/palette.h"
 #include "widgets/popup_menu.h"
+
+#include <QDir>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -98,6 +101,9 @@ OverviewHeadPanel::OverviewHeadPanel(QWidget* parent) : QWidget(parent)
         caption->setFlat(true);
         caption->setFocusPolicy(Qt::NoFocus);
     }
+    // A box for two digits is no wider than they need: the column it shares is wide.
+    for (QWidget* box : {txtZWVon_, txtZWBis_, txtDWVon_, txtDWBis_})
+        box->setMaximumWidth(box->sizeHint().width());
     top->addWidget(txtZWVonCaption_, 2, 0);
     top->addWidget(txtZWVon_, 2, 1);
     top->addWidget(txtZWBis_, 2, 2);
@@ -670,6 +676,7 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
     auto* buttons = bare<QHBoxLayout>(this);
     txtMaxGewinnRängeAnzeigen_ = named(new QSpinBox(this), QStringLiteral("txtMaxGewinnRängeAnzeigen"));
     txtMaxGewinnRängeAnzeigen_->setRange(0, 99);
+    txtMaxGewinnRängeAnzeigen_->setMaximumWidth(txtMaxGewinnRängeAnzeigen_->sizeHint().width());
     buttons->addWidget(txtMaxGewinnRängeAnzeigen_);
     buttons->addWidget(new QLabel(QStringLiteral("Wie viele Gewinnränge"), this));
     connect(txtMaxGewinnRängeAnzeigen_, &QSpinBox::valueChanged, this, &OverviewCommandBar::ranksChanged);
@@ -701,8 +708,14 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
                                 "Nur Eigensysteme aus dem Ordner \\EigenSysteme anzeigen",
                                 "Nur Eigensysteme aus den Unterordnern von \\EigenSysteme anzeigen",
                                 "Alle Eigensysteme aus \\EigenSysteme und Unterordnern anzeigen"};
+    // The own-systems folder is named as this system writes it: a "\\EigenSysteme" would name a
+    // folder at the root of the drive.
+    QString ownFolder = platform::displayPath(g_SYSTEM_sEigenOrdner);
+    if (ownFolder.endsWith(QDir::separator()))
+        ownFolder.chop(1);
     for (int i = 1; i <= 16; ++i) {
-        QAction* a = captions[i] ? menu->addAction(QString::fromUtf8(captions[i])) : menu->addSeparator();
+        const QString caption = QString::fromUtf8(captions[i]).replace(QStringLiteral("\\EigenSysteme"), ownFolder);
+        QAction* a = captions[i] ? menu->addAction(caption) : menu->addSeparator();
         a->setData(0);
         menuItems_[i] = a;
         if (captions[i])

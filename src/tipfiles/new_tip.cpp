@@ -146,16 +146,25 @@ FileInfo fileInfo()
     if (g_TIPP_logBearbeitungGesperrt) {
         f.asOf = QStringLiteral("Stand vom:");
         f.date = g_TIPP_sLetzteBearbeitung.left(10);
-        f.time = g_TIPP_sLetzteBearbeitung.mid(11) + QStringLiteral(" h");
-        // Shortened in the stored form's separators, shown as the real path.
+        // A tip stored without its time (or its date) shows no lone unit.
+        const QString time = g_TIPP_sLetzteBearbeitung.mid(11).trimmed();
+        if (!time.isEmpty())
+            f.time = time + QStringLiteral(" h");
         const QString ordner = platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad));
-        f.location = TIPPDATEI_FUNC_sPfadKürzen(QString(ordner).replace(u'/', u'\\'), 40).replace(u'\\', u'/');
+        f.location = shownFolder(g_TIPP_sAktTippMitPfad, 40);
         if (ordner.size() > 40)
             f.locationTip = ordner;
     } else {
         f.location = QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
     }
     return f;
+}
+
+QString shownFolder(const QString& path, int maxLength)
+{
+    // Shortened in the stored form's separators, shown as the real path.
+    const QString folder = platform::displayPath(YV_FUNC_sOrdner(path));
+    return TIPPDATEI_FUNC_sPfadKürzen(QString(folder).replace(u'/', u'\\'), maxLength).replace(u'\\', u'/');
 }
 
 } // namespace tipfiles

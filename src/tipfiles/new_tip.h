@@ -30,6 +30,10 @@ struct FileInfo {
 };
 FileInfo fileInfo();
 
+// The folder of a file as the system writes it, shortened for a label of `maxLength`
+// characters in the stored form's manner.
+QString shownFolder(const QString& path, int maxLength);
+
 } // namespace tipfiles
 
 // Makes sure of this week's fixture list, proposes a name and lets the user confirm it;

@@ -202,9 +202,10 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     row->addStretch(1);
     layout->addLayout(row);
 
-    // Smaller, the wrapped text would be cut.
+    // Smaller, the wrapped text would be cut; larger, it gains nothing. A box of fixed size
+    // also gets no resize strip from the window manager along its bottom edge.
     adjustSize();
-    setMinimumSize(size());
+    setFixedSize(size());
 
     if (request.countdownSeconds > 0) {
         started_ = platform::now();

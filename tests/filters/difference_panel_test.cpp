@@ -13,6 +13,8 @@
 #include "widgets/control_tags.h"
 #include "platform/path_resolver.h"
 
+#include <QFileInfo>
+
 using namespace filters;
 
 namespace {
@@ -60,6 +62,9 @@ TEST_F(DifferencePanelTest, ShowsABlockWithAndWithoutComparisonFileAndWhenLocked
     EXPECT_EQ(filtercontrols::lblDifferenzenTipp(panel, 1)->text(), "VERGLEICH.TXT");
     EXPECT_TRUE(filtercontrols::lblDifferenzenTipp(panel, 1)->font().bold());
     EXPECT_TRUE(filtercontrols::lblDifferenzenTipp(panel, 2)->text().startsWith("Ort:   "));
+    // the folder as the system writes it (the path is kept upper-cased)
+    const QString shownFolder = filtercontrols::lblDifferenzenTipp(panel, 2)->text().mid(7).remove(QStringLiteral("..."));
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("DF/VERGLEICH.TXT"))).absolutePath().endsWith(shownFolder)) << shownFolder.toStdString();
     // Its status hint under the mouse names the file and its folder.
     EXPECT_EQ(widgets::tag(filtercontrols::lblDifferenzenTipp(panel, 2)),
               "4,Vergleich mit: " + YV_FUNC_sDateiname(file) + " - Speicherort: " + platform::displayPath(YV_FUNC_sOrdner(file)));

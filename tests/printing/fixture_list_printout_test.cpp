@@ -83,6 +83,23 @@ TEST(FixtureListPrintout, MatchTableAndCountLine)
     EXPECT_FALSE(awayBold);
 }
 
+// A game without a kick-off time shows an empty time column, no lone unit.
+TEST(FixtureListPrintout, GameWithoutKickOffTimeHasNoUnit)
+{
+    auto record = std::make_shared<platform::PrintRecord>();
+    platform::RecordingPrintTarget target(record);
+    FixtureListPrint in = list(QStringLiteral("07/2019"));
+    in.games[6].kickOffTime.clear();
+    ASSERT_TRUE(printFixtureList(target, in, [](platform::PrintTarget&, const PrintoutPage&) {}));
+    bool found = false;
+    for (const QString& l : record->lines())
+        if (l.contains(QStringLiteral(" 6 DE"))) {
+            found = true;
+            EXPECT_TRUE(l.contains(QStringLiteral("SA 16.02.19          2:1"))) << l.toStdString();
+        }
+    EXPECT_TRUE(found);
+}
+
 TEST(FixtureListPrintout, HandicapColumnOnlyFromTheFirstThirteenGames)
 {
     FixtureListPrint in = list(QStringLiteral("08/2019"));

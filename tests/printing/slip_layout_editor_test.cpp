@@ -132,6 +132,11 @@ TEST(SlipLayoutEditor, TestPrintHintNamesPlaceFeedAndTurn)
     EXPECT_TRUE(bLines.contains(QStringLiteral("links und waagerecht am Drucker angelegt sind."))) << b.toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("mit der langen")));
     EXPECT_TRUE(b.contains(QStringLiteral("Die Tippfelder dürfen nicht am nächsten am Drucker anliegen.")));
+
+    // No state chosen: no line of the hint starts with a blank.
+    german.place.clear();
+    for (const QString& line : testPrintHintText(german).split(QStringLiteral("\r\n")))
+        EXPECT_FALSE(line.startsWith(u' ')) << line.toStdString();
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "printing/pdf_writer.h"
 #include "printing/slip_layout.h"
 #include "printing/slip_print.h"
+#include "printing/slip_print_panels.h"
+#include "printing/slip_settings_panels.h"
+#include "platform/program_folder.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/row_matrix.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -390,5 +395,31 @@ TEST(SlipPrint, CentredSlipsAreCentredOnThePaperNotOnThePrintableArea)
         const SlipPageGeometry page = setUpSlipPage(target, L, SlipFeed{QStringLiteral("A4"), c.longSideFirst, true, false, 8});
         EXPECT_DOUBLE_EQ(page.offsetLeft, c.left) << c.longSideFirst;
         EXPECT_DOUBLE_EQ(page.offsetTop, c.top) << c.longSideFirst;
+    }
+}
+
+// The slip window's "Ordner:" names the tip's folder as the system writes it, not in the stored
+// upper-case form with backslashes.
+TEST(SlipTipPanelFolder, FolderIsShownAsTheSystemWritesIt)
+{
+    kvtest::TempProgramFolder folder{false};
+    folder.writeText(QStringLiteral("Tipps/DE13/Woche.TIPP"), QString());
+    SlipTipPanel panel;
+    panel.showTip((platform::programFolder() + QStringLiteral("\\TIPPS\\DE13\\WOCHE.TIPP")).toUpper(), QString());
+    const QString shown = panel.findChild<QLabel*>(QStringLiteral("lblSpeicherort"))->text();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/Tipps/DE13/")) || shown.endsWith(QStringLiteral("/Tipps/DE13"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u'\\')) << shown.toStdString();
+}
+
+// The layout names show whole at the panel's least size, the placeholder of an unused layout too.
+TEST(SlipLayoutPanelNames, NamesShowWholeAtTheLeastSize)
+{
+    SlipLayoutPanel panel;
+    panel.resize(panel.minimumSizeHint());
+    panel.show();
+    for (int n = 1; n <= 4; ++n) {
+        auto* name = panel.findChild<QLineEdit*>(QStringLiteral("txtLayoutBezeichnung_%1").arg(n));
+        ASSERT_NE(name, nullptr);
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->placeholderText()) + 12) << n;
     }
 }

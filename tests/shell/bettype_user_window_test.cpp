@@ -3,6 +3,7 @@
 #include "bettypes/tip_plan_preset.h"
 #include "bettype_window_fixture.h"
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
 #include "shell/bettype_user_settings_frame.h"
@@ -21,6 +22,8 @@
 #include "platform/path_resolver.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -190,3 +193,22 @@ TEST_F(BetTypeUserWindowTest, ControlsShowTheirHintsAndTheLimitTablesTheirHeadin
 }
 
 } // namespace
+
+// The prediction kinds show their names from the start, and every row's quote limits in the
+// same notation.
+TEST_F(BetTypeUserWindowTest, PredictionNamesWholeAndQuoteLimitsAlike)
+{
+    // Whole numbers as a settings file may hold them.
+    INI_SetString(QStringLiteral("Prognoseart A"), QStringLiteral("QuotexKracher 1"), QStringLiteral("5"), g_WETTART_sUserIni);
+    INI_SetString(QStringLiteral("Prognoseart A"), QStringLiteral("QuotexBombe 1"), QStringLiteral("10"), g_WETTART_sUserIni);
+    auto w = std::make_unique<frm3WettartUser>(frm.get());
+    kvtest::showWindow(w.get());
+    for (const char* row : {"A", "B", "C", "D", "E", "F"}) {
+        auto* name = kvtest::control<QLineEdit>(w.get(), QStringLiteral("txtPrognoseart") + QString::fromLatin1(row));
+        EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 8) << row << " " << name->text().toStdString();
+        for (const char* limit : {"txtQuotexKracher", "txtQuotexBombe"}) {
+            const QString text = kvtest::control<QLineEdit>(w.get(), QString::fromLatin1(limit) + QString::fromLatin1(row) + u'1')->text();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$")).match(text).hasMatch()) << limit << row << " " << text.toStdString();
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "bettypes/rule_overview.h"
 #include "bettype_window_fixture.h"
 #include "core/bettype_values.h"
+#include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "shell/bettype_general_frame.h"
 #include "shell/frm3wettarten.h"
@@ -10,6 +11,9 @@
 #include "shell/rule_overview_frame.h"
 #include "shell/weekday_grid.h"
 #include "shell/window_registry.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -57,6 +61,10 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
     EXPECT_TRUE(boxes.saw(QStringLiteral("Die Stammdaten einer Wettart sind")));
     EXPECT_TRUE(boxes.saw(QStringLiteral("werden.\r\n\r\nWer das nicht möchte, muss eine Kopie der Datei WETTART-DE13.INI, die sich im")));
+    // the folder as the system writes it, where the file lies
+    const QString iniFolder = QDir::toNativeSeparators(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath());
+    EXPECT_TRUE(QFileInfo(iniFolder).isDir());
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Ordner ") + iniFolder + QStringLiteral(" befindet, anlegen")));
     EXPECT_TRUE(w->generalFrame()->lblInfoSpieltage()->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
     EXPECT_EQ(w->ruleFrame()->txtBeginnJJJJ()->text(), QStringLiteral("2020"));
     EXPECT_TRUE(w->overviewFrame()->cmdRegelungLöschen()->isEnabled());
@@ -247,6 +255,9 @@ TEST_F(MasterDataWindowTest, WeekdayGridIsEditedLikeAFormAndWrittenWithTheGenera
     const widgets::ColumnKey& ende = shell::columns::kSpielzeit_Ende;
     EXPECT_TRUE(g->cellChecked(6, shell::columns::kCheckbox));
     EXPECT_EQ(g->cellText(6, zeit), QStringLiteral("20:30"));
+    // a time shows whole in its column, with the cell's padding
+    for (const widgets::ColumnKey* k : {&zeit, &ende})
+        EXPECT_GE(g->columnWidth(g->columnNumber(*k) - 1), QFontMetrics(g->font()).horizontalAdvance(QStringLiteral("00:00")) + 8);
     EXPECT_EQ(g->cellText(6, shell::columns::kWT_Ende), QStringLiteral("SO"));
     EXPECT_EQ(WeekdayGrid::endDayChoices(QStringLiteral("FR")).join(u' '), QStringLiteral("FR SA SO MO DI MI DO"));
 

@@ -487,6 +487,16 @@ protected:
         tool.waitForFinished(20000);
         return QString::fromUtf8(tool.readAllStandardOutput());
     }
+    static QString pdfTitle(const QString& path)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("pdfinfo"), {path});
+        tool.waitForFinished(20000);
+        for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n'))
+            if (line.startsWith(QStringLiteral("Title:")))
+                return line.mid(6).trimmed();
+        return QString();
+    }
     // The member's balance recounted from the tables in 1/1200 cent: opening, payments less
     // fees, 6,35 per 12 booked rows, and each winnings share rounded half a cent up.
     static Money recount(int i)
@@ -763,6 +773,13 @@ TEST_F(StatementQuarter, NamesakesGetStatementsOfTheirOwn)
         const QString pdf = pdfText(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-") + QString::fromUtf8(o.fileName) + QStringLiteral(".pdf"));
         EXPECT_TRUE(pdf.contains(QStringLiteral("Mitglied ") + kennung(o.number))) << pdf.toStdString();
     }
+    // the namesakes' titles tell them apart as their file names do
+    const std::pair<const char*, const char*> titles[] = {{"Muster3_Max_10003-AA", "Muster3_Max (10003-AA)"},
+                                                          {"Muster3_Max_10021-AA", "Muster3_Max (10021-AA)"},
+                                                          {"Muster4_Max", "Muster4_Max"}};
+    for (const auto& [fileName, title] : titles)
+        EXPECT_EQ(pdfTitle(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-") + QString::fromUtf8(fileName) + QStringLiteral(".pdf")),
+                  QStringLiteral("KV3-TG Abrechnung für ") + QString::fromUtf8(title));
     EXPECT_FALSE(QFileInfo::exists(pdfFolder() + QStringLiteral("2021-Q1-KV3-TG-Abrechnung-Muster3_Max.pdf")));
     EXPECT_FALSE(folder.exists(week9 + QStringLiteral("_.txt")));
 

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -428,4 +429,33 @@ TEST(Frm3GarantieBerechnen, ATipIsNamedAsItIsStored)
         kvtest::click(w, "cmdDateiLöschen");
     }
     kvtest::click(w, "cmdBeenden");
+}
+
+// Both modes fit the window's opening size on a 1280 x 800 screen: switching to the systems
+// neither grows the window nor needs more than it has, and a computed total list shows its lines.
+TEST(Frm3GarantieBerechnen, BothModesKeepTheOpeningSize)
+{
+    kvtest::TempProgramFolder folder;
+    writeCalculatorSystems(folder, {"S2-03-00"});
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    frm3GarantieBerechnen* w = openCalculator(program);
+    ASSERT_NE(w, nullptr);
+    const QSize opened = w->size();
+    EXPECT_LE(opened.height(), 800 - 30);
+    g_SYSTEM_sStandardOrdner = folder.path() + QStringLiteral("/TestSysteme/");
+    kvtest::click(w, "optSystem");
+    kvtest::processEvents();
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Fertig", vbYes);
+        kvtest::click(w, "cmdBerechnen");
+    }
+    kvtest::processEvents();
+    EXPECT_EQ(w->size(), opened);
+    EXPECT_LE(w->layout()->totalMinimumSize().height(), opened.height());
+    auto* total = kvtest::control<QListWidget>(w, "ListGarantieGesamt");
+    ASSERT_GT(total->count(), 2);
+    EXPECT_GE(total->viewport()->height(), 2 * total->visualItemRect(total->item(0)).height()) << total->viewport()->height();
 }

@@ -1,6 +1,8 @@
 #include "systems_fixture.h"
 
 #include "core/ini_access.h"
+#include "core/main_state.h"
+#include "platform/path_resolver.h"
 #include "core/startup_tables.h"
 #include "platform/user_settings.h"
 #include "support/system_window_controls.h"
@@ -25,6 +27,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -367,5 +372,32 @@ TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)
         if (!c.after.isEmpty()) {
             EXPECT_EQ(hint->text(), c.after);
         }
+    }
+}
+
+// The print menu names the own-systems folder as the system writes it; the number boxes are narrow.
+TEST(SystemOverview, OwnSystemsFolderIsNamedAsWrittenAndNumberBoxesFitTheirNumbers)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    kvtest::MainWindowStub main;
+    auto w = std::make_unique<frm3SystemUebersicht>(&main);
+    auto* print = w->findChild<QPushButton*>(QStringLiteral("cmdSystemDrucken"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(print->menu(), nullptr);
+    QString own = QDir::toNativeSeparators(QDir::cleanPath(platform::resolvePath(g_SYSTEM_sEigenOrdner)));
+    ASSERT_TRUE(QFileInfo(own).isDir()) << own.toStdString();
+    QStringList texts;
+    for (QAction* a : print->menu()->actions())
+        texts << a->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nur Eigensysteme aus dem Ordner ") + own + QStringLiteral(" anzeigen"))) << texts.join(u'|').toStdString();
+
+    // The number boxes are as wide as their numbers need, not as their wide columns.
+    kvtest::showWindow(w.get());
+    for (const char* name : {"txtZWVon", "txtZWBis", "txtDWVon", "txtDWBis", "txtMaxGewinnRängeAnzeigen"}) {
+        auto* box = w->findChild<QSpinBox*>(QString::fromUtf8(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_LE(box->width(), box->sizeHint().width()) << name;
     }
 }

@@ -272,3 +272,20 @@ TEST(OlderGuarantee, CountsThatAreNoWholeNumbersAreNeitherStoredNorTaken)
     EXPECT_EQ(back.ranks, "6");
     EXPECT_EQ(back.separation, kSeparationNone);
 }
+
+// Only a percentage for the first rank is a computed guarantee: "-" or an empty text makes every
+// rank unknown, so the window neither shows a result nor asks whether to compute it again.
+TEST(OlderGuarantee, FirstRankWithoutAPercentageMeansNotComputed)
+{
+    kvtest::TempProgramFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"<keine>;-;-;-;-;-;-;-", "unbek."}, {";;100,00%;100,00%", "unbek."}, {"2. Rang; 87,5%;100,00%", " 87,5%"}};
+    for (const auto& [stored, first] : cases) {
+        folder.writeFile("X.INI", QByteArray("[GARANTIE]\r\nPro Rang=") + stored + "\r\n");
+        const Stored back = loadResult(folder.path() + QStringLiteral("/X.INI"));
+        EXPECT_EQ(back.rankTexts[1], QString::fromLatin1(first)) << stored;
+        if (back.rankTexts[1] == QLatin1String("unbek.")) {
+            EXPECT_EQ(back.rankTexts[2], QStringLiteral("unbek.")) << stored;
+        }
+    }
+}

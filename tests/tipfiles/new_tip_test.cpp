@@ -11,6 +11,7 @@
 #include "support/program_folder_fixture.h"
 #include "tipfiles/new_tip.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tipplan/tip_state.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -167,4 +168,18 @@ TEST(PathShortening, FoldersAreElidedFromTheLeftWhileTooLong)
     };
     for (const Case& c : cases)
         EXPECT_EQ(TIPPDATEI_FUNC_sPfadKürzen(QString::fromLatin1(c.path), c.max), QString::fromLatin1(c.shown)) << c.path;
+}
+
+// A stored tip shows the time of its last edit with its unit; without a time no lone "h".
+TEST(TipFileInfo, TimeOfTheLastEditCarriesItsUnitOnlyWhenThereIsOne)
+{
+    TempProgramFolder folder{false};
+    const std::pair<const char*, const char*> cases[] = {{"14.03.2026 10:05", "10:05 h"}, {"14.03.2026", ""}, {"", ""}};
+    g_TIPP_logBearbeitungGesperrt = true;
+    for (const auto& [stored, shown] : cases) {
+        g_TIPP_sLetzteBearbeitung = QString::fromLatin1(stored);
+        EXPECT_EQ(tipfiles::fileInfo().time, QString::fromLatin1(shown)) << stored;
+    }
+    g_TIPP_logBearbeitungGesperrt = false;
+    g_TIPP_sLetzteBearbeitung.clear();
 }

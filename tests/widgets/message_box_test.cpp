@@ -234,6 +234,8 @@ TEST(MessageBoxWindow, KeepsTheProgramsLinesWhole)
     EXPECT_GE(text->contentsRect().width(), widest);
     EXPECT_LE(text->heightForWidth(text->width()), int(lines.size()) * fm.lineSpacing() + 4);
     EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+    // Of fixed size: the window manager adds no resize strip below the buttons.
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
 }
 
 TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)
