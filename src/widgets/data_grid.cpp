@@ -589,15 +589,20 @@ void DataGrid::showRowsWithoutScrolling(int rows)
     const auto fit = [this] {
         const int shown = property("kvRowsShown").toInt();
         const int scrollBar = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : horizontalScrollBar()->sizeHint().height();
+        const int header = horizontalHeader()->sizeHint().height();
+        setProperty("kvHeaderFitted", header);
         // A footer under the cells takes its room from the viewport's bottom margin.
-        setMinimumHeight(horizontalHeader()->sizeHint().height() + shown * verticalHeader()->defaultSectionSize() + 2 * frameWidth()
-                         + scrollBar + viewportMargins().bottom());
+        setMinimumHeight(header + shown * verticalHeader()->defaultSectionSize() + 2 * frameWidth() + scrollBar
+                         + viewportMargins().bottom());
     };
     fit();
-    // The header grows with the captions of columns added later.
+    // The header grows with the captions of columns added later; a mere resize leaves the height alone.
     if (!property("kvRowsFitted").toBool()) {
         setProperty("kvRowsFitted", true);
-        connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, fit);
+        connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, [this, fit] {
+            if (horizontalHeader()->sizeHint().height() != property("kvHeaderFitted").toInt())
+                fit();
+        });
     }
 }
 
