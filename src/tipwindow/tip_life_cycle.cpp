@@ -325,6 +325,11 @@ void TipLifeCycle::tipFileShown()
 
 void TipLifeCycle::reload()
 {
+    // A reload asked for while the tip is being opened (from a box of that opening) is that
+    // opening: clearing the shown tip then would leave the window not knowing its tip, and its
+    // close would no longer ask about unsaved changes.
+    if (activating_)
+        return;
     shownTip_.clear();
     open();
 }
