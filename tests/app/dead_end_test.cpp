@@ -447,10 +447,14 @@ protected:
                             b->click();
                     });
                 }
+                // Deleting a dialog deletes the dialogs it owns, which the list holds too.
+                QList<QPointer<QWidget>> tops;
                 for (QWidget* top : QApplication::topLevelWidgets())
-                    if (top->isVisible() && top != shownWindow(name) && top != main() && qobject_cast<QDialog*>(top)) {
+                    tops << top;
+                for (const QPointer<QWidget>& top : tops)
+                    if (top && top->isVisible() && top != shownWindow(name) && top != main() && qobject_cast<QDialog*>(top.data())) {
                         walk.collectCaptions(top);
-                        delete top;
+                        delete top.data();
                     }
                 kvtest::processEvents();
             }
