@@ -53,6 +53,14 @@ namespace {
 class FixtureWindowPanelsTest : public FixtureTest {
 protected:
     // A list of event 12/2019 with teams, shown as the current list.
+    // A stored list with a stake and winners, which the odds-level computation counts.
+    QString storeListWithAStake()
+    {
+        const QString path = storeList();
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Gesamter Spieleinsatz"), QStringLiteral("1000000"), path);
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Anzahl Gewinner"), QStringLiteral(";1;10;100;1000;;;"), path);
+        return path;
+    }
     QString storeList()
     {
         fixturewindow::clearList();
@@ -454,7 +462,7 @@ TEST_F(FixtureWindowPanelsTest, TypedPercentagesCountAsKnownAndARefusedMessageIs
 // of it has a title.
 TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
 {
-    const QString list = storeList();
+    const QString list = storeListWithAStake();
     frm3SpielPlan w;
     showWindow(&w);
     const auto bytes = [](const QString& path) { return platform::readWholeFile(path).value_or(QByteArray("(fehlt)")); };
@@ -1369,7 +1377,7 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
 
 TEST_F(FixtureWindowPanelsTest, OddsLevelQuotesInfoBankStatisticsAndResultFilesFromTheirButtons)
 {
-    storeList();
+    storeListWithAStake();
     frm3SpielPlan w;
     showWindow(&w);
     const QString folder = g_WETTART_sSpielplanOrdner;
