@@ -4,12 +4,18 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStringList>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -67,6 +73,50 @@ public:
     {
         return info.isDir() ? QFileIconProvider::type(info) : fileTypeName(info);
     }
+};
+
+// Qt sizes the detail view's size column for "245 bytes"; a German size of a few kilobytes
+// ("10,63 KiB", the size of a fixture list) would show cut, and so would the date beside it.
+// Fitted once the dialog is shown, when Qt has laid out and sized it.
+class DetailColumnsFit : public QObject {
+public:
+    DetailColumnsFit(QFileDialog& dialog)
+        : QObject(&dialog)
+        , dialog_(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &dialog_ && event->type() == QEvent::Show && !fitted_) {
+            fitted_ = true;
+            fit();
+        }
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        auto* details = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!details)
+            return;
+        QHeaderView* header = details->header();
+        const int wanted = details->fontMetrics().horizontalAdvance(QStringLiteral("1.023,99 KiB")) +
+                           4 * details->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        if (header->sectionSize(1) < wanted)
+            header->resizeSection(1, wanted);
+        header->resizeSection(3, std::max(header->sectionSize(3), header->sectionSizeHint(3)));
+        int columns = 0;
+        for (int c = 0; c < header->count(); ++c)
+            columns += header->isSectionHidden(c) ? 0 : header->sectionSize(c);
+        const int missing = columns - details->viewport()->width();
+        const int room = dialog_.screen() ? dialog_.screen()->availableGeometry().width() - dialog_.frameGeometry().width() : 0;
+        if (missing > 0 && room > 0)
+            dialog_.resize(dialog_.width() + std::min(missing + 2, room), dialog_.height());
+    }
+    QFileDialog& dialog_;
+    bool fitted_ = false;
 };
 
 } // namespace
@@ -127,6 +177,7 @@ QString askFileName(const FileDialogRequest& request, QWidget* parent)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&types);
     dialog.setProxyModel(new GermanDetails(&dialog));
+    new DetailColumnsFit(dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
