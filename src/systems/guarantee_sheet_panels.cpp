@@ -268,14 +268,8 @@ void TablePanel::clearTable(int view)
 
 void TablePanel::fitColumns()
 {
-    // The footer's cells stand under the table's: both get the wider of the two widths.
-    gridGarantieTabelle_->widenColumnsToContents();
-    gridGarantieFuss_->widenColumnsToContents();
-    for (int c = 0; c < gridGarantieTabelle_->gridColumnCount(); ++c) {
-        const int width = std::max(gridGarantieTabelle_->columnWidth(c), gridGarantieFuss_->columnWidth(c));
-        gridGarantieTabelle_->setColumnWidth(c, width);
-        gridGarantieFuss_->setColumnWidth(c, width);
-    }
+    // The footer's cells stand under the table's.
+    widgets::widenAlignedColumnsToContents({gridGarantieTabelle_, gridGarantieFuss_});
 }
 
 void TablePanel::showNotComputed()

@@ -213,6 +213,7 @@ void GuaranteeListPanel::fill(const std::vector<ListEntry>& entries, bool tips, 
     colourRows(tips ? Colouring::None : Colouring::WayGroups);
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     designationMinimum_ = 1800;
     widenDesignationColumn();
     filling_ = false;
@@ -596,6 +597,8 @@ void GuaranteeTablePanel::showRows(const std::vector<TableRow>& rows, int shownR
         gridGarantieFuss_->setCellText(1, tableRankKey(r), footer[std::size_t(r)]);
     gridGarantieFuss_->setCellText(1, columns::kFälle, cases);
     gridGarantieFuss_->setCellText(1, columns::kProzent, QStringLiteral("100,00%"));
+    // The footer's cells stand under the table's.
+    widgets::widenAlignedColumnsToContents({gridGarantieTabelle_, gridGarantieFuss_});
 }
 
 PrintedView GuaranteeTablePanel::shown(const std::vector<TableRow>& rows) const

@@ -1142,4 +1142,20 @@ bool DataGrid::cellHidden(int row, const ColumnKey& key) const
     return cell(row, key).hidden;
 }
 
+void widenAlignedColumnsToContents(std::initializer_list<DataGrid*> grids)
+{
+    int columns = 0;
+    for (DataGrid* g : grids) {
+        g->widenColumnsToContents();
+        columns = std::max(columns, g->gridColumnCount());
+    }
+    for (int c = 0; c < columns; ++c) {
+        int width = 0;
+        for (DataGrid* g : grids)
+            width = std::max(width, g->columnWidth(c));
+        for (DataGrid* g : grids)
+            g->setColumnWidth(c, width);
+    }
+}
+
 } // namespace widgets

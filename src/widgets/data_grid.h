@@ -326,4 +326,8 @@ private:
     QFrame* rowLine_ = nullptr;
 };
 
+// Widens the columns of grids that stand one under the other (a table and its footer) to
+// their contents, each column to the wider of its widths, so their cells stay aligned.
+void widenAlignedColumnsToContents(std::initializer_list<DataGrid*> grids);
+
 } // namespace widgets
