@@ -796,7 +796,8 @@ void DataGrid::widenColumnsToContents(int sampleRows)
         if (isColumnHidden(c - 1))
             continue;
         const DataGridModel::Column& col = model_->columns[c - 1];
-        int need = (col.headerBold || font().bold() ? bold : plain).horizontalAdvance(col.caption);
+        // Measured bold: the header shows the current column's caption bold.
+        int need = bold.horizontalAdvance(col.caption);
         if (col.kind != ColumnKind::CheckBox)
             for (int r : rows) {
                 const std::vector<GridCell>& cells = model_->rowCells(r);
