@@ -119,11 +119,6 @@ void frm3SpielPlan::Form_Load()
     inhalt->setObjectName(QStringLiteral("inhalt"));
     auto* main = new QVBoxLayout(inhalt);
     main->setContentsMargins(0, 0, 0, 0);
-    // The games, the predictions and the evaluation take turns on the room, one page each, so
-    // that every grid shows all its games without scrolling.
-    tabBereiche_ = new QTabWidget(inhalt);
-    tabBereiche_->setObjectName(QStringLiteral("tabBereiche"));
-    main->addWidget(tabBereiche_, 1);
 
     // Matches, kick-offs and results.
     frameSpielPlan_ = new QGroupBox(this);
@@ -143,6 +138,12 @@ void frm3SpielPlan::Form_Load()
     games_ = new fixturewindow::MatchGridsPanel(this, frameSpielPlan_);
     sp->addWidget(games_);
     sp->addStretch();
+    // The games, the predictions and the evaluation take turns on the room, one page each, so
+    // that every grid shows all its games without scrolling. The page bar comes after the games
+    // in the keyboard's order: the event's week still has the focus when the window opens.
+    tabBereiche_ = new QTabWidget(inhalt);
+    tabBereiche_->setObjectName(QStringLiteral("tabBereiche"));
+    main->addWidget(tabBereiche_, 1);
     tabBereiche_->addTab(frameSpielPlan_, QStringLiteral("&Spiele"));
     frameEinsatz_ = games_->stakes();
     frameEinsatz_->setShownPath([this] { return sAktSpielplanPfad; });
