@@ -90,6 +90,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -136,7 +137,14 @@ void frm3SpielPlan::Form_Load()
     sp->addWidget(header_);
     games_ = new fixturewindow::MatchGridsPanel(this, frameSpielPlan_);
     sp->addWidget(games_);
-    main->addWidget(frameSpielPlan_, 0);
+    sp->addStretch();
+    // The games, the predictions and the evaluation take turns on the room, one page each, so
+    // that every grid shows all its games without scrolling. The page bar comes after the games
+    // in the keyboard's order: the event's week still has the focus when the window opens.
+    tabBereiche_ = new QTabWidget(inhalt);
+    tabBereiche_->setObjectName(QStringLiteral("tabBereiche"));
+    main->addWidget(tabBereiche_, 1);
+    tabBereiche_->addTab(frameSpielPlan_, QStringLiteral("&Spiele"));
     frameEinsatz_ = games_->stakes();
     frameEinsatz_->setShownPath([this] { return sAktSpielplanPfad; });
     connect(games_, &fixturewindow::MatchGridsPanel::resultsChanged, this, [this] { SPIELPLAN_Prognose_Und_Statistiken_Erstellen_Und_Anzeigen(); });
@@ -157,11 +165,17 @@ void frm3SpielPlan::Form_Load()
     auto* inputs = prediction_->inputsPanel();
     frameProzente = inputs->inputGrids();
     connect(inputs, &fixturewindow::PredictionInputsPanel::oddsMenuItem, this, [this](int item) { cmdQuotexToProzent_MenuClick(item); });
-    connect(inputs, &fixturewindow::PredictionInputsPanel::backOut, this, [this](int game) { games_->focusSign(game); });
+    connect(inputs, &fixturewindow::PredictionInputsPanel::backOut, this, [this](int game) {
+        showPageOf(games_);
+        games_->focusSign(game);
+    });
     connect(inputs, &fixturewindow::PredictionInputsPanel::batchRequested, this, [this] { pnlImporte_->startOddsBatch(); });
     connect(inputs, &fixturewindow::PredictionInputsPanel::specialStatisticsRequested, this, [this] { pnlArchivwerkzeuge_->writeSpecialStatistics(); });
     connect(inputs, &fixturewindow::PredictionInputsPanel::limitTablesRequested, this, [this] { pnlArchivwerkzeuge_->printLimitTables(); });
-    auto* middle = new QHBoxLayout;
+    auto* prognosen = new QWidget(tabBereiche_);
+    prognosen->setObjectName(QStringLiteral("pnlPrognosen"));
+    auto* middle = new QHBoxLayout(prognosen);
+    middle->setContentsMargins(4, 4, 4, 4);
     middle->addWidget(prediction_->typePanel());
     middle->addWidget(inputs, 4);
     framePrognose_ = prediction_->frame();
@@ -171,9 +185,16 @@ void frm3SpielPlan::Form_Load()
     // Takes the place of the prognosis while the list is transferred into tips.
     frameÜbertragen_ = new fixturewindow::TipTransferFrame(this);
     frameÜbertragen_->hide();
+    frameÜbertragen_->installEventFilter(this);
     middle->addWidget(frameÜbertragen_, 3);
-    main->addLayout(middle, 1);
-    main->addWidget(prediction_->addEvaluationPanel(this));
+    tabBereiche_->addTab(prognosen, QStringLiteral("&Prognosen"));
+    auto* auswertung = new QWidget(tabBereiche_);
+    auswertung->setObjectName(QStringLiteral("pnlAuswertungSeite"));
+    auto* figures = new QGridLayout(auswertung);
+    figures->addWidget(prediction_->addEvaluationPanel(this), 0, 0);
+    figures->setRowStretch(1, 1);
+    figures->setColumnStretch(1, 1);
+    tabBereiche_->addTab(auswertung, QStringLiteral("&Auswertung"));
 
     // The command bar and the life cycle of the shown list.
     commandBar_ = new fixturewindow::ListCommandBar(this);
@@ -258,7 +279,10 @@ void frm3SpielPlan::Form_Load()
     // The window opens as large as the screen lets it show its content and grows with it; what
     // does not fit scrolls.
     setMinimumSize(widgets::sizeOnScreen(this, QSize(1024, 600)));
-    resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(30, 60)));
+    // The tallest page sets the height; the bars below the pages come on top of it.
+    const QSize pages = inhalt->sizeHint().expandedTo(inhalt->minimumSizeHint());
+    const int below = bars->sizeHint().height() - bars->itemAt(0)->sizeHint().height();
+    resize(widgets::sizeOnScreen(this, QSize(pages.width() + 30, pages.height() + below + 10)));
     frameEinsatz_->Form_Load();
     prediction_->load();
     // DE15: a line under game 13 of every grid of games sets the goal rows of the super match apart.
@@ -274,6 +298,9 @@ void frm3SpielPlan::Form_Load()
 
 bool frm3SpielPlan::eventFilter(QObject* watched, QEvent* event)
 {
+    // The tips to transfer take the prognosis's place: its page comes to the front.
+    if (watched == frameÜbertragen_ && event->type() == QEvent::ShowToParent)
+        showPageOf(frameÜbertragen_);
     if (watched == frameSpielPlan_ && event->type() == QEvent::MouseButtonRelease) {
         lifeCycle_->stampPrognosisWithBegin();
         return true;
@@ -334,9 +361,23 @@ bool frm3SpielPlan::savePlan(const QString& path, QString& prognosisShot) { retu
 
 void frm3SpielPlan::SPIELPLAN_Veranstaltungsdaten_Anzeigen() { header_->showEventDates(); }
 
+void frm3SpielPlan::showPageOf(QWidget* control)
+{
+    for (int i = 0; i < tabBereiche_->count(); ++i) {
+        if (i == tabBereiche_->currentIndex() || !tabBereiche_->widget(i)->isAncestorOf(control))
+            continue;
+        // Qt would hand the focus to a control of the new page on the way, which ends the
+        // match mark or picks a display option; the caller gives the focus where it belongs.
+        if (QWidget* f = focusWidget(); f && tabBereiche_->currentWidget()->isAncestorOf(f))
+            f->clearFocus();
+        tabBereiche_->setCurrentIndex(i);
+    }
+}
+
 void frm3SpielPlan::editFirstPercentage()
 {
     widgets::DataGrid* g = frameProzente->percentGrid();
+    showPageOf(g);
     g->setFocus(Qt::TabFocusReason);
     g->setCurrentCell(1, g->columnKey(1));
     SPIELPLAN_Spielzeile_Hervorheben(1);

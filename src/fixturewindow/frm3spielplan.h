@@ -23,6 +23,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace predictions {
 class PredictionInputGrids;
@@ -118,6 +119,10 @@ private:
     QPushButton* cmdDownloadHeader_ = nullptr;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match being worked on
     void editFirstPercentage();
+    QTabWidget* tabBereiche_ = nullptr; // the pages of games, predictions and evaluation
+    // Brings the page that holds `control` to the front: the keyboard's way through the grids
+    // crosses from one page to the next.
+    void showPageOf(QWidget* control);
     fixturewindow::StakesFrame* frameEinsatz_ = nullptr;
     // The list and the window's own record of the shown prediction inputs.
     bool savePlan(const QString& path, QString& prognosisShot);

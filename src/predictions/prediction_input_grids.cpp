@@ -421,7 +421,7 @@ void PredictionInputGrids::moveTo(int grid, int row, int column)
         return;
     }
     widgets::DataGrid* g = grid == 1 ? gridTendenzen : grid == 2 ? gridProzentPrognose : gridQuotenPrognose;
-    if (!g->isVisible() && grid == 1) // a hidden tendency grid (not German) is passed over
+    if (!g->isVisibleTo(this) && grid == 1) // a hidden tendency grid (not German) is passed over
         return moveTo(0, lastPlayedGame(games()), 2);
     g->setFocus(Qt::TabFocusReason);
     g->setCurrentCell(row, g->columnKey(column + (grid == 1 ? 0 : 1)));

@@ -46,7 +46,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -171,6 +173,8 @@ public:
     }
 
     const QStringList& findings() const { return findings_; }
+    // The grids of the bet type's games that were audited while the user could see them.
+    const QSet<QString>& shownGameGrids() const { return shownGameGrids_; }
 
 private:
     // The least size the window takes: its own minimum, else what its layout needs.
@@ -332,8 +336,10 @@ private:
             const int room = std::min(t->viewport()->height(), shown(t->viewport()).height());
             if (need > room + 1)
                 fail(t, QStringLiteral("shows %1 px of the %2 px of its %3 rows").arg(room).arg(need).arg(rows));
-            if (games)
+            if (games) {
                 cells(t);
+                shownGameGrids_.insert(t->objectName());
+            }
         }
     }
 
@@ -367,6 +373,7 @@ private:
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
+    QSet<QString> shownGameGrids_;
 };
 
 // Sees every window show; one that shows smaller than any window of the program is shown before
@@ -570,11 +577,34 @@ protected:
     FixtureListAudit() { games_ = GetParam(); }
 };
 
+// Every page of the window's tabs in turn, as the user sees it without scrolling; the first
+// page is in front again afterwards.
+void auditPages(Auditor& auditor, QWidget* window, const QString& name)
+{
+    const auto tabs = window->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) {
+        auditor.auditWithoutScrolling(window, name);
+        picture(window, name);
+    }
+    for (QTabWidget* t : tabs) {
+        for (int i = 0; i < t->count(); ++i) {
+            t->setCurrentIndex(i);
+            kvtest::processEvents();
+            const QString page = name + QStringLiteral(" ") + plain(t->tabText(i));
+            auditor.auditWithoutScrolling(window, page);
+            picture(window, page);
+        }
+        t->setCurrentIndex(0);
+        kvtest::processEvents();
+    }
+}
+
 } // namespace
 
 // The fixture-list window with a whole list open (long club names, kick-offs, results, fair
 // odds), at its opening size and at the size of the screen: every grid of the games shows all
-// its rows and every cell whole, and the match grid takes the room the larger window gives.
+// its rows and every cell whole inside the visible window, on one page or another, and the
+// match grid takes the room the larger window gives.
 TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
 {
     g_SPIELPLAN_sVAKennung = QStringLiteral("51/2026");
@@ -610,16 +640,20 @@ TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
     ASSERT_NE(matches, nullptr);
     ASSERT_EQ(matches->model()->index(0, 3).data().toString(), QStringLiteral("Borussia Mönchengladbach"));
     const QString name = QStringLiteral("frm3SpielPlan %1 Spiele").arg(games_);
-    auditor_.audit(w, name);
-    picture(w, name);
+    const QSet<QString> gameGrids = {QStringLiteral("gridSpielplanSP"), QStringLiteral("gridAnpfiffzeiten"),
+                                     QStringLiteral("gridErgebnisse"), QStringLiteral("gridHandicap"),
+                                     QStringLiteral("gridTendenzen"), QStringLiteral("gridProzentPrognose"),
+                                     QStringLiteral("gridQuotenPrognose"), QStringLiteral("gridFairProzente"),
+                                     QStringLiteral("gridPrognose")};
+    auditPages(auditor_, w, name);
+    EXPECT_EQ(auditor_.shownGameGrids(), gameGrids);
     const int homeColumn = matches->columnWidth(3);
     // Maximised: the screen less the title bar.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, kTitleBar);
     ASSERT_LT(w->width(), screen.width());
     w->resize(screen);
     kvtest::processEvents();
-    auditor_.audit(w, name + QStringLiteral(" maximiert"));
-    picture(w, name + QStringLiteral(" maximiert"));
+    auditPages(auditor_, w, name + QStringLiteral(" maximiert"));
     EXPECT_GT(matches->columnWidth(3), homeColumn);
     auditor_.auditAtMinimum(w, name);
     report(auditor_);

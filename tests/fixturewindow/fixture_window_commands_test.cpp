@@ -143,6 +143,7 @@ TEST_F(FixtureCommandsTest, TendencyHeadAndSeparatorLinesFollowTheBetType)
         for (const char* name : lines) {
             auto* line = w.findChild<QFrame*>(QString::fromLatin1(name));
             ASSERT_NE(line, nullptr) << name;
+            pickTabOf(line);
             EXPECT_EQ(line->isVisibleTo(&w), c.separated) << name << " " << g_WETTART_sWettartKZ.toStdString();
         }
         if (c.separated) {

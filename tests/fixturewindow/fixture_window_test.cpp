@@ -487,6 +487,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     g_SPIELPLAN_sSpieltag[13] = QStringLiteral("XX"); // cancelled: Shift+TAB passes it over
     auto* tdz = frameProzente(w)->tendencyGrid();
     auto* prz = frameProzente(w)->percentGrid();
+    pickTabOf(tdz);
     tdz->setFocus();
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_5, QStringLiteral("5")); // the cell takes the digit and the cursor moves on
@@ -515,6 +516,7 @@ TEST_F(FixtureWindowTest, KeysMoveAlongTheInputGridsAndTenthsMoveOnAfterTheirDig
     EXPECT_EQ(tdz->currentColumnKey(), fixturewindow::columns::kTDZ2);
     tdz->setCurrentCell(1, fixturewindow::columns::kTDZ1);
     typeKey(tdz, Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_TRUE(gridErgebnisse(w)->hasFocus());
     EXPECT_EQ(gridErgebnisse(w)->currentRowNumber(), 12);
     EXPECT_EQ(gridErgebnisse(w)->currentColumnKey(), fixturewindow::columns::kTotoKZ);
     EXPECT_EQ(gridSpielplanSP(w)->cellBackColor(12, fixturewindow::columns::kHeim), fixturewindow::kHighlightedMatch);
@@ -900,6 +902,7 @@ TEST_F(FixtureWindowTest, ControlsShowTheirHintsAndTheirFocusEndsTheMatchMark)
     hover(named("txtStatistikBereich_2"));
     EXPECT_EQ(main.panel(3), QString());
     // The head buttons stand over their columns of the prognosis grid.
+    pickTabOf(named("gridPrognose"));
     const auto* grid = static_cast<widgets::DataGrid*>(named("gridPrognose"));
     const auto gridX = [grid](const widgets::ColumnKey& key) {
         return grid->viewport()->mapTo(grid->window(), QPoint(grid->columnViewportPosition(grid->columnNumber(key) - 1), 0)).x();
@@ -1017,7 +1020,8 @@ void fillALongList()
     }
 }
 
-// Every grid of the window's games shows all of them, and every cell and box its whole text.
+// Every grid of the window's games shows all of them, and every cell and box its whole text,
+// each on its page; the matches are in front again afterwards.
 QStringList cutTexts(frm3SpielPlan& w)
 {
     QStringList cut;
@@ -1026,6 +1030,7 @@ QStringList cutTexts(frm3SpielPlan& w)
                                              frameProzente(w)->oddsGrid(), frameProzente(w)->fairPercentGrid(), gridPrognose(w)};
     for (widgets::DataGrid* g : grids) {
         const QString name = g->objectName();
+        pickTabOf(g);
         if (!g->isVisibleTo(&w))
             continue;
         const int need = 13 * g->verticalHeader()->defaultSectionSize();
@@ -1047,6 +1052,7 @@ QStringList cutTexts(frm3SpielPlan& w)
             cut << name + QStringLiteral(" scrolls sideways");
     }
     for (QLineEdit* e : w.findChildren<QLineEdit*>()) {
+        pickTabOf(e);
         if (!e->isVisibleTo(&w) || e->text().isEmpty() || e->parentWidget()->inherits("QAbstractItemView"))
             continue;
         QStyleOptionFrame o;
@@ -1056,6 +1062,7 @@ QStringList cutTexts(frm3SpielPlan& w)
         if (QFontMetrics(e->font()).horizontalAdvance(e->text()) > room)
             cut << QStringLiteral("%1 \"%2\" has %3 px").arg(e->objectName(), e->text()).arg(room);
     }
+    pickTabOf(gridSpielplanSP(w));
     return cut;
 }
 

@@ -68,6 +68,7 @@ void typeIntoField(QWidget* field, const QString& text)
 void typeIntoGridCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text, QChar leave)
 {
     ASSERT_NE(grid, nullptr);
+    showPageOf(grid);
     const auto shownEditor = [grid]() -> QLineEdit* {
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())

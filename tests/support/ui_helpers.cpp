@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -162,8 +163,20 @@ void typeKeys(QWidget* w, const QString& keys)
     processEvents();
 }
 
+void pickTabOf(QWidget* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (tabs && tabs->indexOf(w) >= 0 && tabs->currentWidget() != w) {
+            tabs->setCurrentWidget(w);
+            processEvents();
+        }
+    }
+}
+
 QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key)
 {
+    pickTabOf(grid);
     const QModelIndex i = grid->model()->index(row - 1, grid->columnNumber(key) - 1);
     grid->scrollTo(i);
     return grid->visualRect(i).center();

@@ -83,8 +83,11 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // Keys typed one by one into the widget (the one with the focus); '\n' is Enter.
 void typeKeys(QWidget* w, const QString& keys);
 
-// A grid cell as the user reaches it: scrolled into view, clicked (with `button`), or
-// clicked and its editor given the text, ended with Enter. `key` is the column's key.
+// Brings the tab pages that hold the control to the front, as a person picks the tab first.
+void pickTabOf(QWidget* control);
+
+// A grid cell as the user reaches it: on its page, scrolled into view, clicked (with `button`),
+// or clicked and its editor given the text, ended with Enter. `key` is the column's key.
 QPoint cellCentre(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key);
 void clickCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, Qt::MouseButton button = Qt::LeftButton);
 void typeIntoCell(widgets::DataGrid* grid, int row, const widgets::ColumnKey& key, const QString& text);
