@@ -251,7 +251,9 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), window);
     frameTippplanFürFilter->setObjectName(QStringLiteral("frameTippplanFürFilter"));
     planFilterGrid = new filters::TipPlanFilterGrid(frameTippplanFürFilter);
-    (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
+    auto* planFilterBox = new QVBoxLayout(frameTippplanFürFilter);
+    planFilterBox->setContentsMargins(4, 2, 4, 2); // beside the criterion frames, as high as their rows
+    planFilterBox->addWidget(planFilterGrid);
     connect(planFilterGrid, &filters::TipPlanFilterGrid::gameClicked, this, &PlanArea::gridTippplanImFilterfenster_Click);
     connect(planFilterGrid, &filters::TipPlanFilterGrid::selectionHeaderClicked, this,
             &PlanArea::gridTippplanImFilterfenster_HeaderClick);
