@@ -72,6 +72,7 @@ QWidget* container(const QString& name, const QString& what, QWidget* parent, QW
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0); // the panel's own frames keep it off the edges
     note = new QLabel(what, w);
     note->setObjectName(name + QStringLiteral("_Platz"));
     note->setEnabled(false);
