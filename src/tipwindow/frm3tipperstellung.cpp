@@ -93,14 +93,15 @@ void fill(QWidget* container, QWidget* note, QWidget* panel)
     box->insertWidget(0, panel, 1);
 }
 
-// The window's size when it opens: larger than drawn where the screen has room (a panel and
-// the title bar left over), at most half as large again.
+// The window's size when it opens: larger than drawn where the screen has room (its title bar
+// and frame left over: the free area already leaves out the desktop's panel), at most half as
+// large again.
 QSize openingSize(const QSize& design)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return design;
-    const QRect free = screen->availableGeometry().adjusted(0, 0, -40, -100);
+    const QRect free = screen->availableGeometry().adjusted(0, 0, -40, -40);
     return QSize(std::clamp(free.width(), design.width(), design.width() * 3 / 2),
                  std::clamp(free.height(), design.height(), design.height() * 3 / 2));
 }
