@@ -460,6 +460,13 @@ protected:
             kvtest::processEvents();
             ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
             check(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
+            if (part == 1) { // the range preview in the place of the plan
+                kvtest::click(w, QStringLiteral("cmdVorschau"));
+                kvtest::processEvents();
+                check(QStringLiteral("frm3TippErstellung TZ Vorschau"));
+                kvtest::click(w, QStringLiteral("cmdZumTippplan"));
+                kvtest::processEvents();
+            }
         }
         report(auditor_);
     }
