@@ -104,6 +104,16 @@ QWidget* BlockFilterPanel::blockView() const
     return gridFilterblöcke_;
 }
 
+void BlockFilterPanel::placeBesideFrames(QWidget* w)
+{
+    sideColumn_->insertWidget(placedBeside_++, w);
+}
+
+void BlockFilterPanel::placeAboveFrames(QWidget* w)
+{
+    framesColumn_->insertWidget(0, w);
+}
+
 BlockFilterPanel::~BlockFilterPanel()
 {
     // The limit fields check themselves when they lose the focus, which deleting them causes.
@@ -115,6 +125,7 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picTZundGTFilter"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
 
     lblNixDaHinweis_ = new QLabel(this);
     lblNixDaHinweis_->setObjectName(QStringLiteral("lblNixDaHinweis"));
@@ -164,17 +175,21 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
     };
     buttons->addWidget(info(0, this), 1, 11);
     for (int i = 0; i < buttons->count(); ++i)
-        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()); b && b != cmdDelBlock_)
-            widgets::fitButtonToText(b);
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget())) {
+            if (b != cmdDelBlock_)
+                widgets::fitButtonToText(b);
+            widgets::shrinkToTextHeight(b);
+        }
     layout->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
+    sideColumn_ = new QVBoxLayout;
+    sideColumn_->setSpacing(2);
     // Two lines: on one line the check box alone would take the room the criterion frames need.
     chkAnzeigeRangfolge_ = new widgets::CheckBox(QStringLiteral("Anzeige Rangfolge\nanstelle Spielnr."), this);
     chkAnzeigeRangfolge_->setObjectName(QStringLiteral("chkAnzeigeRangfolge"));
     connect(chkAnzeigeRangfolge_, &QCheckBox::clicked, this, [this] { BLOCKFILTER_GridFilterblöcke_Kopf_Setzen(); });
-    left->addWidget(chkAnzeigeRangfolge_);
+    sideColumn_->addWidget(chkAnzeigeRangfolge_);
     gridFilterblöcke_ = new widgets::DataGrid(this);
     gridFilterblöcke_->setObjectName(QStringLiteral("gridFilterblöcke"));
     gridFilterblöcke_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -193,11 +208,15 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         if (key.startsWith(QLatin1String("FB")))
             emit headerDoubleClicked(key.mid(2).toInt());
     });
-    left->addWidget(gridFilterblöcke_);
-    middle->addLayout(left);
+    sideColumn_->addWidget(gridFilterblöcke_);
+    sideColumn_->addStretch(1);
+    middle->addLayout(sideColumn_);
 
-    auto* frames = new QVBoxLayout;
-    auto* negation = new QHBoxLayout;
+    framesColumn_ = new QVBoxLayout;
+    framesColumn_->setSpacing(2);
+    auto* frames = framesColumn_;
+    // The options one under the other beside the frames: the frames keep the height for their rows.
+    auto* negation = new QVBoxLayout;
     const char* captions[2] = {"Normal-Filterung", "Filter-Negierung"};
     for (int i = 0; i < 2; ++i) {
         auto* o = new widgets::OptionButton(QString::fromUtf8(captions[i]), this);
@@ -206,12 +225,15 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
         negation->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { negationClicked(i); });
     }
-    frames->addLayout(negation);
+    sideColumn_->insertLayout(sideColumn_->indexOf(chkAnzeigeRangfolge_) + 1, negation);
     for (int f = 1; f <= 6; ++f) {
         auto* frame = new widgets::Frame(QString(), this);
         frame->setObjectName(QStringLiteral("frameFilterart_") + QString::number(f));
         frameFilterart_.set(f, frame);
         auto* grid = new QGridLayout(frame);
+        // Sixteen rows and the plan beside them share the part's height.
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setVerticalSpacing(1);
         // The hint button heads the row buttons' column: a column of its own would take the
         // room the headings need.
         QPushButton* hint = info(f, frame);
@@ -285,6 +307,9 @@ BlockFilterPanel::BlockFilterPanel(QWidget* parent) : QWidget(parent)
             mx->installEventFilter(this);
         }
         frame->installEventFilter(this);
+        for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QPushButton*>(c) || qobject_cast<QLineEdit*>(c))
+                widgets::shrinkToTextHeight(c);
         frames->addWidget(frame);
     }
     frames->addStretch(1); // a single frame stays at the top, under the options

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QWidget>
+
+class QVBoxLayout;
 #include <functional>
 #include <utility>
 
@@ -84,6 +86,10 @@ public:
     }
     // The grid of the blocks, which the window places in its middle frame.
     QWidget* blockView() const;
+    // Under the block buttons the criterion frames take the right-hand column; the window puts
+    // the plan of the games beside them and a filter's own panel above them.
+    void placeBesideFrames(QWidget* w);
+    void placeAboveFrames(QWidget* w);
 
     // The controls of the criterion rows 1..14, the negation options (0 normal, 1 negated)
     // and the help buttons (0 block frame, 1..6 the frames); others ask through the methods below.
@@ -237,6 +243,9 @@ private:
     std::function<void(int g, int b)> cellClick_;
     std::function<void(int g)> rowClick_;
     widgets::DataGrid* gridFilterblöcke_;
+    QVBoxLayout* sideColumn_ = nullptr;
+    QVBoxLayout* framesColumn_ = nullptr;
+    int placedBeside_ = 0;
     QLabel* lblNixDaHinweis_;
     widgets::CheckBox* chkAnzeigeRangfolge_;
     widgets::ControlArray<QPushButton> cmdBlockNr_;            // 1..20

@@ -60,6 +60,7 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
     setObjectName(QStringLiteral("picDifferenzenFilter"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2); // above the criterion frame, in the part's height
 
     auto* fileRow = new QHBoxLayout;
     txtFileDifferenzen_ = new widgets::TextBox(this);
@@ -101,6 +102,12 @@ DifferencePanel::DifferencePanel(BlockFilterPanel& frame, QWidget* parent) : QWi
                        static_cast<QWidget*>(cmdDifferenzenFilterLöschen_), static_cast<QWidget*>(cmdDelBereich14_)})
         options->addWidget(w);
     layout->addLayout(options);
+    // Beside the plan the row has the width of the criterion frames.
+    widgets::fitButtonToText(cmdDifferenzenFilterLöschen_);
+    widgets::fitButtonToText(cmdDelBereich14_);
+    for (QWidget* w : {static_cast<QWidget*>(txtFileDifferenzen_), static_cast<QWidget*>(cmdDateiDifferenzen_),
+                       static_cast<QWidget*>(cmdDifferenzenFilterLöschen_), static_cast<QWidget*>(cmdDelBereich14_)})
+        widgets::shrinkToTextHeight(w);
 
     analysis_ = new DifferenceAnalysisGrid(this);
     connect(analysis_, &DifferenceAnalysisGrid::affectedShown, this, [this](const QString& text) { frame_.showAffected(kDfPanelRow, text); });

@@ -96,6 +96,7 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("frameWQAnalyse"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     for (int i = 0; i < 2; ++i) {
         auto* g = new widgets::DataGrid(this);
         g->setObjectName(i == 0 ? QStringLiteral("gridWahrscheinlichkeitsFilter") : QStringLiteral("gridQuotenfilter"));

@@ -47,6 +47,8 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
     : QWidget(parent), window_(window), forecast_(forecast)
 {
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setVerticalSpacing(2);
     const char* onOff[] = {"keine Filterung", "W/Q-Filterung"};
     const char* onOffHints[] = {"3,Keine Wahrscheinlichkeits- und Quotenfilterung", "3,Wahrscheinlichkeits- und Quotenfilterung einschalten"};
     for (int i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 #include "fixtures/fixture_list.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -144,8 +145,12 @@ QStringList forecastRankLines(const ResultRowForecast& f, int iAnzRänge)
 ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameWQErgebnis"));
-    auto* layout = new QVBoxLayout(this);
+    // The p-value and the odds of a line side by side, the range under them: the analysis
+    // tables below keep their room in the part's height.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setVerticalSpacing(2);
+    int line = 0;
     for (int i = 0; i < 3; ++i) {
         lblPWert_[i] = new QLabel(this);
         lblQuote_[i] = new QLabel(this);
@@ -154,16 +159,16 @@ ResultRowForecastView::ResultRowForecastView(QWidget* parent) : QWidget(parent)
         lblQuote_[i]->setObjectName(QStringLiteral("lblQuote_%1").arg(i));
         if (i > 0)
             lblWQChancenBereich_[i]->setObjectName(QStringLiteral("lblWQChancenBereich_%1").arg(i));
-        layout->addWidget(lblPWert_[i]);
-        layout->addWidget(lblQuote_[i]);
+        layout->addWidget(lblPWert_[i], line, 0);
+        layout->addWidget(lblQuote_[i], line++, 1);
         if (i > 0)
-            layout->addWidget(lblWQChancenBereich_[i]);
+            layout->addWidget(lblWQChancenBereich_[i], line++, 0, 1, 2);
     }
     lblWQChancenBereich_[0]->setVisible(false);
     cmdWQErgebnis_ = new QPushButton(QStringLiteral("€"), this);
     cmdWQErgebnis_->setObjectName(QStringLiteral("cmdWQErgebnis"));
     cmdWQErgebnis_->setVisible(false);
-    layout->addWidget(cmdWQErgebnis_);
+    layout->addWidget(cmdWQErgebnis_, line, 0, Qt::AlignLeft);
     connect(cmdWQErgebnis_, &QPushButton::clicked, this, [this] { emit resultInfoWanted(cmdWQErgebnis_->toolTip()); });
 }
 

@@ -79,8 +79,11 @@ SequenceGrid::SequenceGrid(QWidget* parent) : QWidget(parent)
     options->addWidget(optGewählt_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     layout->addLayout(options);
     layout->addWidget(gridSequenzen_);
+    // Rows as high as the criterion rows under the table, which shares the part's height with them.
+    gridSequenzen_->verticalHeader()->setDefaultSectionSize(gridSequenzen_->fontMetrics().height() + 4);
     gridSequenzen_->showRowsWithoutScrolling(9); // the nine pairs, the shortest table, whole
 
     connect(gridSequenzen_, &widgets::DataGrid::cellEdited, this, [this](int row, const widgets::ColumnKey& key) {

@@ -139,6 +139,7 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     setObjectName(QStringLiteral("picSequenzenFilter"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2); // above the criterion frame, in the part's height
 
     // The table's caption and the file box whose button ticks the sequences of a text file.
     auto* extras = new QHBoxLayout;
@@ -243,6 +244,10 @@ SequencePanel::SequencePanel(BlockFilterPanel& frame, QWidget* parent) : QWidget
     for (QPushButton* b : {cmdAnalyseSQ_, cmdWechselSeq_, cmdDelBereich13_})
         buttons->addWidget(b);
     layout->addLayout(buttons);
+    for (QWidget* w : {static_cast<QWidget*>(cmdSequenzenCaption_), static_cast<QWidget*>(txtFileSequenzen_),
+                       static_cast<QWidget*>(cmdFileSequenzen_), static_cast<QWidget*>(cmdAnalyseSQ_),
+                       static_cast<QWidget*>(cmdWechselSeq_), static_cast<QWidget*>(cmdDelBereich13_)})
+        widgets::shrinkToTextHeight(w);
 
     connect(chkSeparierung_, &QCheckBox::clicked, this, &SequencePanel::SQ_Separierung_Umschalten);
     connect(chkSQGTSequenzen_, &QCheckBox::clicked, this, [this] {

@@ -46,6 +46,10 @@ TipPlanFilterGrid::TipPlanFilterGrid(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gridTippplanImFilterfenster_);
     layout->addWidget(lblFooter_);
+    // The plan stands beside the criterion frames, its thirteen games as high as their rows; its
+    // columns fit its width, so no scroll bar takes a row's room.
+    gridTippplanImFilterfenster_->verticalHeader()->setDefaultSectionSize(gridTippplanImFilterfenster_->fontMetrics().height() + 4);
+    gridTippplanImFilterfenster_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widgets::setTag(gridTippplanImFilterfenster_, QStringLiteral("0,Tabellenübersicht mit allen Prognose-Werten"));
     resultSign_ = [](int g) { return g >= 1 && g <= 15 ? g_SPIELPLAN_sTotoKZ[g] : QString(); };
     connect(gridTippplanImFilterfenster_, &widgets::DataGrid::cellClicked, this,
@@ -85,6 +89,9 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
 {
     auto* g = gridTippplanImFilterfenster_;
     const auto center = Qt::AlignCenter;
+    // Columns as narrow as drawn (the lines a pixel wide), wider only where a caption needs it:
+    // the plan stands beside the criterion frames.
+    g->horizontalHeader()->setMinimumSectionSize(1);
     for (int i = 0; i < 3; ++i)
         g->addColumn(kSigns[i], g_TIPP_sGrundtippZeichen[i + 1], 235, widgets::ColumnKind::Text, center);
     g->addColumn(filters::columns::kKracher, QStringLiteral("K"), 235, widgets::ColumnKind::Text, center);
@@ -94,6 +101,9 @@ void TipPlanFilterGrid::TIPPPLAN_GridTippplanImFilterfenster_Spalten_Anlegen()
     g->setColumnEditable(filters::columns::kSpielauswahl, true);
     for (const widgets::ColumnKey& line : {filters::columns::kLINE1, filters::columns::kLINE2, filters::columns::kLINE3})
         g->addColumn(line, QString(), 10);
+    g->widenColumnsToContents(0);
+    g->widenColumnFor(filters::columns::kRF, QStringLiteral("00"));
+    g->setMinimumWidth(g->widthOfColumns());
     QHeaderView* h = g->horizontalHeader();
     h->moveSection(h->visualIndex(7), 3);
     h->moveSection(h->visualIndex(8), 6);

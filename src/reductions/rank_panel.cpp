@@ -53,6 +53,8 @@ RankPanel::RankPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameRangkürzung"));
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
     addOptionRow(optRKFilterungOnOff, QStringLiteral("optRKFilterungOnOff"), 0,
                {QStringLiteral("keine Rangkürzung"), QStringLiteral("Rangkürzung")}, layout);
     addOptionRow(optRKRang, QStringLiteral("optRKRang"), 1,

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tipplan {
@@ -47,8 +48,12 @@ void setColours(QWidget* w, const QColor& back, const QColor& text)
 TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frameTippbasis"));
+    // Compact rows: the panel shares the plan frame's height with the plan of all games.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
     auto* kinds = new QHBoxLayout;
+    kinds->setSpacing(2);
     const char* const kindCaptions[] = {"", "Vollsystem", "Standardsystem", "Profisystem", "Eigensystem", "Importierter Tipp"};
     const char* const kindHints[] = {"", "Basissystem ist das Vollsystem (1. Rang-Garantie)", "Das Basis-System ist das Standardsystem",
                                      "Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)",
@@ -60,6 +65,11 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
         o->setAutoExclusive(false);
         widgets::setTag(o, QStringLiteral("0,") + QString::fromUtf8(kindHints[k]));
         optBasisSystem.set(k, o);
+        // As wide as mark and caption: the style's margin beyond that would push the fifth kind
+        // out of the plan frame's width.
+        const QStyle* style = o->style();
+        o->setMinimumWidth(o->fontMetrics().horizontalAdvance(o->text()) + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o)
+                           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o) + 2);
         kinds->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, o, k] {
             ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));
@@ -93,11 +103,14 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     lblDIV19->setObjectName(QStringLiteral("lblDIV_19"));
     lblDIV19->setEnabled(false);
     lblDIV19->installEventFilter(this);
-    ranks->addWidget(cmdGarantieTabelle, 0, 8);
-    ranks->addWidget(lblDIV19, 1, 8);
+    ranks->setVerticalSpacing(0);
     layout->addLayout(ranks);
 
+    // The guarantee table's button stands beside the row counts, where the row has room.
     auto* info = new QGridLayout;
+    info->setVerticalSpacing(0);
+    info->addWidget(cmdGarantieTabelle, 0, 8, 1, 2);
+    info->addWidget(lblDIV19, 1, 8, 1, 2);
     for (int i = 1; i <= 6; ++i) {
         auto* t = new widgets::TextBox(this);
         t->setObjectName(QStringLiteral("txtAnzBkZwDw_") + QString::number(i));
@@ -124,8 +137,17 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     }
     lblSystemUrsprung = new QLabel(this);
     lblSystemUrsprung->setObjectName(QStringLiteral("lblSystemUrsprung"));
-    info->addWidget(lblSystemUrsprung, 4, 0, 1, 10);
+    info->addWidget(lblSystemUrsprung, 4, 0, 1, 6);
+    info_ = info;
     layout->addLayout(info);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w))
+            widgets::shrinkToTextHeight(w);
+}
+
+void TipBasisPanel::placeBesideOrigin(QWidget* w)
+{
+    info_->addWidget(w, 4, 6, 1, 4);
 }
 
 bool TipBasisPanel::eventFilter(QObject* watched, QEvent* event)

@@ -12,12 +12,17 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QGridLayout;
+
 namespace tipplan {
 
 class TipBasisPanel : public QWidget, public BasisView {
     Q_OBJECT
 public:
     explicit TipBasisPanel(QWidget* parent = nullptr);
+
+    // A control of the window's (the system command) in the last row, beside the origin text.
+    void placeBesideOrigin(QWidget* w);
 
     // Ticks kind iArt and rank iRang without a click (a preset of a new tip).
     void presetBasis(int iArt, int iRang);
@@ -55,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QGridLayout* info_ = nullptr;
     widgets::ControlArray<widgets::OptionButton> optBasisSystem; // 1..5 = basis kind
     widgets::ControlArray<widgets::OptionButton> optGarRang;     // 1..7 = guaranteed rank
     widgets::ControlArray<QLabel> lblGarantieJeRang;             // 1..7

@@ -126,6 +126,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
     probabilityPage_ = wq;
     wq->setObjectName(QStringLiteral("picWQFilter"));
     auto* wqBox = new QVBoxLayout(wq);
+    wqBox->setContentsMargins(0, 0, 0, 0);
+    wqBox->setSpacing(2);
     wqForecast_ = new filters::ResultRowForecastView(wq);
     wqForecast_->setResultSign(resultSign);
     probabilityPanel_ = new filters::ProbabilityPanel(run_, *wqForecast_, wq);

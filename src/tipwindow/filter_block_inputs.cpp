@@ -13,6 +13,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/range_preview_panel.h"
+#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
 
@@ -57,6 +58,13 @@ FilterBlockInputs::FilterBlockInputs(const filters::RunContext& window, QWidget*
     row->addWidget(cmdVorschau);
     row->addWidget(cmdTZGTSPHinweis);
     row->addStretch(1);
+    // The strip stays as narrow as the plan above it.
+    row->setSpacing(2);
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(row->itemAt(i)->widget())) {
+            widgets::fitButtonToText(b);
+            widgets::shrinkToTextHeight(b);
+        }
     connect(cmdVorschau, &QPushButton::clicked, this, [this] { preview_.cmdVorschau_Click(); });
     connect(cmdTZGTSPHinweis, &QPushButton::clicked, this, [] { BLOCKFILTER_Hilfetext_TZ_GT_Anzeigen(0); });
 

@@ -72,6 +72,7 @@ QWidget* container(const QString& name, const QString& what, QWidget* parent, QW
     auto* w = new QWidget(parent);
     w->setObjectName(name);
     auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0); // the panel's own frames keep it off the edges
     note = new QLabel(what, w);
     note->setObjectName(name + QStringLiteral("_Platz"));
     note->setEnabled(false);
@@ -92,14 +93,15 @@ void fill(QWidget* container, QWidget* note, QWidget* panel)
     box->insertWidget(0, panel, 1);
 }
 
-// The window's size when it opens: larger than drawn where the screen has room (a panel and
-// the title bar left over), at most half as large again.
+// The window's size when it opens: larger than drawn where the screen has room (its title bar
+// and frame left over: the free area already leaves out the desktop's panel), at most half as
+// large again.
 QSize openingSize(const QSize& design)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return design;
-    const QRect free = screen->availableGeometry().adjusted(0, 0, -40, -100);
+    const QRect free = screen->availableGeometry().adjusted(0, 0, -40, -40);
     return QSize(std::clamp(free.width(), design.width(), design.width() * 3 / 2),
                  std::clamp(free.height(), design.height(), design.height() * 3 / 2));
 }
@@ -266,30 +268,40 @@ void frm3TippErstellung::placePlanPanels()
     static_cast<QVBoxLayout*>(frameTippplanFürEingabe_->layout())->insertWidget(1, plan_->pages(), 1);
 }
 
-// The filter area's panels take the places of the notes: the block buttons in their frame, the
-// sequence, difference and count panels between the note and the block frame, then the plan
-// of the block filters with the block inputs' buttons under it, the range preview at the end,
-// the W/Q page and the reductions in their part containers. The open preview takes the place
-// of the plan and its buttons.
+// The filter area's panels take the places of the notes: the block buttons in their frame with
+// the criterion frames under them, the sequence and difference panels above those frames, the
+// plan of the block filters with the block inputs' buttons beside them, the range preview
+// under the plan, the W/Q page and the reductions in their part containers. The open preview
+// takes the place of the plan and its buttons.
 void frm3TippErstellung::placeFilterPanels()
 {
-    (new QVBoxLayout(frameBlockfilter_))->addWidget(filter_->blockPanel());
+    filters::BlockFilterPanel* blocks = filter_->blockPanel();
+    auto* blockFrameBox = new QVBoxLayout(frameBlockfilter_);
+    blockFrameBox->setContentsMargins(4, 2, 4, 2);
+    blockFrameBox->addWidget(blocks);
     auto* blockBox = static_cast<QVBoxLayout*>(picBlockfilter_->layout());
-    blockBox->insertWidget(1, filter_->sequencePanel(), 1);
-    blockBox->insertWidget(2, filter_->differencePanel(), 1);
-    blockBox->insertWidget(3, filter_->countsPanel());
+    blockBox->setContentsMargins(0, 0, 0, 0);
+    blocks->placeAboveFrames(filter_->differencePanel());
+    blocks->placeAboveFrames(filter_->sequencePanel());
+    // The criterion frames and the plan start right under the block buttons.
+    for (int i = blockBox->count() - 1; i >= 0; --i)
+        if (blockBox->itemAt(i)->spacerItem())
+            delete blockBox->takeAt(i);
+    blockBox->insertWidget(1, filter_->countsPanel());
+    blockBox->addStretch(1);
     auto* planSide = new QWidget(picBlockfilter_);
     planSide->setObjectName(QStringLiteral("picTippplanFürFilter"));
     auto* planBox = new QVBoxLayout(planSide);
     planBox->setContentsMargins(0, 0, 0, 0);
+    planBox->setSpacing(2);
     planBox->addWidget(plan_->filterPlanView());
     planBox->addWidget(filter_->blockInputs()->buttonStrip());
-    blockBox->addWidget(planSide);
+    blocks->placeBesideFrames(planSide);
+    blocks->placeBesideFrames(filter_->rangePreview());
     picBlockfilterNote_->hide();
     fill(picSpRkZk_(1), picSpRkZkNote_(1), filter_->probabilityPage());
     fill(picSpRkZk_(2), picSpRkZkNote_(2), filter_->rankPanel());
     fill(picSpRkZk_(3), picSpRkZkNote_(3), filter_->randomPanel());
-    blockBox->addWidget(filter_->rangePreview());
     connect(filter_->rangePreview(), &tipwindow::RangePreviewPanel::openChanged, planSide,
             [planSide](bool open) { planSide->setVisible(!open); });
 }

@@ -34,6 +34,7 @@
 #include "tipplan/tip_plan_input_grid.h"
 #include "tipplan/tip_state.h"
 #include "widgets/popup_menu.h"
+#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "tipwindow/grid_columns.h"
@@ -123,7 +124,7 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
 
     // Basis choice: kind, rank and guarantee from the basis panel, the system command beside it.
     auto* basisColumn = new QVBoxLayout(basisPage);
-    basisColumn->setContentsMargins(2, 2, 2, 2);
+    basisColumn->setContentsMargins(0, 2, 0, 0);
     basisPanel = new tipplan::TipBasisPanel(basisPage);
     connect(basisPanel, &tipplan::TipBasisPanel::kindClicked, this, &PlanArea::optBasisSystem_Click);
     connect(basisPanel, &tipplan::TipBasisPanel::rankClicked, this, &PlanArea::optGarRang_Click);
@@ -150,14 +151,22 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     connect(mnuSystemLaden, &QMenu::aboutToShow, this, [this] { cmdSystemLaden_DropDown(); });
     // The button itself loads as item 1 does; its menu offers the other scopes.
     connect(cmdSystemLaden, &QPushButton::clicked, this, [this] { cmdSystemLaden_MenuClick(1); });
-    auto* systemRow = new QHBoxLayout;
+    auto* systemBar = new QWidget(basisPage);
+    systemBar->setObjectName(QStringLiteral("picSystemLaden"));
+    auto* systemRow = new QHBoxLayout(systemBar);
+    systemRow->setContentsMargins(0, 0, 0, 0);
+    systemRow->setSpacing(2);
     systemRow->addWidget(cmdSystemLaden);
     auto* menuButton = new QPushButton(QStringLiteral("▾"), basisPage);
     menuButton->setObjectName(QStringLiteral("cmdSystemLadenMenü"));
     menuButton->setMenu(mnuSystemLaden);
     systemRow->addWidget(menuButton);
     systemRow->addStretch(1);
-    basisColumn->addLayout(systemRow);
+    widgets::fitButtonToText(menuButton);
+    for (QPushButton* b : {cmdSystemLaden, menuButton})
+        widgets::shrinkToTextHeight(b);
+    basisPanel->placeBesideOrigin(systemBar);
+    basisColumn->addStretch(1);
     pages->addTab(scrolled(basisPage), QStringLiteral("Tipp-Basis"));
 
     // Prognosis panel.
@@ -251,7 +260,9 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     frameTippplanFürFilter = new QGroupBox(QStringLiteral("Spielauswahl"), window);
     frameTippplanFürFilter->setObjectName(QStringLiteral("frameTippplanFürFilter"));
     planFilterGrid = new filters::TipPlanFilterGrid(frameTippplanFürFilter);
-    (new QVBoxLayout(frameTippplanFürFilter))->addWidget(planFilterGrid);
+    auto* planFilterBox = new QVBoxLayout(frameTippplanFürFilter);
+    planFilterBox->setContentsMargins(4, 2, 4, 2); // beside the criterion frames, as high as their rows
+    planFilterBox->addWidget(planFilterGrid);
     connect(planFilterGrid, &filters::TipPlanFilterGrid::gameClicked, this, &PlanArea::gridTippplanImFilterfenster_Click);
     connect(planFilterGrid, &filters::TipPlanFilterGrid::selectionHeaderClicked, this,
             &PlanArea::gridTippplanImFilterfenster_HeaderClick);

@@ -8,10 +8,12 @@
 #include "filters/run_context.h"
 #include "tipplan/row_matrix.h"
 #include "tipwindow/range_preview.h"
+#include "widgets/basic_controls.h"
 #include "widgets/palette.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -32,7 +34,10 @@ RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters:
         w->setObjectName(QString::fromUtf8(name));
         return w;
     };
+    // It takes the place of the plan beside the criterion frames: as narrow as the plan.
     auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(2);
     auto* head = new QHBoxLayout;
     cmdVorschauUp = named(new QPushButton(QStringLiteral("▲"), this), "cmdVorschauUp");
     cmdHeadBez = named(new QPushButton(this), "cmdHeadBez");
@@ -61,14 +66,16 @@ RangePreviewPanel::RangePreviewPanel(const filters::RunContext& window, filters:
     fixed.setStyleHint(QFont::TypeWriter);
     listVorschau->setFont(fixed);
     box->addWidget(listVorschau, 1);
-    auto* commands = new QHBoxLayout;
+    auto* commands = new QGridLayout;
     cmdBerechnen = named(new QPushButton(QStringLiteral("Berechnen"), this), "cmdBerechnen");
     cmdÜbernehmen = named(new QPushButton(QStringLiteral("Übernehmen"), this), "cmdÜbernehmen");
     cmdZumTippplan = named(new QPushButton(QStringLiteral("Zum Tippplan"), this), "cmdZumTippplan");
-    commands->addWidget(cmdBerechnen);
-    commands->addWidget(cmdÜbernehmen);
-    commands->addWidget(cmdZumTippplan);
+    commands->addWidget(cmdBerechnen, 0, 0);
+    commands->addWidget(cmdÜbernehmen, 0, 1);
+    commands->addWidget(cmdZumTippplan, 1, 0, 1, 2);
     box->addLayout(commands);
+    for (QPushButton* b : {cmdVorschauUp, cmdVorschauDown, cmdBerechnen, cmdÜbernehmen, cmdZumTippplan})
+        widgets::fitButtonToText(b);
 
     connect(cmdVorschauUp, &QPushButton::clicked, this, [this] { cmdVorschauUp_Click(); });
     connect(cmdVorschauDown, &QPushButton::clicked, this, [this] { cmdVorschauDown_Click(); });

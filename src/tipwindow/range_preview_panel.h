@@ -25,6 +25,9 @@ public:
     // Every opening and closing is told first, however it comes (the window closes the
     // preview by its frame name too): the plan the preview stands in for gives way.
     void setVisible(bool visible) override;
+    // Its wrapped text takes its lines from the list's share: asked for a height by its width,
+    // the part's scroll area would give every criterion row its full height and scroll.
+    bool hasHeightForWidth() const override { return false; }
     // Closes the open preview; one under a part not shown stays as it is.
     void closePreview();
 

@@ -40,6 +40,16 @@ inline void fitButtonToText(QPushButton* b, const QString& longest = QString())
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(longest.isEmpty() ? b->text() : longest) + margin + 4);
 }
 
+// A control that may give up height down to its text's line where its panel is short of room;
+// with room to spare it keeps the height the style asks for.
+inline void shrinkToTextHeight(QWidget* w)
+{
+    w->setMinimumHeight(w->fontMetrics().height() + 4);
+    QSizePolicy policy = w->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Maximum);
+    w->setSizePolicy(policy);
+}
+
 // Progress bar of a long run (named "progBar" in the windows); shows no percentage text.
 class ProgressBar : public QProgressBar {
     Q_OBJECT

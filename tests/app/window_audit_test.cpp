@@ -148,6 +148,17 @@ public:
         scrolls_ = false;
         audit(window, name);
         scrolls_ = true;
+        // Controls wholly beyond a scroll area's edge show no cut text: the area itself must
+        // hold its contents.
+        for (auto* area : window->findChildren<QScrollArea*>()) {
+            const QWidget* inner = area->widget();
+            if (!area->isVisibleTo(window) || !inner || !inner->isVisibleTo(window))
+                continue;
+            const QSize room = area->viewport()->size();
+            if (inner->width() > room.width() + 1 || inner->height() > room.height() + 1)
+                fail(area, QStringLiteral("scrolls: its contents take %1 x %2 px, it shows %3 x %4")
+                               .arg(inner->width()).arg(inner->height()).arg(room.width()).arg(room.height()));
+        }
     }
 
     // The window at its smallest size (within the screen), audited, then back at its size.
@@ -456,6 +467,13 @@ protected:
             kvtest::processEvents();
             ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
             check(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
+            if (part == 1) { // the range preview in the place of the plan
+                kvtest::click(w, QStringLiteral("cmdVorschau"));
+                kvtest::processEvents();
+                check(QStringLiteral("frm3TippErstellung TZ Vorschau"));
+                kvtest::click(w, QStringLiteral("cmdZumTippplan"));
+                kvtest::processEvents();
+            }
         }
         report(auditor_);
     }
@@ -512,10 +530,8 @@ TEST_F(WindowAudit, EveryPartOfTheTipWindowAtItsMinimumSize)
     auditTipWindowParts(Size::Least);
 }
 
-// At the opening size no part needs scrolling to show a caption or a game whole. Still open:
-// the block filters' criterion frames and their tip plan lie below the visible edge, and the
-// tip basis tab shows its option rows cut.
-TEST_F(WindowAudit, DISABLED_EveryPartOfTheTipWindowWithoutScrolling)
+// At the opening size no part needs scrolling to show a caption or a game whole.
+TEST_F(WindowAudit, EveryPartOfTheTipWindowWithoutScrolling)
 {
     auditTipWindowParts(Size::OpeningWithoutScrolling);
 }
