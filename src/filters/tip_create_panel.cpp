@@ -21,6 +21,12 @@ namespace {
 using widgets::kBlack;
 using widgets::kRed;
 
+// Left edges (twips) of the pair in front and of the pair waiting beyond the frame's right
+// edge: the buttons in front start at the frame's edge, so that the narrow frame shows them
+// whole.
+constexpr int kFrontLeft = 15;
+constexpr int kParkedLeft = 2060;
+
 QString gradient(const QColor& from, const QColor& to)
 {
     return QStringLiteral("QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
@@ -84,10 +90,10 @@ void TipCreatePanel::buildPage()
     progBar = new widgets::ProgressBar(page_);
     progBar->setObjectName(QStringLiteral("progBar"));
     progBar->setVisible(false);
-    widgets::placeTwips(lblHinweis, 15, 0, 1760, 450);
+    widgets::placeTwips(lblHinweis, kFrontLeft, 0, 1760, 450);
     for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
-        widgets::placeTwips(w, 90, 480, 1680, 480);
-    widgets::placeTwips(progBar, 90, 990, 1680, 120);
+        widgets::placeTwips(w, kFrontLeft, 480, 1680, 480);
+    widgets::placeTwips(progBar, kFrontLeft, 990, 1680, 120);
 }
 
 void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* evaluateButton)
@@ -100,18 +106,18 @@ void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* ev
             w->show();
         evaluationControls_.append(w);
     }
-    widgets::placeTwips(automaticSwitch, 2060, 0, 1680, 400);
-    widgets::placeTwips(evaluateButton, 2060, 480, 1680, 480);
+    widgets::placeTwips(automaticSwitch, kParkedLeft, 0, 1680, 400);
+    widgets::placeTwips(evaluateButton, kParkedLeft, 480, 1680, 480);
 }
 
 void TipCreatePanel::showEvaluationInFront(bool evaluation)
 {
     const auto moveTo = [](QWidget* w, int leftTwips) { w->move(widgets::twipsToPixels(leftTwips), w->y()); };
-    moveTo(lblHinweis, evaluation ? 2060 : 15);
+    moveTo(lblHinweis, evaluation ? kParkedLeft : kFrontLeft);
     for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
-        moveTo(w, evaluation ? 2060 : 90);
+        moveTo(w, evaluation ? kParkedLeft : kFrontLeft);
     for (QWidget* w : evaluationControls_)
-        moveTo(w, evaluation ? 90 : 2060);
+        moveTo(w, evaluation ? kFrontLeft : kParkedLeft);
 }
 
 void TipCreatePanel::refreshCreateMenu()
