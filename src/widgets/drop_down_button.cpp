@@ -45,6 +45,12 @@ QMenu* DropDownButton::addSubmenu(const QString& key, const QString& caption, QM
     return sub;
 }
 
+void DropDownButton::removeItem(int iNr)
+{
+    if (iNr >= 1 && iNr <= items_.size())
+        delete items_.takeAt(iNr - 1);
+}
+
 int DropDownButton::itemCount() const
 {
     return int(items_.size());

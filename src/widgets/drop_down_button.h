@@ -26,6 +26,8 @@ public:
     // Appends a submenu as an item of its own (numbered, with its key, choosing it runs
     // nothing); the items added into it follow it in the numbering.
     QMenu* addSubmenu(const QString& key, const QString& caption, QMenu* into = nullptr);
+    // Removes item iNr (the items after it move up one number).
+    void removeItem(int iNr);
     int itemCount() const;
     QAction* item(int iNr) const; // nullptr outside 1..itemCount()
     QString itemKey(int iNr) const;

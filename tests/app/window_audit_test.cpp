@@ -1,8 +1,10 @@
 // Every window the program opens, at the opening size on a 1280 x 800 screen less its panel
 // (the test screen) and again at its minimum size: it fits the screen with its title bar, no
-// caption, button, check box, option or column heading shows less text than it holds, grids of
-// the bet type's games show all their rows, and Qt's own texts are German. A window never shows
-// below its own minimum, nor before it is laid out. A failure names window, control and text.
+// caption, button, check box, option or column heading shows less text than it holds (a
+// button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
+// games show all their rows and cells whole, drop-down menus stay short and on the screen, and
+// Qt's own texts are German. A window never shows below its own minimum, nor before it is laid
+// out. A failure names window, control and text.
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
