@@ -27,6 +27,9 @@ using widgets::kRed;
 constexpr int kFrontLeft = 15;
 constexpr int kParkedLeft = 2060;
 
+// The create button's caption is centred in the room its menu arrow leaves on the right.
+const QString kArrowRoom = QStringLiteral("QPushButton { padding-right: 18px; } ");
+
 QString gradient(const QColor& from, const QColor& to)
 {
     return QStringLiteral("QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
@@ -50,6 +53,7 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
     connect(hint, &QAction::triggered, this, &TipCreatePanel::hintSwitchChosen);
     connect(mnuTippErstellen, &QMenu::aboutToShow, this, &TipCreatePanel::refreshCreateMenu);
     widgets::addMenuArrow(cmdTippErstellen, mnuTippErstellen);
+    cmdTippErstellen->setStyleSheet(kArrowRoom);
     refreshCreateMenu();
     connect(cmdTippBearbeiten, &QPushButton::clicked, this, &TipCreatePanel::editClicked);
     installEventFilter(this);
@@ -162,12 +166,12 @@ bool TipCreatePanel::TIPP_Fensterstatus_Setzen(bool logFreigeben, bool logGeänd
         if (changed) {
             createPicture_ = kPictureCreate;
             cmdTippErstellen->setText(QStringLiteral("Tippreihen erstellen"));
-            cmdTippErstellen->setStyleSheet(gradient(QColor(255, 255, 192), QColor(255, 255, 0)));
+            cmdTippErstellen->setStyleSheet(kArrowRoom + gradient(QColor(255, 255, 192), QColor(255, 255, 0)));
             setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!"), kBlack);
         } else {
             createPicture_ = kPictureComplete;
             cmdTippErstellen->setText(QStringLiteral("Tippreihen vollständig"));
-            cmdTippErstellen->setStyleSheet(gradient(QColor(192, 255, 192), QColor(0, 255, 0)));
+            cmdTippErstellen->setStyleSheet(kArrowRoom + gradient(QColor(192, 255, 192), QColor(0, 255, 0)));
             setHint(g_TIPP_logTippGeändert ? QStringLiteral("Die Änderungen sind noch nicht gespeich.")
                                            : QStringLiteral("Der Tipp kann jetzt bearbeitet werden"),
                     kBlack);

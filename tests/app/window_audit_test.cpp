@@ -50,6 +50,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -340,10 +341,26 @@ private:
         else if ((!area.isEmpty() || laidOut(b)) && (area.width() < b->width() || area.height() < b->height()))
             fail(b, QStringLiteral("\"%1\" shows %2 x %3 px of its %4 x %5").arg(text).arg(area.width()).arg(area.height())
                         .arg(b->width()).arg(b->height()));
+        if (auto* p = qobject_cast<QPushButton*>(b); p && !area.isEmpty())
+            underArrow(p, text, widest(fm, text));
         const int lines = int(text.count(u'\n')) + 1;
         const int high = (lines - 1) * fm.lineSpacing() + fm.ascent();
         if (high > area.height() + 1 && area.height() > 0)
             fail(b, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(high).arg(area.height()));
+    }
+
+    // A push button centres its caption in its contents: an arrow laid over its right edge must
+    // not cover the caption's end.
+    void underArrow(QPushButton* b, const QString& text, int width)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const int right = contents.x() + (contents.width() + width) / 2;
+        for (QToolButton* a : b->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (!a->isHidden() && a->geometry().right() >= b->width() - 4 && right > a->x() + 1)
+                fail(b, QStringLiteral("\"%1\" runs %2 px under its menu arrow").arg(text).arg(right - a->x()));
     }
 
     // The room a button's menu takes from its caption: Qt's indicator of a push button with a
@@ -541,6 +558,10 @@ protected:
             ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
             check(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
         }
+        // Outside the plan part the prognosis choice informs: its hint instead of the transfer.
+        kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
+        kvtest::processEvents();
+        check(QStringLiteral("frm3TippErstellung GW Prognose"));
         report(auditor_);
     }
 
