@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -350,6 +351,17 @@ void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
         for (const auto& [key, text] : texts)
             gridSpielplan->setCellText(g, key, text);
         gridSpielplan->setCellBackColor(g, evaluation::columns::kTorErg, SPIELPLAN_FUNC_nTorErgebnisFarbe(g));
+    }
+    // Each team column shows its longest name whole; the grid scrolls sideways for it.
+    for (const widgets::ColumnKey& key : {evaluation::columns::kHeim, evaluation::columns::kGast}) {
+        QFont bold = gridSpielplan->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        QString longest;
+        for (int g = 1; g <= n; ++g)
+            if (const QString t = gridSpielplan->cellText(g, key); fm.horizontalAdvance(t) > fm.horizontalAdvance(longest))
+                longest = t;
+        gridSpielplan->widenColumnFor(key, longest);
     }
     results_ = resultCellsFromFixtureList();
     gridSpielplan->setLockUpdate(false);

@@ -51,7 +51,7 @@ ColumnLook lookOf(const widgets::ColumnKey& key)
         {columns::kTippfeld, {300, Back::Face, right}},   {columns::kZW0, {75, Back::White, centre}},
         {columns::kTreffer, {255, Back::Yellow, centre}}, {columns::kChance, {255, Back::Yellow, centre}},
         {columns::kTZ_WECHSEL, {420, Back::Info, centre}}, {columns::kGT_WECHSEL, {420, Back::Info, centre}},
-        {columns::kPWERT, {700, Back::Info, right}},      {columns::kQUOTE1, {1100, Back::Info, right}},
+        {columns::kPWERT, {780, Back::Info, right}},      {columns::kQUOTE1, {1100, Back::Info, right}},
         {columns::kFKZ, {450, Back::Info, centre}},
         {columns::kFILTER, {3800, Back::Info, Qt::AlignLeft | Qt::AlignVCenter}},
         // Spacers between the groups.

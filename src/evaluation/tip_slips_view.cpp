@@ -40,10 +40,11 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     nav->addWidget(cmdPlus);
     nav->addWidget(cmdEnde);
     nav->addWidget(txtTippscheineGesamt);
-    nav->addWidget(lblTippsVonBis, 1);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(nav);
+    // Its own line: beside the navigation the narrow frame leaves it no room.
+    box->addWidget(lblTippsVonBis);
     box->addWidget(lblCaption);
     box->addWidget(lblNixDaHinweis);
     box->addWidget(gridTippscheine, 1);

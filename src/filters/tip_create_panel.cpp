@@ -21,6 +21,15 @@ namespace {
 using widgets::kBlack;
 using widgets::kRed;
 
+// Left edges (twips) of the pair in front and of the pair waiting beyond the frame's right
+// edge: the buttons in front start at the frame's edge, so that the narrow frame shows them
+// whole.
+constexpr int kFrontLeft = 15;
+constexpr int kParkedLeft = 2060;
+
+// The create button's caption is centred in the room its menu arrow leaves on the right.
+const QString kArrowRoom = QStringLiteral("QPushButton { padding-right: 18px; } ");
+
 QString gradient(const QColor& from, const QColor& to)
 {
     return QStringLiteral("QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
@@ -44,6 +53,7 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
     connect(hint, &QAction::triggered, this, &TipCreatePanel::hintSwitchChosen);
     connect(mnuTippErstellen, &QMenu::aboutToShow, this, &TipCreatePanel::refreshCreateMenu);
     widgets::addMenuArrow(cmdTippErstellen, mnuTippErstellen);
+    cmdTippErstellen->setStyleSheet(kArrowRoom);
     refreshCreateMenu();
     connect(cmdTippBearbeiten, &QPushButton::clicked, this, &TipCreatePanel::editClicked);
     installEventFilter(this);
@@ -84,10 +94,10 @@ void TipCreatePanel::buildPage()
     progBar = new widgets::ProgressBar(page_);
     progBar->setObjectName(QStringLiteral("progBar"));
     progBar->setVisible(false);
-    widgets::placeTwips(lblHinweis, 15, 0, 1760, 450);
+    widgets::placeTwips(lblHinweis, kFrontLeft, 0, 1760, 450);
     for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
-        widgets::placeTwips(w, 90, 480, 1680, 480);
-    widgets::placeTwips(progBar, 90, 990, 1680, 120);
+        widgets::placeTwips(w, kFrontLeft, 480, 1680, 480);
+    widgets::placeTwips(progBar, kFrontLeft, 990, 1680, 120);
 }
 
 void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* evaluateButton)
@@ -100,18 +110,18 @@ void TipCreatePanel::addEvaluationControls(QWidget* automaticSwitch, QWidget* ev
             w->show();
         evaluationControls_.append(w);
     }
-    widgets::placeTwips(automaticSwitch, 2060, 0, 1680, 400);
-    widgets::placeTwips(evaluateButton, 2060, 480, 1680, 480);
+    widgets::placeTwips(automaticSwitch, kParkedLeft, 0, 1680, 400);
+    widgets::placeTwips(evaluateButton, kParkedLeft, 480, 1680, 480);
 }
 
 void TipCreatePanel::showEvaluationInFront(bool evaluation)
 {
     const auto moveTo = [](QWidget* w, int leftTwips) { w->move(widgets::twipsToPixels(leftTwips), w->y()); };
-    moveTo(lblHinweis, evaluation ? 2060 : 15);
+    moveTo(lblHinweis, evaluation ? kParkedLeft : kFrontLeft);
     for (QWidget* w : {cmdTippErstellen, cmdTippBearbeiten, cmdBitteWarten, cmdAbbrechen})
-        moveTo(w, evaluation ? 2060 : 90);
+        moveTo(w, evaluation ? kParkedLeft : kFrontLeft);
     for (QWidget* w : evaluationControls_)
-        moveTo(w, evaluation ? 90 : 2060);
+        moveTo(w, evaluation ? kFrontLeft : kParkedLeft);
 }
 
 void TipCreatePanel::refreshCreateMenu()
@@ -156,12 +166,12 @@ bool TipCreatePanel::TIPP_Fensterstatus_Setzen(bool logFreigeben, bool logGeänd
         if (changed) {
             createPicture_ = kPictureCreate;
             cmdTippErstellen->setText(QStringLiteral("Tippreihen erstellen"));
-            cmdTippErstellen->setStyleSheet(gradient(QColor(255, 255, 192), QColor(255, 255, 0)));
+            cmdTippErstellen->setStyleSheet(kArrowRoom + gradient(QColor(255, 255, 192), QColor(255, 255, 0)));
             setHint(QStringLiteral("Es wurden Änderun- gen vorgenommen!"), kBlack);
         } else {
             createPicture_ = kPictureComplete;
             cmdTippErstellen->setText(QStringLiteral("Tippreihen vollständig"));
-            cmdTippErstellen->setStyleSheet(gradient(QColor(192, 255, 192), QColor(0, 255, 0)));
+            cmdTippErstellen->setStyleSheet(kArrowRoom + gradient(QColor(192, 255, 192), QColor(0, 255, 0)));
             setHint(g_TIPP_logTippGeändert ? QStringLiteral("Die Änderungen sind noch nicht gespeich.")
                                            : QStringLiteral("Der Tipp kann jetzt bearbeitet werden"),
                     kBlack);

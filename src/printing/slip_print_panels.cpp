@@ -136,7 +136,7 @@ void SlipTipPanel::showCounts(int rows, int slips)
 void SlipTipPanel::setRecentTips(const QStringList& paths)
 {
     while (cmdTippLaden->itemCount() > 2)
-        cmdTippLaden->dropDownMenu()->removeAction(cmdTippLaden->item(cmdTippLaden->itemCount()));
+        cmdTippLaden->removeItem(cmdTippLaden->itemCount());
     for (const QString& p : paths)
         cmdTippLaden->addItem(p, p);
 }

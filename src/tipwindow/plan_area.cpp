@@ -186,7 +186,8 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
         o->setObjectName(QStringLiteral("optPrognoseArt_%1").arg(i));
         widgets::setTag(o, QStringLiteral("0,") + QString::fromUtf8(optHints[i]));
         optPrognoseArt.set(i, o);
-        options->addWidget(o, i / 2, i % 2);
+        // The long caption above the table choice takes its column too.
+        options->addWidget(o, i / 2, i % 2, 1, i == 1 ? 2 : 1);
         connect(o, &QRadioButton::clicked, this, [this, i] { optPrognoseArt_Click(i); });
     }
     txtPrognTab = new QComboBox(framePrognoseAuswahl);
@@ -236,18 +237,20 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     connect(cmdGrundtippÜbertragen, &QPushButton::clicked, this, [this] { cmdGrundtippÜbertragen_Click(); });
     lblHinweisPrognose = new QLabel(framePrognoseAuswahl);
     lblHinweisPrognose->setObjectName(QStringLiteral("lblHinweisPrognose"));
-    // Transfer controls and information controls: one of the two rows shows (by part and lock).
-    auto* transferRow = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(chkAutomatik), static_cast<QWidget*>(cmdPrognoseÜbertragen),
-                       static_cast<QWidget*>(cmdGrundtippÜbertragen)})
-        transferRow->addWidget(w);
-    prog->addLayout(transferRow);
-    auto* infoRow = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(cmdPrognosenHinweis), static_cast<QWidget*>(chkRangfolgeFärben),
+    // Transfer controls or information controls show (by part and lock), each in two short rows
+    // (switches, then commands or the hint): the frame is as narrow as the middle column.
+    auto* switchRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(chkAutomatik), static_cast<QWidget*>(cmdPrognosenHinweis),
+                       static_cast<QWidget*>(chkRangfolgeFärben)})
+        switchRow->addWidget(w);
+    switchRow->addStretch(1);
+    prog->addLayout(switchRow);
+    auto* commandRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(cmdPrognoseÜbertragen), static_cast<QWidget*>(cmdGrundtippÜbertragen),
                        static_cast<QWidget*>(lblHinweisPrognose)})
-        infoRow->addWidget(w);
-    infoRow->setStretch(2, 1);
-    prog->addLayout(infoRow);
+        commandRow->addWidget(w);
+    commandRow->setStretch(2, 1);
+    prog->addLayout(commandRow);
     gridPrognose = new predictions::PrognosisGrid(predictions::PrognosisGrid::Host::TipWindow, framePrognoseAuswahl);
     gridPrognose->setObjectName(QStringLiteral("gridPrognose"));
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));

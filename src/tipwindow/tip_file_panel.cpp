@@ -137,44 +137,68 @@ TipFilePanel::TipFilePanel(QWidget* parent) : QGroupBox(QStringLiteral("Tipp-Dat
 
 void TipFilePanel::buildSaveMenu()
 {
+    // The items whose captions lead with dots belong to the heading above them: each heading
+    // opens its items as a submenu, so that the menu stays a short list.
+    enum Level { Top, Heading, Under, SubHeading, UnderSub };
     struct Item {
         const char* key;
         const char* caption;
         const char* country; // only for this bet-type country code
+        Level level;
     };
     static const Item items[] = {
-        {"mnuSpeichern", "Speichern", nullptr},
-        {"mnuSpeichernMitBasisMitFilter", "Speichern unter - komplett mit Spielplan/Prognosen und Filterbedingungen", nullptr},
-        {"", "Speichern unter - teilweise", nullptr},
-        {"mnuSpeichernOhneBasisOhneFilterOhnePrognose",
-         "...nur gespielte Tippreihen - ohne Basissystem. Die Filter und Prognose sind nicht mehr sichtbar", nullptr},
-        {"mnuSpeichernOhneBasisOhneFilter", "...nur gespielte Tippreihen - ohne Basissystem. Die Filter sind nicht mehr sichtbar", nullptr},
-        {"mnuSpeichernOhneBasisMitFilter", "...nur gespielte Tippreihen - ohne Basissystem. Filter und Prognose bleiben erhalten", nullptr},
-        {"mnuSpeichernTxtOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung", nullptr},
-        {"mnuSpeichernTxtMitKomma", "Speichern als TXT-Datei mit Komma-Trennung (SUPERTOTO)", nullptr},
-        {"mnuSpeichernCSV", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)", nullptr},
-        {"mnuSpeichernClipboardMB", "Tipps in die Zwischenablage im MarathonBet-Format ablegen", "MB"},
-        {"mnuSpeichernClipboardMB", "Tipps in die Zwischenablage im 1XBET 'Toto 15'-Format ablegen", "1X"},
-        {"", "Ausgabe Teilbereiche als TXT-Datei ohne Komma-Trennung", nullptr},
-        {"mnuSpeichernUngefiltert", "...Tipps vor Filterungen", nullptr},
-        {"mnuSpeichernNachTZ", "...Tipps nach TZ-Filterungen", nullptr},
-        {"mnuSpeichernNachGT", "...Tipps nach GT-Filterungen", nullptr},
-        {"mnuSpeichernNachSP", "...Tipps nach Spezial-Filterungen (SQ/DF/WF/QF)", nullptr},
-        {"mnuSpeichernNachRK", "...Tipps nach Rangkürzung", nullptr},
-        {"mnu_nAnzEntfMenü", "...Ausgabe der entfernten Tippreihen", nullptr},
-        {"mnu_nAnzEntfTZ", "......Durch TZ-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfGT", "......Durch GT-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfSQ", "......Durch SQ-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfDF", "......Durch DF-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfWF", "......Durch WF-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfQF", "......Durch QF-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfRK", "......Durch RK-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfZK", "......Durch ZK-Gefilterte Tippreihen", nullptr},
-        {"mnu_nAnzEntfGesamt", "......Alle Entfernten Reihen", nullptr},
+        {"mnuSpeichern", "Speichern", nullptr, Top},
+        {"mnuSpeichernMitBasisMitFilter", "Speichern unter - komplett mit Spielplan/Prognosen und Filterbedingungen", nullptr, Top},
+        {"", "Speichern unter - teilweise", nullptr, Heading},
+        {"mnuSpeichernOhneBasisOhneFilterOhnePrognose", "...nur gespielte Tippreihen - ohne Basissystem. Die Filter und Prognose sind nicht mehr sichtbar", nullptr, Under},
+        {"mnuSpeichernOhneBasisOhneFilter", "...nur gespielte Tippreihen - ohne Basissystem. Die Filter sind nicht mehr sichtbar", nullptr, Under},
+        {"mnuSpeichernOhneBasisMitFilter", "...nur gespielte Tippreihen - ohne Basissystem. Filter und Prognose bleiben erhalten", nullptr, Under},
+        {"mnuSpeichernTxtOhneKomma", "Speichern als TXT-Datei ohne Komma-Trennung", nullptr, Top},
+        {"mnuSpeichernTxtMitKomma", "Speichern als TXT-Datei mit Komma-Trennung (SUPERTOTO)", nullptr, Top},
+        {"mnuSpeichernCSV", "Speichern als CSV-Datei mit Komma-Trennung (WESTLOTTO)", nullptr, Top},
+        {"mnuSpeichernClipboardMB", "Tipps in die Zwischenablage im MarathonBet-Format ablegen", "MB", Top},
+        {"mnuSpeichernClipboardMB", "Tipps in die Zwischenablage im 1XBET 'Toto 15'-Format ablegen", "1X", Top},
+        {"", "Ausgabe Teilbereiche als TXT-Datei ohne Komma-Trennung", nullptr, Heading},
+        {"mnuSpeichernUngefiltert", "...Tipps vor Filterungen", nullptr, Under},
+        {"mnuSpeichernNachTZ", "...Tipps nach TZ-Filterungen", nullptr, Under},
+        {"mnuSpeichernNachGT", "...Tipps nach GT-Filterungen", nullptr, Under},
+        {"mnuSpeichernNachSP", "...Tipps nach Spezial-Filterungen (SQ/DF/WF/QF)", nullptr, Under},
+        {"mnuSpeichernNachRK", "...Tipps nach Rangkürzung", nullptr, Under},
+        {"mnu_nAnzEntfMenü", "...Ausgabe der entfernten Tippreihen", nullptr, SubHeading},
+        {"mnu_nAnzEntfTZ", "......Durch TZ-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfGT", "......Durch GT-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfSQ", "......Durch SQ-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfDF", "......Durch DF-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfWF", "......Durch WF-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfQF", "......Durch QF-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfRK", "......Durch RK-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfZK", "......Durch ZK-Gefilterte Tippreihen", nullptr, UnderSub},
+        {"mnu_nAnzEntfGesamt", "......Alle Entfernten Reihen", nullptr, UnderSub},
     };
-    for (const Item& i : items)
-        if (!i.country || g_WETTART_sLandKZ == QLatin1String(i.country))
-            cmdTippSpeichern->addItem(QString::fromUtf8(i.key), QString::fromUtf8(i.caption));
+    QMenu* heading = nullptr;
+    QMenu* subHeading = nullptr;
+    for (const Item& i : items) {
+        if (i.country && g_WETTART_sLandKZ != QLatin1String(i.country))
+            continue;
+        const QString key = QString::fromUtf8(i.key), caption = QString::fromUtf8(i.caption);
+        switch (i.level) {
+        case Top:
+            cmdTippSpeichern->addItem(key, caption);
+            break;
+        case Heading:
+            heading = cmdTippSpeichern->addSubmenu(key, caption);
+            break;
+        case Under:
+            cmdTippSpeichern->addItem(key, caption, heading);
+            break;
+        case SubHeading:
+            subHeading = cmdTippSpeichern->addSubmenu(key, caption, heading);
+            break;
+        case UnderSub:
+            cmdTippSpeichern->addItem(key, caption, subHeading);
+            break;
+        }
+    }
 }
 
 
@@ -233,26 +257,21 @@ void TipFilePanel::showTip()
     txtEigeneNotiz->setPlainText(g_TIPP_sNotizen);
     cmdTippDateiName->setVisible(true);
     const QString label = g_TIPP_sAktTippOhnePfad + QStringLiteral(".TIPP");
-    // A short name leaves room for two rows of buttons beside the name and the notes.
+    // A short name shows large; the commands stand in one row under name and notes whatever
+    // the name's length: stacked beside them they would squeeze the name into a narrow field.
     const bool compact = label.size() <= 20;
     struct Box {
         QWidget* control;
-        int c[4];
-        int w[4];
+        int place[4];
     };
     const Box boxes[] = {
-        {cmdTippDateiName, {1320, 300, 2595, 285}, {60, 240, 4275, 285}},
-        {txtEigeneNotiz, {1320, 660, 2595, 705}, {60, 540, 4275, 465}},
-        {cmdTippLaden, {90, 300, 1155, 495}, {60, 1050, 1375, 330}},
-        {cmdTippSpeichern, {90, 840, 1155, 495}, {1495, 1050, 1495, 330}},
-        {cmdDateiLöschen, {3960, 300, 375, 330}, {3090, 1050, 375, 330}},
-        {cmdWiederherstellen, {3960, 660, 375, 330}, {3530, 1050, 375, 330}},
-        {cmdDateiNeu, {3960, 1050, 375, 330}, {3960, 1050, 375, 330}},
+        {cmdTippDateiName, {60, 240, 4275, 285}},   {txtEigeneNotiz, {60, 540, 4275, 465}},
+        {cmdTippLaden, {60, 1050, 1375, 330}},      {cmdTippSpeichern, {1495, 1050, 1495, 330}},
+        {cmdDateiLöschen, {3090, 1050, 375, 330}},  {cmdWiederherstellen, {3530, 1050, 375, 330}},
+        {cmdDateiNeu, {3960, 1050, 375, 330}},
     };
-    for (const Box& b : boxes) {
-        const int* v = compact ? b.c : b.w;
-        widgets::placeTwips(b.control, v[0], v[1], v[2], v[3]);
-    }
+    for (const Box& b : boxes)
+        widgets::placeTwips(b.control, b.place[0], b.place[1], b.place[2], b.place[3]);
     if (compact) {
         QFont f = cmdTippDateiName->font();
         f.setPointSize(10);

@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -427,7 +428,25 @@ void TipInfoPanel::setPrognosisView(QWidget* grid, QWidget* choice)
     prognosisChoice_ = choice;
     views_->addWidget(grid, 0, 0);
     grid->setVisible(shownView_ == QLatin1String("prognose"));
+    // A scroll area that held the frame would go on sizing it.
+    if (auto* area = qobject_cast<QScrollArea*>(choice->parentWidget() ? choice->parentWidget()->parentWidget() : nullptr);
+        area && area->widget() == choice)
+        area->takeWidget();
     choice->setParent(picMittelGridAuswahl);
+    // Without its grid the frame holds rows of options and commands: as small as the other
+    // choice frames, in their place and size, its rows at the top.
+    QFont small = choice->font();
+    small.setPointSizeF(7.5);
+    choice->setFont(small);
+    if (auto* box = qobject_cast<QBoxLayout*>(choice->layout())) {
+        box->setSpacing(0);
+        box->setContentsMargins(2, 0, 2, 2);
+        for (int i = 0; i < box->count(); ++i)
+            if (QLayout* row = box->itemAt(i)->layout())
+                row->setSpacing(2);
+        box->addStretch(1);
+    }
+    choice->setGeometry(0, 0, widgets::twipsToPixels(kChoiceWidth), widgets::twipsToPixels(kChoiceHeight));
 }
 
 void TipInfoPanel::setFilterView(QWidget* blocks, QWidget* choice)

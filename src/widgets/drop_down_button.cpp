@@ -24,24 +24,41 @@ DropDownButton::DropDownButton(const QString& caption, QWidget* parent) : QToolB
     setMenu(menu_);
 }
 
-QAction* DropDownButton::addItem(const QString& key, const QString& caption)
+QAction* DropDownButton::addItem(const QString& key, const QString& caption, QMenu* into)
 {
-    QAction* a = menu_->addAction(caption);
+    QAction* a = (into ? into : menu_)->addAction(caption);
     a->setData(key);
+    items_.append(a);
     const int nr = itemCount();
     connectMenuItem(a, this, [this, nr, key] { emit itemClicked(nr, key); });
     return a;
 }
 
+QMenu* DropDownButton::addSubmenu(const QString& key, const QString& caption, QMenu* into)
+{
+    QMenu* parent = into ? into : menu_;
+    auto* sub = new PopupMenu(parent);
+    sub->setTitle(caption);
+    parent->addMenu(sub);
+    sub->menuAction()->setData(key);
+    items_.append(sub->menuAction());
+    return sub;
+}
+
+void DropDownButton::removeItem(int iNr)
+{
+    if (iNr >= 1 && iNr <= items_.size())
+        delete items_.takeAt(iNr - 1);
+}
+
 int DropDownButton::itemCount() const
 {
-    return int(menu_->actions().size());
+    return int(items_.size());
 }
 
 QAction* DropDownButton::item(int iNr) const
 {
-    const auto list = menu_->actions();
-    return iNr >= 1 && iNr <= list.size() ? list.at(iNr - 1) : nullptr;
+    return iNr >= 1 && iNr <= items_.size() ? items_.at(iNr - 1) : nullptr;
 }
 
 QString DropDownButton::itemKey(int iNr) const

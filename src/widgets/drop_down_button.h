@@ -2,6 +2,7 @@
 // A button with a drop-down menu: a click on its face is the button's own command, a
 // click on its arrow opens the menu (the opening can be refused), items are numbered from
 // 1 and carry a key; the menu can also be opened from code.
+#include <QList>
 #include <QToolButton>
 #include <functional>
 
@@ -19,8 +20,14 @@ public:
     // Asked before the menu opens; false keeps it closed.
     void setOpeningCheck(std::function<bool()> check) { openingCheck_ = std::move(check); }
 
-    // Appends an item; its number is the count of items so far.
-    QAction* addItem(const QString& key, const QString& caption);
+    // Appends an item to the menu or to one of its submenus; its number is the count of items
+    // so far, whichever menu holds it.
+    QAction* addItem(const QString& key, const QString& caption, QMenu* into = nullptr);
+    // Appends a submenu as an item of its own (numbered, with its key, choosing it runs
+    // nothing); the items added into it follow it in the numbering.
+    QMenu* addSubmenu(const QString& key, const QString& caption, QMenu* into = nullptr);
+    // Removes item iNr (the items after it move up one number).
+    void removeItem(int iNr);
     int itemCount() const;
     QAction* item(int iNr) const; // nullptr outside 1..itemCount()
     QString itemKey(int iNr) const;
@@ -41,6 +48,7 @@ protected:
 
 private:
     QMenu* menu_;
+    QList<QAction*> items_;
     std::function<bool()> openingCheck_;
 };
 

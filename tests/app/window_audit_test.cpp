@@ -1,8 +1,10 @@
 // Every window the program opens, at the opening size on a 1280 x 800 screen less its panel
 // (the test screen) and again at its minimum size: it fits the screen with its title bar, no
-// caption, button, check box, option or column heading shows less text than it holds, grids of
-// the bet type's games show all their rows, and Qt's own texts are German. A window never shows
-// below its own minimum, nor before it is laid out. A failure names window, control and text.
+// caption, button, check box, option or column heading shows less text than it holds (a
+// button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
+// games show all their rows and cells whole, drop-down menus stay short and on the screen, and
+// Qt's own texts are German. A window never shows below its own minimum, nor before it is laid
+// out. A failure names window, control and text.
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
@@ -23,6 +25,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "widgets/drop_down_button.h"
 #include "widgets/message_box_window.h"
 #include "widgets/window_opener.h"
 
@@ -48,6 +51,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -177,6 +181,42 @@ public:
         QApplication::processEvents();
     }
 
+    // Opens the drop-down menus of the window's buttons as their arrows do and checks each: it lies
+    // on the screen, is no taller than its items need, nor than three fifths of the screen (a
+    // longer list covers the window it belongs to and is hard to read).
+    void menus(QWidget* window, const QString& name)
+    {
+        window_ = window;
+        name_ = name;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(window) || !b->isEnabled() || insideItemView(b))
+                continue;
+            if (auto* d = qobject_cast<widgets::DropDownButton*>(b))
+                d->dropDownMenu()->popup(d->mapToGlobal(QPoint(0, d->height())));
+            else if (b->objectName().endsWith(QStringLiteral("Pfeil")) && b->parentWidget() && !b->parentWidget()->objectName().isEmpty())
+                b->click();
+            else
+                continue;
+            QApplication::processEvents();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* menu = qobject_cast<QMenu*>(top);
+                if (!menu || !menu->isVisible())
+                    continue;
+                const QRect g = menu->geometry();
+                const QString what = QStringLiteral("menu of %1 items at %2,%3 %4 x %5").arg(menu->actions().size())
+                                         .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+                if (!screen_.contains(g))
+                    fail(b, what + QStringLiteral(" reaches beyond the screen"));
+                else if (g.height() > menu->sizeHint().height() + 2)
+                    fail(b, what + QStringLiteral(" is taller than its %1 px of items").arg(menu->sizeHint().height()));
+                else if (g.height() > screen_.height() * 3 / 5)
+                    fail(b, what + QStringLiteral(" covers most of the screen's height"));
+                menu->hide();
+            }
+            QApplication::processEvents();
+        }
+    }
+
     // A window that shows before its layout gave it a size (Qt's 100 x 30 and the like).
     void shownUnlaidOut(const QString& name, const QSize& size)
     {
@@ -240,9 +280,25 @@ private:
         return r & window_->rect();
     }
 
+    // A control that a layout places: such a control is never parked out of sight on purpose.
+    static bool laidOut(const QWidget* w)
+    {
+        const QWidget* p = w->parentWidget();
+        return p && p->layout() && holds(p->layout(), w);
+    }
+    static bool holds(QLayout* l, const QWidget* w)
+    {
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* item = l->itemAt(i);
+            if (item->widget() == w || (item->layout() && holds(item->layout(), w)))
+                return true;
+        }
+        return false;
+    }
+
     void cut(QWidget* w, const QString& text, int need, int room)
     {
-        if (room <= 0)
+        if (room <= 0 && !laidOut(w))
             return; // parked out of sight beyond its frame's edge
         fail(w, QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(need).arg(room));
     }
@@ -293,13 +349,49 @@ private:
             need = std::max(need, t->iconSize().width()) + 4;
         else
             need += 4 + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+        need += menuIndicator(b);
         const QRect area = shown(b);
         if (need > area.width() + 1)
             cut(b, text, need, area.width());
+        else if ((!area.isEmpty() || laidOut(b)) && (area.width() < b->width() || area.height() < b->height()))
+            fail(b, QStringLiteral("\"%1\" shows %2 x %3 px of its %4 x %5").arg(text).arg(area.width()).arg(area.height())
+                        .arg(b->width()).arg(b->height()));
+        if (auto* p = qobject_cast<QPushButton*>(b); p && !area.isEmpty())
+            underArrow(p, text, widest(fm, text));
         const int lines = int(text.count(u'\n')) + 1;
         const int high = (lines - 1) * fm.lineSpacing() + fm.ascent();
         if (high > area.height() + 1 && area.height() > 0)
             fail(b, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(high).arg(area.height()));
+    }
+
+    // A push button centres its caption in its contents: an arrow laid over its right edge must
+    // not cover the caption's end.
+    void underArrow(QPushButton* b, const QString& text, int width)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const int right = contents.x() + (contents.width() + width) / 2;
+        for (QToolButton* a : b->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (!a->isHidden() && a->geometry().right() >= b->width() - 4 && right > a->x() + 1)
+                fail(b, QStringLiteral("\"%1\" runs %2 px under its menu arrow").arg(text).arg(right - a->x()));
+    }
+
+    // The room a button's menu takes from its caption: Qt's indicator of a push button with a
+    // menu or of a tool button's menu part, or an arrow button laid over its right edge.
+    static int menuIndicator(QAbstractButton* b)
+    {
+        const int indicator = b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
+        if (auto* p = qobject_cast<QPushButton*>(b); p && p->menu())
+            return indicator;
+        if (auto* t = qobject_cast<QToolButton*>(b); t && t->menu() && t->popupMode() == QToolButton::MenuButtonPopup)
+            return indicator;
+        int arrow = 0;
+        for (QToolButton* a : b->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+            if (!a->isHidden() && a->geometry().right() >= b->width() - 4)
+                arrow = std::max(arrow, b->width() - a->x());
+        return arrow;
     }
 
     void groupBox(QGroupBox* g)
@@ -441,6 +533,10 @@ protected:
     {
         g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 AUDIT.TIPP");
         kvtest::TipWindowFixture::weekFixtureList();
+        for (int g = 1; g <= 13; ++g) { // names as long as real clubs have
+            g_SPIELPLAN_sHeim[g] = QStringLiteral("Borussia Mönchengladbach");
+            g_SPIELPLAN_sGast[g] = QStringLiteral("1. FC Heidenheim 1846");
+        }
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
@@ -460,6 +556,18 @@ protected:
             }
         };
         check(QStringLiteral("frm3TippErstellung TP"));
+        if (size == Size::Opening)
+            auditor_.menus(w, QStringLiteral("frm3TippErstellung TP"));
+        // Each view of the middle frame with its choice frame below it (the win view is a part).
+        const char* const views[] = {"cmdPrognosenAnzeigenX", "cmdStrukturAnzeigenX", "cmdSonstigesX", "cmdTippreihenAnzeigenX",
+                                     "cmdTippscheineAnzeigenX"};
+        for (const char* view : views) {
+            auto* b = w->findChild<QPushButton*>(QString::fromLatin1(view));
+            ASSERT_NE(b, nullptr) << view;
+            kvtest::click(b);
+            kvtest::processEvents();
+            check(QStringLiteral("frm3TippErstellung TP ") + b->text().remove(u'&'));
+        }
         // Button 9 prints the slips: it leaves the tip window for the slip window.
         const char* const parts[] = {"", "TZ", "GT", "SQ", "DF", "WQ", "RK", "ZK", "GW"};
         for (int part = 1; part <= 8; ++part) {
@@ -475,6 +583,10 @@ protected:
                 kvtest::processEvents();
             }
         }
+        // Outside the plan part the prognosis choice informs: its hint instead of the transfer.
+        kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
+        kvtest::processEvents();
+        check(QStringLiteral("frm3TippErstellung GW Prognose"));
         report(auditor_);
     }
 

@@ -199,9 +199,9 @@ TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
     const struct {
         QWidget* control;
         QRect place;
-    } controls[] = {{ui.lblHinweis, at(15, 0, 1760, 450)},       {ui.cmdTippErstellen, at(90, 480, 1680, 480)},
-                    {ui.cmdTippBearbeiten, at(90, 480, 1680, 480)}, {ui.cmdBitteWarten, at(90, 480, 1680, 480)},
-                    {ui.cmdAbbrechen, at(90, 480, 1680, 480)},   {ui.progBar, at(90, 990, 1680, 120)}};
+    } controls[] = {{ui.lblHinweis, at(15, 0, 1760, 450)},       {ui.cmdTippErstellen, at(15, 480, 1680, 480)},
+                    {ui.cmdTippBearbeiten, at(15, 480, 1680, 480)}, {ui.cmdBitteWarten, at(15, 480, 1680, 480)},
+                    {ui.cmdAbbrechen, at(15, 480, 1680, 480)},   {ui.progBar, at(15, 990, 1680, 120)}};
     for (const auto& c : controls) {
         SCOPED_TRACE(c.control->objectName().toStdString());
         EXPECT_EQ(c.control->parentWidget(), page);
@@ -223,15 +223,16 @@ TEST(TipCreatePanel, PageHoldsTheControlsAndSwapsThemWithTheEvaluationPair)
     EXPECT_TRUE(evaluate->isVisible());
     EXPECT_DOUBLE_EQ(evaluate->font().pointSizeF(), window.font().pointSizeF() * 0.7);
 
-    const int x15 = widgets::twipsToPixels(15), x90 = widgets::twipsToPixels(90), x2060 = widgets::twipsToPixels(2060);
+    // The pair in front starts at the frame's edge, where the narrow frame shows it whole.
+    const int x15 = widgets::twipsToPixels(15), x2060 = widgets::twipsToPixels(2060);
     for (bool evaluation : {true, false, true, false}) {
         SCOPED_TRACE(evaluation);
         panel->showEvaluationInFront(evaluation);
         EXPECT_EQ(ui.lblHinweis->x(), evaluation ? x2060 : x15);
         for (QWidget* w : {ui.cmdTippErstellen, ui.cmdTippBearbeiten, ui.cmdBitteWarten, ui.cmdAbbrechen})
-            EXPECT_EQ(w->geometry(), evaluation ? at(2060, 480, 1680, 480) : at(90, 480, 1680, 480));
-        EXPECT_EQ(automatic->geometry(), evaluation ? at(90, 0, 1680, 400) : at(2060, 0, 1680, 400));
-        EXPECT_EQ(evaluate->x(), evaluation ? x90 : x2060);
+            EXPECT_EQ(w->geometry(), evaluation ? at(2060, 480, 1680, 480) : at(15, 480, 1680, 480));
+        EXPECT_EQ(automatic->geometry(), evaluation ? at(15, 0, 1680, 400) : at(2060, 0, 1680, 400));
+        EXPECT_EQ(evaluate->x(), evaluation ? x15 : x2060);
         EXPECT_EQ(ui.lblHinweis->y(), 0); // only across
     }
 }

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -54,12 +55,36 @@ bool openDropDown(widgets::DropDownButton* b)
     return b->dropDownMenu()->isVisible();
 }
 
-// Chooses item iNr of an open drop-down with the mouse.
+// The menu that shows `a` among its items.
+QMenu* menuHolding(QAction* a)
+{
+    for (QObject* o : a->associatedObjects())
+        if (auto* m = qobject_cast<QMenu*>(o); m && m->menuAction() != a)
+            return m;
+    return nullptr;
+}
+
+// Chooses item iNr of an open drop-down with the mouse; an item of a submenu is reached
+// through the headings above it, as the user opens them.
 void chooseItem(widgets::DropDownButton* b, int iNr)
 {
     QMenu* menu = b->dropDownMenu();
     ASSERT_TRUE(menu->isVisible());
-    clickAt(menu, menu->actionGeometry(b->item(iNr)).center());
+    QAction* item = b->item(iNr);
+    QList<QMenu*> path;
+    for (QMenu* m = menuHolding(item); m && m != menu; m = menuHolding(m->menuAction()))
+        path.prepend(m);
+    for (QMenu* sub : path) {
+        QMenu* parent = menuHolding(sub->menuAction());
+        ASSERT_NE(parent, nullptr);
+        clickAt(parent, parent->actionGeometry(sub->menuAction()).center());
+        for (int wait = 0; wait < 100 && !sub->isVisible(); ++wait)
+            QTest::qWait(10);
+        ASSERT_TRUE(sub->isVisible()) << sub->title().toStdString();
+    }
+    QMenu* holder = menuHolding(item);
+    ASSERT_NE(holder, nullptr);
+    clickAt(holder, holder->actionGeometry(item).center());
 }
 
 int itemOfKey(widgets::DropDownButton* b, const QString& key)
@@ -231,6 +256,26 @@ TEST_F(TipFileAreaTest, AnsweringNoToThePresetsGivesAnEmptyPlan)
         EXPECT_EQ(g_TIPP_iWegeJeSpiel[g], 0) << g;
     EXPECT_EQ(g_TIPP_iBasisSystemart, 1);
     EXPECT_EQ(g_PROGNOSE_iOptionNr, 0);
+}
+
+// A short name and a long one: the commands stand in one row under the name, which takes the
+// frame's whole width.
+TEST_F(TipFileAreaTest, CommandsStandInOneRowUnderTheName)
+{
+    frm3TippErstellung* w = openTip(QStringLiteral("KURZ.TIPP"));
+    ASSERT_NE(w, nullptr);
+    for (const char* name : {"KURZ", "EIN SEHR LANGER TIPPNAME"}) {
+        SCOPED_TRACE(name);
+        g_TIPP_sAktTippOhnePfad = QString::fromLatin1(name);
+        w->tipFilePanel()->showTip();
+        QWidget* load = kvtest::tipFileControl<QWidget>(w, "cmdTippLaden");
+        QWidget* label = kvtest::tipFileControl<QWidget>(w, "cmdTippDateiName");
+        EXPECT_EQ(kvtest::tipFileControl<QWidget>(w, "cmdTippSpeichern")->y(), load->y());
+        EXPECT_EQ(kvtest::tipFileControl<QWidget>(w, "cmdDateiNeu")->y(), load->y());
+        EXPECT_GT(load->y(), label->y());
+        EXPECT_EQ(label->x(), load->x());
+        EXPECT_GE(label->geometry().right(), kvtest::tipFileControl<QWidget>(w, "cmdDateiNeu")->geometry().right());
+    }
 }
 
 TEST_F(TipFileAreaTest, SaveDialogCountsNamesAsksBeforeOverwritingAndReopensFromTheRecentTips)

@@ -320,7 +320,7 @@ TEST_F(TipWindowTest, EveryPartButtonArrangesItsAreasAndViews)
         // The win evaluation swaps the pair of commands in the create frame.
         const bool gw = QString(r.code) == "GW";
         EXPECT_EQ(w->tipCreate()->title(), gw ? "Auswertung" : "Tipp-Erstellung");
-        EXPECT_EQ(kvtest::cmdTippErstellen(w)->x(), widgets::twipsToPixels(gw ? 2060 : 90));
+        EXPECT_EQ(kvtest::cmdTippErstellen(w)->x(), widgets::twipsToPixels(gw ? 2060 : 15));
         EXPECT_EQ(kvtest::lblHinweis(w)->x(), widgets::twipsToPixels(gw ? 2060 : 15));
         // The scrolled contents of the part containers keep at least their own height, also
         // when they changed while their part was hidden.

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,49 @@ TEST_F(PopupMenuTest, DropDownButtonItemsRunAfterTheirMenuHasClosed)
     kvtest::processEvents();
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(menuOpen);
+}
+
+// Items in submenus count on in the order they were added, the headings among them; an item
+// chosen in a submenu runs with its number and key once the menus have closed; removing the
+// last item leaves the others as they were.
+TEST_F(PopupMenuTest, DropDownButtonItemsOfSubmenusKeepTheirNumbers)
+{
+    auto* b = new widgets::DropDownButton(QStringLiteral("Speichern"), owner_);
+    b->addItem(QStringLiteral("A"), QStringLiteral("Speichern"));
+    QMenu* heading = b->addSubmenu(QString(), QStringLiteral("Teilweise"));
+    b->addItem(QStringLiteral("B"), QStringLiteral("...ohne Filter"), heading);
+    QMenu* deeper = b->addSubmenu(QStringLiteral("C"), QStringLiteral("...entfernte Reihen"), heading);
+    b->addItem(QStringLiteral("D"), QStringLiteral("......durch TZ"), deeper);
+    b->addItem(QStringLiteral("E"), QStringLiteral("Als Text"));
+    ASSERT_EQ(b->itemCount(), 6);
+    const char* const keys[] = {"A", "", "B", "C", "D", "E"};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(b->itemKey(i), QString::fromLatin1(keys[i - 1])) << i;
+    EXPECT_EQ(b->dropDownMenu()->actions().size(), 3); // a short list: the rest in the submenus
+    EXPECT_EQ(b->item(2), heading->menuAction());
+
+    kvtest::showWindow(owner_);
+    std::pair<int, QString> chosen;
+    bool menuOpen = true;
+    QObject::connect(b, &widgets::DropDownButton::itemClicked, owner_, [&](int nr, const QString& key) {
+        chosen = {nr, key};
+        menuOpen = b->dropDownMenu()->isVisible() || heading->isVisible();
+    });
+    kvtest::clickAt(b, b->arrowPoint());
+    ASSERT_TRUE(b->dropDownMenu()->isVisible());
+    kvtest::clickAt(b->dropDownMenu(), b->dropDownMenu()->actionGeometry(heading->menuAction()).center());
+    for (int wait = 0; wait < 100 && !heading->isVisible(); ++wait)
+        QTest::qWait(10);
+    ASSERT_TRUE(heading->isVisible());
+    kvtest::clickAt(heading, heading->actionGeometry(b->item(3)).center());
+    kvtest::processEvents();
+    EXPECT_EQ(chosen, std::make_pair(3, QStringLiteral("B")));
+    EXPECT_FALSE(menuOpen);
+
+    b->removeItem(6);
+    EXPECT_EQ(b->itemCount(), 5);
+    EXPECT_EQ(b->dropDownMenu()->actions().size(), 2);
+    EXPECT_EQ(b->itemKey(5), QStringLiteral("D"));
 }
 
 // A field whose leaving serves events (a display brought up to date at once) is left when the
