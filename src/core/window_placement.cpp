@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 namespace core {
@@ -120,6 +121,21 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
         widgets::pixelsToTwips(mainFrame.width()), widgets::pixelsToTwips(mainFrame.height()), coolbarHeight,
         statusTop, widgets::pixelsToTwips(formFrame.width()), widgets::pixelsToTwips(formFrame.height()));
     frm->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
+    if (formFrame == frm->geometry() && frm->isVisible()) // not framed yet
+        QTimer::singleShot(300, frm, [frm] { keepFrameInWorkArea(frm); });
+}
+
+void keepFrameInWorkArea(QWidget* frm)
+{
+    const QScreen* screen = frm->screen() ? frm->screen() : QGuiApplication::primaryScreen();
+    if (!screen || frm->isMaximized() || frm->isMinimized() || frm->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect f = frm->frameGeometry();
+    if (area.contains(f))
+        return;
+    frm->move(qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width())),
+              qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height())));
 }
 
 void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)

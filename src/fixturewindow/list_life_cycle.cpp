@@ -36,6 +36,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -132,16 +133,23 @@ void ListLifeCycle::activate()
 // the list of the view.
 void ListLifeCycle::showNewListDialog()
 {
-    auto* dlg = new frm3SpielplanAnlegenNeu(p_.window, p_.eventId());
+    QDialog* owner = p_.window;
+    // Asked for while the window is being shown, the dialog opens once the window is on the
+    // screen: opened before it, it would come up beneath the window.
+    if (owner->isVisible() && (!owner->windowHandle() || !owner->windowHandle()->isVisible())) {
+        QTimer::singleShot(0, this, [this] {
+            if (p_.window->isVisible())
+                showNewListDialog();
+        });
+        return;
+    }
+    auto* dlg = new frm3SpielplanAnlegenNeu(owner, p_.eventId());
     // The dialog still runs its own handler when it finishes: the window goes on afterwards.
     connect(dlg, &QDialog::finished, this, [this, dlg] {
         dlg->deleteLater();
         QMetaObject::invokeMethod(this, [this] { activate(); }, Qt::QueuedConnection);
     });
-    if (widgets::openMode() == widgets::OpenMode::Modal)
-        dlg->exec();
-    else
-        dlg->show();
+    widgets::openWindow(dlg, owner);
 }
 
 void ListLifeCycle::activateFromPath()

@@ -12,6 +12,7 @@
 #include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
+#include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QKeyEvent>
@@ -328,10 +329,13 @@ void MatchGridEntry::openClubEditor(MatchCell cell)
     grid_->setCurrentCell(cell.row, kMatchColumnKeys[cell.column]);
     moving_ = false;
     const QString file = SPIELPLAN_FUNC_sClubdatei(land, liga);
-    ClubFileEditor editor(file, land + u'-' + liga, grid_->window());
-    editor.exec();
-    if (platform::fileExists(file))
-        tab(nullptr, false);
+    auto* editor = new ClubFileEditor(file, land + u'-' + liga, grid_->window());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::finished, this, [this, file] {
+        if (platform::fileExists(file))
+            tab(nullptr, false);
+    });
+    widgets::openWindow(editor, grid_->window());
 }
 
 } // namespace fixturewindow

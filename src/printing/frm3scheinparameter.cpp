@@ -83,11 +83,12 @@ frm3Scheinparameter::frm3Scheinparameter(QWidget* owner)
     bottom->addWidget(settings, 1);
     bottom->addWidget(commands_);
     auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(6, 6, 6, 6); // the room goes to the inputs, so that the window fits the screen
     box->addLayout(top, 1);
     box->addLayout(bottom);
     // A fixed size: the designed 15240 x 9030 twips are too small for these controls in this
-    // font, so the window keeps the size they need.
-    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1210, 680)));
+    // font, so the window keeps the size they need and never squeezes one below its least.
+    setFixedSize(QSize(widgets::twipsToPixels(15240), widgets::twipsToPixels(9030)).expandedTo(QSize(1210, 680)).expandedTo(box->totalMinimumSize()));
 
     // The fine-tuning panel is shared with the slip window; here it is the editor itself.
     fineTuning_->setEditorAvailable(false);

@@ -33,6 +33,17 @@ widgets::TextBox* layoutNumber(QWidget* parent, const QString& name, const QStri
     return t;
 }
 
+// A unit text inside a number box, with room for it beside the box's widest number.
+void fitUnit(widgets::TextBox* t, const QString& unit)
+{
+    t->setUnitText(unit);
+    const QString lowest = QString::number(int(t->minimum().value_or(0)));
+    const QString highest = QString::number(int(t->maximum().value_or(0)));
+    const int width = t->widthFor(lowest.size() > highest.size() ? lowest : highest, unit);
+    t->setMinimumWidth(std::max(t->minimumWidth(), width));
+    t->setMaximumWidth(std::max(t->maximumWidth(), width));
+}
+
 // A caption left of an input in one row of a grid.
 QLabel* captionAt(QGridLayout* grid, int row, int column, const QString& caption, QWidget* input)
 {
@@ -91,7 +102,7 @@ SlipGeometryPanel::SlipGeometryPanel(QWidget* parent)
       cmdHinweisBerechnung(namedControl(new QPushButton(QStringLiteral("?"), this), QStringLiteral("cmdHinweisBerechnung"),
                                          QStringLiteral("Informationen zu den Errechnungsmöglichkeiten der Druckpositionen")))
 {
-    txtVertikalblockAbstand->setUnitText(QStringLiteral("<- nur Bayern"));
+    fitUnit(txtVertikalblockAbstand, QStringLiteral("<- nur Bayern"));
     auto* dims = new widgets::Frame(QStringLiteral("Druckparameter: Tippschein-Abmessungen  (1 cm = 1000)"), this);
     dims->setObjectName(QStringLiteral("frameAbmessungen"));
     auto* d = new QGridLayout(dims);
@@ -504,7 +515,11 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
                                        : QStringLiteral("Unterhalb diesem Tippkennzeichen befindet sich das Kästchen"),
                               0, 2);
         r.field->setMaximumWidth(48);
-        r.sign->setMinimumWidth(150);
+        // The sign shows what the box lies under (or that it is placed by hand) whole.
+        int reference = 0;
+        for (const QString& text : {boxReference(QStringLiteral("20"), QStringLiteral("2"), 20), QStringLiteral("Manuelle Druckpositionen-Eingabe")})
+            reference = std::max(reference, r.sign->widthFor(QStringLiteral("2"), text));
+        r.sign->setMinimumWidth(reference);
         r.sign->setMaximumWidth(16777215);
         r.manual = namedControl(new widgets::CheckBox(QString::fromUtf16(manualCaptions[b]), this), QStringLiteral("chkManuell") + name, kManualHint);
         // The slip number's two hints differ in one full stop.
@@ -546,8 +561,10 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     nein->addWidget(new QLabel(QStringLiteral("Nein-Felder:"), lotteries));
     nein->addWidget(txtAbstandObenNeinFelder);
     nein->addWidget(cmdHinweisZusatzlotterien);
+    // The question mark needs no more than its own width: the room goes to the inputs beside it.
+    cmdHinweisZusatzlotterien->setMaximumWidth(cmdHinweisZusatzlotterien->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 24);
     l->addLayout(nein, 8, 2);
-    txtAbstandObenNeinFelder->setUnitText(QStringLiteral("1/100 mm"));
+    fitUnit(txtAbstandObenNeinFelder, QStringLiteral("1/100 mm"));
     setTitledTip(txtAbstandObenJaFelder, QStringLiteral("Abstand JA-Felder"));
     setTitledTip(txtAbstandObenNeinFelder, QStringLiteral("Abstand NEIN-Felder"));
     setTitledTip(txtAbstandObenScheinNr, QStringLiteral("Abstand Scheinnummer"));

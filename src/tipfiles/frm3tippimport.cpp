@@ -24,6 +24,7 @@
 #include "tipfiles/window_run.h"
 #include "tipplan/tip_state.h"
 #include "widgets/popup_menu.h"
+#include "widgets/screen_fit.h"
 #include "widgets/control_tags.h"
 #include "tipfiles/grid_columns.h"
 
@@ -219,6 +220,10 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     tables_.clearPreview();
     tables_.clearImport();
     showTables();
+    // The opening size is the one its laid-out contents ask, set before the window is shown,
+    // so that it opens alike every time.
+    layout()->activate();
+    resize(widgets::sizeOnScreen(this, sizeHint()));
 }
 
 frm3TippImport::~frm3TippImport()

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QValidator>
 
 namespace widgets {
@@ -78,6 +79,14 @@ void TextBox::setUnitText(const QString& unit)
     const int width = unit.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit) + 6;
     setTextMargins(0, 0, width, 0);
     update();
+}
+
+int TextBox::widthFor(const QString& text, const QString& unit) const
+{
+    const QFontMetrics fm = fontMetrics();
+    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    // The line edit's own margin of 2 px and the cursor's pixel on either side of the text.
+    return fm.horizontalAdvance(text) + (unit.isEmpty() ? 0 : fm.horizontalAdvance(unit) + 6) + 2 * (frame + 2) + 2;
 }
 
 void TextBox::setNumberFormat(const QString& pattern)

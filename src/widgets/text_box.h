@@ -39,6 +39,8 @@ public:
     // Text shown right-aligned inside the box ("Sek.", "%"); not part of the text.
     void setUnitText(const QString& unit);
     QString unitText() const { return unit_; }
+    // The least width that shows `text` and beside it the unit text `unit` whole.
+    int widthFor(const QString& text, const QString& unit) const;
 
     // Number pattern of the numbers module ("#,##0.00"); empty: plain text box. A box with a
     // pattern or limits is a number box: it takes no letters, neither typed nor pasted.

@@ -94,6 +94,13 @@ int openWindow(QDialog* window, QWidget* owner)
             window->resize(sizeOnScreen(window, (laidOut ? window->size() : window->sizeHint()).expandedTo(least)));
         }
     }
+    // A window the program did not size gets the size its contents ask before it is shown:
+    // sized only while being shown, the window system may keep the size the window was
+    // created with.
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->ensurePolished();
+        window->adjustSize();
+    }
     if (!window->property("kvEscapeCloses").toBool()) {
         window->installEventFilter(new EscapeCloses(window));
         window->setProperty("kvEscapeCloses", true);

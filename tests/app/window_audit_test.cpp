@@ -4,7 +4,10 @@
 // button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
 // games show all their rows and cells whole, drop-down menus stay short and on the screen, and
 // Qt's own texts are German. A window never shows below its own minimum, nor before it is laid
-// out. A failure names window, control and text.
+// out; it opens inside the screen, over its owner and only once its owner is on the screen. A
+// failure names window, control and text.
+// The audit runs offscreen and, registered apart, on an X server with and without a window
+// manager (scripts/desktop-run), where the window system itself places, frames and stacks.
 #include "core/bettype_values.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
@@ -27,6 +30,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/message_box_window.h"
+#include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 
 #include <QAbstractButton>
@@ -34,6 +38,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -55,8 +60,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +124,37 @@ void picture(QWidget* window, const QString& name)
                         .toUtf8());
 }
 
+// The window in front at the window's centre, unless it is the window itself or one the window
+// opened (a dialog it asks with may stand in front of it).
+QWidget* inFront(QWidget* window)
+{
+    QWidget* top = QApplication::topLevelAt(window->geometry().center());
+    for (QWidget* owner = top; owner; owner = owner->parentWidget())
+        if (owner == window)
+            return nullptr;
+    return top;
+}
+
+// Lets the window system show the window: on an X server until it is mapped, framed by the
+// window manager (scripts/desktop-run names one in KV_WINDOW_MANAGER) and on top of the
+// stack, or until two seconds have passed.
+void settle(QWidget* window)
+{
+    QApplication::processEvents();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const bool framed = !qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER");
+    const QWindow* handle = window->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 2000
+           && (!handle || !handle->isExposed() || (framed && handle->frameMargins().top() <= 0)
+               || !QApplication::topLevelAt(window->geometry().center()) || inFront(window))) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
 class Auditor {
 public:
     explicit Auditor(const QRect& screen) : screen_(screen) {}
@@ -143,6 +181,8 @@ public:
                 groupBox(g);
             else if (auto* t = qobject_cast<QTableView*>(w))
                 table(t);
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                lineEdit(e);
         }
     }
 
@@ -217,10 +257,40 @@ public:
         }
     }
 
-    // A window that shows before its layout gave it a size (Qt's 100 x 30 and the like).
-    void shownUnlaidOut(const QString& name, const QSize& size)
+    // Where the opened window stands: its frame (title bar and borders where a window manager
+    // draws them) inside the screen, and nothing in front of it (on an X server, which stacks
+    // the windows; offscreen nothing is stacked).
+    void placement(QWidget* window, const QString& name)
     {
-        findings_ << name + QStringLiteral(" / (window): shown at %1 x %2 before it is laid out").arg(size.width()).arg(size.height());
+        window_ = window;
+        name_ = name;
+        settle(window);
+        const QRect frame = window->frameGeometry();
+        if (!screen_.contains(frame))
+            fail(window, QStringLiteral("frame %1,%2 %3 x %4 reaches beyond the screen %5,%6 %7 x %8")
+                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                             .arg(screen_.x()).arg(screen_.y()).arg(screen_.width()).arg(screen_.height()));
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        if (const QWidget* top = inFront(window))
+            fail(window, QStringLiteral("lies beneath %1").arg(top->objectName()));
+    }
+
+    // At its first show: a window the program did not size before showing it is sized by Qt
+    // while it is being shown, and the window system may keep the size it was created with
+    // (Qt's 100 x 30 of a child, or only its least size); one opened while its owner is not yet
+    // on the screen may end up beneath the owner.
+    void firstShow(QWidget* window)
+    {
+        const QString name = window->objectName();
+        const QSize least = smallest(window);
+        if (!window->testAttribute(Qt::WA_Resized) || window->width() < least.width() || window->height() < least.height())
+            findings_ << name + QStringLiteral(" / (window): shown at %1 x %2 before it is laid out (its contents ask %3 x %4)")
+                                    .arg(window->width()).arg(window->height())
+                                    .arg(window->sizeHint().width()).arg(window->sizeHint().height());
+        const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (owner && (!owner->windowHandle() || !owner->windowHandle()->isVisible()))
+            findings_ << name + QStringLiteral(" / (window): opened before its owner %1 is on the screen").arg(owner->objectName());
     }
 
     const QStringList& findings() const { return findings_; }
@@ -394,6 +464,22 @@ private:
         return arrow;
     }
 
+    // A box shows its unit text whole beside its text, and an empty box its placeholder.
+    void lineEdit(QLineEdit* e)
+    {
+        const auto* box = qobject_cast<widgets::TextBox*>(e);
+        const QString unit = box ? box->unitText() : QString();
+        const QString text = e->text().isEmpty() ? e->placeholderText() : (unit.isEmpty() ? QString() : e->text());
+        if (unit.isEmpty() && text.isEmpty())
+            return;
+        const QFontMetrics fm(e->font());
+        const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int need = fm.horizontalAdvance(text) + (unit.isEmpty() ? 0 : fm.horizontalAdvance(unit) + 6) + 2 * (frame + 2);
+        const int room = shown(e).width();
+        if (need > room + 1)
+            cut(e, unit.isEmpty() ? text : text + QStringLiteral(" | ") + unit, need, room);
+    }
+
     void groupBox(QGroupBox* g)
     {
         const QString text = plain(g->title());
@@ -479,8 +565,7 @@ private:
     QSet<QString> shownGameGrids_;
 };
 
-// Sees every window show; one that shows smaller than any window of the program is shown before
-// it was laid out.
+// Sees every window of the program show for the first time.
 class ShowWatcher : public QObject {
 public:
     explicit ShowWatcher(Auditor& auditor) : auditor_(auditor) { qApp->installEventFilter(this); }
@@ -490,8 +575,10 @@ public:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && qobject_cast<QDialog*>(w) && (w->width() < 160 || w->height() < 60))
-                auditor_.shownUnlaidOut(w->objectName(), w->size());
+            if (w->isWindow() && qobject_cast<QDialog*>(w) && !w->property("kvShownOnce").toBool()) {
+                w->setProperty("kvShownOnce", true);
+                auditor_.firstShow(w);
+            }
         }
         return false;
     }
@@ -517,6 +604,8 @@ protected:
         ASSERT_TRUE(program_->started());
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 768));
+        } else {
+            ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1280, 800));
         }
     }
     void TearDown() override
@@ -548,6 +637,7 @@ protected:
             if (size == Size::Least) {
                 auditor_.auditAtMinimum(w, name);
             } else {
+                auditor_.placement(w, name);
                 if (size == Size::Opening)
                     auditor_.audit(w, name);
                 else
@@ -607,6 +697,7 @@ protected:
 
 TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
 {
+    auditor_.placement(program_->mainWindow(), QStringLiteral("frm3Main"));
     auditor_.audit(program_->mainWindow(), QStringLiteral("frm3Main"));
     picture(program_->mainWindow(), QStringLiteral("frm3Main"));
     // The menu bar shows all its buttons: none hides in the bar's overflow.
@@ -622,6 +713,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
         QWidget* w = shownWindow(name);
         if (!w) // windows that refuse to open in this state (a message said why)
             continue;
+        auditor_.placement(w, name);
         auditor_.audit(w, name);
         picture(w, name);
         auditor_.auditAtMinimum(w, name);
@@ -682,6 +774,7 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         // Opened as the program opens its windows (Qt's dialogs get their size in their exec).
         widgets::openWindow(static_cast<QDialog*>(w));
         kvtest::processEvents();
+        auditor_.placement(w, name);
         auditor_.audit(w, name);
         picture(w, name);
         auditor_.auditAtMinimum(w, name);
@@ -694,6 +787,23 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         if (!a->isSeparator()) {
             EXPECT_FALSE(kEnglishQtTexts.contains(plain(a->text()).section(u'\t', 0, 0))) << a->text().toStdString();
         }
+    report(auditor_);
+}
+
+// The fixture-list window opened for a new list asks for the list first: the new-list dialog
+// opens over the window once the window is on the screen.
+TEST_F(WindowAudit, NewListDialogOverTheFixtureListWindow)
+{
+    g_SPIELPLAN_iAnsicht = 99;
+    ASSERT_TRUE(openRegisteredWindow(QStringLiteral("frm3SpielPlan")));
+    kvtest::processEvents();
+    QWidget* w = shownWindow(QStringLiteral("frm3SpielplanAnlegenNeu"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(shownWindow(QStringLiteral("frm3SpielPlan")), nullptr);
+    const QString name = QStringLiteral("frm3SpielplanAnlegenNeu über frm3SpielPlan");
+    auditor_.placement(w, name);
+    auditor_.audit(w, name);
+    picture(w, name);
     report(auditor_);
 }
 
@@ -768,6 +878,7 @@ TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
     ASSERT_NE(matches, nullptr);
     ASSERT_EQ(matches->model()->index(0, 3).data().toString(), QStringLiteral("Borussia Mönchengladbach"));
     const QString name = QStringLiteral("frm3SpielPlan %1 Spiele").arg(games_);
+    auditor_.placement(w, name);
     const QSet<QString> gameGrids = {QStringLiteral("gridSpielplanSP"), QStringLiteral("gridAnpfiffzeiten"),
                                      QStringLiteral("gridErgebnisse"), QStringLiteral("gridHandicap"),
                                      QStringLiteral("gridTendenzen"), QStringLiteral("gridProzentPrognose"),

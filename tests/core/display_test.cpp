@@ -123,6 +123,27 @@ TEST(WindowPlacement, AFramedMainWindowBeyondTheWorkAreaIsPulledBack)
     EXPECT_TRUE(area.contains(main.frameGeometry()));
 }
 
+TEST(WindowPlacement, AFramedFormBeyondTheWorkAreaIsMovedBack)
+{
+    QDialog form;
+    form.resize(400, 300);
+    kvtest::showWindow(&form);
+    const QRect area = form.screen()->availableGeometry();
+    const struct {
+        QPoint at;
+        QPoint back; // the frame's top left afterwards
+    } cases[] = {
+        {{area.left() - 1, area.top() + 40}, {area.left(), area.top() + 40}},
+        {{area.right() - 100, area.bottom() - 50}, {area.right() + 1 - form.frameGeometry().width(), area.bottom() + 1 - form.frameGeometry().height()}},
+        {{area.left() + 30, area.top() + 30}, {area.left() + 30, area.top() + 30}},
+    };
+    for (const auto& c : cases) {
+        form.move(c.at);
+        keepFrameInWorkArea(&form);
+        EXPECT_EQ(form.frameGeometry().topLeft(), c.back) << c.at.x() << "," << c.at.y();
+    }
+}
+
 TEST(WindowPlacement, FormPlacedOnTheMainWindow)
 {
     kvtest::MainWindowStub main;
