@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_life_cycle.h"
 #include "tipwindow/tip_link.h"
 
 namespace tipwindow {
@@ -11,6 +12,18 @@ BacktestCommand& backtestCommandSlot()
 {
     static BacktestCommand command;
     return command;
+}
+
+// The window a back-test runs on, and whether it was to be closed meanwhile.
+struct BacktestRunning {
+    const frm3TippErstellung* window = nullptr;
+    bool stopRequested = false;
+};
+
+BacktestRunning& backtestRunning()
+{
+    static BacktestRunning running;
+    return running;
 }
 } // namespace
 
@@ -24,8 +37,26 @@ bool runBacktestCommand(frm3TippErstellung& w)
     const BacktestCommand command = backtestCommandSlot();
     if (!command)
         return false;
+    const BacktestRunning before = backtestRunning();
+    backtestRunning() = {&w, false};
+    struct Restore {
+        BacktestRunning previous;
+        ~Restore() { backtestRunning() = previous; }
+    } restore{before};
     return command(w);
 }
+
+void backtestRestoreTip(frm3TippErstellung& w) { w.lifeCycle()->reload(); }
+
+bool backtestCloseStopsRun(const frm3TippErstellung& w)
+{
+    if (backtestRunning().window != &w)
+        return false;
+    backtestRunning().stopRequested = true;
+    return true;
+}
+
+bool backtestStopRequested() { return backtestRunning().stopRequested; }
 
 bool backtestTipStored(frm3TippErstellung& w)
 {

@@ -91,11 +91,19 @@ struct BacktestHooks {
     std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
+    // Asked before each week: true ends the run there (the tip window was to be closed). May be empty.
+    std::function<bool()> stopWanted;
+    // After each run, before its closing message: the tip window reads its tip back as stored.
+    // May be empty.
+    std::function<void()> restoreTip;
 };
 
-// The back-test run. Gives the number of week lines written, or -1 when the simulation
-// window was closed without a start or the tip was not stored. The silent mode is off when it returns, whatever ended
-// the run. After `lineLimit` lines (tests shorten it) the run ends and tells so.
+// The back-test: the simulation window, and for each start given there a run, the tip read
+// back, a closing message saying how the run ended and how many weeks it wrote and skipped,
+// and the simulation window again with the results. Gives the number of week lines the last
+// run wrote, or -1 when none was started (the window closed without a start, or the tip was
+// not stored). The silent mode is off when it returns, whatever ended a run. After
+// `lineLimit` lines (tests shorten it) a run ends and tells so.
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit = kBacktestLineLimit);
 
 } // namespace tools

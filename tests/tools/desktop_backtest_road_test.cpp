@@ -88,7 +88,8 @@ TEST_F(DesktopBacktestRoad, SpanOfArchivedWeeksFromTheTipFileFrame)
             kvtest::typeIntoField(field, QString::fromLatin1(text));
         boxes.expect(QStringLiteral("Soll der Tipp BACKTEST jetzt gespeichert und die Simulation gestartet werden?"), QStringLiteral("cmdJa"))
             .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdJa"))
-            .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdNein"));
+            .expect(QStringLiteral("Simulation fortführen"), QStringLiteral("cmdNein"))
+            .expect(QStringLiteral("Die Simulation wurde mit 'Nein' bei 'Simulation fortführen' beendet."));
         DesktopUser::click(cmdSimulationStarten(*w));
     });
     user.in(QStringLiteral("frm3Simulation"), [&](QWidget* window) {
