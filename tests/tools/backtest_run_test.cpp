@@ -576,6 +576,90 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     EXPECT_FALSE(g_YV_logKeineMeldungen);
 }
 
+// The simulation window started from the tip window, the continue question at 0 s or answered,
+// and each way a run can end there: the tip window to be closed while a question is shown, an
+// empty tip plan, the tip's settings file refused, the tip not stored. Every run ends with one
+// closing message, shown while the tip window holds its own week again, and the simulation
+// window shown again above the tip window.
+TEST_F(BacktestRunTest, TheSimulationWindowComesBackAfterEveryEnding)
+{
+    registerWindow(QStringLiteral("frm3Simulation"), {});
+    enum class Way { Through, AnsweredNo, TipWindowClosed, PlanEmpty, FileRefused, TipNotStored };
+    struct Case {
+        Way way;
+        const char* questionSeconds;
+        int lines;  // result lines afterwards
+        const char* told;
+    };
+    const Case cases[] = {
+        {Way::Through, "0", 4, "Die Simulation ist abgeschlossen"},
+        {Way::AnsweredNo, "99", 1, "mit 'Nein' bei 'Simulation fortführen' beendet"},
+        {Way::TipWindowClosed, "99", 2, "weil das Tipp-Fenster geschlossen werden sollte"},
+        {Way::PlanEmpty, "0", 0, "der Tipp-Plan ist leer"},
+        {Way::FileRefused, "0", 0, "die Ergebnisse konnten nicht vollständig in"},
+        {Way::TipNotStored, "0", 0, "nicht gestartet: der Tipp ist nicht gespeichert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        frm3TippErstellung* w = nineRowTipOverArchive(8);
+        ASSERT_NE(w, nullptr);
+        const QString ownWeek = g_SPIELPLAN_sVAKennung;
+        if (c.way == Way::PlanEmpty)
+            for (int g = 1; g <= 13; ++g) {
+                g_TIPPPLAN_sGrundtipp[g].clear();
+                g_TIPP_iWegeJeSpiel[g] = 0;
+            }
+        const QString ini = tipIni();
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+            return c.way == Way::FileRefused && step != platform::FileStep::Read && path.contains(platform::fileNameOf(ini)) ? EACCES
+                                                                                                                           : 0;
+        });
+        QStringList closing;
+        QString weekAtClosing;
+        int questions = 0;
+        core::setPresenter([&](const widgets::MessageRequest& r) {
+            widgets::MessageAnswer a;
+            a.button = (r.buttons & 0xF) == vbYesNo ? vbYes : vbOK;
+            if (r.text.contains(QStringLiteral("Geschriebene Wochen:"))) {
+                closing << r.text;
+                weekAtClosing = g_SPIELPLAN_sVAKennung;
+            } else if (r.text.contains(QStringLiteral("jetzt gespeichert und die Simulation gestartet werden?"))) {
+                a.button = c.way == Way::TipNotStored ? vbNo : vbYes;
+            } else if (r.text == QStringLiteral("Simulation fortführen")) {
+                ++questions;
+                if (c.way == Way::AnsweredNo)
+                    a.button = vbNo;
+                if (c.way == Way::TipWindowClosed && questions == 2)
+                    w->close();
+            }
+            return a;
+        });
+        widgets::setOpenMode(widgets::OpenMode::Modal);
+        SimulationWindowUser user{QString::fromLatin1(c.questionSeconds)};
+        chooseSimulation(w);
+        backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+        kvtest::installMessageBoxGuard();
+        platform::setFileFaultForTest({});
+        ASSERT_EQ(user.owners.size(), 2u) << "the simulation window did not come back";
+        EXPECT_EQ(user.owners[1], w);
+        ASSERT_EQ(closing.size(), 1) << "no closing message";
+        EXPECT_TRUE(closing[0].contains(QString::fromUtf8(c.told))) << closing[0].toStdString();
+        EXPECT_EQ(weekAtClosing, ownWeek);
+        EXPECT_EQ(user.weekRows.back(), c.lines);
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(g_SPIELPLAN_sVAKennung, ownWeek);
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            w->close();
+            kvtest::processEvents();
+        }
+        EXPECT_FALSE(w->isVisible()) << "the window closes once the run is over";
+    }
+}
+
 // The files of the tip folder, by name.
 std::map<QString, QByteArray> backtestTipFolder()
 {
