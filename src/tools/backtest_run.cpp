@@ -11,6 +11,7 @@
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
 #include "filters/pipeline.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
@@ -63,6 +64,7 @@ struct BacktestLeftOut {
     int inSpan = 0, withoutLevel = 0;
     QStringList unrated;       // "year/week" of lists without all results or quotes
     QStringList damaged;       // "year/week: reason" of lists skipped unread
+    QStringList levelDamaged;  // "year/week (file)" of lists whose level is none of the classes
     QString firstBeyondLimit;  // "year/week" of the first week no line was left for
     int lineLimit = kBacktestLineLimit;
     std::map<std::pair<QString, QString>, int> resultLinesMissed; // by result file and reason
@@ -117,7 +119,7 @@ QString backtestEndText(const BacktestOutcome& o)
 void backtestTellEnd(const BacktestOutcome& o)
 {
     const BacktestLeftOut& l = o.leftOut;
-    const int skipped = l.withoutLevel + int(l.unrated.size()) + int(l.damaged.size());
+    const int skipped = l.withoutLevel + int(l.unrated.size()) + int(l.damaged.size()) + int(l.levelDamaged.size());
     QStringList z{backtestEndText(o), QString()};
     z << QStringLiteral("Geschriebene Wochen: %1, übersprungene Wochen: %2.").arg(o.written).arg(skipped);
     if (o.notReached > 0)
@@ -141,6 +143,12 @@ void backtestTellEnd(const BacktestOutcome& o)
         z << QString() << QStringLiteral("%1 Spielpläne sind beschädigt und wurden übersprungen:").arg(l.damaged.size());
         z << l.damaged.mid(0, 10);
         if (l.damaged.size() > 10)
+            z << QStringLiteral("...");
+    }
+    if (!l.levelDamaged.isEmpty()) {
+        z << QString() << fixtures::oddsLevelDamageText() + u':';
+        z << l.levelDamaged.mid(0, 10);
+        if (l.levelDamaged.size() > 10)
             z << QStringLiteral("...");
     }
     if (!l.resultLinesMissed.empty()) {
@@ -208,12 +216,13 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
         const int niveau = plain ? YV_FUNC_iCIntOhneFehler(*raw)
                                  : INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
                                                         g_WETTART_sSpielplanOrdner + name);
-        if (niveau < p.levelFrom || niveau > p.levelTo) {
+        const bool damaged = fixtures::oddsLevelDamaged(niveau);
+        if (!damaged && (niveau < p.levelFrom || niveau > p.levelTo)) {
             levelMissing += niveau == 0;
             continue;
         }
         const qsizetype at4 = code.size() + 11;
-        out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau});
+        out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau, damaged});
     }
     if (inSpan)
         *inSpan = spanCount;
@@ -414,6 +423,10 @@ BacktestOutcome backtestRunWeeks(const BacktestHooks& hooks, int lineLimit)
             if (at % kAhead == 0)
                 prepared = backtestPrepareWeeks(weeks, at, at + kAhead);
             const BacktestPreparedWeek& ahead = prepared[at % kAhead];
+            if (w.levelDamaged) {
+                leftOut.levelDamaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + u')';
+                continue;
+            }
             if (!ahead.damage.isEmpty()) {
                 leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + ahead.damage;
                 continue;

@@ -21,6 +21,7 @@ struct BacktestWeek {
     QString file;          // file name inside the fixture folder
     QString year, week;    // as in the file name
     int level = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
+    bool levelDamaged = false; // the level is none of the classes 0..7: the week is named, not replayed
 };
 
 // Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
@@ -28,7 +29,8 @@ struct BacktestWeek {
 bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week);
 
 // The lists of the fixture folder inside the span (bounds included, year first) and the
-// level range, in ascending order of their names. `inSpan` (optional) counts the lists inside
+// level range (and those whose level is none of the classes 0..7, whatever the range, to be
+// named), in ascending order of their names. `inSpan` (optional) counts the lists inside
 // the span whatever their level, `withoutLevel` those of them without an odds level that the
 // level range therefore leaves out.
 std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan = nullptr, int* withoutLevel = nullptr);

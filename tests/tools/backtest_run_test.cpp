@@ -7,6 +7,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "evaluation/hit_balance_view.h"
+#include "fixtures/fixture_file.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -289,8 +290,8 @@ TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
     }
 }
 
-// Damaged lists (random bytes, a line cut short, a prize figure or a result that is none) are
-// skipped and named, never counted as weeks without hits.
+// Damaged lists (random bytes, a line cut short, a prize figure or a result that is none, an odds
+// level none of the classes 0..7) are skipped and named, never counted as weeks without hits.
 TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
 {
     startProgram();
@@ -309,6 +310,7 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
         {4, kvtest::archiveWeekList(2010, 4, 3, rnd), "Gewinnquoten Rang 2 ist keine Zahl: \"#WERT!\""},
         {5, kvtest::archiveWeekList(2010, 5, 3, rnd), "Ergebnis von Spiel 2 ist \"X\""},
         {6, kvtest::archiveWeekList(2010, 6, 3, rnd), nullptr},
+        {7, kvtest::archiveWeekList(2010, 7, 9, rnd), nullptr}, // a level none of the classes, named apart
     };
     weeks[2].bytes = weeks[2].bytes.left(weeks[2].bytes.indexOf("Gewinnquoten=") + 20);
     weeks[3].bytes = replaced(weeks[3].bytes, "Gewinnquoten", "Gewinnquoten=;5000,00;#WERT!;12,10;1,20;;;");
@@ -320,7 +322,7 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
     registerStandIn(true);
-    writeSpan(2010, 1, 2010, 6, 1, 7);
+    writeSpan(2010, 1, 2010, 7, 1, 7);
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny(vbYes);
     EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 2);
@@ -334,6 +336,9 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
         if (b.title.trimmed() == QLatin1String("Simulation"))
             told += b.text;
     EXPECT_TRUE(told.contains(QStringLiteral("4 Spielpläne sind beschädigt und wurden übersprungen:"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(fixtures::oddsLevelDamageText() + QStringLiteral(":\r\n2010/07 (") + backtestListName(2010, 7) + u')'))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Geschriebene Wochen: 2, übersprungene Wochen: 5."))) << told.toStdString();
     for (const Week& w : weeks) {
         if (!w.told)
             continue;
