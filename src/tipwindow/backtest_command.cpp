@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_file_area_state.h"
 #include "tipwindow/tip_life_cycle.h"
 #include "tipwindow/tip_link.h"
 
@@ -12,18 +13,6 @@ BacktestCommand& backtestCommandSlot()
 {
     static BacktestCommand command;
     return command;
-}
-
-// The window a back-test runs on, and whether it was to be closed meanwhile.
-struct BacktestRunning {
-    const frm3TippErstellung* window = nullptr;
-    bool stopRequested = false;
-};
-
-BacktestRunning& backtestRunning()
-{
-    static BacktestRunning running;
-    return running;
 }
 } // namespace
 
@@ -37,12 +26,17 @@ bool runBacktestCommand(frm3TippErstellung& w)
     const BacktestCommand command = backtestCommandSlot();
     if (!command)
         return false;
-    const BacktestRunning before = backtestRunning();
-    backtestRunning() = {&w, false};
-    struct Restore {
-        BacktestRunning previous;
-        ~Restore() { backtestRunning() = previous; }
-    } restore{before};
+    struct Running {
+        const frm3TippErstellung* window = tipFileAreaState.backtestWindow;
+        bool stopRequested = tipFileAreaState.backtestStopRequested;
+        ~Running()
+        {
+            tipFileAreaState.backtestWindow = window;
+            tipFileAreaState.backtestStopRequested = stopRequested;
+        }
+    } before;
+    tipFileAreaState.backtestWindow = &w;
+    tipFileAreaState.backtestStopRequested = false;
     return command(w);
 }
 
@@ -50,13 +44,13 @@ void backtestRestoreTip(frm3TippErstellung& w) { w.lifeCycle()->reload(); }
 
 bool backtestCloseStopsRun(const frm3TippErstellung& w)
 {
-    if (backtestRunning().window != &w)
+    if (tipFileAreaState.backtestWindow != &w)
         return false;
-    backtestRunning().stopRequested = true;
+    tipFileAreaState.backtestStopRequested = true;
     return true;
 }
 
-bool backtestStopRequested() { return backtestRunning().stopRequested; }
+bool backtestStopRequested() { return tipFileAreaState.backtestStopRequested; }
 
 bool backtestTipStored(frm3TippErstellung& w)
 {
