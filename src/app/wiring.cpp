@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include <QPointer>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -150,14 +151,22 @@ void wireProgram()
     registerWindow(QStringLiteral("frm3TippErstellung"), [](QWidget* owner) -> QDialog* { return new frm3TippErstellung(owner); });
     tipwindow::installBacktestCommand([](frm3TippErstellung& w) {
         tools::BacktestHooks hooks;
+        // The tip window may go while the run shows its windows: it is reached through a guard.
+        const QPointer<frm3TippErstellung> tip(&w);
         // Owned by the tip window: the run belongs to it and the window must stay above it.
-        hooks.showSimulationWindow = [&w] {
-            auto* simulation = new frm3Simulation(&w);
+        hooks.showSimulationWindow = [tip] {
+            QWidget* owner = tip ? static_cast<QWidget*>(tip.data()) : widgets::mainWindow();
+            auto* simulation = new frm3Simulation(owner);
             simulation->setAttribute(Qt::WA_DeleteOnClose);
-            widgets::openWindow(simulation, &w);
+            widgets::openWindow(simulation, owner);
         };
-        hooks.oddsCorrectionChecked = [&w] { return w.infoPanel()->oddsCorrection(); };
-        hooks.tipStored = [&w] { return tipwindow::backtestTipStored(w); };
+        hooks.oddsCorrectionChecked = [tip] { return tip && tip->infoPanel()->oddsCorrection(); };
+        hooks.tipStored = [tip] { return tip && tipwindow::backtestTipStored(*tip); };
+        hooks.stopWanted = [tip] { return !tip || tipwindow::backtestStopRequested(); };
+        hooks.restoreTip = [tip] {
+            if (tip)
+                tipwindow::backtestRestoreTip(*tip);
+        };
         return tools::SIMULATION_Wochen_Durchlaufen(hooks) >= 0;
     });
     // A tip keeps its own copy of its fixture list, results and prognosis included.

@@ -132,8 +132,7 @@ ArchiveWeeks ArchiveTools::weeks() const
     };
     name(weeks.unreadableWinners(), QStringLiteral("Die Anzahl der Gewinner ist in diesen archivierten Spielplänen zu groß oder keine Zahl; ihr "
                                                    "Quotenniveau bleibt, wie es gespeichert ist"));
-    name(weeks.damagedLevels(), QStringLiteral("Das gespeicherte Quotenniveau dieser archivierten Spielpläne ist keine der Klassen 0 bis 7; "
-                                               "sie gelten als Wochen ohne Quotenniveau, bis [Errechnung Quotenniveau] es neu errechnet"));
+    name(weeks.damagedLevels(), fixtures::oddsLevelDamageText());
     return weeks;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/message_box.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "tipwindow/tip_file_area_state.h"
+#include "tipwindow/tip_life_cycle.h"
 #include "tipwindow/tip_link.h"
 
 namespace tipwindow {
@@ -24,8 +26,31 @@ bool runBacktestCommand(frm3TippErstellung& w)
     const BacktestCommand command = backtestCommandSlot();
     if (!command)
         return false;
+    struct Running {
+        const frm3TippErstellung* window = tipFileAreaState.backtestWindow;
+        bool stopRequested = tipFileAreaState.backtestStopRequested;
+        ~Running()
+        {
+            tipFileAreaState.backtestWindow = window;
+            tipFileAreaState.backtestStopRequested = stopRequested;
+        }
+    } before;
+    tipFileAreaState.backtestWindow = &w;
+    tipFileAreaState.backtestStopRequested = false;
     return command(w);
 }
+
+void backtestRestoreTip(frm3TippErstellung& w) { w.lifeCycle()->reload(); }
+
+bool backtestCloseStopsRun(const frm3TippErstellung& w)
+{
+    if (tipFileAreaState.backtestWindow != &w)
+        return false;
+    tipFileAreaState.backtestStopRequested = true;
+    return true;
+}
+
+bool backtestStopRequested() { return tipFileAreaState.backtestStopRequested; }
 
 bool backtestTipStored(frm3TippErstellung& w)
 {

@@ -18,5 +18,13 @@ bool runBacktestCommand(frm3TippErstellung& w);
 // rows and evaluation week by week and the window then reads the stored tip back. Unsaved work
 // is offered for saving; false when the tip is not stored afterwards.
 bool backtestTipStored(frm3TippErstellung& w);
+// After a run: the window reads its tip back as stored, so that nothing of the run's last week
+// stays shown or can be saved into the tip.
+void backtestRestoreTip(frm3TippErstellung& w);
+// A close of the window the back-test runs on ends the run after its week instead (true);
+// false when no run is on that window.
+bool backtestCloseStopsRun(const frm3TippErstellung& w);
+// Whether the window of the running back-test was to be closed since the run began.
+bool backtestStopRequested();
 
 } // namespace tipwindow

@@ -420,12 +420,8 @@ void frm3TippErstellung::connectAreas()
     // The tip-file frame.
     connect(tipFile_, &TipFilePanel::fileNameClicked, this, [this] { baseFilterRun_->run(); });
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
-    connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] {
-        // The run left the list, rows and evaluation of its last week in memory: the window reads
-        // its tip back as stored, so that nothing of the run can be saved into the tip.
-        if (runBacktestCommand(*this))
-            lifeCycle_->reload();
-    });
+    // Each run reads the tip back as stored when it ends (see backtestRestoreTip).
+    connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] { runBacktestCommand(*this); });
     connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, &TipLifeCycle::reload);
     connect(tipFile_, &TipFilePanel::newTipChosen, this, [this] {
         g_MAIN_sFensterKZ = QStringLiteral("TP");
@@ -549,6 +545,12 @@ void frm3TippErstellung::showEvent(QShowEvent* event)
 
 void frm3TippErstellung::closeEvent(QCloseEvent* event)
 {
+    // During a back-test the window holds a week of the run: closing it ends the run, and the
+    // window reads its own tip back before it can be closed.
+    if (tipwindow::backtestCloseStopsRun(*this)) {
+        event->ignore();
+        return;
+    }
     if (lifeCycle_->closeAsks() && !lifeCycle_->askLeave(QStringLiteral("Soll das Programm vorerst noch nicht verlassen werden,"))) {
         event->ignore();
         return;

@@ -63,11 +63,14 @@ void NewTipPresets::preset()
     for (int k = 0; k <= 2; ++k)
         g_BLOCKFILTER_iAktBlockNr[k] = 1;
 
-    // 2. The fixture list with its prognosis.
+    // 2. The fixture list with its prognosis; without one the tip starts with none: the list in
+    // memory is that of the tip shown before, of another week or bet type.
     const QString list = newTipFixtureList();
     if (!list.isEmpty()) {
         int ohnePrognose = 0;
         TIPPINI_Spielplan_Einlesen(QStringLiteral("_AKTUELLER-SPIELPLAN_"), list, ohnePrognose);
+    } else {
+        fixtures::forgetList();
     }
     PROGNOSE_FUNC_logBewertungen_Errechnen();
 

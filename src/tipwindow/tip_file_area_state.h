@@ -1,8 +1,9 @@
 #pragma once
-// Program-wide switches of the tip window's save commands, and the open tip window whose
-// plan area follows every evaluation of the plan.
+// Program-wide switches of the tip window's save commands, the open tip window whose plan
+// area follows every evaluation of the plan, and the window a back-test runs on.
 #include <QPointer>
 
+class frm3TippErstellung;
 namespace tipwindow {
 class PlanArea;
 }
@@ -13,6 +14,10 @@ struct TipFileAreaState {
     bool g_TIPP_logSpeichernOhneDialog = false;
 
     QPointer<tipwindow::PlanArea> planWindow;
+
+    // The window a back-test runs on, and whether it was to be closed since the run began.
+    const frm3TippErstellung* backtestWindow = nullptr;
+    bool backtestStopRequested = false;
 
     void reset() { *this = TipFileAreaState(); }
 };

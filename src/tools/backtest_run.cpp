@@ -11,6 +11,7 @@
 #include "evaluation/fixture_archive.h"
 #include "evaluation/hit_balance.h"
 #include "filters/pipeline.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
@@ -63,6 +64,7 @@ struct BacktestLeftOut {
     int inSpan = 0, withoutLevel = 0;
     QStringList unrated;       // "year/week" of lists without all results or quotes
     QStringList damaged;       // "year/week: reason" of lists skipped unread
+    QStringList levelDamaged;  // "year/week (file)" of lists whose level is none of the classes
     QString firstBeyondLimit;  // "year/week" of the first week no line was left for
     int lineLimit = kBacktestLineLimit;
     std::map<std::pair<QString, QString>, int> resultLinesMissed; // by result file and reason
@@ -73,36 +75,80 @@ QString backtestFirstFive(const QStringList& weeks)
     return QStringList(weeks.mid(0, 5)).join(QStringLiteral(", ")) + (weeks.size() > 5 ? QStringLiteral(", ...") : QString());
 }
 
-// Tells what the run left out: lists without an odds level, damaged lists, lists it could not
-// rate, weeks beyond the line limit, and a run that rated no week at all. Nothing is told when
-// every list of the span was rated.
-void backtestTellLeftOut(const BacktestLeftOut& l, int written)
+// How a run ended; the closing message names it.
+enum class BacktestEnd { Through, AnsweredNo, TipWindowClosed, PlanEmpty, FileRefused, LineLimit, Failed };
+
+struct BacktestOutcome {
+    BacktestEnd end = BacktestEnd::Through;
+    QString detail;     // the file refused, the fault
+    int written = 0;
+    int notReached = 0; // weeks of the span the run stopped before
+    BacktestLeftOut leftOut;
+};
+
+QString backtestEndText(const BacktestOutcome& o)
 {
-    const int inSpan = l.inSpan, withoutLevel = l.withoutLevel;
-    const QStringList& unrated = l.unrated;
-    if (withoutLevel == 0 && unrated.isEmpty() && l.damaged.isEmpty() && l.firstBeyondLimit.isEmpty() && written > 0
-        && l.resultLinesMissed.empty())
-        return;
-    QStringList z;
-    if (inSpan == 0)
+    switch (o.end) {
+    case BacktestEnd::Through:
+        return QStringLiteral("Die Simulation ist abgeschlossen: alle Spielpläne des gewählten Zeitraums wurden durchlaufen.");
+    case BacktestEnd::AnsweredNo:
+        return QStringLiteral("Die Simulation wurde mit 'Nein' bei 'Simulation fortführen' beendet.");
+    case BacktestEnd::TipWindowClosed:
+        return QStringLiteral("Die Simulation wurde beendet, weil das Tipp-Fenster geschlossen werden sollte.\r\n"
+                              "Es zeigt wieder den gespeicherten Tipp und kann jetzt geschlossen werden.");
+    case BacktestEnd::PlanEmpty:
+        return QStringLiteral("Die Simulation wurde beendet: der Tipp-Plan ist leer, so dass keine Tippreihen entstehen.\r\n"
+                              "Legen Sie im 'Tipp-Plan' des Tipp-Fensters Bänke, Zweiwege oder Dreiwege fest.");
+    case BacktestEnd::FileRefused:
+        return QStringLiteral("Die Simulation wurde beendet: die Ergebnisse konnten nicht vollständig in\r\n")
+               + platform::displayPath(o.detail) + QStringLiteral("\r\ngespeichert werden.");
+    case BacktestEnd::LineLimit:
+        return QStringLiteral("Die Simulation endet nach %1 Wochen: mehr Ergebniszeilen fasst der Tipp nicht.\r\n")
+                   .arg(core::Format(o.leftOut.lineLimit, u"#,##0"))
+               + QStringLiteral("Nicht mehr ausgewertet ab ") + o.leftOut.firstBeyondLimit
+               + QStringLiteral(". Wählen Sie einen kürzeren Zeitraum.");
+    case BacktestEnd::Failed:
+        return QStringLiteral("Die Simulation wurde durch einen Fehler beendet: ") + o.detail;
+    }
+    return QString();
+}
+
+// The closing message of every started run: how it ended, how many weeks were written and
+// skipped, and what the run left out (lists without an odds level, damaged lists, lists it
+// could not rate, lines of the result files not written).
+void backtestTellEnd(const BacktestOutcome& o)
+{
+    const BacktestLeftOut& l = o.leftOut;
+    const int skipped = l.withoutLevel + int(l.unrated.size()) + int(l.damaged.size()) + int(l.levelDamaged.size());
+    QStringList z{backtestEndText(o), QString()};
+    z << QStringLiteral("Geschriebene Wochen: %1, übersprungene Wochen: %2.").arg(o.written).arg(skipped);
+    if (o.notReached > 0)
+        z << QStringLiteral("Nicht mehr durchlaufen: %1 Spielpläne.").arg(o.notReached);
+    if (l.inSpan == 0)
         z << QStringLiteral("Im gewählten Zeitraum liegt kein archivierter Spielplan der Wettart ") + g_WETTART_sWettartKZ +
                  QStringLiteral(".");
-    else
-        z << QStringLiteral("Ausgewertet: %1 von %2 archivierten Spielplänen im gewählten Zeitraum.").arg(written).arg(inSpan);
-    if (withoutLevel > 0)
+    else if (skipped > 0 || o.written == 0)
+        z << QStringLiteral("Ausgewertet: %1 von %2 archivierten Spielplänen im gewählten Zeitraum.").arg(o.written).arg(l.inSpan);
+    if (l.withoutLevel > 0)
         z << QString() << QStringLiteral("%1 Spielpläne haben kein Quotenniveau und wurden übergangen. Das Quotenniveau")
-                              .arg(withoutLevel)
+                              .arg(l.withoutLevel)
           << QStringLiteral("errechnet 'Errechnung Quotenniveau' im Spielplan-Fenster (Menü 'Spielpläne').");
-    if (!unrated.isEmpty()) {
+    if (!l.unrated.isEmpty()) {
         z << QString() << QStringLiteral("%1 Spielpläne ohne alle Ergebnisse oder ohne Gewinnquoten konnten nicht bewertet")
-                              .arg(unrated.size())
-          << QStringLiteral("werden: ") + backtestFirstFive(unrated);
+                              .arg(l.unrated.size())
+          << QStringLiteral("werden: ") + backtestFirstFive(l.unrated);
         z << QStringLiteral("Tragen Sie Ergebnisse und Gewinnquoten im Spielplan-Fenster nach.");
     }
     if (!l.damaged.isEmpty()) {
         z << QString() << QStringLiteral("%1 Spielpläne sind beschädigt und wurden übersprungen:").arg(l.damaged.size());
         z << l.damaged.mid(0, 10);
         if (l.damaged.size() > 10)
+            z << QStringLiteral("...");
+    }
+    if (!l.levelDamaged.isEmpty()) {
+        z << QString() << fixtures::oddsLevelDamageText() + u':';
+        z << l.levelDamaged.mid(0, 10);
+        if (l.levelDamaged.size() > 10)
             z << QStringLiteral("...");
     }
     if (!l.resultLinesMissed.empty()) {
@@ -113,13 +159,8 @@ void backtestTellLeftOut(const BacktestLeftOut& l, int written)
         for (const auto& [fileAndReason, n] : l.resultLinesMissed)
             z << QStringLiteral("%1 in %2: %3").arg(n).arg(platform::displayPath(fileAndReason.first), fileAndReason.second);
     }
-    if (!l.firstBeyondLimit.isEmpty())
-        z << QString()
-          << QStringLiteral("Die Simulation endet nach %1 Wochen: mehr Ergebniszeilen fasst der Tipp nicht.")
-                 .arg(core::Format(l.lineLimit, u"#,##0"))
-          << QStringLiteral("Nicht mehr ausgewertet ab ") + l.firstBeyondLimit +
-                 QStringLiteral(". Wählen Sie einen kürzeren Zeitraum.");
-    yvMsgBoxText(z.join(QStringLiteral("\r\n")), vbInformation, QStringLiteral("Simulation"));
+    const bool fault = o.end == BacktestEnd::Failed || o.end == BacktestEnd::FileRefused || o.end == BacktestEnd::PlanEmpty;
+    yvMsgBoxText(z.join(QStringLiteral("\r\n")), fault ? vbExclamation : vbInformation, QStringLiteral("Simulation"));
 }
 
 } // namespace
@@ -175,12 +216,13 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
         const int niveau = plain ? YV_FUNC_iCIntOhneFehler(*raw)
                                  : INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0,
                                                         g_WETTART_sSpielplanOrdner + name);
-        if (niveau < p.levelFrom || niveau > p.levelTo) {
+        const bool damaged = fixtures::oddsLevelDamaged(niveau);
+        if (!damaged && (niveau < p.levelFrom || niveau > p.levelTo)) {
             levelMissing += niveau == 0;
             continue;
         }
         const qsizetype at4 = code.size() + 11;
-        out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau});
+        out.push_back({name, name.mid(at4, 4), name.mid(at4 + 5, 2), niveau, damaged});
     }
     if (inSpan)
         *inSpan = spanCount;
@@ -325,26 +367,24 @@ void backtestWriteResultFiles(const BacktestEvaluation& e, ResultFileBatch* batc
     TESTDATEI_Ligazeile_Schreiben(in, batch);
 }
 
-int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
-{
-    BacktestSilentOff silentOff;
-    coreState.g_YV_logKeineMeldungen = false;
-    if (hooks.showSimulationWindow)
-        hooks.showSimulationWindow();
-    if (!g_YV_logKeineMeldungen)
-        return -1;
-    if (hooks.tipStored) {
-        // Asked in the open: the start has switched the silent mode on.
-        SilentMessages loud(false);
-        if (!hooks.tipStored())
-            return -1;
-    }
+namespace {
 
+// One run over the span, from the parameters the simulation window stored; the silent mode is
+// on when it begins and off when it returns, however the run ended.
+BacktestOutcome backtestRunWeeks(const BacktestHooks& hooks, int lineLimit)
+{
+    BacktestOutcome o;
     const QString ini = backtestTipIni();
-    clearResultLines(ini);
+    // Lines of an earlier run left in place would mix with this run's.
+    if (!clearResultLines(ini)) {
+        coreState.g_YV_logKeineMeldungen = false;
+        o.end = BacktestEnd::FileRefused;
+        o.detail = ini;
+        return o;
+    }
     const BacktestParameters p = readRunParameters(ini);
     g_SPIELPLAN_iQuotenkorrektur = hooks.oddsCorrectionChecked && hooks.oddsCorrectionChecked() ? 1 : 0;
-    BacktestLeftOut leftOut;
+    BacktestLeftOut& leftOut = o.leftOut;
     leftOut.lineLimit = std::min(lineLimit, kBacktestLineLimit);
     const std::vector<BacktestWeek> weeks = backtestWeeks(p, &leftOut.inSpan, &leftOut.withoutLevel);
     // What a week takes of its list alone is prepared on the pool, a year of weeks ahead; only
@@ -352,65 +392,93 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
     constexpr std::size_t kAhead = 52;
     std::vector<BacktestPreparedWeek> prepared;
     QStringList& unrated = leftOut.unrated;
-    bool planEmpty = false;   // no rows to replay: the lists are not the reason
-    int written = 0;
+    int& written = o.written;
     // The lines reach the disk a year of weeks at a time (and before each continue question):
     // one write of the tip's settings per line made the writing cost more than the replay.
     // The result files grow in memory and are written at the same moments.
     std::optional<platform::ProfileWriteBatch> batch;
     batch.emplace();
     ResultFileBatch resultFiles;
-    for (const BacktestWeek& w : weeks) {
-        if (!g_YV_logKeineMeldungen)
+    const auto stop = [&](BacktestEnd end, std::size_t at, QString detail = QString()) {
+        o.end = end;
+        o.detail = std::move(detail);
+        o.notReached = int(weeks.size() - at);
+    };
+    for (std::size_t at = 0; at < weeks.size(); ++at) {
+        const BacktestWeek& w = weeks[at];
+        if (!g_YV_logKeineMeldungen) {
+            stop(BacktestEnd::AnsweredNo, at);
             break;
+        }
+        if (hooks.stopWanted && hooks.stopWanted()) {
+            stop(BacktestEnd::TipWindowClosed, at);
+            break;
+        }
         if (written >= leftOut.lineLimit) {
             leftOut.firstBeyondLimit = w.year + u'/' + w.week;
+            stop(BacktestEnd::LineLimit, at);
             break;
         }
-        const std::size_t at = std::size_t(&w - weeks.data());
-        if (at % kAhead == 0)
-            prepared = backtestPrepareWeeks(weeks, at, at + kAhead);
-        const BacktestPreparedWeek& ahead = prepared[at % kAhead];
-        if (!ahead.damage.isEmpty()) {
-            leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + ahead.damage;
-            continue;
-        }
-        {
-            // The week's list is looked for on the disk once, not at each of its keys.
-            platform::ProfileReadScope listRead;
-            backtestLoadWeek(w.file, &ahead.predictions);
-        }
-        if (!backtestCreateTip()) {
-            planEmpty = true;
-            break;
-        }
-        g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
-        const BacktestEvaluation e = backtestEvaluate();
-        // A week without all results or without quotes would stand as a week of no winnings.
-        if (!backtestWeekRateable(e)) {
-            unrated << w.year + u'/' + w.week;
-            continue;
-        }
-        // The week has just been evaluated: the moment the result files describe.
-        backtestWriteResultFiles(e, &resultFiles);
-        WeekResult r;
-        r.year = w.year;
-        r.week = w.week;
-        r.level = w.level;
-        r.hits = e.hits;
-        r.winnings = e.winnings;
-        r.cost = weekCost(e.played, p.feeInForce());
-        if (!writeResultLine(++written, resultLine(r), ini)) {
-            --written;
-            break;
-        }
-        if (written % 52 == 0 || p.continueQuestionSeconds != 0) {
-            if (!batch->commit() || !resultFiles.commit())
+        try {
+            if (at % kAhead == 0)
+                prepared = backtestPrepareWeeks(weeks, at, at + kAhead);
+            const BacktestPreparedWeek& ahead = prepared[at % kAhead];
+            if (w.levelDamaged) {
+                leftOut.levelDamaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + u')';
+                continue;
+            }
+            if (!ahead.damage.isEmpty()) {
+                leftOut.damaged << w.year + u'/' + w.week + QStringLiteral(" (") + w.file + QStringLiteral("): ") + ahead.damage;
+                continue;
+            }
+            {
+                // The week's list is looked for on the disk once, not at each of its keys.
+                platform::ProfileReadScope listRead;
+                backtestLoadWeek(w.file, &ahead.predictions);
+            }
+            if (!backtestCreateTip()) {
+                stop(BacktestEnd::PlanEmpty, at);
                 break;
-            batch.emplace();
+            }
+            g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
+            const BacktestEvaluation e = backtestEvaluate();
+            // A week without all results or without quotes would stand as a week of no winnings.
+            if (!backtestWeekRateable(e)) {
+                unrated << w.year + u'/' + w.week;
+                continue;
+            }
+            // The week has just been evaluated: the moment the result files describe.
+            backtestWriteResultFiles(e, &resultFiles);
+            WeekResult r;
+            r.year = w.year;
+            r.week = w.week;
+            r.level = w.level;
+            r.hits = e.hits;
+            r.winnings = e.winnings;
+            r.cost = weekCost(e.played, p.feeInForce());
+            if (!writeResultLine(written + 1, resultLine(r), ini)) {
+                stop(BacktestEnd::FileRefused, at, ini);
+                break;
+            }
+            ++written;
+            if (written % 52 == 0 || p.continueQuestionSeconds != 0) {
+                if (!batch->commit()) {
+                    stop(BacktestEnd::FileRefused, at + 1, ini);
+                    break;
+                }
+                if (!resultFiles.commit()) {
+                    const auto& missed = resultFiles.misses();
+                    stop(BacktestEnd::FileRefused, at + 1, missed.empty() ? ini : missed.begin()->first.first);
+                    break;
+                }
+                batch.emplace();
+            }
+            if (hooks.weekDone)
+                hooks.weekDone(w);
+        } catch (const std::exception& fault) {
+            stop(BacktestEnd::Failed, at, QString::fromLocal8Bit(fault.what()));
+            break;
         }
-        if (hooks.weekDone)
-            hooks.weekDone(w);
         if (p.continueQuestionSeconds != 0) {
             coreState.g_YV_logKeineMeldungen = false;
             const int answer = yvMsgBoxText(QStringLiteral("Simulation fortführen"), vbYesNo, QStringLiteral("Abbruch-Möglichkeit"),
@@ -425,16 +493,48 @@ int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
         resultFiles.commit();
     }
     leftOut.resultLinesMissed = resultFiles.misses();
-    if (!batch->commit())
-        yvMsgBoxText(QStringLiteral("Die Ergebnisse der Simulation konnten nicht vollständig in\r\n") + ini
-                         + QStringLiteral("\r\ngespeichert werden."),
-                     vbExclamation, QStringLiteral("Simulation"));
+    if (!batch->commit() && o.end != BacktestEnd::FileRefused) {
+        o.end = BacktestEnd::FileRefused;
+        o.detail = ini;
+    }
     batch.reset();
-    if (!planEmpty)
-        backtestTellLeftOut(leftOut, written);
-    if (hooks.showSimulationWindow)
-        hooks.showSimulationWindow();
-    return written;
+    return o;
+}
+
+} // namespace
+
+int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit)
+{
+    BacktestSilentOff silentOff;
+    int written = -1;
+    // The simulation window comes back after every run with its results; a start given there
+    // runs again, from the tip as stored.
+    for (;;) {
+        coreState.g_YV_logKeineMeldungen = false;
+        if (hooks.showSimulationWindow)
+            hooks.showSimulationWindow();
+        if (!g_YV_logKeineMeldungen)
+            return written;
+        if (hooks.tipStored) {
+            // Asked in the open: the start has switched the silent mode on.
+            SilentMessages loud(false);
+            if (!hooks.tipStored()) {
+                loud.end();
+                coreState.g_YV_logKeineMeldungen = false;
+                yvMsgBoxText(QStringLiteral("Die Simulation wurde nicht gestartet: der Tipp ist nicht gespeichert.\r\n"
+                                            "Geschriebene Wochen: 0, übersprungene Wochen: 0."),
+                             vbInformation, QStringLiteral("Simulation"));
+                continue;
+            }
+        }
+        const BacktestOutcome o = backtestRunWeeks(hooks, lineLimit);
+        written = o.written;
+        // The window reads its tip back before anything is shown: the run left the list, rows
+        // and evaluation of its last week in memory.
+        if (hooks.restoreTip)
+            hooks.restoreTip();
+        backtestTellEnd(o);
+    }
 }
 
 } // namespace tools

@@ -21,6 +21,7 @@ struct BacktestWeek {
     QString file;          // file name inside the fixture folder
     QString year, week;    // as in the file name
     int level = 0;         // "Quotenniveau" of [SPIEL-PLAN]; 0 when missing
+    bool levelDamaged = false; // the level is none of the classes 0..7: the week is named, not replayed
 };
 
 // Year and week of an archived list's name "<code>-SPIELPLAN-<year>-<week>.INI"; false when
@@ -28,7 +29,8 @@ struct BacktestWeek {
 bool backtestWeekOfName(const QString& sDateiname, const QString& sWettartKZ, int& year, int& week);
 
 // The lists of the fixture folder inside the span (bounds included, year first) and the
-// level range, in ascending order of their names. `inSpan` (optional) counts the lists inside
+// level range (and those whose level is none of the classes 0..7, whatever the range, to be
+// named), in ascending order of their names. `inSpan` (optional) counts the lists inside
 // the span whatever their level, `withoutLevel` those of them without an odds level that the
 // level range therefore leaves out.
 std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan = nullptr, int* withoutLevel = nullptr);
@@ -91,11 +93,19 @@ struct BacktestHooks {
     std::function<bool()> oddsCorrectionChecked;
     // After each week (for the window to refresh); may be empty.
     std::function<void(const BacktestWeek&)> weekDone;
+    // Asked before each week: true ends the run there (the tip window was to be closed). May be empty.
+    std::function<bool()> stopWanted;
+    // After each run, before its closing message: the tip window reads its tip back as stored.
+    // May be empty.
+    std::function<void()> restoreTip;
 };
 
-// The back-test run. Gives the number of week lines written, or -1 when the simulation
-// window was closed without a start or the tip was not stored. The silent mode is off when it returns, whatever ended
-// the run. After `lineLimit` lines (tests shorten it) the run ends and tells so.
+// The back-test: the simulation window, and for each start given there a run, the tip read
+// back, a closing message saying how the run ended and how many weeks it wrote and skipped,
+// and the simulation window again with the results. Gives the number of week lines the last
+// run wrote, or -1 when none was started (the window closed without a start, or the tip was
+// not stored). The silent mode is off when it returns, whatever ended a run. After
+// `lineLimit` lines (tests shorten it) a run ends and tells so.
 int SIMULATION_Wochen_Durchlaufen(const BacktestHooks& hooks, int lineLimit = kBacktestLineLimit);
 
 } // namespace tools

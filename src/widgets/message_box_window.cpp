@@ -264,6 +264,7 @@ void MessageBoxWindow::finish(int code)
 MessageAnswer runMessageBox(const MessageRequest& request)
 {
     MessageBoxWindow box(request, currentOwner());
+    showInFront(&box);
     execModal(&box);
     MessageAnswer a = box.answer();
     if (a.button == 0)

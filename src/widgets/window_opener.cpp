@@ -106,16 +106,29 @@ int openWindow(QDialog* window, QWidget* owner)
         window->setProperty("kvEscapeCloses", true);
     }
     if (modeRef() == OpenMode::NonBlocking) {
-        window->show();
+        showInFront(window);
         return -1;
     }
     // A window that closes itself while it opens (nothing to edit) must not leave a modal
     // loop running behind a hidden window: it is shown first and run only while visible.
     QPointer<QDialog> guard(window);
-    window->show();
+    showInFront(window);
     if (!guard || !guard->isVisible())
         return guard ? guard->result() : QDialog::Rejected;
     return execModal(window);
+}
+
+void showInFront(QWidget* window)
+{
+    for (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr; owner;
+         owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr)
+        if (owner->isMinimized())
+            owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 int execModal(QDialog* window)

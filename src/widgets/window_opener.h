@@ -23,6 +23,11 @@ OpenMode openMode();
 // has closed. Non-blocking: shows it and returns -1 at once.
 int openWindow(QDialog* window, QWidget* owner = nullptr);
 
+// Shows a window in front of the others and active, its owners restored first when minimised:
+// a modal window shown over a minimised owner, or stacked below the active window by a window
+// manager, would block the program where the user cannot see it.
+void showInFront(QWidget* window);
+
 // Runs a window modally until it closes; then its owner is the active window again when no
 // shown window is (a window system may hand the focus to none when the modal window goes).
 int execModal(QDialog* window);

@@ -61,6 +61,7 @@
 #include <iostream>
 #include <memory>
 #include <set>
+#include <vector>
 
 // Named: the files of this folder are compiled as one.
 namespace deadend {
@@ -82,9 +83,7 @@ struct Known {
     const char* what;
     const char* reason;
 };
-const Known kKnown[] = {
-    {"Abbruch-Möglichkeit", "the back-test's abort question with 0 s"},
-};
+const std::vector<Known> kKnown = {};
 
 QString plainCaption(QString text)
 {

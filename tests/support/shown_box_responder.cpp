@@ -1,6 +1,7 @@
 #include "support/shown_box_responder.h"
 
 #include "core/message_box.h"
+#include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "widgets/message_box_window.h"
 
@@ -38,6 +39,10 @@ void ShownBoxResponder::answerShownBox()
 {
     auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
+        return;
+    // On a desktop a person answers only the box in front of them: one the window manager keeps
+    // hidden or behind another window waits, and the road stops there.
+    if (onDesktop() && !box->isActiveWindow())
         return;
     const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
     // The box shows long words with invisible break chances; the text is the one asked for.

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's real message box windows: while it lives, boxes are shown as the
-// program shows them (modal, in their own event loop) and each box actually shown is
-// answered by clicking its button. A box that no expectation matches fails the test and is
+// program shows them (modal, in their own event loop) and each box actually shown (on a
+// desktop: the active window) is answered by clicking its button. A box that no expectation matches fails the test and is
 // answered with its default button.
 #include <QString>
 #include <QStringList>

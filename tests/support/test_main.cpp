@@ -17,13 +17,14 @@
 
 namespace {
 
-// The offscreen platform warns about every window it cannot size by hints; that says
+// The offscreen platform warns about every window it cannot size by hints or raise; that says
 // nothing about the program.
 QtMessageHandler g_previousHandler = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support propagateSizeHints")))
+    if (message.contains(QLatin1String("does not support propagateSizeHints"))
+        || message.contains(QLatin1String("does not support raise()")))
         return;
     if (g_previousHandler)
         g_previousHandler(type, context, message);

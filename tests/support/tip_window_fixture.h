@@ -6,11 +6,14 @@
 #include "core/recent_tips.h"
 #include "evaluation/tip_fixture_grid.h"
 #include "filters/pipeline.h"
+#include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
+#include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "support/program_start.h"
 #include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
+#include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
@@ -20,6 +23,7 @@
 #include "tipwindow/grid_columns.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -89,9 +93,16 @@ protected:
 
     // Opens the tip window from the main window on the tip `name` of the tips folder (a new
     // tip when it does not exist); nullptr when no window shows.
+    // A new tip takes its list from the disk: a list set in memory (weekFixtureList) is stored
+    // and named as the list of the new tip, as the new-tip command names one.
     frm3TippErstellung* openTip(const QString& name)
     {
         g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + name;
+        if (!g_SPIELPLAN_sVAKennung.isEmpty() && !platform::fileExists(g_TIPP_sAktTippMitPfad)) {
+            const QString list = newTipLists_.filePath(QStringLiteral("LISTE-DES-NEUEN-TIPPS.INI"));
+            EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+            g_TIPPDATEI_sSpielplanNeuerTipp = list;
+        }
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         processEvents();
         // The arrangement is checked at the size the window is drawn for.
@@ -138,6 +149,7 @@ protected:
 
 private:
     std::unique_ptr<StartedProgram> program_;
+    QTemporaryDir newTipLists_; // outside the program folder, where no window lists it
 };
 
 } // namespace kvtest

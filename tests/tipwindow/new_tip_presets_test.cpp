@@ -7,6 +7,7 @@
 #include "filters/tip_create_panel.h"
 #include "reductions/random_panel.h"
 #include "reductions/reduction_state.h"
+#include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/panel_controls.h"
 #include "support/tip_window_fixture.h"
@@ -139,3 +140,28 @@ TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanMakesEveryGameTheBankOneAfterANot
 }
 
 } // namespace
+
+// A new tip opened while the tip of another week is shown, with no list of its own at hand,
+// starts without a list: it shows none of the other tip's pairings, results or quotes.
+TEST_F(NewTipPresetsTest, ANewTipWithoutAListOfItsOwnShowsNoneOfTheOtherTip)
+{
+    start(QString());
+    frm3TippErstellung* w = newTip(QStringLiteral("2026-11 ERSTER.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(g_SPIELPLAN_sHeim[1], QStringLiteral("Heim 1"));
+    // The new-tip button of the tip-file frame; no list of this week is there to download.
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(g_WETTART_sTippOrdner + QStringLiteral("2026-12 ZWEITER"));
+    boxes.allowAny(vbNo);
+    kvtest::click(kvtest::tipFileControl<QPushButton>(w, QStringLiteral("cmdDateiNeu")));
+    kvtest::processEvents();
+    EXPECT_EQ(g_TIPP_sAktTippMitPfad, g_WETTART_sTippOrdner + QStringLiteral("2026-12 ZWEITER.TIPP"));
+    EXPECT_TRUE(g_SPIELPLAN_sVAKennung.isEmpty()) << g_SPIELPLAN_sVAKennung.toStdString();
+    for (int g = 1; g <= 13; ++g) {
+        EXPECT_TRUE(g_SPIELPLAN_sHeim[g].isEmpty()) << g;
+        EXPECT_TRUE(g_SPIELPLAN_sGast[g].isEmpty()) << g;
+    }
+    EXPECT_EQ(g_SPIELPLAN_dGewinnquote[1], 0.0);
+    const QString shown = w->fixtureGrid()->SPIELPLAN_FUNC_sGridSpielplanInhalt();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Heim 1"))) << shown.toStdString();
+}

@@ -7,6 +7,7 @@
 #include "core/recent_tips.h"
 #include "core/utilities.h"
 #include "evaluation/hit_balance_view.h"
+#include "fixtures/fixture_file.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -37,8 +38,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <cerrno>
 
 using namespace toolcontrols;
 
@@ -49,11 +53,13 @@ QString backtestListName(int year, int week)
     return QStringLiteral("DE13-SPIELPLAN-%1-%2.INI").arg(year).arg(week, 2, 10, QChar(u'0'));
 }
 
-// The simulation window as far as the run sees it: a start switches the silent mode on.
+// The simulation window as far as the run sees it: shown for the parameters, a start switches
+// the silent mode on; shown again with the results, it is closed.
 void registerStandIn(bool start)
 {
-    registerWindow(QStringLiteral("frm3Simulation"), [start](QWidget* owner) {
-        if (start)
+    auto shown = std::make_shared<int>(0);
+    registerWindow(QStringLiteral("frm3Simulation"), [start, shown](QWidget* owner) {
+        if (start && (*shown)++ % 2 == 0)
             coreState.g_YV_logKeineMeldungen = true;
         return new QDialog(owner);
     });
@@ -236,7 +242,8 @@ TEST_F(BacktestRunTest, EachWeekMatchesTheTipRecreatedByHand)
 }
 
 // Archived lists the run cannot rate (results or quotes missing) and lists without an odds
-// level are left out, and the user is told which and why; a span of good lists tells nothing.
+// level are left out, and the closing message tells which and why; for a span of good lists it
+// tells only that the run went through and how many weeks it wrote.
 TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
 {
     startProgram();
@@ -258,12 +265,12 @@ TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
     nineRowPlan(w);
     registerStandIn(true);
 
-    struct Case { int fromWeek, toWeek, written; QStringList told; } const cases[] = {
-        {1, 6, 3, {"Ausgewertet: 3 von 6 archivierten Spielplänen", "1 Spielpläne haben kein Quotenniveau",
+    struct Case { int fromWeek, toWeek, written; bool leftOut; QStringList told; } const cases[] = {
+        {1, 6, 3, true, {"Ausgewertet: 3 von 6 archivierten Spielplänen", "1 Spielpläne haben kein Quotenniveau",
                    "'Errechnung Quotenniveau' im Spielplan-Fenster", "2 Spielpläne ohne alle Ergebnisse oder ohne Gewinnquoten",
-                   "werden: 2010/03, 2010/04"}},
-        {3, 4, 0, {"Ausgewertet: 0 von 2 archivierten Spielplänen"}},
-        {6, 6, 1, {}},
+                   "werden: 2010/03, 2010/04", "Geschriebene Wochen: 3, übersprungene Wochen: 3."}},
+        {3, 4, 0, true, {"Ausgewertet: 0 von 2 archivierten Spielplänen", "Geschriebene Wochen: 0, übersprungene Wochen: 2."}},
+        {6, 6, 1, false, {"Die Simulation ist abgeschlossen", "Geschriebene Wochen: 1, übersprungene Wochen: 0."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fromWeek);
@@ -277,14 +284,14 @@ TEST_F(BacktestRunTest, ListsItCannotRateAreLeftOutAndTold)
         for (const kvtest::RecordedBox& b : boxes.boxes())
             if (b.title.trimmed() == QLatin1String("Simulation"))
                 told += b.text;
-        EXPECT_EQ(told.isEmpty(), c.told.isEmpty()) << told.toStdString();
+        EXPECT_EQ(told.contains(QStringLiteral("Ausgewertet:")), c.leftOut) << told.toStdString();
         for (const QString& t : c.told)
             EXPECT_TRUE(told.contains(t)) << t.toStdString() << " in " << told.toStdString();
     }
 }
 
-// Damaged lists (random bytes, a line cut short, a prize figure or a result that is none) are
-// skipped and named, never counted as weeks without hits.
+// Damaged lists (random bytes, a line cut short, a prize figure or a result that is none, an odds
+// level none of the classes 0..7) are skipped and named, never counted as weeks without hits.
 TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
 {
     startProgram();
@@ -303,6 +310,7 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
         {4, kvtest::archiveWeekList(2010, 4, 3, rnd), "Gewinnquoten Rang 2 ist keine Zahl: \"#WERT!\""},
         {5, kvtest::archiveWeekList(2010, 5, 3, rnd), "Ergebnis von Spiel 2 ist \"X\""},
         {6, kvtest::archiveWeekList(2010, 6, 3, rnd), nullptr},
+        {7, kvtest::archiveWeekList(2010, 7, 9, rnd), nullptr}, // a level none of the classes, named apart
     };
     weeks[2].bytes = weeks[2].bytes.left(weeks[2].bytes.indexOf("Gewinnquoten=") + 20);
     weeks[3].bytes = replaced(weeks[3].bytes, "Gewinnquoten", "Gewinnquoten=;5000,00;#WERT!;12,10;1,20;;;");
@@ -314,7 +322,7 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
     ASSERT_NE(w, nullptr);
     nineRowPlan(w);
     registerStandIn(true);
-    writeSpan(2010, 1, 2010, 6, 1, 7);
+    writeSpan(2010, 1, 2010, 7, 1, 7);
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny(vbYes);
     EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 2);
@@ -328,6 +336,9 @@ TEST_F(BacktestRunTest, DamagedListsAreSkippedAndNamed)
         if (b.title.trimmed() == QLatin1String("Simulation"))
             told += b.text;
     EXPECT_TRUE(told.contains(QStringLiteral("4 Spielpläne sind beschädigt und wurden übersprungen:"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(fixtures::oddsLevelDamageText() + QStringLiteral(":\r\n2010/07 (") + backtestListName(2010, 7) + u')'))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Geschriebene Wochen: 2, übersprungene Wochen: 5."))) << told.toStdString();
     for (const Week& w : weeks) {
         if (!w.told)
             continue;
@@ -533,14 +544,15 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Soll der Tipp BACKTEST jetzt gespeichert und die Simulation gestartet werden?"), vbYes)
             .expect(QStringLiteral("Simulation fortführen"), vbYes)
-            .expect(QStringLiteral("Simulation fortführen"), vbNo);
+            .expect(QStringLiteral("Simulation fortführen"), vbNo)
+            .expect(QStringLiteral("Die Simulation wurde mit 'Nein' bei 'Simulation fortführen' beendet."));
         SimulationWindowUser user;
         chooseSimulation(w);
         backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
         ASSERT_EQ(user.owners.size(), 2u);
         EXPECT_EQ(user.owners, (std::vector<QWidget*>{w, w}));
         EXPECT_EQ(user.weekRows.back(), 2);
-        EXPECT_EQ(boxes.count(), 3);
+        EXPECT_EQ(boxes.count(), 4);
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     const QStringList lines = tools::readResultLines(tipIni());
@@ -567,6 +579,90 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     EXPECT_EQ(look.owners[1], again);
     EXPECT_EQ(look.weekRows[0], 2);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// The simulation window started from the tip window, the continue question at 0 s or answered,
+// and each way a run can end there: the tip window to be closed while a question is shown, an
+// empty tip plan, the tip's settings file refused, the tip not stored. Every run ends with one
+// closing message, shown while the tip window holds its own week again, and the simulation
+// window shown again above the tip window.
+TEST_F(BacktestRunTest, TheSimulationWindowComesBackAfterEveryEnding)
+{
+    registerWindow(QStringLiteral("frm3Simulation"), {});
+    enum class Way { Through, AnsweredNo, TipWindowClosed, PlanEmpty, FileRefused, TipNotStored };
+    struct Case {
+        Way way;
+        const char* questionSeconds;
+        int lines;  // result lines afterwards
+        const char* told;
+    };
+    const Case cases[] = {
+        {Way::Through, "0", 4, "Die Simulation ist abgeschlossen"},
+        {Way::AnsweredNo, "99", 1, "mit 'Nein' bei 'Simulation fortführen' beendet"},
+        {Way::TipWindowClosed, "99", 2, "weil das Tipp-Fenster geschlossen werden sollte"},
+        {Way::PlanEmpty, "0", 0, "der Tipp-Plan ist leer"},
+        {Way::FileRefused, "0", 0, "die Ergebnisse konnten nicht vollständig in"},
+        {Way::TipNotStored, "0", 0, "nicht gestartet: der Tipp ist nicht gespeichert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        frm3TippErstellung* w = nineRowTipOverArchive(8);
+        ASSERT_NE(w, nullptr);
+        const QString ownWeek = g_SPIELPLAN_sVAKennung;
+        if (c.way == Way::PlanEmpty)
+            for (int g = 1; g <= 13; ++g) {
+                g_TIPPPLAN_sGrundtipp[g].clear();
+                g_TIPP_iWegeJeSpiel[g] = 0;
+            }
+        const QString ini = tipIni();
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+            return c.way == Way::FileRefused && step != platform::FileStep::Read && path.contains(platform::fileNameOf(ini)) ? EACCES
+                                                                                                                           : 0;
+        });
+        QStringList closing;
+        QString weekAtClosing;
+        int questions = 0;
+        core::setPresenter([&](const widgets::MessageRequest& r) {
+            widgets::MessageAnswer a;
+            a.button = (r.buttons & 0xF) == vbYesNo ? vbYes : vbOK;
+            if (r.text.contains(QStringLiteral("Geschriebene Wochen:"))) {
+                closing << r.text;
+                weekAtClosing = g_SPIELPLAN_sVAKennung;
+            } else if (r.text.contains(QStringLiteral("jetzt gespeichert und die Simulation gestartet werden?"))) {
+                a.button = c.way == Way::TipNotStored ? vbNo : vbYes;
+            } else if (r.text == QStringLiteral("Simulation fortführen")) {
+                ++questions;
+                if (c.way == Way::AnsweredNo)
+                    a.button = vbNo;
+                if (c.way == Way::TipWindowClosed && questions == 2)
+                    w->close();
+            }
+            return a;
+        });
+        widgets::setOpenMode(widgets::OpenMode::Modal);
+        SimulationWindowUser user{QString::fromLatin1(c.questionSeconds)};
+        chooseSimulation(w);
+        backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+        kvtest::installMessageBoxGuard();
+        platform::setFileFaultForTest({});
+        ASSERT_EQ(user.owners.size(), 2u) << "the simulation window did not come back";
+        EXPECT_EQ(user.owners[1], w);
+        ASSERT_EQ(closing.size(), 1) << "no closing message";
+        EXPECT_TRUE(closing[0].contains(QString::fromUtf8(c.told))) << closing[0].toStdString();
+        EXPECT_EQ(weekAtClosing, ownWeek);
+        EXPECT_EQ(user.weekRows.back(), c.lines);
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(g_SPIELPLAN_sVAKennung, ownWeek);
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            w->close();
+            kvtest::processEvents();
+        }
+        EXPECT_FALSE(w->isVisible()) << "the window closes once the run is over";
+    }
 }
 
 // The files of the tip folder, by name.
@@ -613,6 +709,7 @@ TEST_F(BacktestRunTest, AfterARunTheWindowHoldsItsStoredTip)
                 boxes.expect(QStringLiteral("jetzt gespeichert und die Simulation gestartet werden?"), vbYes);
                 for (int a : r.answers)
                     boxes.expect(QStringLiteral("Simulation fortführen"), a);
+                boxes.expect(QStringLiteral("Geschriebene Wochen: "));
                 SimulationWindowUser user{QString::fromLatin1(r.questionSeconds)};
                 chooseSimulation(w);
                 backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
@@ -661,7 +758,9 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
     writeSpan(2010, 1, 2010, 4, 1, 7, 99);
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Simulation fortführen"), vbYes).expect(QStringLiteral("Simulation fortführen"), vbNo);
+        boxes.expect(QStringLiteral("Simulation fortführen"), vbYes)
+            .expect(QStringLiteral("Simulation fortführen"), vbNo)
+            .expect(QStringLiteral("Die Simulation wurde mit 'Nein' bei 'Simulation fortführen' beendet."));
         EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 2);
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
@@ -673,8 +772,85 @@ TEST_F(BacktestRunTest, SilentModeEndsWithEveryRun)
         g_TIPP_iWegeJeSpiel[g] = 0;
     }
     writeSpan(2010, 1, 2010, 4, 1, 7, 0);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("der Tipp-Plan ist leer"));
     EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 0);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// However a run ends (through the span with no question, a No at the continue question, the
+// tip window to be closed, an empty tip plan, the results refused by the disk, a fault, the tip
+// not stored), a closing message says how and how many weeks were written and skipped, the tip
+// is read back, and the simulation window is shown again.
+TEST_F(BacktestRunTest, EveryWayOfEndingIsToldAndTheWindowComesBack)
+{
+    frm3TippErstellung* w = nineRowTipOverArchive(4);
+    ASSERT_NE(w, nullptr);
+    enum class Way { Through, AnsweredNo, TipWindowClosed, PlanEmpty, FileRefusedAtOnce, FileRefused, Fault, TipNotStored };
+    struct Case {
+        Way way;
+        int question;
+        int written;     // -1: no run started
+        const char* told;
+    };
+    const Case cases[] = {
+        {Way::Through, 0, 4, "Die Simulation ist abgeschlossen"},
+        {Way::AnsweredNo, 99, 1, "mit 'Nein' bei 'Simulation fortführen' beendet"},
+        {Way::TipWindowClosed, 0, 2, "weil das Tipp-Fenster geschlossen werden sollte"},
+        {Way::FileRefusedAtOnce, 0, 0, "die Ergebnisse konnten nicht vollständig in"},
+        {Way::FileRefused, 99, 1, "die Ergebnisse konnten nicht vollständig in"},
+        {Way::Fault, 0, 2, "durch einen Fehler beendet: kaputt"},
+        {Way::TipNotStored, 0, -1, "nicht gestartet: der Tipp ist nicht gespeichert"},
+        {Way::PlanEmpty, 0, 0, "der Tipp-Plan ist leer"}, // last: it empties the plan
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        registerStandIn(true);
+        writeSpan(2010, 1, 2010, 4, 1, 7, c.question);
+        if (c.way == Way::PlanEmpty)
+            for (int g = 1; g <= 13; ++g) {
+                g_TIPPPLAN_sGrundtipp[g].clear();
+                g_TIPP_iWegeJeSpiel[g] = 0;
+            }
+        // The tip's settings file refused from the start of the run, or from its first week on.
+        const QString ini = tipIni();
+        bool refused = c.way == Way::FileRefusedAtOnce;
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+            return refused && step != platform::FileStep::Read && path.contains(platform::fileNameOf(ini)) ? EACCES : 0;
+        });
+        int shown = 0, restored = 0, weeks = 0;
+        tools::BacktestHooks h = hooks();
+        h.showSimulationWindow = [&shown] {
+            ++shown;
+            openRegisteredWindow(QStringLiteral("frm3Simulation"));
+        };
+        h.restoreTip = [&restored] { ++restored; };
+        h.weekDone = [&](const tools::BacktestWeek&) {
+            if (++weeks == 2 && c.way == Way::Fault)
+                throw std::runtime_error("kaputt");
+        };
+        h.stopWanted = [&] {
+            refused = refused || c.way == Way::FileRefused;
+            return c.way == Way::TipWindowClosed && weeks == 2;
+        };
+        if (c.way == Way::TipNotStored)
+            h.tipStored = [] { return false; };
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(c.way == Way::AnsweredNo ? vbNo : vbYes);
+        EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(h), c.written);
+        platform::setFileFaultForTest({});
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(restored, c.way == Way::TipNotStored ? 0 : 1);
+        QStringList closing;
+        for (const kvtest::RecordedBox& b : boxes.boxes())
+            if (b.title.trimmed() == QLatin1String("Simulation"))
+                closing << b.text;
+        ASSERT_EQ(closing.size(), 1) << closing.join(u'|').toStdString();
+        EXPECT_TRUE(closing[0].contains(QString::fromUtf8(c.told))) << closing[0].toStdString();
+        EXPECT_TRUE(closing[0].contains(QStringLiteral("Geschriebene Wochen: %1, übersprungene Wochen: 0.").arg(std::max(0, c.written))))
+            << closing[0].toStdString();
+    }
 }
 
 // Every evaluated week goes into the result files right after its win evaluation: the weighting
@@ -696,6 +872,8 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
         g_ZK_dPrognoseGewichtung[1] = c.from;
         g_ZK_dPrognoseGewichtung[2] = c.to;
         writeSpan(2010, 2, 2010, 4, 1, 7);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Die Simulation ist abgeschlossen"));
         ASSERT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 3);
         EXPECT_EQ(fileLines(tools::weightingResultFile(g_TIPP_sAktTippMitPfad)).size(), c.weightingLines);
         EXPECT_EQ(fileLines(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).size(), c.tipLines);
