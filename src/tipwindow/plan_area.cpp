@@ -255,7 +255,8 @@ tipwindow::PlanArea::PlanArea(const filters::RunContext& run, tipplan::TipPlanIn
     gridPrognose->setObjectName(QStringLiteral("gridPrognose"));
     widgets::setTag(gridPrognose, QStringLiteral("0,Anzeige der Tippstruktur je nach Filterzustand, prozentual und absolut"));
     prog->addWidget(gridPrognose, 1);
-    pages->addTab(scrolled(framePrognoseAuswahl), QStringLiteral("Prognose"));
+    // The frame is the prognosis view's choice frame of the middle column (the info panel takes
+    // it), not a page of its own: a page here would stand empty.
     // Every game of the plan in view; the pages below give way and scroll.
     planGrid_.keepAllGamesInView();
 

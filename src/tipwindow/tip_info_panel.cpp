@@ -42,7 +42,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -428,10 +427,6 @@ void TipInfoPanel::setPrognosisView(QWidget* grid, QWidget* choice)
     prognosisChoice_ = choice;
     views_->addWidget(grid, 0, 0);
     grid->setVisible(shownView_ == QLatin1String("prognose"));
-    // A scroll area that held the frame would go on sizing it.
-    if (auto* area = qobject_cast<QScrollArea*>(choice->parentWidget() ? choice->parentWidget()->parentWidget() : nullptr);
-        area && area->widget() == choice)
-        area->takeWidget();
     choice->setParent(picMittelGridAuswahl);
     // Without its grid the frame holds rows of options and commands: as small as the other
     // choice frames, in their place and size, its rows at the top.
