@@ -334,6 +334,11 @@ DataGrid::DataGrid(QWidget* parent)
     });
 }
 
+DataGrid::~DataGrid()
+{
+    disconnect(headerFit_);
+}
+
 int DataGrid::addColumn(const ColumnKey& key, const QString& caption, int widthTwips, ColumnKind kind,
                         Qt::Alignment alignment)
 {
@@ -597,9 +602,8 @@ void DataGrid::showRowsWithoutScrolling(int rows)
     };
     fit();
     // The header grows with the captions of columns added later; a mere resize leaves the height alone.
-    if (!property("kvRowsFitted").toBool()) {
-        setProperty("kvRowsFitted", true);
-        connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, [this, fit] {
+    if (!headerFit_) {
+        headerFit_ = connect(horizontalHeader(), &QHeaderView::geometriesChanged, this, [this, fit] {
             if (horizontalHeader()->sizeHint().height() != property("kvHeaderFitted").toInt())
                 fit();
         });

@@ -100,6 +100,7 @@ class DataGrid : public QTableView {
     Q_OBJECT
 public:
     explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
 
     // ---- columns, numbered from 1 ----
     int addColumn(const ColumnKey& key, const QString& caption, int widthTwips = 0,
@@ -324,6 +325,9 @@ private:
     void placeRowLine();
     int lineAfterRow_ = 0;
     QFrame* rowLine_ = nullptr;
+    // The header's geometry reaction of showRowsWithoutScrolling; the header outlives the grid's
+    // own part of its destruction and reports geometry changes while it is hidden.
+    QMetaObject::Connection headerFit_;
 };
 
 // Widens the columns of grids that stand one under the other (a table and its footer) to
