@@ -1,4 +1,6 @@
 #include "tipfiles/tip_settings.h"
+
+#include "platform/clock.h"
 #include "bettypes/master_file.h"
 
 #include "core/ini_access.h"
@@ -12,6 +14,7 @@
 #include "filters/structure_count.h"
 #include "reductions/random_reduction.h"
 #include "reductions/rank_reduction.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -194,6 +197,9 @@ void TIPPINI_Allgemein_Schreiben(const QString& sPfad)
         g_TIPP_sUrsprung = QStringLiteral("Importierter Tipp");
         g_TIPP_iBasisSystemart = 5;
     }
+    // The key tells when the tip was stored: written with this save's time, not the previous
+    // save's, so that a tip saved once and opened again shows its "Stand vom" date.
+    g_TIPP_sLetzteBearbeitung = platform::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     {
         IniWriteBatch batch;
         INI_SetString(kAllgemein, QStringLiteral("Ursprung"), g_TIPP_sUrsprung, sPfad);

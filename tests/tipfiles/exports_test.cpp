@@ -2,6 +2,7 @@
 #include "filters/filter_fixture.h"
 #include "platform/clipboard.h"
 #include "platform/profile_file.h"
+#include "support/clock_random.h"
 #include "support/program_folder_fixture.h"
 #include "tipfiles/exports.h"
 #include "tipfiles/member_shares.h"
@@ -146,6 +147,7 @@ TEST_F(Exports, GuaranteeSectionIsReadAsTheRanksSay)
 
 TEST_F(Exports, SettingsValuesKeepTheirForm)
 {
+    kvtest::FixedClock clock;
     freshState();
     const QString tip = target(QStringLiteral("S.TIPP"));
     folder.writeText(QStringLiteral("S.INI"), QStringLiteral("[ECKDATEN]\nTippreihen Entf=100\nTippreihen Rest=629\nTipps vor TZ-Filter=5\n"
@@ -173,8 +175,11 @@ TEST_F(Exports, SettingsValuesKeepTheirForm)
     EXPECT_EQ(g_TIPP_iBasisSystemart, 5);
     EXPECT_EQ(g_TIPP_sUrsprung, QStringLiteral("Importierter Tipp"));
     g_TIPP_sNotizen.clear();
+    g_TIPP_sLetzteBearbeitung.clear();
     TIPPINI_Allgemein_Einlesen(out);
     EXPECT_EQ(g_TIPP_sNotizen, QStringLiteral("eins\r\nzwei"));
+    // A tip saved once and read again knows when it was stored.
+    EXPECT_EQ(g_TIPP_sLetzteBearbeitung, QStringLiteral("14.03.2026 10:00:00"));
     EXPECT_EQ(g_TIPP_sNotizenMega, QStringLiteral("12345-AB:   12 Tippreihen =    8,500% Anteil\r\n"));
     EXPECT_EQ(g_TIPP_sAktTippOhnePfad, QStringLiteral("T"));
 }

@@ -5,6 +5,7 @@
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/thread_pool.h"
+#include "support/clock_random.h"
 #include "support/program_folder_fixture.h"
 #include "tipfiles/rows_file.h"
 #include "tipfiles/tip_file.h"
@@ -50,6 +51,7 @@ struct Snapshot {
 class TipFile : public ::testing::Test {
 protected:
     TempProgramFolder folder{false};
+    kvtest::FixedClock clock; // saves that compare their bytes store the same time
     QString tipPath(const QString& name) const { return folder.path() + QStringLiteral("/TIPPS/DE13/") + name; }
     void SetUp() override { QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13")); }
 };
