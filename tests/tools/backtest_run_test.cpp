@@ -723,6 +723,7 @@ TEST_F(BacktestRunTest, AfterARunTheWindowHoldsItsStoredTip)
             EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
 
             const std::map<QString, QByteArray> stored = backtestTipFolder();
+            const QPointer<frm3TippErstellung> closing(w); // a closed window deletes itself
             {
                 kvtest::MessageBoxResponder boxes;
                 boxes.allowAny(answer);
@@ -737,7 +738,7 @@ TEST_F(BacktestRunTest, AfterARunTheWindowHoldsItsStoredTip)
                     EXPECT_FALSE(b.text.contains(QStringLiteral("gespeichert werden?"))) << b.text.toStdString();
             }
             EXPECT_TRUE(backtestTipFolder() == stored);
-            EXPECT_FALSE(w->isVisible());
+            EXPECT_TRUE(!closing || !closing->isVisible());
             widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         }
 }
