@@ -181,7 +181,7 @@ void wireProgram()
     fixturewindow::setTipWindowOpener([] { openRegisteredWindow(QStringLiteral("frm3TippErstellung")); });
     tipwindow::setWinningsListEntry(&TG_Gewinnliste_Eintragen);
     registerWindow(QStringLiteral("frm3Datenbank"), [](QWidget* owner) -> QDialog* { return new frm3Datenbank(owner); });
-    tipwindow::setQuickEvaluation(&SIMULATION_Schnellauswertung);
+    tipwindow::setQuickEvaluation([](QWidget* tip) { SIMULATION_Schnellauswertung(tip); });
     registerWindow(QStringLiteral("frm3Simulation"), [](QWidget* owner) -> QDialog* { return new frm3Simulation(owner); });
     registerWindow(QStringLiteral("frm3About"), [](QWidget* owner) -> QDialog* { return new frm3About(owner); });
     registerWindow(QStringLiteral("frm3Spielsucht"), [](QWidget* owner) -> QDialog* { return new frm3Spielsucht(owner); });

@@ -116,15 +116,15 @@ namespace tipwindow {
 
 namespace {
 
-std::function<void()>& infoQuickEvaluation()
+std::function<void(QWidget*)>& infoQuickEvaluation()
 {
-    static std::function<void()> run;
+    static std::function<void(QWidget*)> run;
     return run;
 }
 
 } // namespace
 
-void setQuickEvaluation(std::function<void()> run) { infoQuickEvaluation() = std::move(run); }
+void setQuickEvaluation(std::function<void(QWidget*)> run) { infoQuickEvaluation() = std::move(run); }
 
 TipInfoPanel::TipInfoPanel(QWidget* window, bool& typingFlag) : QGroupBox(QStringLiteral("Prognose"), window), typing_(typingFlag)
 {
@@ -137,11 +137,11 @@ TipInfoPanel::TipInfoPanel(QWidget* window, bool& typingFlag) : QGroupBox(QStrin
     mnuSchnellauswertung = new widgets::PopupMenu(this);
     mnuSchnellauswertung->setObjectName(QStringLiteral("mnuSchnellauswertung"));
     widgets::connectMenuItem(mnuSchnellauswertung->addAction(QStringLiteral("Schnellauswertung über die Archiv-Statistik ...")),
-                             this, [] {
+                             this, [window] {
                                  // A copy: the evaluation may replace the installed function while it runs.
-                                 const std::function<void()> run = infoQuickEvaluation();
+                                 const std::function<void(QWidget*)> run = infoQuickEvaluation();
                                  if (run)
-                                     run();
+                                     run(window);
                              });
 }
 

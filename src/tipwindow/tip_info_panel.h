@@ -32,8 +32,9 @@ class StructureGrid;
 namespace tipwindow {
 
 // The quick evaluation over the archive statistics; a higher layer installs it and the
-// frame's context menu offers it while it is installed (an empty function removes it).
-void setQuickEvaluation(std::function<void()> run);
+// frame's context menu offers it while it is installed (an empty function removes it). It is
+// given the tip window, which owns the windows it shows.
+void setQuickEvaluation(std::function<void(QWidget*)> run);
 
 class TipInfoPanel : public QGroupBox {
     Q_OBJECT

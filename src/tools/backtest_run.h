@@ -61,8 +61,7 @@ struct BacktestPreparedWeek {
 // The weeks [begin, end) of the list, prepared side by side on the thread pool.
 std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<BacktestWeek>& weeks, std::size_t begin, std::size_t end);
 
-// The most week lines [SIMULATION] holds ("#0001" .. "#9999").
-inline constexpr int kBacktestLineLimit = 9999;
+inline constexpr int kBacktestLineLimit = kResultLineLimit;
 
 // A week the win evaluation can rate: every result known and a prize quote for some rank.
 bool backtestWeekRateable(const BacktestEvaluation& e);

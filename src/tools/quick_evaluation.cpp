@@ -7,6 +7,7 @@
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
 #include "platform/file_io.h"
+#include "platform/profile_file.h"
 #include "tipplan/row_matrix.h"
 
 #include <algorithm>
@@ -97,28 +98,50 @@ QString quickEvaluationLine(const QString& sStatistikZeile, const std::vector<Ro
     return resultLine(w);
 }
 
-std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QString& sIniDatei,
-                                      const std::vector<RowSigns>& rows, int nGespielt)
+QuickEvaluationOutcome quickEvaluationRun(const QString& sStatistikDatei, const QString& sIniDatei,
+                                          const std::vector<RowSigns>& rows, int nGespielt, int lineLimit)
 {
+    QuickEvaluationOutcome o;
     const std::optional<QString> text = platform::readCp1252File(sStatistikDatei);
-    if (!text)
-        return std::nullopt;
+    if (!text) {
+        o.end = QuickEvaluationEnd::StatisticsMissing;
+        return o;
+    }
     const BacktestParameters p = readRunParameters(sIniDatei);
     g_SPIELPLAN_iQuotenkorrektur = p.oddsCorrection ? 1 : 0;
-    clearResultLines(sIniDatei);
-    int written = 0;
+    // Lines of an earlier run left in place would mix with this run's.
+    if (!clearResultLines(sIniDatei)) {
+        o.end = QuickEvaluationEnd::FileRefused;
+        return o;
+    }
+    lineLimit = std::min(lineLimit, kResultLineLimit);
+    // The lines reach the disk together: one write of the tip's settings per line would cost
+    // more than the evaluation.
+    platform::ProfileWriteBatch batch;
     const QStringList lines = text->split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        // [SIMULATION] holds at most 9999 lines.
-        if (written == 9999)
+        if (o.written == lineLimit) {
+            o.end = QuickEvaluationEnd::LineLimit;
+            o.firstBeyondLimit = line.section(QLatin1Char(';'), 0, 0).trimmed() + QLatin1Char('/')
+                                 + line.section(QLatin1Char(';'), 1, 1).trimmed();
             break;
-        writeResultLine(++written, quickEvaluationLine(line, rows, nGespielt, p.feeInForce()), sIniDatei);
+        }
+        if (!writeResultLine(o.written + 1, quickEvaluationLine(line, rows, nGespielt, p.feeInForce()), sIniDatei)) {
+            o.end = QuickEvaluationEnd::FileRefused;
+            break;
+        }
+        ++o.written;
     }
-    return written;
+    if (!batch.commit()) {
+        // Nothing of the batch reached the disk.
+        o.end = QuickEvaluationEnd::FileRefused;
+        o.written = 0;
+    }
+    return o;
 }
 
 } // namespace tools

@@ -5,6 +5,7 @@
 #include "tools/simulation_sections.h"
 
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,15 +26,32 @@ std::vector<RowSigns> playedRowSigns();
 QString quickEvaluationLine(const QString& sStatistikZeile, const std::vector<RowSigns>& rows, int nGespielt,
                             double dGebühr);
 
+// How a quick evaluation ended; the closing message names it.
+enum class QuickEvaluationEnd {
+    Through,           // every line of the statistics file evaluated
+    StatisticsMissing, // the statistics file cannot be read: nothing deleted
+    FileRefused,       // the tip's settings file refused the lines
+    LineLimit,         // [SIMULATION] is full
+};
+
+struct QuickEvaluationOutcome {
+    QuickEvaluationEnd end = QuickEvaluationEnd::Through;
+    int written = 0;          // week lines in [SIMULATION]
+    QString firstBeyondLimit; // "year/week" of the first line no room was left for
+};
+
 // Deletes [SIMULATION] of the tip's INI and writes one line per line of the statistics file,
-// with the fee and the odds correction of [BREVALON]. No value: the statistics file cannot
-// be read (nothing is deleted then); else the number of lines written.
-std::optional<int> quickEvaluationRun(const QString& sStatistikDatei, const QString& sIniDatei,
-                                      const std::vector<RowSigns>& rows, int nGespielt);
+// with the fee and the odds correction of [BREVALON]; after `lineLimit` lines (tests shorten
+// it) the run ends and says from which week on.
+QuickEvaluationOutcome quickEvaluationRun(const QString& sStatistikDatei, const QString& sIniDatei,
+                                          const std::vector<RowSigns>& rows, int nGespielt,
+                                          int lineLimit = kResultLineLimit);
 
 } // namespace tools
 
 // The quick evaluation as the tip window starts it: the sign-order check, the simulation
-// window for the parameters, the run over the archive statistics and the window again with
-// the results. The silent mode is off afterwards, whatever way the run ended.
-void SIMULATION_Schnellauswertung();
+// window for the parameters, and for each start given there a run over the archive statistics,
+// a closing message saying how it ended and how many weeks it wrote, and the window again with
+// the results. The windows are owned by `owner` (none: the window in front). The silent mode is
+// off afterwards, whatever way a run ended.
+void SIMULATION_Schnellauswertung(QWidget* owner = nullptr, int lineLimit = tools::kResultLineLimit);

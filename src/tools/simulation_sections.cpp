@@ -110,7 +110,7 @@ bool clearResultLines(const QString& sIniDatei) { return iniDeleteSection(kSimul
 
 bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei)
 {
-    if (number < 1 || number > 9999)
+    if (number < 1 || number > kResultLineLimit)
         return false;
     return INI_SetString(kSimulation, lineKey(number), sZeile, sIniDatei);
 }
@@ -118,7 +118,7 @@ bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei
 QStringList readResultLines(const QString& sIniDatei)
 {
     QStringList out;
-    for (int n = 1; n <= 9999; ++n) {
+    for (int n = 1; n <= kResultLineLimit; ++n) {
         const QString line = INI_FUNC_sGetString(kSimulation, lineKey(n), QString(), sIniDatei);
         if (line.isEmpty())
             break;

@@ -48,7 +48,9 @@ QString resultLine(const WeekResult& w);
 
 // Deletes the section before a run writes its first line.
 bool clearResultLines(const QString& sIniDatei);
-// Line `number` (1..9999) under "#0001" and so on.
+// The most week lines [SIMULATION] holds ("#0001" .. "#9999").
+inline constexpr int kResultLineLimit = 9999;
+// Line `number` (1..kResultLineLimit) under "#0001" and so on.
 bool writeResultLine(int number, const QString& sZeile, const QString& sIniDatei);
 // Lines from #0001 up to the first empty one.
 QStringList readResultLines(const QString& sIniDatei);

@@ -24,6 +24,7 @@
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_info_panel.h"
+#include "tipfiles/new_tip.h"
 #include "tools/backtest_run.h"
 #include "tools/frm3simulation.h"
 #include "tools/result_files.h"
@@ -34,6 +35,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -500,6 +502,7 @@ public:
     }
     std::vector<QWidget*> owners;
     std::vector<int> weekRows;
+    QStringList fileInfo; // the tip file's "Stand vom" and folder labels as each window shows them
 
 private:
     void act()
@@ -510,6 +513,8 @@ private:
         handled_ = w;
         owners.push_back(w->parentWidget());
         weekRows.push_back(gridSimulationsErgebnis(*w)->gridRowCount() - 8);
+        fileInfo << w->findChild<QLabel*>(QStringLiteral("lblStandVom"))->text() + u'|'
+                        + w->findChild<QLabel*>(QStringLiteral("lblSpeicherort"))->text();
         if (owners.size() > 1) {
             kvtest::click(cmdBeenden(*w));
             return;
@@ -553,6 +558,9 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
         EXPECT_EQ(user.owners, (std::vector<QWidget*>{w, w}));
         EXPECT_EQ(user.weekRows.back(), 2);
         EXPECT_EQ(boxes.count(), 4);
+        // The window shown again tells the tip as it has just been stored.
+        EXPECT_EQ(user.fileInfo, (QStringList{QStringLiteral("|(Der Tipp ist noch nicht gespeichert)"),
+                                              QStringLiteral("Stand vom:|") + tipfiles::shownFolder(g_TIPP_sAktTippMitPfad, 40)}));
     }
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     const QStringList lines = tools::readResultLines(tipIni());

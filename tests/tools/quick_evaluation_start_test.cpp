@@ -7,6 +7,7 @@
 #include "core/recent_tips.h"
 #include "evaluation/evaluation_state.h"
 #include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -22,20 +23,22 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cerrno>
 
 using namespace toolcontrols;
 
 namespace {
 
-// Lets events run for up to two seconds until `done` holds (a menu opens on a timer).
+// Lets events run for up to ten seconds until `done` holds (a menu opens on a timer).
 template <class Done>
 void waitUntil(Done done)
 {
-    for (int i = 0; i < 200 && !done(); ++i) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
         QEventLoop loop;
         QTimer::singleShot(10, &loop, &QEventLoop::quit);
         loop.exec();
@@ -61,6 +64,8 @@ public:
     }
     std::vector<int> weekRows;
     std::vector<bool> silentWhileShown;
+    std::vector<QWidget*> owners;
+    bool done() const { return buttons_.isEmpty() && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); }
 
 private:
     void act()
@@ -71,6 +76,7 @@ private:
         handled_ = w;
         weekRows.push_back(gridSimulationsErgebnis(*w)->gridRowCount() - 8);
         silentWhileShown.push_back(g_YV_logKeineMeldungen);
+        owners.push_back(w->parentWidget());
         kvtest::click(w, buttons_.takeFirst());
     }
     QStringList buttons_;
@@ -133,7 +139,7 @@ TEST_F(QuickEvaluationStart, ARunWritesAWeekPerStatisticsLineAndShowsThemWithThe
     const Case cases[] = {
         {"closed", {"cmdBeenden"}, 1},                                    // previous results stay
         {"run, results closed", {"cmdSimulationStarten", "cmdBeenden"}, 2},
-        {"run, started again on the results", {"cmdSimulationStarten", "cmdSimulationStarten"}, 2},
+        {"run, started again on the results", {"cmdSimulationStarten", "cmdSimulationStarten", "cmdBeenden"}, 2},
     };
     predictionOrders(QStringLiteral("1-0-2"));
     statistics();
@@ -141,13 +147,17 @@ TEST_F(QuickEvaluationStart, ARunWritesAWeekPerStatisticsLineAndShowsThemWithThe
         SCOPED_TRACE(c.what);
         tools::clearResultLines(ini());
         tools::writeResultLine(1, QStringLiteral("2019;01;1;    0;    0;    0;    0;0,00;0,00;0,00;0,00;0,00;1,00;-1,00;0,00%"), ini());
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny();
         ModalSimulationWindows windows(c.buttons);
         SIMULATION_Schnellauswertung();
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         EXPECT_EQ(tools::readResultLines(ini()).size(), c.lines);
         ASSERT_EQ(windows.weekRows.size(), std::size_t(c.buttons.size()));
         EXPECT_EQ(windows.weekRows.front(), 1);
-        if (c.buttons.size() == 2) {
+        // One closing message per run.
+        EXPECT_EQ(boxes.count(), c.buttons.count(QStringLiteral("cmdSimulationStarten")));
+        if (c.buttons.size() > 1) {
             EXPECT_EQ(windows.weekRows.back(), 2);
             EXPECT_EQ(tools::readResultLines(ini()).at(1).section(u';', 0, 3), QStringLiteral("2020;06;2;498"));
         }
@@ -162,11 +172,68 @@ TEST_F(QuickEvaluationStart, WithoutTheStatisticsFileThePreviousResultsStayAndTh
     // The box reaches the user: in silent mode it would be answered unseen.
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("DE13-Spezial.txt"));
-    ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten")});
+    ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten"), QStringLiteral("cmdBeenden")});
     SIMULATION_Schnellauswertung();
     EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(windows.weekRows, (std::vector<int>{1, 1}));
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     EXPECT_EQ(tools::readResultLines(ini()).size(), 1);
+}
+
+// However a run ends (through the statistics, a statistics file without a week, none at all,
+// the tip's settings file refused, [SIMULATION] full; the limit shortened to 1 here), a closing
+// message the user sees says how and how many weeks were written, the simulation window comes
+// back with the results, and a start given there runs again.
+TEST_F(QuickEvaluationStart, EveryWayOfEndingIsToldAndTheWindowComesBackToStartAgain)
+{
+    enum class Way { Through, NoWeek, StatisticsMissing, FileRefused, LineLimit };
+    struct Case {
+        Way way;
+        int written; // week lines of each run
+        int lines;   // result lines afterwards
+        const char* told;
+    };
+    const Case cases[] = {
+        {Way::Through, 2, 2, "Die Schnellauswertung ist abgeschlossen"},
+        {Way::NoWeek, 0, 0, "Die Archiv-Statistik enthält keine Woche."},
+        {Way::StatisticsMissing, 0, 1, "ist nicht vorhanden oder nicht lesbar"}, // the previous results stay
+        {Way::FileRefused, 0, 1, "die Ergebnisse konnten nicht vollständig in"},
+        {Way::LineLimit, 1, 1, "Nicht mehr ausgewertet ab 2020/06."},
+    };
+    predictionOrders(QStringLiteral("1-0-2"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        QFile::remove(folder.file(QStringLiteral("SPIELPLAN/DE13/DE13-Spezial.txt")));
+        if (c.way == Way::NoWeek)
+            folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-Spezial.txt"), QString());
+        else if (c.way != Way::StatisticsMissing)
+            statistics();
+        tools::clearResultLines(ini());
+        tools::writeResultLine(1, QStringLiteral("2019;01;1;    0;    0;    0;    0;0,00;0,00;0,00;0,00;0,00;1,00;-1,00;0,00%"), ini());
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+            return c.way == Way::FileRefused && step != platform::FileStep::Read && path.contains(QLatin1String("A.INI")) ? EACCES : 0;
+        });
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny();
+        ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten"), QStringLiteral("cmdSimulationStarten"),
+                                        QStringLiteral("cmdBeenden")});
+        SIMULATION_Schnellauswertung(nullptr, c.way == Way::LineLimit ? 1 : tools::kResultLineLimit);
+        platform::setFileFaultForTest({});
+        EXPECT_FALSE(g_YV_logKeineMeldungen);
+        ASSERT_EQ(windows.weekRows.size(), 3u) << "the simulation window did not come back";
+        EXPECT_EQ(windows.weekRows.back(), c.lines);
+        EXPECT_EQ(windows.silentWhileShown, std::vector<bool>(3, false));
+        EXPECT_EQ(tools::readResultLines(ini()).size(), c.lines);
+        QStringList closing;
+        for (const kvtest::RecordedBox& b : boxes.boxes())
+            if (b.title.trimmed() == QLatin1String("Schnellauswertung"))
+                closing << b.text;
+        ASSERT_EQ(closing.size(), 2) << closing.join(u'|').toStdString();
+        for (const QString& told : closing) {
+            EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Geschriebene Wochen: %1.").arg(c.written))) << told.toStdString();
+        }
+    }
 }
 
 class QuickEvaluationFromTipWindow : public kvtest::TipWindowFixture {};
@@ -203,5 +270,44 @@ TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
     });
     ASSERT_TRUE(shown);
     kvtest::click(shown, QStringLiteral("cmdBeenden"));
+    EXPECT_FALSE(g_YV_logKeineMeldungen);
+}
+
+// The user's road: the information frame's menu opens the simulation window above the tip
+// window; a start runs, tells its end and brings the window back above the tip window, where
+// a start runs again.
+TEST_F(QuickEvaluationFromTipWindow, AStartInTheWindowShownAgainRunsAgain)
+{
+    startProgram();
+    frm3TippErstellung* w = nullptr;
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        w = openTip(QStringLiteral("SIM.TIPP"));
+    }
+    ASSERT_TRUE(w);
+    predictionOrders(QStringLiteral("1-0-2"));
+    ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-Spezial.txt"),
+                                              QByteArrayLiteral("2020;05;3;512,5;1;1111111111111;0;4;9;20;1.234,50;100,00;10,00;2,00;0;0;0\r\n"
+                                                                "2020;06;2;498;1;1111111111111;0;4;9;20;1.234,50;100,00;10,00;2,00;0;0;0\r\n")));
+    QString ini = g_TIPP_sAktTippMitPfad;
+    ini.chop(5);
+    ini += QStringLiteral(".INI");
+    tipwindow::TipInfoPanel* frame = w->infoPanel();
+    auto* menu = kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung");
+    widgets::setOpenMode(widgets::OpenMode::Modal);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Die Schnellauswertung ist abgeschlossen")).expect(QStringLiteral("Die Schnellauswertung ist abgeschlossen"));
+    ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten"), QStringLiteral("cmdSimulationStarten"),
+                                    QStringLiteral("cmdBeenden")});
+    kvtest::chooseWhenShown(menu, menu->actions().at(0));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(frame, &event);
+    waitUntil([&] { return windows.done(); });
+    widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+    EXPECT_EQ(windows.owners, (std::vector<QWidget*>(3, w)));
+    EXPECT_EQ(windows.weekRows, (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(tools::readResultLines(ini).size(), 2);
     EXPECT_FALSE(g_YV_logKeineMeldungen);
 }

@@ -103,12 +103,15 @@ TEST_F(QuickEvaluation, RunReplacesTheResultLinesWithOnePerArchivedWeek)
                      QStringLiteral("[BREVALON]\r\nSIM Scheingebühr berücksichtigen=1\r\nSIM Scheingebühr=0,5\r\n"
                                     "[SIMULATION]\r\n#0001=alt\r\n#0002=alt\r\n#0003=alt\r\n"));
     // Without the statistics file nothing is deleted.
-    EXPECT_FALSE(quickEvaluationRun(folder.file(QStringLiteral("DE13-Spezial.txt")), ini(), kRows, 3).has_value());
+    EXPECT_EQ(quickEvaluationRun(folder.file(QStringLiteral("DE13-Spezial.txt")), ini(), kRows, 3).end,
+              QuickEvaluationEnd::StatisticsMissing);
     EXPECT_EQ(readResultLines(ini()).size(), 3);
 
     folder.writeText(QStringLiteral("DE13-Spezial.txt"),
                      kWeek.arg(0) + QStringLiteral("\r\n") + QString(kWeek).replace("2020;05", "2020;06").arg(0) + QStringLiteral("\r\n"));
-    EXPECT_EQ(quickEvaluationRun(folder.file(QStringLiteral("DE13-Spezial.txt")), ini(), kRows, 3), 2);
+    const QuickEvaluationOutcome o = quickEvaluationRun(folder.file(QStringLiteral("DE13-Spezial.txt")), ini(), kRows, 3);
+    EXPECT_EQ(o.end, QuickEvaluationEnd::Through);
+    EXPECT_EQ(o.written, 2);
     const QStringList lines = readResultLines(ini());
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2020;06;3;512.5;")));
