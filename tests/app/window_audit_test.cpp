@@ -682,6 +682,10 @@ protected:
             g_SPIELPLAN_sHeim[g] = QStringLiteral("Borussia Mönchengladbach");
             g_SPIELPLAN_sGast[g] = QStringLiteral("1. FC Heidenheim 1846");
         }
+        // A new tip takes its list from the disk.
+        const QString list = folder_.path() + QStringLiteral("/LISTE-DES-NEUEN-TIPPS.INI");
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+        g_TIPPDATEI_sSpielplanNeuerTipp = list;
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
