@@ -538,7 +538,7 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
         // The slip number's vertical title ends in a blank, as the others do not.
         setTitledTip(r.top, manualTitle + (isNumber ? QStringLiteral(" senkrecht ") : QStringLiteral(" senkrecht")));
         setTitledTip(r.left, manualTitle + QStringLiteral(" waagerecht"));
-        r.left->setUnitText(QStringLiteral("1/100 mm"));
+        fitUnit(r.left, QStringLiteral("1/100 mm"));
         QGridLayout* g = isNumber ? n : l;
         const int row = isNumber ? 0 : b + 1;
         captionAt(g, row, 0, QString::fromUtf16(captions[b]), r.field);

@@ -66,6 +66,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -111,7 +112,7 @@ void picture(QWidget* window, const QString& name)
     wait.exec();
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect frame = window->frameGeometry() & screen->geometry();
-    const QString file = QString(name).replace(u' ', u'-') + QStringLiteral(".png");
+    const QString file = QString(name).replace(u' ', u'-').replace(u'/', u'-') + QStringLiteral(".png");
     screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(folder + u'/' + file);
     static QStringList rows; // of every window of this run
     rows << QStringLiteral("<tr><td>%1</td><td>%2 x %3</td><td><img src=\"%4\"></td></tr>")
@@ -312,7 +313,12 @@ private:
         const QString control = w == window_ ? QStringLiteral("(window)")
                                              : (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                                           : w->objectName());
-        findings_ << name_ + QStringLiteral(" / ") + control + QStringLiteral(": ") + what;
+        // A control that shows alike on every page of its window's tabs is named once.
+        const QString finding = control + QStringLiteral(": ") + what;
+        if (!reported_.contains(finding)) {
+            reported_.insert(finding);
+            findings_ << name_ + QStringLiteral(" / ") + finding;
+        }
     }
 
     void english(QWidget* w, const QString& text)
@@ -324,7 +330,7 @@ private:
     // A caption broken inside a word ("Änderun- gen") reads as such on one line.
     void hyphenated(QWidget* w, const QString& text)
     {
-        static const QRegularExpression broken(QStringLiteral("\\p{L}\\.?- (?!und |oder |bzw)\\p{Ll}"));
+        static const QRegularExpression broken(QStringLiteral("\\p{L}\\.?- (?!und |u\\. |oder |bzw)\\p{Ll}"));
         if (broken.match(text).hasMatch())
             fail(w, QStringLiteral("\"%1\" is broken inside a word").arg(text));
     }
@@ -562,8 +568,57 @@ private:
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
+    QSet<QString> reported_;
     QSet<QString> shownGameGrids_;
 };
+
+// Every page of the window's visible tabs but the one in front, and the pages of tabs on
+// those pages, in front in turn: `visit` sees the window with the page's name. Each tab shows
+// the page it showed before afterwards.
+void everyPage(QWidget* window, const QString& name, const std::function<void(const QString&)>& visit, QWidget* within = nullptr)
+{
+    QWidget* root = within ? within : window;
+    for (QTabWidget* t : root->findChildren<QTabWidget*>()) {
+        if (!t->isVisibleTo(window))
+            continue;
+        bool nested = false; // visited with the page that holds it
+        for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
+            nested = nested || qobject_cast<QTabWidget*>(p);
+        if (nested)
+            continue;
+        const int before = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+                continue;
+            const QString page = name + QStringLiteral(" ") + plain(t->tabText(i));
+            if (i != before) {
+                t->setCurrentIndex(i);
+                kvtest::processEvents();
+                visit(page);
+            }
+            everyPage(window, page, visit, t->widget(i));
+        }
+        t->setCurrentIndex(before);
+        kvtest::processEvents();
+    }
+}
+
+enum class Scrolling { Yes, No };
+
+// The window and every page of its tabs audited, and pictured, at the window's size; with
+// Scrolling::No as the user sees them without scrolling any panel.
+void auditEveryPage(Auditor& auditor, QWidget* window, const QString& name, Scrolling scrolling = Scrolling::Yes)
+{
+    const auto check = [&](const QString& page) {
+        if (scrolling == Scrolling::Yes)
+            auditor.audit(window, page);
+        else
+            auditor.auditWithoutScrolling(window, page);
+        picture(window, page);
+    };
+    check(name);
+    everyPage(window, name, check);
+}
 
 // Sees every window of the program show for the first time.
 class ShowWatcher : public QObject {
@@ -622,27 +677,34 @@ protected:
     {
         g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 AUDIT.TIPP");
         kvtest::TipWindowFixture::weekFixtureList();
-        for (int g = 1; g <= 13; ++g) { // names as long as real clubs have
+        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) { // names as long as real clubs have
+            g_SPIELPLAN_sLandKZ[g] = QStringLiteral("D");
             g_SPIELPLAN_sHeim[g] = QStringLiteral("Borussia Mönchengladbach");
             g_SPIELPLAN_sGast[g] = QStringLiteral("1. FC Heidenheim 1846");
         }
+        // A new tip takes its list from the disk.
+        const QString list = folder_.path() + QStringLiteral("/LISTE-DES-NEUEN-TIPPS.INI");
+        ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+        g_TIPPDATEI_sSpielplanNeuerTipp = list;
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
+        for (int g = 14; g <= g_WETTART_iAnzSpiele; ++g) { // banks in the games beyond the thirteenth
+            g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
+            g_TIPP_iWegeJeSpiel[g] = 1;
+        }
         kvtest::TipWindowFixture::nineRowPlan(w);
         kvtest::click(kvtest::cmdTippErstellen(w));
         kvtest::processEvents();
-        const auto check = [&](const QString& name) {
+        const auto check = [&](QString name) {
+            if (games_ != 13)
+                name += QStringLiteral(" %1 Spiele").arg(games_);
             if (size == Size::Least) {
                 auditor_.auditAtMinimum(w, name);
             } else {
                 auditor_.placement(w, name);
-                if (size == Size::Opening)
-                    auditor_.audit(w, name);
-                else
-                    auditor_.auditWithoutScrolling(w, name);
-                picture(w, name);
+                auditEveryPage(auditor_, w, name, size == Size::Opening ? Scrolling::Yes : Scrolling::No);
             }
         };
         check(QStringLiteral("frm3TippErstellung TP"));
@@ -714,8 +776,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
         if (!w) // windows that refuse to open in this state (a message said why)
             continue;
         auditor_.placement(w, name);
-        auditor_.audit(w, name);
-        picture(w, name);
+        auditEveryPage(auditor_, w, name);
         auditor_.auditAtMinimum(w, name);
         kvtest::deleteWindows(w->objectName());
     }
@@ -738,6 +799,22 @@ TEST_F(WindowAudit, EveryPartOfTheTipWindowAtItsMinimumSize)
 TEST_F(WindowAudit, EveryPartOfTheTipWindowWithoutScrolling)
 {
     auditTipWindowParts(Size::OpeningWithoutScrolling);
+}
+
+namespace {
+
+// The program of the bet type of 15 games: its tip window has a taller plan and the tip-file
+// frame lists 15 games.
+class WindowAuditFifteenGames : public WindowAudit {
+protected:
+    WindowAuditFifteenGames() { games_ = 15; }
+};
+
+} // namespace
+
+TEST_F(WindowAuditFifteenGames, EveryPartOfTheTipWindow)
+{
+    auditTipWindowParts(Size::Opening);
 }
 
 // Dialogs that menus and windows open besides the registered windows, Qt's own dialogs and
@@ -775,8 +852,7 @@ TEST_F(WindowAudit, DialogsQtDialogsAndMessageBoxes)
         widgets::openWindow(static_cast<QDialog*>(w));
         kvtest::processEvents();
         auditor_.placement(w, name);
-        auditor_.audit(w, name);
-        picture(w, name);
+        auditEveryPage(auditor_, w, name);
         auditor_.auditAtMinimum(w, name);
         delete w;
     }
@@ -814,28 +890,6 @@ class FixtureListAudit : public WindowAudit, public ::testing::WithParamInterfac
 protected:
     FixtureListAudit() { games_ = GetParam(); }
 };
-
-// Every page of the window's tabs in turn, as the user sees it without scrolling; the first
-// page is in front again afterwards.
-void auditPages(Auditor& auditor, QWidget* window, const QString& name)
-{
-    const auto tabs = window->findChildren<QTabWidget*>();
-    if (tabs.isEmpty()) {
-        auditor.auditWithoutScrolling(window, name);
-        picture(window, name);
-    }
-    for (QTabWidget* t : tabs) {
-        for (int i = 0; i < t->count(); ++i) {
-            t->setCurrentIndex(i);
-            kvtest::processEvents();
-            const QString page = name + QStringLiteral(" ") + plain(t->tabText(i));
-            auditor.auditWithoutScrolling(window, page);
-            picture(window, page);
-        }
-        t->setCurrentIndex(0);
-        kvtest::processEvents();
-    }
-}
 
 } // namespace
 
@@ -884,7 +938,7 @@ TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
                                      QStringLiteral("gridTendenzen"), QStringLiteral("gridProzentPrognose"),
                                      QStringLiteral("gridQuotenPrognose"), QStringLiteral("gridFairProzente"),
                                      QStringLiteral("gridPrognose")};
-    auditPages(auditor_, w, name);
+    auditEveryPage(auditor_, w, name, Scrolling::No);
     EXPECT_EQ(auditor_.shownGameGrids(), gameGrids);
     const int homeColumn = matches->columnWidth(3);
     // Maximised: the screen less the title bar.
@@ -892,7 +946,7 @@ TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
     ASSERT_LT(w->width(), screen.width());
     w->resize(screen);
     kvtest::processEvents();
-    auditPages(auditor_, w, name + QStringLiteral(" maximiert"));
+    auditEveryPage(auditor_, w, name + QStringLiteral(" maximiert"), Scrolling::No);
     EXPECT_GT(matches->columnWidth(3), homeColumn);
     auditor_.auditAtMinimum(w, name);
     report(auditor_);
