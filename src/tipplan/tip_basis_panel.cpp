@@ -131,6 +131,9 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
         auto* t = new widgets::TextBox(this);
         t->setObjectName(QStringLiteral("txtSysInfo_") + QString::number(m));
         t->setEnabled(false);
+        // The first box holds the rows of the basis system, up to 3^15 = 14348907.
+        if (m == 0)
+            t->setMinimumWidth(t->widthFor(QStringLiteral("14348907"), QString()));
         txtSysInfo.set(m, t);
         info->addWidget(caption, 2, m);
         info->addWidget(t, 3, m);
