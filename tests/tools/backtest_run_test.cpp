@@ -663,13 +663,14 @@ TEST_F(BacktestRunTest, TheSimulationWindowComesBackAfterEveryEnding)
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(g_SPIELPLAN_sVAKennung, ownWeek);
+        const QPointer<frm3TippErstellung> closed(w); // a closed window deletes itself
         {
             kvtest::MessageBoxResponder boxes;
             boxes.allowAny(vbNo);
             w->close();
             kvtest::processEvents();
         }
-        EXPECT_FALSE(w->isVisible()) << "the window closes once the run is over";
+        EXPECT_TRUE(!closed || !closed->isVisible()) << "the window closes once the run is over";
     }
 }
 
