@@ -388,6 +388,7 @@ void frm3Scheinparameter::fillMissingLabel()
 
 void frm3Scheinparameter::SCHEINPARAMETER_Layout_Speichern()
 {
+    IniWriteBatch batch; // the layout and its label reach the file in one write
     writeSlipLayout(shownStored(), g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, layoutNr_, g_WETTART_sUserIni);
     INI_SetString(kLayoutDruckSection, layoutLabelKey(g_WETTART_sLandKZ, g_DRUCKEN_iAktBundesland, layoutNr_), layout_->label(layoutNr_), g_WETTART_sUserIni);
 }
