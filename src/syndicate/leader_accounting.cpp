@@ -9,6 +9,7 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
 #include "syndicate/tip_list.h"
+#include "syndicate/tip_winnings.h"
 
 namespace syndicate {
 
@@ -90,8 +91,7 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
         if (f.size() < 11 || f[0] != yearText || f[1] != weekText)
             continue;
         w.period = periodText(f[2], f[3]);
-        for (int r = 1; r <= 4; ++r)
-            w.quoteCents[r] = parseCents(f[6 + r]).value_or(0);
+        w.quoteCents = drawLineOdds(f);
         break;
     }
 
@@ -149,11 +149,12 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
     }
 
     if (!current) {
-        for (int p : w.tips)
+        for (int p : w.tips) {
+            const TipWinnings won = tipWinnings(w.hits[p], w.quoteCents);
             for (int r = 1; r <= 4; ++r) {
                 if (w.hits[p][r] <= 0)
                     continue;
-                WinningsLine l{p, r, w.hits[p][r] * w.quoteCents[r], 0, 0};
+                WinningsLine l{p, r, won.rankCents[r], 0, 0};
                 if (w.booked[p] > 0) {
                     // G x (B - L) / B in 1/1200 cent, halves up
                     const qint64 num = 2 * l.rankCents * kUnitsPerCent * (w.booked[p] - w.leaders[p]) + w.booked[p];
@@ -167,6 +168,7 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
                 w.sumShare += l.share;
                 w.winnings.push_back(l);
             }
+        }
         w.gross = w.totalFees + w.sumShare;
         w.netCents = netOfGross(w.gross);
     }

@@ -3,6 +3,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/tip_winnings.h"
 #include "syndicate/weekly_rollover.h"
 
 #include <QDate>
@@ -139,8 +140,7 @@ std::vector<WeekData> buildWeeks(const StatementTables& tables, int year, int fi
             w.credit = f[5].trimmed();
             const QDate handIn = dotDate(w.contribution);
             w.key = handIn.isValid() ? YV_FUNC_sJahrWoche(handIn) : QString();
-            for (int r = 1; r <= 4; ++r)
-                w.oddsCents[r] = parseCents(f[6 + r]).value_or(0);
+            w.oddsCents = drawLineOdds(f);
             w.period = periodText(f[2], f[3]);
             break;
         }
@@ -178,11 +178,9 @@ std::vector<WeekData> buildWeeks(const StatementTables& tables, int year, int fi
             t.label += t.open ? QStringLiteral(" (z.Z.") + rightIn(QString::number(t.rows), 4) + QLatin1Char(')')
                               : f[4].trimmed();
             t.freeRows = t.open ? 720 - t.rows : 0;
-            t.winningsCents = 0;
-            for (int r = 1; r <= 4; ++r) {
+            for (int r = 1; r <= 4; ++r)
                 t.hits[r] = leadingNumber(f[5 + r]);
-                t.winningsCents += t.hits[r] * w.oddsCents[r];
-            }
+            t.winningsCents = tipWinnings(t.hits, w.oddsCents).totalCents;
             w.totalRows += t.rows;
             if (t.open)
                 w.openSoFar = true;

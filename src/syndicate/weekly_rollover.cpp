@@ -13,6 +13,7 @@
 #include "syndicate/syndicate_calendar.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_tables.h"
+#include "syndicate/tip_winnings.h"
 
 #include <array>
 #include <cmath>
@@ -91,31 +92,6 @@ Prizes prizesOfWeek(const QString& year, const QString& week)
     }
     fixtures::g_fixtureList = saved;
     return p;
-}
-
-// The odds (cents, ranks 1..4) of the week's line in the draw data; all 0 without a line.
-std::array<qint64, 5> drawOddsOfWeek(const QStringList& drawLines, const QString& year, const QString& week)
-{
-    std::array<qint64, 5> odds{};
-    for (const QString& l : drawLines) {
-        const QStringList f = splitLine(l);
-        if (f.size() < 11 || f[0].trimmed() != year.trimmed() || f[1].trimmed() != week.trimmed())
-            continue;
-        for (int n = 1; n <= 4; ++n)
-            odds[n] = parseCents(f[6 + n]).value_or(0);
-    }
-    return odds;
-}
-
-// The tip data take their winnings from the week's fixture list, the statements from the draw
-// data: where the draw data hold odds the fixture list lacks, the two would differ without a word.
-QString oddsMissingNotice(const QString& year, const QString& week, const QStringList& ranks)
-{
-    return QStringLiteral("Die Gewinne der Woche %1/%2 in den Tippdaten fehlen im %3 Rang: im Spielplan %4 stehen dafür keine "
-                          "Gewinnquoten, in den VA-Daten der Woche aber schon, und mit diesen rechnen die Abrechnungen. Bitte "
-                          "die Gewinnquoten im Spielplan der Woche eintragen (Menü \"Spielpläne\", \"Spielplan-Archiv\"); "
-                          "die Tippdaten werden dann beim nächsten Öffnen eines TG-Fensters erweitert.")
-        .arg(week.trimmed(), year.trimmed(), ranks.join(QStringLiteral(", ")), platform::displayPath(archiveFileOfWeek(year, week)));
 }
 
 } // namespace
@@ -233,7 +209,6 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
     }
     bool extended = false;
     const QStringList drawLines = readTable(g_TG_sDateiVADaten, Table::DrawData).lines;
-    QStringList missingOdds;
     for (QString& l : *lines) {
         QStringList f = splitLine(l);
         bool lacks = false;
@@ -243,23 +218,16 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
         if (!lacks)
             continue;
         const Prizes p = prizesOfWeek(f[0], f[1]);
-        const std::array<qint64, 5> drawOdds = drawOddsOfWeek(drawLines, f[0], f[1]);
-        QStringList ranks;
-        for (int n = 1; n <= 4; ++n)
-            if (f[5 + n].trimmed().toInt() > 0 && p.quotes[n] == 0 && drawOdds[n] != 0)
-                ranks << QString::number(n) + QLatin1Char('.');
-        if (!ranks.isEmpty()) {
-            const QString notice = oddsMissingNotice(f[0], f[1], ranks);
-            if (!missingOdds.contains(notice))
-                missingOdds << notice;
-        }
-        qint64 sum = 0;
+        RankOdds listed{};
+        RankHits hits{};
         for (int n = 1; n <= 4; ++n) {
-            const qint64 g = f[5 + n].trimmed().toInt() * p.quotes[n];
-            sum += g;
-            f[9 + n] = rightIn(centsGerman(g), 12);
+            listed[n] = p.quotes[n];
+            hits[n] = f[5 + n].trimmed().toInt();
         }
-        f[14] = rightIn(centsGerman(sum), 12);
+        const TipWinnings w = tipWinnings(hits, tipDataOdds(listed, drawOddsOfWeek(drawLines, f[0], f[1])));
+        for (int n = 1; n <= 4; ++n)
+            f[9 + n] = rightIn(centsGerman(w.rankCents[n]), 12);
+        f[14] = rightIn(centsGerman(w.totalCents), 12);
         l = f.join(QLatin1Char(';'));
         extended = true;
     }
@@ -267,7 +235,6 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
         if (writeTableOrTell(g_TG_sDateiTippDaten, *lines, QStringLiteral("Tippdaten")))
             notices << QStringLiteral("Die Tippdaten wurden erweitert");
     }
-    notices << missingOdds;
 }
 
 void TG_Buchungen_Von_Vorwoche_Uebernehmen(QStringList& notices)

@@ -14,6 +14,7 @@
 #include "syndicate/frm3tgmitspieler.h"
 #include "syndicate/frm3tgtippdaten.h"
 #include "syndicate/frm3tgvadaten.h"
+#include "syndicate/leader_accounting.h"
 #include "syndicate/member_account.h"
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_state.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -752,52 +754,71 @@ TEST_F(SyndicateWindows, AWeekWithoutDrawLineIsExplainedInGerman)
     delete w;
 }
 
-// The tip data take their winnings from the week's fixture list, the statements from the draw
-// data: while only the draw data hold the odds, the roll-over says so and where they go; once
-// both hold them, the tip-data grid shows what the statements count.
-TEST_F(SyndicateWindows, TipDataAndStatementsShowTheSameWinningsOfAWeek)
+// A syndicate tip's winnings are the same in every window: the tip data price the week with its
+// fixture list and, for the ranks the list lacks, with the odds typed in "VA-Datum und Quoten",
+// which the statements and the leader's accounting use.
+TEST_F(SyndicateWindows, TipDataStatementsAndAccountingShowTheSameWinningsOfATip)
 {
-    g_WETTART_sWettartKZ = QStringLiteral("DE13");
-    QStringList tip{QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("Q25A"), QStringLiteral("13DW"),
-                    QStringLiteral("720"), QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"),
-                    QStringLiteral("12")};
-    for (int i = 0; i < 5; ++i)
-        tip << QStringLiteral("0,00");
-    folder.writeText(table("Tipp-Daten.txt"), formatLine(Table::TipData, tip) + QStringLiteral("\r\n"));
-    // the odds as typed in "VA-Datum und Quoten"
-    folder.writeText(table("VA-Daten.txt"),
-                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;    25000,00;   1234,50;    45,60;  12,30\r\n"));
-    const auto openTipData = [] {
-        const std::unique_ptr<frm3TGTippdaten> w(new frm3TGTippdaten);
-        return w->grid()->cellText(1, syndicate::columns::kGewSumme).trimmed();
+    const struct {
+        const char* fixtureList; // the week's archived list; empty: none
+        const char* what;
+    } cases[] = {
+        {"", "no fixture list of the week"},
+        {"[SPIEL-PLAN]\r\nAnzahl Gewinner=;0;10;100;1000;;;;\r\n", "a list without odds"},
+        {"[SPIEL-PLAN]\r\nAnzahl Gewinner=;0;10;100;1000;;;;\r\nGewinnquoten=;0;1234,50;;;;;;\r\n", "a list with rank 2 only"},
+        {"[SPIEL-PLAN]\r\nAnzahl Gewinner=;0;10;100;1000;;;;\r\nGewinnquoten=;0;1234,50;45,60;12,30;;;;\r\n", "a list with all odds"},
     };
-    {
-        kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Die Tippdaten wurden erweitert"));
-        EXPECT_EQ(openTipData(), QStringLiteral("0,00"));
-        const QString told = boxes.boxes().front().text;
-        EXPECT_TRUE(told.contains(QStringLiteral("Die Gewinne der Woche 02/2021 in den Tippdaten fehlen im 2., 3., 4. Rang")))
-            << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("DE13-SPIELPLAN-2021-02.INI"))) << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("\"Spielplan-Archiv\""))) << told.toStdString();
+    g_WETTART_sWettartKZ = QStringLiteral("DE13");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(folder.file(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2021-02.INI")));
+        if (*c.fixtureList)
+            folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2021-02.INI"), QString::fromUtf8(c.fixtureList));
+        // A finished tip of 720 rows with 0/1/3/12 winning rows, its winnings not yet known.
+        QStringList tip{QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("Q25A"), QStringLiteral("10DW"),
+                        QStringLiteral("720"), QString(), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3"),
+                        QStringLiteral("12")};
+        for (int i = 0; i < 5; ++i)
+            tip << QStringLiteral("0,00");
+        folder.writeText(table("Tipp-Daten.txt"), formatLine(Table::TipData, tip) + QStringLiteral("\r\n"));
+        folder.writeText(table("Buchungen.txt"),
+                         formatLine(Table::Bookings, {QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("11111-AA"),
+                                                      QStringLiteral("Q25A"), QStringLiteral("10DW"), QStringLiteral("720"), QString(),
+                                                      QStringLiteral("E-MAIL"), QStringLiteral("08.01.2021"), QStringLiteral("10:00:00"),
+                                                      QStringLiteral("2029"), QStringLiteral("52"), QString()})
+                             + QStringLiteral("\r\n"));
+        // the odds as typed in "VA-Datum und Quoten"
+        folder.writeText(table("VA-Daten.txt"),
+                         QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;    25000,00;   1234,50;    45,60;  12,30\r\n"));
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Die Tippdaten wurden erweitert"));
+            const std::unique_ptr<frm3TGTippdaten> w(new frm3TGTippdaten);
+            EXPECT_EQ(w->grid()->cellText(1, syndicate::columns::kGewSumme).trimmed(), QStringLiteral("1.518,90"));
+            EXPECT_EQ(w->grid()->cellText(1, widgets::ColumnKey::numbered(u"GewRang", 2)).trimmed(), QStringLiteral("1.234,50"));
+        }
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            const std::unique_ptr<frm3TGBuchungen> w(new frm3TGBuchungen);
+            const widgets::DataGrid* tips = w->tipGrid();
+            ASSERT_TRUE(tips);
+            EXPECT_EQ(tips->cellText(1, syndicate::columns::kGewSumme).trimmed(), QStringLiteral("1.518,90"));
+        }
+        StatementTables tables;
+        tables.tipList = {QStringLiteral("Q25A")};
+        tables.tipLines = readTable(folder.file(table("Tipp-Daten.txt")), Table::TipData).lines;
+        tables.drawLines = readTable(folder.file(table("VA-Daten.txt")), Table::DrawData).lines;
+        QStringList problems;
+        EXPECT_EQ(centsGerman(buildWeeks(tables, 2021, 2, 2, problems).front().tips[1].winningsCents), QStringLiteral("1.518,90"));
+        AccountingTables accounting;
+        accounting.tipList = tables.tipList;
+        accounting.tipLines = tables.tipLines;
+        accounting.drawLines = tables.drawLines;
+        const auto previousWeek = accountingWeek(accounting, 2021, 2, false, problems);
+        ASSERT_TRUE(previousWeek);
+        EXPECT_EQ(centsGerman(previousWeek->sumRankCents), QStringLiteral("1.518,90"));
     }
-    folder.writeText(QStringLiteral("SPIELPLAN/DE13/DE13-SPIELPLAN-2021-02.INI"),
-                     QStringLiteral("[SPIEL-PLAN]\r\nAnzahl Gewinner=;0;10;100;1000;;;;\r\nGewinnquoten=;0;1234,50;45,60;12,30;;;;\r\n"));
-    QString grid;
-    {
-        kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Die Tippdaten wurden erweitert"));
-        grid = openTipData();
-        EXPECT_FALSE(boxes.boxes().front().text.contains(QStringLiteral("Spielplan-Archiv")));
-    }
-    StatementTables tables;
-    tables.tipList = {QStringLiteral("Q25A")};
-    tables.tipLines = readTable(folder.file(table("Tipp-Daten.txt")), Table::TipData).lines;
-    tables.drawLines = readTable(folder.file(table("VA-Daten.txt")), Table::DrawData).lines;
-    QStringList problems;
-    const WeekData week = buildWeeks(tables, 2021, 2, 2, problems).front();
-    EXPECT_EQ(grid, QStringLiteral("1.518,90"));
-    EXPECT_EQ(grid, centsGerman(week.tips[1].winningsCents));
     g_WETTART_sWettartKZ.clear();
 }
 
