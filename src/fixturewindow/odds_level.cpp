@@ -1,6 +1,7 @@
 #include "fixturewindow/odds_level.h"
 
 #include "core/numbers.h"
+#include "fixtures/odds_level_table.h"
 
 #include <QStringList>
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kRankShare[5] = {0, 0.21, 0.12, 0.12, 0.15};
 constexpr double kRowsWithErrors[5] = {0, 1, 26, 312, 2288};
-constexpr int kMinimumEvents = 500;
+constexpr int kMinimumEvents = fixtures::kOddsLevelRatingLists + 1; // entries with the end mark
 
 // The numbers of a stored list "v1;v2;...;": a ";" is put in front, the text split at ";",
 // and the fields 1 up to the one before the last are the values.

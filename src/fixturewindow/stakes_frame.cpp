@@ -196,24 +196,9 @@ void StakesFrame::readLevelTables()
 void StakesFrame::Form_Load()
 {
     logQuotenautomatik_ = INI_FUNC_iGetCheckBox(kPlanSection, QStringLiteral("Quotenautomatik"), 0, g_WETTART_sUserIni) != 0;
-    if (!g_WETTART_logDeutsch)
-        return;
-    const OddsLevelTexts texts = levelTexts();
-    tables_ = parseOddsLevelTables(texts);
-    // Tables built from fewer lists than the rating needs: the run over the archive builds them
-    // anew. The shipped files hold none; the level then stays unknown without a word.
-    if (oddsLevelTablesWritten(texts) && oddsLevelTablesTooOld(texts)) {
-        QStringList z{QString(),
-                      QStringLiteral("Die Quotenniveau-Tabellen in der Datei ") + platform::displayPath(g_WETTART_sWettartIni),
-                      QStringLiteral("wurden aus weniger als 500 Spielplänen errechnet. Damit kann das Quotenniveau"),
-                      QStringLiteral("einer Veranstaltung nicht bestimmt werden, es bleibt 'unbekannt'.\r\n"),
-                      QStringLiteral("Die Tabellen werden mit [Errechnung Quotenniveau] in diesem Fenster aus den Spielplänen"),
-                      QStringLiteral("des Archivs neu errechnet. Dazu braucht das Archiv mindestens 500 Spielpläne dieser"),
-                      QStringLiteral("Wettart mit Ergebnissen, Spieleinsatz und Gewinnerzahlen.")};
-        yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly,
-                     QStringLiteral("Hinweis: Die Quotenniveau-Tabellen der Wettart ") + g_WETTART_sWettartKZ +
-                         QStringLiteral(" sind unvollständig"));
-    }
+    // Tables built from fewer lists than the rating needs are told once, by the run that
+    // built them; the lists then show the classes that run wrote.
+    readLevelTables();
 }
 
 void StakesFrame::showList()
@@ -432,7 +417,9 @@ void StakesFrame::SPIELPLAN_Quotenniveau_Ermitteln()
         winners[std::size_t(k)] = txtAnzGew_(k) ? int(core::RoundHalfEven(txtAnzGew_(k)->value())) : 0;
     const auto rating = rateOddsLevel(tables_, g_SPIELPLAN_dGesamtEinsatz, winners, g_SPIELPLAN_iQuotenniveau);
     if (!rating) {
-        showLevel(0);
+        // No rating possible (no stake, or tables too short): the list's stored level stands,
+        // as the tip window shows it.
+        showLevel(g_SPIELPLAN_iQuotenniveau[0]);
         return;
     }
     if (rating->classErrors > 0)

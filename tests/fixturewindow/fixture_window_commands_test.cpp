@@ -383,18 +383,16 @@ TEST_F(FixtureCommandsTest, TheTransferShowsTheTipsOfTheEventInPlaceOfThePrognos
     closeUnsaved(w);
 }
 
-// A German bet-type file with odds-level tables too short to rate names the run that builds
-// them from the archive when the window opens. The shipped files hold no tables: they are
-// not called outdated. Other bet types rate nothing and ask nothing.
-TEST_F(FixtureCommandsTest, OnlyTablesTooShortToRateGetAHintAndItNamesTheOddsLevelRun)
+// Opening the window says nothing about the odds-level tables, whatever the bet-type file
+// holds: tables too short to rate are told once, by the run that built them.
+TEST_F(FixtureCommandsTest, OpeningTheWindowSaysNothingAboutTheOddsLevelTables)
 {
     enum Tables { None, Short, Complete };
     const struct {
         const char* land;
         int games;
         Tables tables;
-        bool hint;
-    } cases[] = {{"DE", 13, None, false}, {"DE", 13, Short, true}, {"DE", 13, Complete, false}, {"FR", 15, None, false}};
+    } cases[] = {{"DE", 13, None}, {"DE", 13, Short}, {"DE", 13, Complete}, {"FR", 15, None}};
     for (const auto& c : cases) {
         betTypeContext(QString::fromLatin1(c.land), c.games);
         iniDeleteKey(QStringLiteral("SPIEL-PLAN"), QStringLiteral("QUOTEN-NIVEAU RANG 4"), g_WETTART_sWettartIni);
@@ -406,17 +404,9 @@ TEST_F(FixtureCommandsTest, OnlyTablesTooShortToRateGetAHintAndItNamesTheOddsLev
         store(QStringLiteral("05"), 1);
         g_SPIELPLAN_iAnsicht = 1;
         MessageBoxResponder boxes;
-        if (c.hint)
-            boxes.expect(QStringLiteral("Hinweis: Die Quotenniveau-Tabellen der Wettart DE13 sind unvollständig"));
         frm3SpielPlan w;
         showWindow(&w);
-        if (c.hint) {
-            const QString text = boxes.last().text;
-            EXPECT_TRUE(text.contains(QStringLiteral("[Errechnung Quotenniveau]"))) << text.toStdString();
-            for (const char* outside : {"Update", "Dropbox", "kv3setup", "neuere WETTART"})
-                EXPECT_FALSE(text.contains(QString::fromLatin1(outside))) << text.toStdString();
-        }
-        EXPECT_EQ(boxes.count(), c.hint ? 1 : 0) << c.land;
+        EXPECT_EQ(boxes.count(), 0) << c.land << " " << int(c.tables);
         boxes.allowAny(vbNo);
         w.hide();
     }

@@ -22,6 +22,8 @@
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prognosis_grid.h"
 #include "predictions/week_derivation.h"
+#include "evaluation/odds.h"
+#include "tipwindow/odds_level_buttons.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
 #include "support/fixture_window_controls.h"
@@ -484,6 +486,60 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
     }
     EXPECT_NE(bytes(g_WETTART_sWettartIni), betType);
     closeUnsaved(w);
+}
+
+// "Errechnung Quotenniveau" over fewer lists than a rating needs says so once, in its closing
+// message; the lists carry the levels it wrote, and the window shows the shown list's level
+// at every opening without a further word, as the tip window does.
+TEST_F(FixtureWindowPanelsTest, AShortOddsLevelRunIsToldOnceAndTheListShowsTheLevelItWrote)
+{
+    const QString shown = storeListWithAStake();
+    // A level stands only beside prize quotes.
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Gewinnquoten"), QStringLiteral(";210000;2520;252;31,5;;;"), shown);
+    // Two more archived weeks with other stakes, so that the three lists rank apart.
+    for (const auto& [week, stake] : {std::pair{"10", "500000"}, std::pair{"11", "2000000"}}) {
+        const QString other = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2019-%1.INI").arg(QLatin1String(week));
+        ASSERT_TRUE(platform::writeFileAtomically(other, platform::readWholeFile(shown).value_or(QByteArray())));
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Gesamter Spieleinsatz"), QLatin1String(stake), other);
+    }
+    const auto shownPictures = [](QWidget& w) {
+        auto* level = w.findChild<OddsLevelButtons*>(QStringLiteral("picQuotenNiveau"));
+        EXPECT_TRUE(level);
+        return level ? std::array<int, 3>{level->picture(1), level->picture(2), level->picture(3)} : std::array<int, 3>{};
+    };
+    const auto picturesOf = [](int level) {
+        const evaluation::OddsLevelPictures p = evaluation::oddsLevelPictures(level, 540);
+        std::array<int, 3> shown{};
+        for (int i = 1; i <= 3; ++i)
+            shown[std::size_t(i - 1)] = p.picture[std::size_t(i)];
+        return shown;
+    };
+    {
+        frm3SpielPlan w;
+        showWindow(&w);
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Soll das Quotenniveau jetzt errechnet werden?"), vbYes).expect(QStringLiteral("FERTIG"));
+        click(&w, QStringLiteral("cmdErrechneQuotenNiveau"));
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("erst ein, wenn die Tabellen aus mindestens 499"))) << boxes.last().text.toStdString();
+        const int written = INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, shown);
+        ASSERT_GT(written, 0);
+        EXPECT_EQ(g_SPIELPLAN_iQuotenniveau[0], written);
+        EXPECT_EQ(shownPictures(w), picturesOf(written));
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        MessageBoxResponder boxes;
+        frm3SpielPlan w;
+        showWindow(&w);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(shownPictures(w), picturesOf(INI_FUNC_iGetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"), 0, shown)));
+        EXPECT_NE(shownPictures(w), picturesOf(0));
+        boxes.allowAny(vbNo);
+        w.hide();
+    }
 }
 
 // A stored odds level beyond the seven classes is refused when the list is shown: the list is
