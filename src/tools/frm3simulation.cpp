@@ -191,7 +191,9 @@ frm3Simulation::frm3Simulation(QWidget* parent) : QDialog(parent)
 
     main->addWidget(Picture1_);
     main->addWidget(frameSimulation_);
-    main->addWidget(new QLabel(QStringLiteral("Simulationsergebnis"), this));
+    lblSimulationsergebnis_ = simWindowLabel(this, QStringLiteral("lblSimulationsergebnis"), QStringLiteral("Simulationsergebnis"));
+    lblSimulationsergebnis_->setWordWrap(true);
+    main->addWidget(lblSimulationsergebnis_);
     main->addWidget(gridSimulationsErgebnis_, 1);
     main->addLayout(footer);
     main->addWidget(parameters_);
@@ -306,6 +308,26 @@ void frm3Simulation::SIMULATION_Ergebnisse_Anzeigen()
     }
 }
 
+void frm3Simulation::showAsQuickEvaluation(const QString& resultCaption, bool ownResult)
+{
+    quick_ = true;
+    cmdSimulationStarten_->setText(QStringLiteral("Schnellauswertung starten"));
+    lblSimulationsergebnis_->setText(resultCaption);
+    if (!ownResult)
+        clearResults();
+}
+
+void frm3Simulation::clearResults()
+{
+    gridSimulationsErgebnis_->clearRows();
+    for (std::size_t c = 1; c < gridFooter_.size(); ++c)
+        gridFooter_[c]->clear();
+    for (widgets::TextBox* t : {txtJJJJvonAW_, txtWWvonAW_, txtJJJJBisAW_, txtWWbisAW_})
+        t->clear();
+    lblRücklaufProzente14_->setText(QStringLiteral("Rücklauf:"));
+    lblRücklaufProzente24_->setText(QStringLiteral("Rücklauf:"));
+}
+
 void frm3Simulation::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -318,7 +340,7 @@ void frm3Simulation::showEvent(QShowEvent* event)
 void frm3Simulation::Form_Activate()
 {
     g_MAIN_sFormName = objectName();
-    g_MAIN_sFensterTitel = QStringLiteral("Simulation");
+    g_MAIN_sFensterTitel = quick_ ? QStringLiteral("Schnellauswertung") : QStringLiteral("Simulation");
     g_MAIN_sFensterKZ = QStringLiteral("SI");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
     const int option = txtJJJJBisAW_->value() != 0 ? 2 : 1;

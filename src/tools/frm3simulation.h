@@ -23,6 +23,11 @@ public:
     // The tip's settings file the window reads and writes.
     QString tipIni() const { return sTippIni_; }
 
+    // The window as the quick evaluation shows it: titled and started as the quick evaluation,
+    // its result caption saying what the grid shows. Without `ownResult` (no run yet, or a run
+    // that evaluated no week) the grid shows no lines: those stored belong to an earlier run.
+    void showAsQuickEvaluation(const QString& resultCaption, bool ownResult);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -36,9 +41,11 @@ private:
     void SIMULATION_Grid_Einrichten();
     void SIMULATION_Ergebnisse_Anzeigen();
     void setPeriodBoxes(bool editable);
+    void clearResults();
 
     QString sTippIni_;
     bool activated_ = false;
+    bool quick_ = false;
 
     QWidget* Picture1_ = nullptr;
     QLabel* sevLabelAuswertezeitrraum_ = nullptr;
@@ -62,6 +69,7 @@ private:
     widgets::TextBox* txtAbbruchAbfrageSekunden_ = nullptr;
     QPushButton* cmdSimulationStarten_ = nullptr;
     QPushButton* cmdBeenden_ = nullptr;
+    QLabel* lblSimulationsergebnis_ = nullptr;
     widgets::DataGrid* gridSimulationsErgebnis_ = nullptr;
     // The footer row of the grid, one label per column (1..16; entry 0 unused).
     std::array<QLabel*, 17> gridFooter_{};

@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace {
 
 // The run request outlives neither a run nor the showing of the results that follows it:
@@ -20,12 +22,23 @@ struct QuickStartRequestClear {
     ~QuickStartRequestClear() { coreState.g_YV_logKeineMeldungen = false; }
 };
 
-// Shows the simulation window modally; true when its start command was given.
-bool quickStartShowWindow(QWidget* owner)
+// Shows the simulation window modally as the quick evaluation's, with the result of the run
+// before (none: not run yet); true when its start command was given.
+bool quickStartShowWindow(QWidget* owner, const std::optional<tools::QuickEvaluationOutcome>& run)
 {
     coreState.g_YV_logKeineMeldungen = false;
     auto* window = new frm3Simulation(owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    QString caption;
+    if (!run)
+        caption = QStringLiteral("Schnellauswertung über die Archiv-Statistik: noch nicht gestartet. Sie rechnet mit "
+                                 "\"Schnellauswertung starten\"; das Ergebnis erscheint dann hier.");
+    else if (run->written == 0)
+        caption = QStringLiteral("Ergebnis der Schnellauswertung: keine Woche ausgewertet (siehe Meldung).");
+    else
+        caption = QStringLiteral("Ergebnis der Schnellauswertung über die Archiv-Statistik: %1 Wochen.")
+                      .arg(core::Format(run->written, u"#,##0"));
+    window->showAsQuickEvaluation(caption, run && run->written > 0);
     widgets::openWindow(window, owner);
     return g_YV_logKeineMeldungen;
 }
@@ -77,12 +90,14 @@ void SIMULATION_Schnellauswertung(QWidget* owner, int lineLimit)
         return;
     }
     // The window comes back after every run with its results; a start given there runs again.
-    while (quickStartShowWindow(tip ? tip.data() : widgets::currentOwner())) {
+    std::optional<tools::QuickEvaluationOutcome> last;
+    while (quickStartShowWindow(tip ? tip.data() : widgets::currentOwner(), last)) {
         const QString ini = API_FUNC_sErsetzen(g_TIPP_sAktTippMitPfad, QStringLiteral(".TIPP"), QStringLiteral(".INI"), 1, -1, 1);
         const QString statistics = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-Spezial.txt");
         const tools::QuickEvaluationOutcome o =
             tools::quickEvaluationRun(statistics, ini, tools::playedRowSigns(), g_TIPP_nAnzTippsGespielt, lineLimit);
         coreState.g_YV_logKeineMeldungen = false;
         quickStartTellEnd(o, statistics, ini);
+        last = o;
     }
 }

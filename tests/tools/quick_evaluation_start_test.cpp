@@ -24,7 +24,9 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -65,6 +67,7 @@ public:
     std::vector<int> weekRows;
     std::vector<bool> silentWhileShown;
     std::vector<QWidget*> owners;
+    QStringList titles, startCaptions, resultCaptions;
     bool done() const { return buttons_.isEmpty() && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); }
 
 private:
@@ -74,9 +77,14 @@ private:
         if (!w || !w->isVisible() || w == handled_ || buttons_.isEmpty())
             return;
         handled_ = w;
-        weekRows.push_back(gridSimulationsErgebnis(*w)->gridRowCount() - 8);
+        // Week rows, then a row per odds level and the total row; an empty grid shows none.
+        const int rows = gridSimulationsErgebnis(*w)->gridRowCount();
+        weekRows.push_back(rows == 0 ? 0 : rows - 8);
         silentWhileShown.push_back(g_YV_logKeineMeldungen);
         owners.push_back(w->parentWidget());
+        titles << w->windowTitle();
+        startCaptions << kvtest::control<QPushButton>(w, QStringLiteral("cmdSimulationStarten"))->text();
+        resultCaptions << kvtest::control<QLabel>(w, QStringLiteral("lblSimulationsergebnis"))->text();
         kvtest::click(w, buttons_.takeFirst());
     }
     QStringList buttons_;
@@ -154,7 +162,7 @@ TEST_F(QuickEvaluationStart, ARunWritesAWeekPerStatisticsLineAndShowsThemWithThe
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         EXPECT_EQ(tools::readResultLines(ini()).size(), c.lines);
         ASSERT_EQ(windows.weekRows.size(), std::size_t(c.buttons.size()));
-        EXPECT_EQ(windows.weekRows.front(), 1);
+        EXPECT_EQ(windows.weekRows.front(), 0); // the earlier run's line is not shown as the quick evaluation's
         // One closing message per run.
         EXPECT_EQ(boxes.count(), c.buttons.count(QStringLiteral("cmdSimulationStarten")));
         if (c.buttons.size() > 1) {
@@ -175,9 +183,36 @@ TEST_F(QuickEvaluationStart, WithoutTheStatisticsFileThePreviousResultsStayAndTh
     ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten"), QStringLiteral("cmdBeenden")});
     SIMULATION_Schnellauswertung();
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_EQ(windows.weekRows, (std::vector<int>{1, 1}));
+    EXPECT_EQ(windows.weekRows, (std::vector<int>{0, 0}));
     EXPECT_FALSE(g_YV_logKeineMeldungen);
     EXPECT_EQ(tools::readResultLines(ini()).size(), 1);
+}
+
+// The quick evaluation's window shows its own result: before the first start none (the lines
+// of an earlier back-test stay stored but are not shown as its result), after a run the weeks
+// it evaluated, under its own title, start command and result caption.
+TEST_F(QuickEvaluationStart, TheWindowShowsTheQuickEvaluationsOwnResult)
+{
+    predictionOrders(QStringLiteral("1-0-2"));
+    statistics();
+    // A back-test's result of three weeks.
+    for (int i = 1; i <= 3; ++i)
+        tools::writeResultLine(i, QStringLiteral("2019;0%1;1;    0;    0;    0;    0;0,00;0,00;0,00;0,00;0,00;1,00;-1,00;0,00%").arg(i), ini());
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Die Schnellauswertung ist abgeschlossen"));
+    ModalSimulationWindows windows({QStringLiteral("cmdSimulationStarten"), QStringLiteral("cmdBeenden")});
+    SIMULATION_Schnellauswertung();
+    EXPECT_EQ(windows.weekRows, (std::vector<int>{0, 2}));
+    ASSERT_EQ(windows.resultCaptions.size(), 2);
+    EXPECT_TRUE(windows.resultCaptions[0].contains(QStringLiteral("noch nicht gestartet"))) << windows.resultCaptions[0].toStdString();
+    EXPECT_EQ(windows.resultCaptions[1], QStringLiteral("Ergebnis der Schnellauswertung über die Archiv-Statistik: 2 Wochen."));
+    EXPECT_EQ(windows.startCaptions, QStringList(2, QStringLiteral("Schnellauswertung starten")));
+    for (const QString& title : windows.titles)
+        EXPECT_TRUE(title.contains(QStringLiteral("Schnellauswertung"))) << title.toStdString();
+    // The back-test's own window still calls itself what it is.
+    frm3Simulation backTest;
+    EXPECT_EQ(kvtest::control<QPushButton>(&backTest, QStringLiteral("cmdSimulationStarten"))->text(), QStringLiteral("Simulation starten"));
+    EXPECT_EQ(kvtest::control<QLabel>(&backTest, QStringLiteral("lblSimulationsergebnis"))->text(), QStringLiteral("Simulationsergebnis"));
 }
 
 // However a run ends (through the statistics, a statistics file without a week, none at all,
@@ -221,7 +256,7 @@ TEST_F(QuickEvaluationStart, EveryWayOfEndingIsToldAndTheWindowComesBackToStartA
         platform::setFileFaultForTest({});
         EXPECT_FALSE(g_YV_logKeineMeldungen);
         ASSERT_EQ(windows.weekRows.size(), 3u) << "the simulation window did not come back";
-        EXPECT_EQ(windows.weekRows.back(), c.lines);
+        EXPECT_EQ(windows.weekRows.back(), c.written); // what this run evaluated, nothing older
         EXPECT_EQ(windows.silentWhileShown, std::vector<bool>(3, false));
         EXPECT_EQ(tools::readResultLines(ini()).size(), c.lines);
         QStringList closing;
