@@ -260,15 +260,9 @@ void frm3ScheinDruck::SCHEINDRUCK_Layout_Einlesen()
     }
     loaded_ = stored_;
 
-    SlipPrintSettings st = stored_.settings;
-    if (st.sScheindrucker.isEmpty() || st.sScheindrucker.startsWith(QLatin1String("Hier"))) {
-        st.sScheindrucker = INI_FUNC_sGetString(QStringLiteral("DRUCKEN"), QStringLiteral("Drucker Tippscheine"), QString(), g_MAIN_sProgrammIni);
-        if (st.sScheindrucker.isEmpty() || st.sScheindrucker.startsWith(QLatin1String("Hier")))
-            st.sScheindrucker = platform::defaultPrinterName();
-    }
+    const SlipPrintSettings st =
+        presetPrintSettings(stored_.settings, YV_FUNC_sDateiname(tipPath_.isEmpty() ? g_TIPP_sAktTippMitPfad : tipPath_));
     printer_->setSettings(st, stored_.layout.nAnzTippfelder);
-    if (!INI_FUNC_logGetBoolean(QStringLiteral("DRUCKEN"), QStringLiteral("Keine Voreinstellung Scheinnummer"), false, g_MAIN_sProgrammIni))
-        slipNumberTicked(true);
     lotteries_->setMarks(st.logZusatzJa);
     fineTuning_->clear();
     fineTuning_->setStep(printer_->step());

@@ -6,6 +6,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/recent_tips.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
 #include "core/window_placement.h"
@@ -283,10 +284,7 @@ void frm3Scheinparameter::SCHEINPARAMETER_Layout_Laden()
     const StoredSlipLayout stored =
         readCheckedSlipLayout(n, QStringLiteral("Es werden die Standardwerte angezeigt; mit \"Layout speichern\" werden sie übernommen."), &damaged);
     showStored(stored);
-    SlipPrintSettings st = stored.settings;
-    if (st.sScheindrucker.isEmpty() || st.sScheindrucker.startsWith(QLatin1String("Hier")))
-        st.sScheindrucker = platform::defaultPrinterName();
-    printer_->setSettings(st, stored.layout.nAnzTippfelder);
+    printer_->setSettings(presetPrintSettings(stored.settings, g_TIPP_sAktTippOhnePfad), stored.layout.nAnzTippfelder);
     fineTuning_->clear();
     fineTuning_->setStep(printer_->step());
     // A refused layout counts as changed until it is saved or discarded.

@@ -7,6 +7,7 @@
 #include "core/startup_tables.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
+#include "platform/print_target.h"
 
 #include <algorithm>
 
@@ -112,6 +113,35 @@ void tellLabelFilledIn()
                       QStringLiteral("Deswegen wurde der Name des benutzten Druckers eingesetzt. Die Bezeichnung"),
                       QStringLiteral("kann jederzeit geändert werden.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 0), vbOKOnly, QStringLiteral("Kurzbezeichnung für Drucker-Layout wurde eingesetzt"));
+}
+
+SlipPrintSettings presetPrintSettings(SlipPrintSettings st, const QString& tipName)
+{
+    const QString prog = g_MAIN_sProgrammIni;
+    const QString drucken = QStringLiteral("DRUCKEN");
+    const auto unset = [](const QString& printer) { return printer.isEmpty() || printer.startsWith(QLatin1String("Hier")); };
+    if (unset(st.sScheindrucker)) {
+        st.sScheindrucker = INI_FUNC_sGetString(drucken, QStringLiteral("Drucker Tippscheine"), QString(), prog);
+        if (unset(st.sScheindrucker))
+            st.sScheindrucker = platform::defaultPrinterName();
+    }
+    if (INI_FUNC_logGetBoolean(drucken, QStringLiteral("Keine Voreinstellung Scheinnummer"), false, prog)) {
+        if (st.iScheinNrDrucken == 0) {
+            st.iScheinNrRot = 0;
+            st.sScheinNrText.clear();
+        }
+        return st;
+    }
+    st.iScheinNrDrucken = 1;
+    if (INI_FUNC_logGetBoolean(drucken, QStringLiteral("Text und Scheinnummer drucken"), false, prog)) {
+        st.sScheinNrText = INI_FUNC_sGetString(drucken, QStringLiteral("Scheintext"), QString(), prog);
+    } else {
+        QString name = tipName;
+        name.remove(QStringLiteral(".TIPP"), Qt::CaseInsensitive);
+        const int most = INI_FUNC_nGetLong(drucken, QStringLiteral("Dateiname Maximal-Stellen"), 30, prog);
+        st.sScheinNrText = most > 0 ? name.left(most) : name;
+    }
+    return st;
 }
 
 QString layoutLabelKey(const QString& countryCode, int state, int n)

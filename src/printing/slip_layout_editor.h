@@ -35,6 +35,14 @@ StoredSlipLayout soundStandardLayout();
 // is told and copies nothing (false).
 bool copyStandardLayout(int n);
 
+// A layout's print settings as both slip windows show them. A printer text that is empty or
+// begins with "Hier" becomes the general settings' slip printer ([DRUCKEN] "Drucker
+// Tippscheine"), and when that is not set either, the current printer. Unless [DRUCKEN]
+// "Keine Voreinstellung Scheinnummer" is set, the slip number is printed with the general
+// settings' "Scheintext" or the tip's name (`tipName`, ".TIPP" removed, cut to "Dateiname
+// Maximal-Stellen"); when it is set, the layout's slip-number keys decide.
+SlipPrintSettings presetPrintSettings(SlipPrintSettings st, const QString& tipName);
+
 // The key of a layout's label in [TIPPSCHEIN-DRUCK]: "Layout Hinweis <cc>-<BL>-<n>".
 QString layoutLabelKey(const QString& countryCode, int state, int n);
 

@@ -32,9 +32,14 @@ void SlipPrintRun::enablePanels(bool on)
         w->setEnabled(on);
 }
 
-std::unique_ptr<platform::PrintTarget> SlipPrintRun::openTarget(const QString& document)
+std::unique_ptr<platform::PrintTarget> SlipPrintRun::openTarget(const QString& document, int slip)
 {
-    return openSlipTarget(r_.owner, r_.printer->settings().sScheindrucker, r_.pdfPrinter, document, YV_FUNC_sOhneEndung(r_.tip->tipName()) + QStringLiteral(".PDF"));
+    // A single print writes each slip as a document of its own: each is offered its own file,
+    // so that the second slip does not overwrite the first.
+    QString pdf = YV_FUNC_sOhneEndung(r_.tip->tipName());
+    if (slip > 0)
+        pdf += QStringLiteral("-Schein-%1").arg(slip);
+    return openSlipTarget(r_.owner, r_.printer->settings().sScheindrucker, r_.pdfPrinter, document, pdf + QStringLiteral(".PDF"));
 }
 
 SlipJob SlipPrintRun::slipJob(int slip) const
@@ -64,7 +69,7 @@ bool SlipPrintRun::printPage(platform::PrintTarget& target, int slip, const Slip
 
 bool SlipPrintRun::printOne(int slip)
 {
-    auto target = openTarget(QStringLiteral("Tippschein %1").arg(slip));
+    auto target = openTarget(QStringLiteral("Tippschein %1").arg(slip), slip);
     if (!target)
         return false;
     if (!printPage(*target, slip, r_.preview->preview().sheet)) {

@@ -62,8 +62,9 @@ public:
     bool running() const { return running_; }
 
 private:
-    // One document per run; a PDF run asks for its file once.
-    std::unique_ptr<platform::PrintTarget> openTarget(const QString& document);
+    // The print target of a document; a PDF run asks for its file once, proposing the tip's
+    // name, and with `slip` given the slip's number after it.
+    std::unique_ptr<platform::PrintTarget> openTarget(const QString& document, int slip = 0);
     SlipJob slipJob(int slip) const;
     bool printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet);
     bool printOne(int slip);

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "printing/frm3scheindruck.h"
+#include "printing/frm3scheinparameter.h"
 #include "printing/slip_layout.h"
 #include "printing/slip_print_panels.h"
 #include "printing/slip_settings_panels.h"
@@ -388,6 +389,92 @@ TEST_F(SlipWindowTest, ADamagedLayoutIsToldAndTheStandardPrints)
         EXPECT_EQ(platform::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
         INI_SetString(geometry, key, before, g_WETTART_sUserIni);
     }
+}
+
+// The slip-layout window shows what the general settings preset, as the slip window does: the
+// loaded tip's name as the slip-number text (or the slip text, or the layout's own text when
+// no preset is wanted), and the slip printer chosen there, here the PDF entry on a PC without
+// printers, with which its test slip goes into a PDF file.
+TEST_F(SlipWindowTest, TheLayoutWindowTakesTheTipsNameAndTheChosenSlipPrinter)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    frm3TippErstellung* w = savedNineRowTip(QStringLiteral("WOCHE11"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdProgrammfunktion(10));
+    platform::setInstalledPrintersForTest({});
+    const QString prog = g_MAIN_sProgrammIni;
+    INI_SetString(QStringLiteral("DRUCKEN"), QStringLiteral("Drucker Tippscheine"), kSlipPdfPrinter, prog);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, prog);
+    const struct {
+        const char* what;
+        bool noPreset, slipText;
+        const char* shown;
+    } cases[] = {
+        {"the tip's name", false, false, "WOCHE11"},
+        {"the slip text", false, true, "TG Nord"},
+        {"the layout's own text", true, false, "Kein Tipp geladen!\""},
+    };
+    INI_SetString(QStringLiteral("DRUCKEN"), QStringLiteral("Scheintext"), QStringLiteral("TG Nord"), prog);
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        INI_SetBoolean(QStringLiteral("DRUCKEN"), QStringLiteral("Keine Voreinstellung Scheinnummer"), c.noPreset, prog);
+        INI_SetBoolean(QStringLiteral("DRUCKEN"), QStringLiteral("Text und Scheinnummer drucken"), c.slipText, prog);
+        if (first)
+            boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+        first = false;
+        mainMenu(4, printEntryNumber(QStringLiteral("Tippschein-Druckparameter")));
+        kvtest::processEvents();
+        frm3Scheinparameter* l = kvtest::shownWindow<frm3Scheinparameter>();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(kvtest::control<QLineEdit>(l, QStringLiteral("txtScheinNr"))->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(kvtest::control<QComboBox>(l, QStringLiteral("txtScheindrucker"))->currentText(), kSlipPdfPrinter);
+        EXPECT_FALSE(l->unsavedChanges());
+        if (!c.noPreset && !c.slipText) {
+            const QString pdf = folder.file(QStringLiteral("PROBE.PDF"));
+            dialogs.answer(pdf);
+            kvtest::click(l, QStringLiteral("cmdProbedruck_1"));
+            EXPECT_TRUE(platform::fileExists(pdf));
+            EXPECT_FALSE(boxes.saw(QStringLiteral("kein Drucker eingerichtet")));
+        }
+        kvtest::click(l, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+        ASSERT_EQ(kvtest::shownWindow<frm3Scheinparameter>(), nullptr);
+    }
+}
+
+// A single print into PDF files offers each slip a file of its own.
+TEST_F(SlipWindowTest, EachSlipOfASinglePrintIsOfferedItsOwnPdfFile)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    frm3TippErstellung* w = savedNineRowTip(QStringLiteral("SLIPS"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdProgrammfunktion(10));
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+    frm3ScheinDruck* s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    kvtest::typeText(s, QStringLiteral("txtMaxDruckTippsJeSchein"), QStringLiteral("4"));
+    ASSERT_EQ(s->slips(), 3);
+    kvtest::control<QComboBox>(s, QStringLiteral("txtScheindrucker"))->setCurrentText(kSlipPdfPrinter);
+    const QString first = folder.file(QStringLiteral("ERSTER.PDF")), second = folder.file(QStringLiteral("ZWEITER.PDF"));
+    dialogs.answer(first).answer(second);
+    boxes.expect(QStringLiteral("War der Druck des Tippscheins Nr. 1 in Ordnung?"), vbYes)
+        .expect(QStringLiteral("Soll jetzt der Tippschein Nr. 2 gedruckt werden?"), vbYes)
+        .expect(QStringLiteral("War der Druck des Tippscheins Nr. 2 in Ordnung?"), vbYes)
+        .expect(QStringLiteral("Soll jetzt der Tippschein Nr. 3 gedruckt werden?"), vbCancel);
+    kvtest::click(s, QStringLiteral("cmdEinzeldruck"));
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(dialogs.requests()[0].fileName, QStringLiteral("SLIPS-Schein-1.PDF"));
+    EXPECT_EQ(dialogs.requests()[1].fileName, QStringLiteral("SLIPS-Schein-2.PDF"));
+    const QString text1 = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), first, QStringLiteral("-")});
+    const QString text2 = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), second, QStringLiteral("-")});
+    EXPECT_TRUE(text1.contains(QStringLiteral("SLIPS #1"))) << text1.toStdString();
+    EXPECT_TRUE(text2.contains(QStringLiteral("SLIPS #2"))) << text2.toStdString();
+    boxes.allowAny(vbNo);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
 }
 
 TEST_F(SlipWindowTest, TestPrintAdviceInformationAndHints)
