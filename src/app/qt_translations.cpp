@@ -13,6 +13,8 @@ void installQtTranslations()
     static QTranslator* translator = nullptr;
     if (translator || !QCoreApplication::instance())
         return;
+    // Month and day names of Qt's own controls follow the program's language too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -226,6 +226,8 @@ bool createMissing()
         return false;
     write(read());
     buildBetTypeContext(nullptr);
+    // The last line is not "Das Programm wird wieder verlassen": the bet type stays chosen and the user
+    // read it as the program quitting.
     QStringList z{QString(),
                   QStringLiteral("Die Wettart-Datei mit den Anwender-Einstellungen fehlte und wurde mit Vorgabewerten"),
                   QStringLiteral("eingerichtet. Ein Besuch hier ist dann sinnvoll, wenn Sie die Angaben auf linken"),

@@ -234,7 +234,7 @@ void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString
                      + QStringLiteral(": %1 Wochen mit Einsatz\r\n").arg(done.lines) + platform::displayPath(base + QStringLiteral("-FKZ.txt"))
                      + QStringLiteral(": %1 Favoritensummen, eine je archiviertem Spielplan (auch ohne Einsatz)").arg(done.lists)
                      + (done.caption.isEmpty() ? QString()
-                                               : QStringLiteral("\r\n\r\nKleinste, mittlere und größte Summe / Position der mittleren: ") + done.caption),
+                                               : QStringLiteral("\r\n\r\nFavoritensummen: ") + done.caption),
                  vbOKOnly | vbInformation, QStringLiteral("Spezialstatistik"));
 }
 

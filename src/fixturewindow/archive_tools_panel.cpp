@@ -45,7 +45,7 @@ ArchiveToolsPanel::ArchiveToolsPanel(ArchiveToolRoles roles, QWidget* parent) : 
         connect(Command_[i], &QPushButton::clicked, this, [this, i] { tools_.runTool(i); });
     }
     // The result history files are written when the button gets the focus, as a click does.
-    cmdPrognosenHeader_ = toolButton(this, QStringLiteral("cmdPrognosenHeader"), QStringLiteral("Gewinnzahlen-Dateien"),
+    cmdPrognosenHeader_ = toolButton(this, QStringLiteral("cmdPrognosenHeader"), QStringLiteral("Prognosen-Auswertung"),
                                      QStringLiteral("Gewinnzahlen-Dateien aus dem Archiv schreiben"));
     cmdPrognosenHeader_->installEventFilter(this);
     row->addWidget(cmdPrognosenHeader_);

@@ -84,7 +84,7 @@ std::optional<std::vector<QString>> readBankResults(QString& sFehler)
                   + QStringLiteral("\r\nfehlt. Die Bankenstatistik liest dort je Veranstaltung eine Zeile, deren erste 13 Zeichen\r\n"
                                    "die Ergebnisse der Spiele 1 bis 13 sind (0, 1 oder 2).\r\n\r\n"
                                    "Das Programm legt diese Datei nicht selbst an. Die Ergebniszeilen des Archivs schreibt\r\n"
-                                   "'Gewinnzahlen-Dateien' im Spielplan-Fenster in die Datei DE13-GEWZHL.TXT des\r\n"
+                                   "'Prognosen-Auswertung' im Spielplan-Fenster in die Datei DE13-GEWZHL.TXT des\r\n"
                                    "Spielplan-Ordners; kopieren Sie deren vollständige Zeilen unter diesem Namen dorthin.");
         return std::nullopt;
     }

@@ -153,7 +153,7 @@ SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
                                      QStringLiteral("Die Tippscheine werden am linken Druckerrand angelegt"))),
       optEinzugMitte(namedControl(new widgets::OptionButton(QStringLiteral("mittig")), QStringLiteral("optEinzugMitte"),
                                      QStringLiteral("Die Tippscheine werden in der Druckermitte angelegt"))),
-      chkScheinNrDrucken(namedControl(new widgets::CheckBox(QStringLiteral("Scheinnr.")), QStringLiteral("chkScheinNrDrucken"),
+      chkScheinNrDrucken(namedControl(new widgets::CheckBox(QStringLiteral("Lfd.Nr. && Text:")), QStringLiteral("chkScheinNrDrucken"),
                                          window == SlipWindow::Print ? QStringLiteral("Ob die Scheinnummer angedruckt werden soll oder nicht (empfehlenswert)")
                                                                      : QStringLiteral("Ob die Scheinnummer angedruckt werden soll oder nicht"))),
       txtScheinNr(namedControl(new widgets::TextBox(this), QStringLiteral("txtScheinNr"), QStringLiteral("Text, der vor der Scheinnummer andruckt werden soll"))),
@@ -224,8 +224,8 @@ SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Pause nach jew."), this), 4, 5);
     grid->addWidget(txtIntervallScheine, 4, 6);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(new QLabel(QStringLiteral("Schrittweite:"), this));
-    const char16_t* stepCaptions[4] = {u"  1/100", u"  2/100", u"  5/100", u"10/100"};
+    steps->addWidget(new QLabel(QStringLiteral("Pfeile & Counter"), this));
+    const char16_t* stepCaptions[4] = {u" 1", u" 2", u" 5", u"10"};
     const char16_t* stepHints[4] = {u"1er", u"2er", u"5er", u"10er"};
     auto* stepGroup = new QButtonGroup(this);
     for (int k = 1; k <= 4; ++k) {
@@ -239,7 +239,6 @@ SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
             emit changed();
         });
     }
-    steps->addWidget(new QLabel(QStringLiteral("Pfeiltasten & Counter"), this));
     grid->addLayout(steps, 5, 0, 1, 7);
 
     auto notify = [this] {

@@ -90,6 +90,10 @@ public:
 private:
     void show()
     {
+        // At the very first start the build runs while the main window is still being loaded:
+        // it is shown at once, so that the user sees how far the build is, not a hidden notice.
+        if (!hint_.isEmpty() && !menu_->window()->isVisible())
+            menu_->window()->show();
         if (!hint_.isEmpty())
             core::setWaitNoticeCaption(hint_ + QLatin1Char('\n') + QString::number(twelfths_ * 100 / 12)
                                        + QStringLiteral(" % - bitte warten ..."));

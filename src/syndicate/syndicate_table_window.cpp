@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "platform/user_settings.h"
 #include "core/window_titles.h"
+#include "core/main_state.h"
 #include "syndicate/syndicate_calendar.h"
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_panels.h"
@@ -58,11 +59,23 @@ private:
     std::function<void(int row)> opened_;
 };
 
+QString windowCode(Table table)
+{
+    switch (table) {
+    case Table::Members: return QStringLiteral("TS");
+    case Table::TipData: return QStringLiteral("TT");
+    case Table::Payments: return QStringLiteral("TE");
+    case Table::Bookings: return QStringLiteral("BU");
+    case Table::DrawData: break;
+    }
+    return QString();
+}
+
 } // namespace
 
 SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName, const QString& title,
                                            const QString& widthSection, QWidget* parent)
-    : QDialog(parent), table_(table), widthSection_(widthSection)
+    : QDialog(parent), table_(table), widthSection_(widthSection), title_(title)
 {
     setWindowTitle(title);
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -108,6 +121,14 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
 void SyndicateTableWindow::start(bool sizeToScreen)
 {
     TG_Woche_Und_Quartal_Einrichten();
+    // The caption carries the program's full title as every window's does; the draw-data window
+    // leaves the active window's name and code as they are.
+    if (table_ != Table::DrawData) {
+        g_MAIN_sFormName = objectName();
+        g_MAIN_sFensterTitel = title_;
+        g_MAIN_sFensterKZ = windowCode(table_);
+    }
+    ANZEIGE_Fenstertitel_Setzen(this, title_, false);
     if (sizeToScreen) {
         const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() : QSize(1280, 800);
         resize(std::clamp(screen.width() * 7 / 10, 660, 1100), std::clamp(screen.height() * 7 / 10, 560, 900));

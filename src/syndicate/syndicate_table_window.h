@@ -75,6 +75,7 @@ protected:
     NavigationPanel* nav_;
     QVBoxLayout* layout_;
     QString widthSection_;
+    QString title_;
     int newRow_ = 0;
     QString newRowFirstCell_;
 

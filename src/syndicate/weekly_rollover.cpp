@@ -183,6 +183,7 @@ void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices)
         if (f.size() > 2 && f[1].trimmed().toInt() == g_TG_sAktWoche.toInt() && f[0] == g_TG_sAktJahr)
             g_TG_sAktAbgabeDatum = f[2];
     }
+    // Not the bare "Fehler in VA-Daten": the notice names the week and the window that mends it.
     if (g_TG_sAktAbgabeDatum.isEmpty())
         notices << QStringLiteral("Die Zeile der Woche %1/%2 in den VA-Daten hat kein VA-Beginn-Datum. Bitte im Fenster "
                                   "\"VA-Datum und Quoten\" nachtragen.")
@@ -247,7 +248,8 @@ void TG_Buchungen_Von_Vorwoche_Uebernehmen(QStringList& notices)
     const QStringList previous = previousWeekLines(*lines, QStringLiteral("Buchungen.txt"), Table::Bookings);
     if (previous.isEmpty())
         return;
-    // The carried bookings are dated with the week's draw: without it they wait.
+    // The carried bookings are dated with the week's draw: without it they wait. Not "Fehler in VA-Daten,
+    // g_TG_sAktAbgabeDatum fehlt!": the notice says which line is missing and where it is made.
     if (g_TG_sAktAbgabeDatum.isEmpty()) {
         notices << QStringLiteral("Die Buchungen der Vorwoche wurden nicht in die Woche %1/%2 übernommen, weil die VA-Daten "
                                   "noch keine Zeile für diese Woche haben. Bitte im Fenster \"VA-Datum und Quoten\" mit "

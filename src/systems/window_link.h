@@ -11,8 +11,8 @@ void setWindowOpener(WindowOpener opener);
 // False when no opener is installed or the window is not available.
 bool openWindow(const QString& sFensterName);
 
-// Whether a window of that name is part of the program: entries that would open a window
-// not built yet stay disabled.
+// Whether a window of that name is registered; false before the program has installed its
+// registry (tests of a single layer), where entries that open another window stay disabled.
 using WindowQuery = std::function<bool(const QString& sFensterName)>;
 void setWindowQuery(WindowQuery query);
 bool windowAvailable(const QString& sFensterName);

@@ -23,7 +23,9 @@ QStringList NewTipHintDialog::lines() const
     const QString rank = f_.basisKind == 1 ? QStringLiteral(" (1. Rang-Garantie)")
                                            : QStringLiteral(" mit der ") + QString::number(f_.guarantee) + QStringLiteral(". Rang-Garantie");
     const QString first = QStringLiteral("Der neue Tototipp ") + f_.name + QStringLiteral(" kann erstellt werden. Voreingestellt wurde der aktuelle");
-    const QString second = QStringLiteral("Spielplan ") + f_.week + QStringLiteral(", als Basis-System wurde das ") + kind + rank;
+    // Without a list of the bet type the sentence would read "Spielplan , als": it says there is none.
+    const QString week = f_.week.trimmed().isEmpty() ? QStringLiteral("(keiner vorhanden)") : f_.week;
+    const QString second = QStringLiteral("Spielplan ") + week + QStringLiteral(", als Basis-System wurde das ") + kind + rank;
     const QString br = QStringLiteral("\r\n");
     QStringList l{QString()};
     if (f_.proposal) {

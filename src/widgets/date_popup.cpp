@@ -4,6 +4,7 @@
 #include "widgets/control_tags.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -16,6 +17,9 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     calendar->setGridVisible(true);
+    // Month and day names follow the program's language, not the desktop's.
+    calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    calendar->setFirstDayOfWeek(Qt::Monday);
     const QDate d = QDate::fromString(box->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     calendar->setSelectedDate(d.isValid() ? d : platform::today());
     QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar, chosen](QDate day) {

@@ -1383,7 +1383,7 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
     EXPECT_TRUE(lines[0].contains(QStringLiteral(";1021021021021;1021021021021;"))) << lines[0].toStdString();
     EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
     // The progress went into the status bar; the button keeps its own caption.
-    EXPECT_EQ(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text(), QStringLiteral("Gewinnzahlen-Dateien"));
+    EXPECT_EQ(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text(), QStringLiteral("Prognosen-Auswertung"));
     // The window shows its own list again.
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The level hit-class files over the same archive: only the week with stake and odds.

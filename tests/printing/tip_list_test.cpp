@@ -44,7 +44,7 @@ TEST_F(TipList, ThirtyRowsMakeOnePageWithTheFixtureBlockAndOneBlock)
     EXPECT_EQ(p[2].size(), 87);
     EXPECT_EQ(p[3], kRule);
     EXPECT_EQ(p[4], QString());
-    EXPECT_TRUE(p[5].startsWith(QStringLiteral("Deutschland 13er-Ergebniswett ")) && p[5].contains(QStringLiteral("VA 2026-11 vom")));
+    EXPECT_TRUE(p[5].startsWith(QStringLiteral("Deutschland 13er-Ergebniswette ")) && p[5].contains(QStringLiteral(" 2026-11 vom"))) << p[5].toStdString();
     EXPECT_EQ(p[8], QStringLiteral(" 1:  Borussia Dortmund   - Schalke 04            100%   0%   0%      30       0       0"));
     EXPECT_TRUE(p[22].endsWith(QStringLiteral("30 Tippreihen ges."))) << p[22].toStdString();
     EXPECT_EQ(p[23], QString());

@@ -795,6 +795,30 @@ TEST_F(MainWindowTest, AFirstSwitchBuildsTheMissingBaseFileWhileTheWindowShowsHo
     EXPECT_FALSE(waitNotice(f)->isVisible());
 }
 
+// At the very first start the base file is built while the main window is being loaded: the
+// window comes up at once with its wait notice, so the build's progress is seen.
+TEST_F(MainWindowTest, TheFirstStartShowsTheBuildOfTheBaseFileInTheWindow)
+{
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=AT\nLandname=Österreich\nAnzahl Spiele=12\n"
+                                                                           "[ALLGEMEIN]\nNamensvorschlag Initialen-Text=KV\n"));
+    ASSERT_TRUE(runStartup());
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))));
+    bool seen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<frm3Main*>(w); main && main->isVisible())
+                if (QPushButton* notice = waitNotice(main); notice->isVisible() && notice->text().contains(QStringLiteral("% - bitte warten")))
+                    seen = true;
+    });
+    watch.start(0);
+    boxes.allowAny(vbOK);
+    frm = std::make_unique<frm3Main>();
+    watch.stop();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("Basen/VOLL1X2-12.TXT"))).size(), 531441 * 17);
+}
+
 TEST_F(MainWindowTest, ABetTypeFileWhoseContentsDoNotMatchItsNameIsNotSwitchedTo)
 {
     folder.writeText(QStringLiteral("INI/WETTART-IT13.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nAnzahl Spiele=15\n"));

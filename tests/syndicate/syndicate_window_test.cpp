@@ -3,6 +3,7 @@
 // on Escape and the title bar; what the grids show and the boxes tell.
 #include "core/bettype_values.h"
 #include "core/main_state.h"
+#include "core/window_titles.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
@@ -501,6 +502,33 @@ TEST_F(SyndicateWindows, EscapeAndTheTitleBarAskBeforeUnsavedRowsAreLost)
                 delete w.data();
             }
         }
+}
+
+// Each table window carries the program's full caption around its title, and all but the
+// draw-data window name themselves as the active window.
+TEST_F(SyndicateWindows, TableWindowsCarryTheFullCaption)
+{
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    const struct {
+        std::function<syndicate::SyndicateTableWindow*()> make;
+        const char* title;
+        const char* code; // empty: the active window stays as it was
+    } windows[] = {{[] { return new frm3TGMitspieler; }, "TG-Mitspieler Stammdaten", "TS"},
+                   {[] { return new frm3TGTippdaten; }, "TG-Treffer und Textbau", "TT"},
+                   {[] { return new frm3TGEinzahlungen; }, "TG-Einzahlungen", "TE"},
+                   {[] { return new frm3TGBuchungen; }, "TG Buchungen", "BU"},
+                   {[] { return new frm3TGVADaten; }, "VA-Datum und Quoten", ""}};
+    for (const auto& win : windows) {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        g_MAIN_sFensterKZ = QStringLiteral("XX");
+        QPointer<syndicate::SyndicateTableWindow> w = win.make();
+        EXPECT_EQ(w->windowTitle(), core::windowCaption(QString::fromUtf8(win.title), false)) << win.title;
+        EXPECT_NE(w->windowTitle(), QString::fromUtf8(win.title)) << win.title;
+        EXPECT_EQ(g_MAIN_sFensterKZ, *win.code ? QString::fromUtf8(win.code) : QStringLiteral("XX")) << win.title;
+        delete w.data();
+    }
 }
 
 // A member's folders follow the member as kept, once: none for the cells typed on the way, none

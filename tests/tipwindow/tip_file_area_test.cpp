@@ -157,6 +157,9 @@ TEST(NewTipHint, QuestionAndNoticeTexts)
     ASSERT_EQ(n.size(), 16);
     EXPECT_EQ(n[2], "Spielplan 11/2026, als Basis-System wurde das Profisystem mit der 2. Rang-Garantie eingesetzt.\r\n");
     EXPECT_EQ(n[15], "alles als Bänke, bei  (B)  alles als Zweiwege und bei  (C)  alles als Dreiwege auswählen.");
+    f.week.clear();
+    EXPECT_EQ(tipwindow::NewTipHintDialog(f).lines()[2],
+              "Spielplan (keiner vorhanden), als Basis-System wurde das Profisystem mit der 2. Rang-Garantie eingesetzt.\r\n");
 }
 
 class TipFileAreaTest : public kvtest::TipWindowFixture {

@@ -9,6 +9,7 @@
 #include "widgets/basic_controls.h"
 #include "widgets/control_array.h"
 #include "widgets/data_grid.h"
+#include "widgets/date_popup.h"
 #include "widgets/text_box.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
@@ -21,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCalendarWidget>
+#include <QToolButton>
 #include <QCloseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -510,3 +513,23 @@ TEST(WindowProgress, DrivesTheWindowsBarAndHint)
 }
 
 } // namespace
+
+TEST(DatePopup, NamesMonthsAndDaysInGermanWhateverTheDesktopSpeaks)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QWidget anchor;
+    QLineEdit box(&anchor);
+    box.setObjectName(QStringLiteral("txtDatum"));
+    box.setText(QStringLiteral("16.12.2026"));
+    widgets::showDatePopup(&anchor, &box, {});
+    auto* calendar = anchor.findChild<QCalendarWidget*>(QStringLiteral("calDatum"));
+    ASSERT_NE(calendar, nullptr);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("Dezember"));
+    EXPECT_EQ(calendar->locale().dayName(1, QLocale::ShortFormat), QStringLiteral("Mo."));
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+    calendar->close();
+    QLocale::setDefault(before);
+}
