@@ -40,12 +40,11 @@ QString causeOf(int error)
 QString shown(const QString& local) { return platform::displayPath(local); }
 
 // The way out when the folder cannot be written: another folder through KELVORA_ORDNER.
-QString wayOut(const QString& folder)
+QString wayOut()
 {
     return QStringLiteral("Geben Sie den Ordner frei (Schreibrechte, Platz) oder wählen Sie mit der\r\n"
                           "Umgebungsvariablen KELVORA_ORDNER einen Ordner, in den Sie schreiben dürfen,\r\n"
-                          "zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run\r\n"
-                          "Was Sie im Ordner ") + shown(folder) + QStringLiteral(" geändert haben, ist unverändert.");
+                          "zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run");
 }
 
 bool takeOver(const QString& earlier, const QStringList& files, const QString& folder)
@@ -56,7 +55,7 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
                          QStringLiteral("\r\nkonnten nicht in den Ordner\r\n") + shown(folder) +
                          QStringLiteral("\r\nübernommen werden: Die Datei ") + shown(taken.failedPath) +
                          QStringLiteral(" ließ sich nicht schreiben. ") + causeOf(taken.error) +
-                         QStringLiteral("\r\n\r\nIm alten Ordner ist nichts verändert. ") + wayOut(folder),
+                         QStringLiteral("\r\n\r\nIm alten Ordner ist nichts verändert. ") + wayOut(),
                      vbOKOnly + vbCritical, QStringLiteral("Übernahme Ihrer Dateien fehlgeschlagen"));
         return false;
     }
@@ -92,8 +91,9 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         QString what = QDir(filled.failedPath) == QDir(folder)
                            ? QStringLiteral("KelvoraIII kann den Ordner für Ihre Dateien nicht anlegen:\r\n") + shown(folder)
                            : QStringLiteral("KelvoraIII kann im Ordner für Ihre Dateien\r\n") + shown(folder) +
-                                 QStringLiteral("\r\ndie Datei ") + shown(filled.failedPath) + QStringLiteral(" nicht schreiben.");
-        yvMsgBoxText(what + QStringLiteral("\r\n") + causeOf(filled.error) + QStringLiteral("\r\n\r\n") + wayOut(folder),
+                                 QStringLiteral("\r\ndie Datei ") + shown(filled.failedPath) +
+                                 QStringLiteral(" nicht schreiben. Was Sie dort geändert haben, ist unverändert.");
+        yvMsgBoxText(what + QStringLiteral("\r\n") + causeOf(filled.error) + QStringLiteral("\r\n\r\n") + wayOut(),
                      vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
         return false;
     }
