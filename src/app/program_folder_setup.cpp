@@ -7,6 +7,8 @@
 #include "platform/shipped_files.h"
 
 #include <QDir>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -49,7 +51,10 @@ QString wayOut()
 
 bool takeOver(const QString& earlier, const QStringList& files, const QString& folder)
 {
+    // Thousands of files may come over before any window shows.
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const platform::FolderFill taken = platform::takeOverFiles(earlier, files, folder);
+    QGuiApplication::restoreOverrideCursor();
     if (!taken.ok) {
         yvMsgBoxText(QStringLiteral("Ihre Dateien aus dem Ordner\r\n") + shown(earlier) +
                          QStringLiteral("\r\nkonnten nicht in den Ordner\r\n") + shown(folder) +
