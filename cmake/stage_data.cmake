@@ -1,10 +1,15 @@
-# Copies every file of SRC into DST when it is missing there or older than the shipped one.
+cmake_minimum_required(VERSION 3.25)
+# Mirrors SRC into DST: the shipped data beside the executable. The program brings the player's
+# folder up to it at start; nothing of the player's lives here.
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
 foreach(f ${files})
-  set(dst ${DST}/${f})
-  if(NOT EXISTS ${dst} OR ${SRC}/${f} IS_NEWER_THAN ${dst})
-    get_filename_component(dir ${dst} DIRECTORY)
-    file(MAKE_DIRECTORY ${dir})
-    file(COPY ${SRC}/${f} DESTINATION ${dir})
+  get_filename_component(dir ${DST}/${f} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
+endforeach()
+file(GLOB_RECURSE staged RELATIVE ${DST} ${DST}/*)
+foreach(f ${staged})
+  if(NOT f IN_LIST files)
+    file(REMOVE ${DST}/${f})
   endif()
 endforeach()

@@ -4,6 +4,7 @@
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
+#include "app/program_folder_setup.h"
 #include "app/wiring.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -178,6 +179,9 @@ bool runStartup()
 
 bool Main()
 {
+    // The player's folder first: everything after reads from it.
+    if (!app::prepareProgramFolder(platform::shippedDataFolder(), platform::executableFolder()))
+        return false;
     if (!runStartup())
         return false;
     // 17. The main window; loading it loads the bet type.

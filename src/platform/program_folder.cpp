@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -45,11 +46,33 @@ QString programFolder()
         }
         return c.lastFolder;
     }
-    if (QCoreApplication::instance()) {
-        static const QString exeFolder = clean(QCoreApplication::applicationDirPath());
-        return exeFolder;
-    }
+    static const QString byDefault = defaultProgramFolder();
+    return byDefault;
+}
+
+QString defaultProgramFolder()
+{
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return clean(data + QStringLiteral("/KelvoraIII"));
+}
+
+bool programFolderFromEnvironment()
+{
+    return !qEnvironmentVariable("KELVORA_ORDNER").isEmpty();
+}
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance())
+        return clean(QCoreApplication::applicationDirPath());
     return clean(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+}
+
+QString shippedDataFolder()
+{
+    return executableFolder() + QLatin1Char('/') + kShippedDataFolderName;
 }
 
 void setProgramFolder(const QString& folder)

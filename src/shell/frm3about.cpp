@@ -101,6 +101,14 @@ frm3About::frm3About(QWidget* owner) : QDialog(owner)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setOpenLinks(false);
     shell::showHtmlDocument(WebBrowser1, platform::programFolder() + QStringLiteral("\\Dokumente\\Nutzungsbedingungen.htm"));
+    // The player's folder, so that a backup or a move finds it; selectable to copy it.
+    lblProgrammordner = label(this, "lblProgrammordner",
+                              QStringLiteral("Ihre Dateien (Einstellungen, Tipps, Spielpläne, Bücher) liegen im Ordner: ") +
+                                  platform::displayPath(platform::programFolder()),
+                              60, 0, 0, 0, makeFont("Verdana", 8));
+    lblProgrammordner->setWordWrap(true);
+    lblProgrammordner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblProgrammordner->setTextInteractionFlags(Qt::TextSelectableByMouse);
     widgets::tagControlsFromCaptions(this);
 }
 
@@ -117,8 +125,11 @@ void frm3About::showEvent(QShowEvent* event)
 void frm3About::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    const int folderHeight = widgets::twipsToPixels(450);
     WebBrowser1->setGeometry(widgets::twipsToPixels(60), widgets::twipsToPixels(2160), width() - widgets::twipsToPixels(120),
-                             height() - widgets::twipsToPixels(2220));
+                             height() - widgets::twipsToPixels(2220) - folderHeight);
+    lblProgrammordner->setGeometry(widgets::twipsToPixels(60), height() - folderHeight, width() - widgets::twipsToPixels(120),
+                                   folderHeight);
 }
 
 bool frm3About::eventFilter(QObject* watched, QEvent* event)

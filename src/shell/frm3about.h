@@ -1,6 +1,7 @@
 #pragma once
-// "Allgemeine Informationen": title, version, the two PDF documents, the terms of use and,
-// after a double-click on the program picture, the correction log with an offer to delete it.
+// "Allgemeine Informationen": title, version, the two PDF documents, the terms of use, the
+// folder of the player's files and, after a double-click on the program picture, the
+// correction log with an offer to delete it.
 
 #include <QDialog>
 
@@ -29,6 +30,7 @@ private:
     QLabel* lblSubTitel = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lstDisclaimerA = nullptr;
+    QLabel* lblProgrammordner = nullptr;
     QPushButton* cmdProspektPDF = nullptr;
     QPushButton* cmdHandbuchPDF = nullptr;
     QPushButton* cmdBeenden = nullptr;

@@ -676,12 +676,16 @@ void frm3Main::MAIN_Update_Starten()
     showLogo(false);
     QStringList z{QString(),
                   QStringLiteral("Installiert ist KelvoraIII in der Version ") + g_MAIN_sProgrammVersion,
-                  QStringLiteral("im Ordner ") + platform::displayPath(platform::programFolder()) + QStringLiteral(".\r\n"),
+                  QStringLiteral("im Ordner ") + platform::displayPath(platform::executableFolder()) + QStringLiteral("."),
+                  QStringLiteral("Ihre Dateien liegen im Ordner ") + platform::displayPath(platform::programFolder()) + QStringLiteral(".\r\n"),
                   QStringLiteral("KelvoraIII sucht nicht selbst nach Updates: Es lädt kein Programm"),
                   QStringLiteral("herunter und startet kein Update-Programm.\r\n"),
                   QStringLiteral("Eine neue Version entsteht aus einer neuen Fassung der Programmquellen:"),
-                  QStringLiteral("'make run' baut sie und stellt sie in den Programmordner. Was Sie dort"),
-                  QStringLiteral("geändert haben (Einstellungen, Tipps, Spielpläne), bleibt erhalten.")};
+                  QStringLiteral("'make run' baut sie, und beim Start bringt sie die mitgelieferten Dateien"),
+                  QStringLiteral("in Ihren Ordner: Neue kommen hinzu, unveränderte folgen der neuen Version."),
+                  QStringLiteral("Was Sie oder das Programm dort geändert haben (Einstellungen, Tipps,"),
+                  QStringLiteral("Spielpläne, Quotenniveaus), wird nie ersetzt. 'make clean' und 'make run'"),
+                  QStringLiteral("berühren Ihren Ordner nicht.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly + vbInformation, QStringLiteral("KelvoraIII - Updateinfo"));
     showLogo(true);
 }

@@ -5,7 +5,6 @@
 #include "support/program_folder_fixture.h"
 #include "tipplan/row_matrix.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "support/qstring_printer.h"
@@ -171,7 +170,7 @@ TEST(SlipDeck, ParameterErrorPrintsNothing)
 // its geometry, and every cross, extra-lottery box and the slip number lie on the slip.
 TEST(SlipDeck, ShippedStandardLayoutsPutEveryCrossOnTheSlip)
 {
-    const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/KelvoraIII/INI/");
+    const QString data = QStringLiteral(KV_DATA_DIR "/INI/");
     for (const auto& [file, games] : {std::pair{"WETTART-DE13.INI", 13}, {"WETTART-DE15.INI", 15}}) {
         const QString ini = data + QString::fromLatin1(file);
         for (int st = 1; st <= 16; ++st) {

@@ -2,6 +2,8 @@
 // PDFs handed to the desktop (or a message when missing), the correction log with its offer.
 #include "app/wiring.h"
 #include "core/ini_access.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/frm3about.h"
 #include "shell/frm3spielsucht.h"
@@ -76,6 +78,19 @@ TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
     kvtest::click(&w, QStringLiteral("cmdHandbuchPDF"));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened[0].endsWith(QStringLiteral("kv3-handbuch.pdf"), Qt::CaseInsensitive));
+}
+
+// The window names the folder of the player's files as a person reads it, whole, below the terms.
+TEST_F(InfoWindowsTest, InfoNamesTheFolderOfThePlayersFiles)
+{
+    frm3About w;
+    kvtest::showWindow(&w);
+    QLabel* l = kvtest::control<QLabel>(&w, QStringLiteral("lblProgrammordner"));
+    EXPECT_TRUE(l->text().endsWith(QStringLiteral("liegen im Ordner: ") + platform::displayPath(platform::programFolder())))
+        << l->text().toStdString();
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_GE(l->geometry().top(), document(w)->geometry().bottom());
+    EXPECT_LE(l->geometry().bottom(), w.height());
 }
 
 TEST_F(InfoWindowsTest, CorrectionLogIsShownAndDeletedOnlyWhenAsked)

@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, UpdateEntryTellsTheVersionAndStartsNothing)
         f->menuEntry(8, 3)->trigger();
         EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("KelvoraIII - Updateinfo"));
         EXPECT_EQ(boxes.last().buttons, vbOKOnly + vbInformation);
-        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("im Ordner ") + platform::displayPath(platform::programFolder()) +
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Ihre Dateien liegen im Ordner ") + platform::displayPath(platform::programFolder()) +
                                                QStringLiteral(".\r\n\r\nKelvoraIII sucht nicht selbst nach Updates")));
         EXPECT_TRUE(f->logoVisible());
     }

@@ -1,0 +1,261 @@
+// The player's folder outlives the build: filled from the shipped data staged beside the
+// executable, updated without replacing what the player or the program changed, taken over once
+// from the folder an earlier version used, and untouched when the build is removed.
+#include "app/program_folder_setup.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "platform/shipped_files.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+
+namespace {
+
+using FolderFiles = std::map<QString, QByteArray>; // relative path -> content
+
+// Every file below `root`, hidden ones included.
+FolderFiles folderFilesIn(const QString& root)
+{
+    FolderFiles files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        files[QDir(root).relativeFilePath(path)] = f.readAll();
+    }
+    return files;
+}
+
+void putFiles(const QString& root, const FolderFiles& files)
+{
+    for (const auto& [rel, bytes] : files) {
+        const QString path = root + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(bytes);
+    }
+}
+
+// A build folder of its own (build/KelvoraIII: the executable and the shipped data in
+// Auslieferung/) and an empty player's folder named by KELVORA_ORDNER.
+class PlayersFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::setFileFaultForTest({}); }
+
+    QString exeFolder() const { return build.path() + QStringLiteral("/KelvoraIII"); }
+    QString shipped() const { return exeFolder() + QStringLiteral("/Auslieferung"); }
+    // What the build does: the executable, and the shipped data mirrored beside it.
+    void stage(const FolderFiles& data)
+    {
+        QDir(shipped()).removeRecursively();
+        putFiles(exeFolder(), {{QStringLiteral("KelvoraIII"), "\x7f" "ELF"}});
+        putFiles(shipped(), data);
+    }
+    void stageShippedData()
+    {
+        QDir(shipped()).removeRecursively();
+        putFiles(exeFolder(), {{QStringLiteral("KelvoraIII"), "\x7f" "ELF"}});
+        ASSERT_TRUE(kvtest::copyFolder(QStringLiteral(KV_DATA_DIR), shipped()));
+    }
+    bool start() { return app::prepareProgramFolder(shipped(), exeFolder()); }
+    FolderFiles playersFiles() const { return folderFilesIn(folder.path()); }
+
+    QTemporaryDir build;
+    kvtest::TempProgramFolder folder{false};
+};
+
+// The first start fills the player's folder from the shipped data; then removing the build
+// folder (`make clean`) and building and starting again (`make run`) leave every file of it
+// as it was, the player's own files and changes included.
+TEST_F(PlayersFolderTest, MakeCleanAndMakeRunLeaveEveryFileOfThePlayersFolderAsItWas)
+{
+    stageShippedData();
+    const FolderFiles shippedFiles = folderFilesIn(shipped());
+    ASSERT_TRUE(start());
+    for (const auto& [rel, bytes] : shippedFiles)
+        EXPECT_EQ(folder.readFile(rel), bytes) << rel.toStdString();
+
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=AT\nAnzahl Spiele=12\n"));
+    folder.writeFile(QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp");
+    folder.writeFile(QStringLiteral("Tippgemeinschaft/KASSENBUCH.INI"), "buch");
+    folder.writeFile(QStringLiteral("SPIELPLAN/DE13-2026-12.SPL"), "liste");
+    const FolderFiles before = playersFiles();
+
+    ASSERT_TRUE(QDir(build.path()).removeRecursively()); // make clean
+    EXPECT_EQ(playersFiles(), before);
+    stageShippedData(); // make run: build, stage and start
+    EXPECT_TRUE(start());
+    EXPECT_EQ(playersFiles(), before);
+}
+
+// An update from an older shipped set: what the player changed (settings, preferences) and what
+// the program computed (the odds-level tables in a bet type's file) stays; files nobody changed
+// follow the new version; a new shipped file is added; a file no longer shipped stays.
+TEST_F(PlayersFolderTest, AnUpdateKeepsWhatThePlayerOrTheProgramChangedAndFollowsTheRest)
+{
+    const FolderFiles v1{{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n"},
+                   {QStringLiteral("INI/USER-DE13.INI"), "[Prognose]\r\nKracher=60\r\n"},
+                   {QStringLiteral("INI/WETTART-DE13.INI"), "[Wettart]\r\nTippreihenpreis=0,50\r\n"},
+                   {QStringLiteral("INI/WETTART-AT12.INI"), "[Wettart]\r\nTippreihenpreis=0,40\r\n"},
+                   {QStringLiteral("INI/DEU-TEXTE.HTM"), "Texte"},
+                   {QStringLiteral("Dokumente/Spielsucht.htm"), "alt"},
+                   {QStringLiteral("SPIELPLAN/ALT.TXT"), "alt"}};
+    stage(v1);
+    ASSERT_TRUE(start());
+    const QByteArray player = "[Wettart]\r\nLand-Kennzeichen=AT\r\n";
+    const QByteArray preferences = "[Prognose]\r\nKracher=75\r\n";
+    const QByteArray computed = "[Wettart]\r\nTippreihenpreis=0,50\r\n[Quotenniveau]\r\nStufe 1=12,5\r\n";
+    folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), player);
+    folder.writeFile(QStringLiteral("INI/USER-DE13.INI"), preferences);
+    folder.writeFile(QStringLiteral("INI/WETTART-DE13.INI"), computed);
+
+    FolderFiles v2 = v1;
+    for (auto& [rel, bytes] : v2)
+        if (rel != QLatin1String("INI/DEU-TEXTE.HTM"))
+            bytes += "\r\n; neu";
+    v2.erase(QStringLiteral("SPIELPLAN/ALT.TXT"));
+    v2[QStringLiteral("INI/WETTART-NL13.INI")] = "[Wettart]\r\nLand-Kennzeichen=NL\r\n";
+    stage(v2);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(start()); // a second start with the same version changes nothing
+
+    struct Case { const char* file; QByteArray content; };
+    const Case cases[] = {
+        {"INI/KelvoraIII.INI", player},
+        {"INI/USER-DE13.INI", preferences},
+        {"INI/WETTART-DE13.INI", computed},
+        {"INI/WETTART-AT12.INI", v2.at(QStringLiteral("INI/WETTART-AT12.INI"))},
+        {"Dokumente/Spielsucht.htm", v2.at(QStringLiteral("Dokumente/Spielsucht.htm"))},
+        {"INI/DEU-TEXTE.HTM", "Texte"},
+        {"SPIELPLAN/ALT.TXT", "alt"},
+        {"INI/WETTART-NL13.INI", v2.at(QStringLiteral("INI/WETTART-NL13.INI"))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(folder.readFile(QString::fromLatin1(c.file)), c.content) << c.file;
+
+    // The next version again: the changed files still stay, the others follow it.
+    FolderFiles v3 = v2;
+    for (auto& [rel, bytes] : v3)
+        bytes += "\r\n; v3";
+    stage(v3);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), computed);
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), player);
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-AT12.INI")), v3.at(QStringLiteral("INI/WETTART-AT12.INI")));
+}
+
+// The folder of an earlier version (the build's staged folder, which it used as the program
+// folder) is taken over once: every file of the player's comes over unchanged, with a message
+// that says where the files now are; the executable, the staged data and temporary files stay
+// behind, and the earlier folder is not changed.
+TEST_F(PlayersFolderTest, TheFolderOfAnEarlierVersionIsTakenOverOnceWithoutLoss)
+{
+    const FolderFiles data{{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n"},
+                     {QStringLiteral("INI/WETTART-DE13.INI"), "[Wettart]\r\nTippreihenpreis=0,50\r\n"},
+                     {QStringLiteral("INI/WETTART-AT12.INI"), "[Wettart]\r\nTippreihenpreis=0,40\r\n"}};
+    stage(data);
+    const FolderFiles earlier{{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=AT\r\n"},
+                        {QStringLiteral("INI/WETTART-DE13.INI"), data.at(QStringLiteral("INI/WETTART-DE13.INI"))},
+                        {QStringLiteral("INI/WETTART-AT12.INI"), "[Wettart]\r\nTippreihenpreis=0,40\r\n[Quotenniveau]\r\nStufe 1=9\r\n"},
+                        {QStringLiteral("TIPPS/AT12/WOCHE12.TIPP"), "tipp"},
+                        {QStringLiteral("Tippgemeinschaft/KASSENBUCH.INI"), "buch"},
+                        {QStringLiteral("Basen/.VOLL102-13.TXT.a1B2c3"), "halb"}};
+    putFiles(exeFolder(), earlier);
+    const FolderFiles buildBefore = folderFilesIn(exeFolder());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        ASSERT_TRUE(start());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(platform::displayPath(exeFolder()))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("liegen jetzt im Ordner\r\n") + platform::displayPath(folder.path())))
+            << text.toStdString();
+    }
+    FolderFiles expected = earlier;
+    expected.erase(QStringLiteral("Basen/.VOLL102-13.TXT.a1B2c3"));
+    FolderFiles got = playersFiles();
+    got.erase(platform::kShippedRecordName);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(folderFilesIn(exeFolder()), buildBefore);
+
+    folder.writeFile(QStringLiteral("TIPPS/AT12/WOCHE13.TIPP"), "neu");
+    const FolderFiles now = playersFiles();
+    ASSERT_TRUE(start()); // once only: no second message
+    EXPECT_EQ(playersFiles(), now);
+    ASSERT_TRUE(QDir(build.path()).removeRecursively());
+    EXPECT_EQ(playersFiles(), now);
+}
+
+// A folder that KELVORA_ORDNER names and that already holds the player's files (as an earlier
+// version used it) is theirs: nothing of the build's folder is brought into it, and a file that
+// differs from the shipped one stays.
+TEST_F(PlayersFolderTest, AFolderThePlayerNamedIsKeptAsItIs)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}, {QStringLiteral("INI/WETTART-DE13.INI"), "de13"}});
+    putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/ALT.TIPP"), "from the build"}});
+    folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), "mine");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), QByteArray("mine"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), QByteArray("de13"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/ALT.TIPP")));
+}
+
+// A folder that cannot be written ends the start with a message that names the folder, the
+// cause and the way out; an interrupted takeover is resumed at the next start.
+TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
+    struct Case { const char* name; bool fileInTheWay; int error; const char* cause; };
+    for (const Case& c : {Case{"a file where a folder belongs", true, 0, "Ein Teil des Pfades ist eine Datei"},
+                          Case{"a full disk", false, ENOSPC, "nicht genug Platz"}}) {
+        SCOPED_TRACE(c.name);
+        QString target = folder.file(QStringLiteral("home/KelvoraIII"));
+        if (c.fileInTheWay) {
+            folder.writeFile(QStringLiteral("blocked"), "x");
+            target = folder.file(QStringLiteral("blocked/KelvoraIII"));
+        }
+        platform::setProgramFolder(target);
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? c.error : 0; });
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        EXPECT_FALSE(start());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(platform::displayPath(target))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.cause))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("KELVORA_ORDNER="))) << text.toStdString();
+        platform::setFileFaultForTest({});
+    }
+
+    const QString target = folder.file(QStringLiteral("takeover"));
+    platform::setProgramFolder(target);
+    putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}, {QStringLiteral("TIPPS/DE13/B.TIPP"), "b"}});
+    int writes = 0;
+    platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
+        return step == platform::FileStep::Write && ++writes == 2 ? ENOSPC : 0;
+    });
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Übernahme Ihrer Dateien fehlgeschlagen"));
+        EXPECT_FALSE(start());
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("nicht genug Platz")));
+    }
+    platform::setFileFaultForTest({});
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+    EXPECT_TRUE(start());
+    EXPECT_EQ(folderFilesIn(target + QStringLiteral("/TIPPS")), (FolderFiles{{QStringLiteral("DE13/A.TIPP"), "a"}, {QStringLiteral("DE13/B.TIPP"), "b"}}));
+}
+
+} // namespace
