@@ -14,8 +14,11 @@ inline constexpr int kMaxTypedNameLength = 120;
 inline constexpr int kMaxTypedNameBytes = 200;
 
 // Why `sPfad` (a chosen path or a bare name) cannot be saved under its last component (empty when
-// it can): folder steps "..", characters no file name may hold, a leading or trailing blank or
-// dot, more than kMaxTypedNameLength characters (or kMaxTypedNameBytes in UTF-8). Clear German that also says what is allowed.
+// it can): folder steps "..", characters no file name may hold, characters the program's
+// Windows-1252 files cannot hold, invisible ones (control, format, direction and line-break
+// characters, halves of surrogate pairs), a leading or trailing blank, no-break space or
+// dot, more than kMaxTypedNameLength characters (or kMaxTypedNameBytes in UTF-8). Clear
+// German that names the character by its code.
 QString typedNameProblem(const QString& sPfad);
 
 // Lets the save dialog of `request` accept only a name that typedNameProblem lets pass and,

@@ -1,5 +1,6 @@
 #include "fixturewindow/entry_delegate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -25,6 +26,11 @@ bool EntryDelegate::eventFilter(QObject* object, QEvent* event)
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor && event->type() == QEvent::KeyPress && keys_ && keys_(editor, *static_cast<QKeyEvent*>(event)))
         return true;
+    // A message box that takes the focus ends no entry: the editor keeps what was typed, and
+    // the entry goes on in it once the box is answered.
+    if (editor && event->type() == QEvent::FocusOut && QApplication::activeModalWidget() &&
+        QApplication::activeModalWidget() != editor->window())
+        return false;
     return QStyledItemDelegate::eventFilter(object, event);
 }
 

@@ -118,10 +118,6 @@ void MatchGridEntry::prepareEntry(MatchCell c)
 {
     if (c.column == 0)
         return;
-    if (inputHint_) {
-        inputHint_ = false;
-        SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
-    }
     prefill(c);
     emit kickOffsNarrow();
     emit rowMarked(c.row);
@@ -198,10 +194,18 @@ bool MatchGridEntry::handleKey(QLineEdit* editor, int key, Qt::KeyboardModifiers
         }
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // The first Enter brings the hint on typing pairings; it comes over the open editor,
+        // which keeps what was typed (keys typed straight after a click are the entry's, not
+        // the box's).
+        const QPointer<QLineEdit> open(editor);
+        if (inputHint_) {
+            inputHint_ = false;
+            SPIELPLAN_Hinweis_Spielplaneingabe_Anzeigen();
+        }
         // Enter ends an entry exactly like Tab.
         if (!editor)
             return false;
-        tab(editor, false);
+        tab(open.data(), false);
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
@@ -213,9 +217,10 @@ bool MatchGridEntry::handleKey(QLineEdit* editor, int key, Qt::KeyboardModifiers
 
 void MatchGridEntry::tab(QLineEdit* editorAtStart, bool backwards)
 {
-    // The checks below may show a modal box: the editor loses its focus to it, and the grid
-    // closes it meanwhile (the typed text is in the cell then). After a check the editor is
-    // used only while it is still the grid's open editor; else the cell is written.
+    // The checks below may show a modal box; the editor keeps its text while the box has the
+    // focus. After a check the editor is used only while it is still the grid's open editor
+    // (a box of another kind may have closed it, its text then in the cell); else the cell is
+    // written.
     const QPointer<QLineEdit> guard(editorAtStart);
     const auto editor = [this, &guard]() -> QLineEdit* {
         return guard && grid_->indexWidget(grid_->currentIndex()) == guard.data() ? guard.data() : nullptr;

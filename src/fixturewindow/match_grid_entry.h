@@ -28,7 +28,7 @@ public:
     MatchGridEntry(widgets::DataGrid* grid, QWidget* listParent);
 
     void setGames(int games) { games_ = games; }
-    // The hint on the entry of pairings comes once, at the first cell entered.
+    // The hint on the entry of pairings comes once, at the first Enter in the grid.
     void setInputHint(bool show) { inputHint_ = show; }
     // Typed teams are checked against the league's club file (else only completed).
     void setCheckTeams(bool check) { checkTeams_ = check; }

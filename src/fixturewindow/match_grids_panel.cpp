@@ -149,6 +149,13 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     connect(frameEinsatz_, &StakesFrame::rowUnmarked, this, [this] { markRow(0); });
     // The match grid takes the room the others leave; they keep the width of their columns.
     kickOffEntry_ = new KickOffEntry(gridAnpfiffzeiten_);
+    // The row holds the place of the kick-off grid's narrow form; its expanded form reaches to
+    // the left over the end of the pairings. When Enter after the last pairing or a click
+    // elsewhere switches the form, no column of the window moves under the mouse.
+    kickOffPlace_ = new QWidget(this);
+    kickOffPlace_->setObjectName(QStringLiteral("kickOffPlace"));
+    kickOffPlace_->setFixedWidth(gridAnpfiffzeiten_->minimumWidth());
+    kickOffPlace_->installEventFilter(this);
     for (widgets::DataGrid* g : {gridErgebnisse_, pnlHandicap_->grid()})
         g->setFixedWidth(g->widthOfColumns());
     // The team columns share what the window leaves, never less than one of the longest club
@@ -207,7 +214,7 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     heads->addStretch();
     sp->addLayout(heads);
     grids->addWidget(gridSpielplanSP_, 1);
-    grids->addWidget(gridAnpfiffzeiten_, 0);
+    grids->addWidget(kickOffPlace_, 0);
     grids->addWidget(gridErgebnisse_, 0);
     grids->addWidget(pnlHandicap_, 0);
     grids->addWidget(frameEinsatz_, 0);
@@ -224,7 +231,10 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     // After the last pairing the kick-offs follow, from the date of game 1.
     connect(matchEntry_, &MatchGridEntry::lastGameDone, this, [this] { kickOffEntry_->goToCell(1, 1); });
     connect(matchEntry_, &MatchGridEntry::kickOffsNarrow, this, [this] { kickOffEntry_->setExpanded(false); });
-    connect(kickOffEntry_, &KickOffEntry::formChanged, this, [this] { showKickOffHead(); });
+    connect(kickOffEntry_, &KickOffEntry::formChanged, this, [this] {
+        showKickOffHead();
+        placeKickOffs();
+    });
     connect(kickOffEntry_, &KickOffEntry::cellWritten, this, &MatchGridsPanel::kickOffEdited);
     connect(kickOffEntry_, &KickOffEntry::rowMarked, this, &MatchGridsPanel::markRow);
     // Before the first kick-off: the away team of the last game; after the last: the results.
@@ -255,8 +265,18 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     }
 }
 
+void MatchGridsPanel::placeKickOffs()
+{
+    const QRect place = kickOffPlace_->geometry();
+    const int width = gridAnpfiffzeiten_->width();
+    gridAnpfiffzeiten_->setGeometry(place.x() + place.width() - width, place.y(), width, place.height());
+    gridAnpfiffzeiten_->raise();
+}
+
 bool MatchGridsPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == kickOffPlace_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeKickOffs();
     // These controls show their hint through the hint filter; no match is worked on while they have the focus.
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() && unmarkOnFocus_.contains(static_cast<QWidget*>(watched)))
         markRow(0);

@@ -96,6 +96,8 @@ private:
     QPushButton* cmdErgebnis_ = nullptr;
     MatchGridEntry* matchEntry_;
     KickOffEntry* kickOffEntry_;
+    QWidget* kickOffPlace_ = nullptr; // the kick-off grid's place in the row of grids
+    void placeKickOffs();
     ResultsEntry* resultsEntry_;
     QList<QWidget*> unmarkOnFocus_; // controls whose focus ends the mark of the match worked on
     int highlightedRow_ = 0;

@@ -35,6 +35,7 @@
 #include "fixtures/fixture_list.h"
 #include "filters/block_filter_ops.h"
 #include "tipplan/plan_model.h"
+#include "tipfiles/tip_save.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 #include "widgets/screen_fit.h"
@@ -260,7 +261,11 @@ void frm3Main::MAIN_Menue_Wettarten_Aufbauen()
 
 void frm3Main::MAIN_Wettart_Wechseln(const QString& sPfad)
 {
-    if (!shell::saveBetTypeSwitch(sPfad))
+    const bool switched = shell::saveBetTypeSwitch(sPfad);
+    // The switch has let go of the tip of the bet type left, also when it was refused: the
+    // status bar no longer names it.
+    TIPPDATEI_Dateiname_In_Statusleiste();
+    if (!switched)
         return;
     showLogo(false);
     ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Wettart laden"), g_WETTART_sLandKZ);

@@ -116,7 +116,7 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     }
     auto* list = shownWindow<frm3SpielPlan>();
     ASSERT_NE(list, nullptr);
-    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
+    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first Enter
     for (int g = 1; g <= 13; ++g) {
         kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kHeim, QStringLiteral("Heim %1").arg(g));
         kvtest::typeIntoCell(kvtest::gridSpielplanSP(*list), g, testgrid::kGast, QStringLiteral("Gast %1").arg(g));

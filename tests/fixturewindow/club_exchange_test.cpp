@@ -84,7 +84,7 @@ TEST_F(ClubExchangeTest, TheMatchGridCompletesATypedShortName)
     frm3SpielPlan w;
     showWindow(&w);
     MessageBoxResponder boxes;
-    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first cell entered
+    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE")); // the hint at the first Enter
     typeIntoCell(gridSpielplanSP(w), 1, fixturewindow::columns::kGast, QStringLiteral("HSV"));
     EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kGast), u"Hamburger SV");
     EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Hamburger SV");

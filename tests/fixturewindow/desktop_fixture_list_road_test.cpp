@@ -122,4 +122,37 @@ TEST_F(DesktopFixtureListRoad, TypedPrintedSavedAndReopened)
     EXPECT_TRUE(text.contains(QStringLiteral("FC Bayern München"))) << text.toStdString();
 }
 
+// The first pairing of a new list typed once, straight on with Tab and Enter: the boxes of the
+// new list and the hint on typing pairings, each answered as it comes, keep every name typed.
+TEST_F(DesktopFixtureListRoad, TheFirstPairingIsTypedOnceThroughTheBoxes)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        boxes.expect(QStringLiteral("Information über die KelvoraIII-Spielpläne"))
+            .expect(QStringLiteral("Dieser Spielplan ist noch nicht bekannt"), QStringLiteral("cmdNein"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+    });
+    user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+        auto* pairings = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
+        // The hint comes over the open editor at the first Enter.
+        boxes.expect(QStringLiteral("Tragen Sie je Spiel die Heim- und die Gastmannschaft"));
+        kvtest::typeIntoGridCell(pairings, 1, fixturewindow::columns::kLandKZ, QStringLiteral("de\tBayern München\tBorussia Dortmund"));
+        const QStringList row1{pairings->cellText(1, fixturewindow::columns::kLandKZ), pairings->cellText(1, fixturewindow::columns::kLiga),
+                               pairings->cellText(1, fixturewindow::columns::kHeim), pairings->cellText(1, fixturewindow::columns::kGast)};
+        EXPECT_EQ(row1, QStringList({QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), QStringLiteral("FC Bayern München"),
+                                     QStringLiteral("Borussia Dortmund")}));
+        EXPECT_EQ(pairings->currentRowNumber(), 2);
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(FixtureListRoadTest, TypedListSavedClosedAndReopenedFromTheArchive)
 
     {
         kvtest::MessageBoxResponder boxes;
-        // The hint on typing pairings comes with the first cell, here asked not to come again.
+        // The hint on typing pairings comes with the first Enter, here asked not to come again.
         boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
         for (const TypedCell& c : kCells) {
             auto* g = kvtest::control<widgets::DataGrid>(w, QString::fromUtf8(c.grid));

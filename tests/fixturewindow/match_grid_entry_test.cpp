@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace kvtest;
 
@@ -178,8 +179,8 @@ TEST_F(MatchGridEntryTest, CountryListsRefusedLeagueAndLastGame)
     EXPECT_NE(kickOffs->indexWidget(kickOffs->currentIndex()), nullptr); // its editor is open
 }
 
-// A team missing from the league's club file, answered in the real modal box: the editor
-// that lost its focus to the box is gone, the typed name stays and is filed when asked for.
+// A team missing from the league's club file, answered in the real modal box that takes the
+// focus from the editor: the typed name stays and is filed when asked for.
 // The box's buttons say what they do.
 TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnRequest)
 {
@@ -409,11 +410,81 @@ TEST_F(MatchGridEntryTest, TheInputHintComesOnceAndCanBeSwitchedOff)
     frm3SpielPlan w;
     showEmptyList(w);
     MessageBoxResponder boxes;
-    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
     clickCell(grid_, 1, fixturewindow::columns::kHeim);
+    EXPECT_EQ(boxes.count(), 0) << "a click brings no hint";
+    // The first Enter brings it, ticked not to come again.
+    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"), vbOK, 1);
+    type(QStringLiteral("Borussia Dortmund"), Qt::Key_Return);
     clickCell(grid_, 2, fixturewindow::columns::kHeim);
+    type(QStringLiteral("FC Bayern München"), Qt::Key_Return);
     EXPECT_EQ(boxes.count(), 1);
+    EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"Borussia Dortmund");
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1, g_MAIN_sProgrammIni), 0);
+}
+
+// A pairing typed straight after the click, faster than a box comes: the click, the keys and
+// the first Enter wait in the queue as the window system holds them. The hint on typing
+// pairings comes at that Enter, and every name typed before it is kept.
+TEST_F(MatchGridEntryTest, APairingTypedAtOnceIsKeptThroughTheInputHint)
+{
+    INI_SetCheckBox(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Hinweis Spielplan eingeben"), 1, g_MAIN_sProgrammIni);
+    frm3SpielPlan w;
+    showEmptyList(w);
+    MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("SP-INF: HINWEIS SPIELPLAN-EINGABE"));
+    QWidget* viewport = grid_->viewport();
+    const QPoint centre = cellCentre(grid_, 1, fixturewindow::columns::kLandKZ);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(viewport, new QMouseEvent(t, centre, viewport->mapToGlobal(centre), Qt::LeftButton,
+                                                              t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    // Each key goes to the widget that has the focus when its turn comes.
+    for (const QChar c : QStringLiteral("de\tFC Bayern München\tBorussia Dortmund\n")) {
+        const int key = c == u'\n' ? int(Qt::Key_Return) : c == u'\t' ? int(Qt::Key_Tab) : int(c.toUpper().unicode());
+        const QString text = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        QTimer::singleShot(0, qApp, [key, text] {
+            if (QWidget* f = QApplication::focusWidget())
+                pressKey(f, key, Qt::NoModifier, text);
+        });
+    }
+    processEvents();
+    EXPECT_EQ(cell(1, fixturewindow::columns::kLandKZ), u"DE");
+    EXPECT_EQ(cell(1, fixturewindow::columns::kLiga), u"1. Bundesliga");
+    EXPECT_EQ(cell(1, fixturewindow::columns::kHeim), u"FC Bayern München");
+    EXPECT_EQ(cell(1, fixturewindow::columns::kGast), u"Borussia Dortmund");
+    EXPECT_EQ(g_SPIELPLAN_sGast[1], u"Borussia Dortmund");
+    EXPECT_EQ(at(), std::make_pair(2, fixturewindow::columns::kHeim));
+}
+
+// Enter on the away team of the last game opens the kick-off grid's date column, and the next
+// click into the pairings narrows it again: neither moves a column of the window under the
+// mouse, the kick-off weekdays and times and the results included.
+TEST_F(MatchGridEntryTest, TheKickOffFormSwitchesWithoutMovingAColumnUnderTheMouse)
+{
+    frm3SpielPlan w;
+    showEmptyList(w);
+    MessageBoxResponder boxes;
+    auto* kickOffs = control<widgets::DataGrid>(&w, QStringLiteral("gridAnpfiffzeiten"));
+    auto* results = control<widgets::DataGrid>(&w, QStringLiteral("gridErgebnisse"));
+    namespace c = fixturewindow::columns;
+    const std::pair<widgets::DataGrid*, widgets::ColumnKey> columns[] = {
+        {grid_, c::kLandKZ}, {grid_, c::kHeim}, {grid_, c::kGast},     {kickOffs, c::kSpieltag},
+        {kickOffs, c::kSpielzeit}, {results, c::kTorErg}, {results, c::kTotoKZ}};
+    const auto places = [&] {
+        processEvents();
+        std::vector<QRect> r;
+        for (const auto& [g, key] : columns)
+            r.push_back(QRect(g->viewport()->mapTo(&w, QPoint(g->columnViewportPosition(g->columnNumber(key) - 1), 0)),
+                              QSize(g->columnWidth(g->columnNumber(key) - 1), 1)));
+        return r;
+    };
+    const std::vector<QRect> narrow = places();
+    clickCell(grid_, 13, c::kGast);
+    type(QStringLiteral("Arsenal"), Qt::Key_Return);
+    ASSERT_FALSE(kickOffs->isColumnHidden(kickOffs->columnNumber(c::kSpieldatum) - 1)) << "the date column opens";
+    EXPECT_EQ(places(), narrow);
+    clickCell(grid_, 2, c::kHeim);
+    ASSERT_TRUE(kickOffs->isColumnHidden(kickOffs->columnNumber(c::kSpieldatum) - 1)) << "the date column closes";
+    EXPECT_EQ(places(), narrow);
 }
 
 } // namespace

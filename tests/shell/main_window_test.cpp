@@ -13,8 +13,10 @@
 #include "app/startup.h"
 #include "core/recent_tips.h"
 #include "shell/window_registry.h"
+#include "tipfiles/tip_save.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "support/clock_random.h"
+#include "support/desktop_steps.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -726,14 +728,11 @@ TEST_F(MainWindowTest, SeparatorBelowTheBetTypeHeadingIsDrawn)
 TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
 {
     frm3Main* f = oeffnen();
-    int j = 0;
-    for (int k = 1; k <= 15; ++k)
-        if (f->menuEntry(7, 7 + k)->text().startsWith(QStringLiteral("MB15")))
-            j = k;
-    ASSERT_GT(j, 0);
+    const int item = kvtest::betTypeMenuItem(f, QStringLiteral("MB15"));
+    ASSERT_GT(item, 0);
     // The user settings of MB15 do not exist yet: they are set up with their defaults.
     boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
-    f->Coolbar1_ItemClick(7, 7 + j);
+    f->Coolbar1_ItemClick(7, item);
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("MB15"));
     EXPECT_TRUE(g_WETTART_logSpielplanNummer);
     EXPECT_TRUE(g_WETTART_logSpielausfall2);
@@ -749,6 +748,32 @@ TEST_F(MainWindowTest, SwitchingTheBetTypeReloadsEverything)
     EXPECT_FALSE(captions.join(QLatin1Char('|')).contains(QStringLiteral("MB15")));
     EXPECT_TRUE(captions.join(QLatin1Char('|')).contains(QStringLiteral("DE13 - Deutschland")));
     EXPECT_TRUE(f->coolbar()->isEnabled());
+}
+
+// The switch lets go of the tip of the bet type left: the status bar names it no longer, also
+// when the chosen bet-type file is refused.
+TEST_F(MainWindowTest, ABetTypeSwitchTakesTheTipLeftOutOfTheStatusBar)
+{
+    frm3Main* f = oeffnen();
+    // As the tip window names a tip it has saved.
+    const auto workOnTip = [] {
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("WOCHE 11.TIPP");
+        TIPPDATEI_Dateiname_In_Statusleiste();
+    };
+    workOnTip();
+    ASSERT_EQ(f->Panel(4)->text(), QStringLiteral("WOCHE 11.TIPP"));
+    const int item = kvtest::betTypeMenuItem(f, QStringLiteral("MB15"));
+    ASSERT_GT(item, 0);
+    boxes.expect(QStringLiteral("WA-MSG: WETTARTDATEI FEHLT")).expect(QStringLiteral("wurde automatisch angelegt"));
+    f->Coolbar1_ItemClick(7, item);
+    ASSERT_EQ(g_WETTART_sWettartKZ, QStringLiteral("MB15"));
+    EXPECT_EQ(f->Panel(4)->text(), QString());
+
+    workOnTip();
+    folder.writeText(QStringLiteral("INI/WETTART-IT13.INI"), QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nAnzahl Spiele=15\n"));
+    f->MAIN_Wettart_Wechseln(folder.file(QStringLiteral("INI/WETTART-IT13.INI")));
+    EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("MB15"));
+    EXPECT_EQ(f->Panel(4)->text(), QString());
 }
 
 // The first switch to a bet type whose base file is missing builds it: a notice before, the

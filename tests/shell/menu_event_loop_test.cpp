@@ -7,6 +7,7 @@
 #include "shell/frm3user.h"
 #include "shell/settings_bettype_frame.h"
 #include "shell/window_registry.h"
+#include "support/desktop_steps.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
 #include "support/ui_helpers.h"
@@ -24,15 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The entry of the bet-type menu that switches to `code`; 0 when there is none.
-int betTypeEntry(frm3Main* f, const QString& code)
-{
-    for (int k = 1; k <= 15; ++k)
-        if (f->menuEntry(7, 7 + k)->text().startsWith(code))
-            return 7 + k;
-    return 0;
-}
 
 class MenuEventLoopTest : public ::testing::Test {
 protected:
@@ -63,7 +55,7 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     frm3Main* f = program_->mainWindow();
     ASSERT_TRUE(windowExists(QStringLiteral("frm3WettartUser")));
     ASSERT_FALSE(folder_.exists(QStringLiteral("INI/USER-DE15.INI")));
-    const int entry = betTypeEntry(f, QStringLiteral("DE15"));
+    const int entry = kvtest::betTypeMenuItem(f, QStringLiteral("DE15"));
     ASSERT_GT(entry, 0);
     widgets::setOpenMode(widgets::OpenMode::Modal);
 

@@ -44,6 +44,14 @@ void chooseMainMenu(frm3Main* main, int button, const QString& caption)
         DesktopUser::choose(opener, opener->menu(), entry);
 }
 
+int betTypeMenuItem(frm3Main* main, const QString& code)
+{
+    for (int k = 1; k <= 15; ++k)
+        if (main->menuEntry(7, 7 + k)->text().startsWith(code))
+            return 7 + k;
+    return 0;
+}
+
 void showPageOf(QWidget* control)
 {
     ASSERT_NE(control, nullptr);

@@ -20,6 +20,8 @@ namespace kvtest {
 QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption);
 // That entry chosen with the mouse through the menu's popup.
 void chooseMainMenu(frm3Main* main, int button, const QString& caption);
+// The item of the "Wettart" menu that switches to the bet type `code`; 0 when there is none.
+int betTypeMenuItem(frm3Main* main, const QString& code);
 
 // The page of a tab widget that holds the control brought to the front by a click on its tab.
 void showPageOf(QWidget* control);

@@ -84,6 +84,36 @@ TEST_F(TypedTipNameTest, NamesThatLeaveTheFolderOrCannotBeSavedAreRefusedInTheDi
     EXPECT_FALSE(platform::folderExists(platform::programFolder() + QStringLiteral("/TIPPS/AUSSERHALB.TIPP")));
 }
 
+// Names the tip files cannot hold, or that would show as another name, are refused in the
+// dialog with the character named; the tip gets the next name typed.
+TEST_F(TypedTipNameTest, NamesWithCharactersTheTipFilesCannotHoldAreRefusedWithTheCharacterNamed)
+{
+    const struct {
+        QString name;
+        const char* named;
+    } refused[] = {
+        {QStringLiteral("TIPP") + QChar(0x202E) + QStringLiteral("PPIT.EXE"), "U+202E"},
+        {QStringLiteral("Tipp-ŉ"), "\"ŉ\" (U+0149)"},
+        {QStringLiteral("Tipp 😀"), "U+1F600"},
+        {QStringLiteral("Tipp") + QChar(0x85) + QStringLiteral("A"), "U+0085"},
+        {QStringLiteral("Tipp") + QChar(0xA0), "U+00A0"},
+    };
+    kvtest::MessageBoxResponder boxes;
+    kvtest::FileDialogResponder dialogs;
+    for (const auto& r : refused) {
+        dialogs.answer(tipFolder() + u'/' + r.name);
+        boxes.expect(QStringLiteral("Dieser Name ist nicht möglich"));
+    }
+    dialogs.answer(tipFolder() + QStringLiteral("/Tipp-n"));
+    boxes.allowAny(vbNo);
+    newTipFromMenu();
+
+    ASSERT_GE(boxes.count(), int(std::size(refused)));
+    for (std::size_t i = 0; i < std::size(refused); ++i)
+        EXPECT_TRUE(boxes.boxes()[i].text.contains(QString::fromUtf8(refused[i].named))) << boxes.boxes()[i].text.toStdString();
+    EXPECT_EQ(g_TIPP_sAktTippOhnePfad, QStringLiteral("TIPP-N"));
+}
+
 // A name with letters whose capitals Windows-1252 lacks ("ß", "µ") keeps them: the tip, its
 // text file and its PDF list carry the name as stored, and the PDF is written under the
 // name the dialog proposed.
