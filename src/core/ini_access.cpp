@@ -10,7 +10,9 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QMetaObject>
 #include <QStringList>
 
 #include <cerrno>
@@ -86,6 +88,8 @@ bool reportWrite(bool ok, const QString& sDatei)
     }
     if (lastFailedFile != sDatei) {
         lastFailedFile = sDatei;
+        static quint64 toldFailures = 0;
+        const quint64 told = ++toldFailures;
         // The hint names the cause the system gave: a full disk is no protected file.
         QString hint;
         switch (platform::profileWriteError(sDatei)) {
@@ -108,6 +112,15 @@ bool reportWrite(bool ok, const QString& sDatei)
         }
         yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(sDatei) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
+        // Told once for all the writes of one step (a save writes key after key); the user's
+        // next step, once the program is back at rest, is a save of its own and told again.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [sDatei, told] {
+                    if (told == toldFailures && lastFailedFile == sDatei)
+                        lastFailedFile.clear();
+                },
+                Qt::QueuedConnection);
     }
     return false;
 }
