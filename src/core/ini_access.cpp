@@ -87,9 +87,10 @@ bool reportWrite(bool ok, const QString& sDatei)
         return true;
     }
     if (lastFailedFile != sDatei) {
-        lastFailedFile = sDatei;
-        static quint64 toldFailures = 0;
-        const quint64 told = ++toldFailures;
+        // A copy of its own: the end of this step below knows the failure by its text's buffer,
+        // which no later failure shares (the step's copy keeps it from being reused).
+        lastFailedFile = QString(sDatei.constData(), sDatei.size());
+        const QString told = lastFailedFile;
         // The hint names the cause the system gave: a full disk is no protected file.
         QString hint;
         switch (platform::profileWriteError(sDatei)) {
@@ -116,8 +117,8 @@ bool reportWrite(bool ok, const QString& sDatei)
         // next step, once the program is back at rest, is a save of its own and told again.
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
-                app, [sDatei, told] {
-                    if (told == toldFailures && lastFailedFile == sDatei)
+                app, [told] {
+                    if (lastFailedFile.constData() == told.constData())
                         lastFailedFile.clear();
                 },
                 Qt::QueuedConnection);
