@@ -1,7 +1,7 @@
 // An archived week and the odds-level tables on any bytes, as the archive tools rate them: the
 // bytes are split at 0x1E into the week's file and the tables' texts (limits, sums, ranks 1..4).
-// Every level stays a class 0..7, a winner count beyond a whole number is named and keeps the
-// stored level.
+// Every level stays a class 0..7, each class lookup misses at most once, a winner count beyond a
+// whole number is named and keeps the stored level.
 #include "fuzz_target.h"
 
 #include "fixturewindow/archive_weeks.h"
@@ -33,7 +33,8 @@ KV_FUZZ_TARGET(archive_weeks)
         return 0;
     const fixturewindow::ArchiveWeek a = fixturewindow::archiveWeek(*week, in);
     kvfuzz::check((a.special.level >= 0 && a.special.level <= 7) || a.special.level == week->levels[0], "a class or the stored level");
-    kvfuzz::check(a.classErrors >= 0 && a.classErrors <= 4, "at most one class error per rank");
+    // Five lookups can miss a class: ranks 1 to 4 and the event's sum of their positions.
+    kvfuzz::check(a.classErrors >= 0 && a.classErrors <= 5, "at most one class error per lookup");
     if (a.winnersUnreadable)
         kvfuzz::check(a.special.level == week->levels[0], "unreadable winners keep the stored level");
 

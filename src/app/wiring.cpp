@@ -11,6 +11,7 @@
 #include "core/bettype_values.h"
 #include "core/core_state.h"
 #include "core/fixture_slots.h"
+#include "core/foreign_notes.h"
 #include "core/kit_defaults.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
@@ -103,6 +104,7 @@ bool buildRowsOfBetType(int iAnzSpiele)
 void wireProgram()
 {
     core::installKitDefaults();
+    core::installForeignNoteWarning();
     bettypes::setFullVariationBuilder(&buildRowsOfBetType);
     bettypes::setLeagueLoader(&loadLeaguesAndClubs);
     filters::registerStage(filters::kStageTZ, &filters::tipSignStage());

@@ -10,7 +10,9 @@
 #include "platform/program_folder.h"
 #include "platform/random.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QMetaObject>
 #include <QStringList>
 
 #include <cerrno>
@@ -85,7 +87,10 @@ bool reportWrite(bool ok, const QString& sDatei)
         return true;
     }
     if (lastFailedFile != sDatei) {
-        lastFailedFile = sDatei;
+        // A copy of its own: the end of this step below knows the failure by its text's buffer,
+        // which no later failure shares (the step's copy keeps it from being reused).
+        lastFailedFile = QString(sDatei.constData(), sDatei.size());
+        const QString told = lastFailedFile;
         // The hint names the cause the system gave: a full disk is no protected file.
         QString hint;
         switch (platform::profileWriteError(sDatei)) {
@@ -108,6 +113,15 @@ bool reportWrite(bool ok, const QString& sDatei)
         }
         yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(sDatei) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
+        // Told once for all the writes of one step (a save writes key after key); the user's
+        // next step, once the program is back at rest, is a save of its own and told again.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [told] {
+                    if (lastFailedFile.constData() == told.constData())
+                        lastFailedFile.clear();
+                },
+                Qt::QueuedConnection);
     }
     return false;
 }

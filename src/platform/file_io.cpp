@@ -5,8 +5,6 @@
 #include "platform/thread_pool.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QHash>
 
 #include <algorithm>
@@ -44,6 +42,8 @@ struct FileAccess {
     std::mutex randomLock;
     std::set<QByteArray> stagedTemporaries; // being filled by a FlushedFileStage of this process
     std::set<QByteArray> liveSetJournals;   // of sets this process is renaming into place
+    std::set<QByteArray> reportedJournals;  // notes that are not ours, told already
+    std::function<void(const QString&)> foreignJournalSink;
     std::mutex journalLock;
     int filesystemSync = -1;                // tests: 0 flush each file, 1 flush the file system, -1 by its type
 };
@@ -71,31 +71,47 @@ QByteArray native(const QString& localPath) { return QFile::encodeName(localPath
 
 QHash<QString, HeldLock>& heldLocks() { return fileAccess().heldLocks; }
 
-// Temporary files are named ".<target>.~kv" plus six letters or digits, hidden beside
-// their target.
+// Every temporary file of the program is hidden beside its target: ".<target>.~kv" and six
+// letters or digits for a file written alone, ".<target>.~kvset" and the six of its set for a
+// file of a set written together (all files of a set share them with its note of renames).
 const char kTempMark[] = ".~kv";
+const char kSetTempMark[] = ".~kvset";
 constexpr int kTempRandom = 6;
 
-bool isTemporaryName(const char* name)
+bool isRandomPart(const char* p, size_t n)
 {
-    const size_t n = std::strlen(name);
-    const size_t mark = sizeof kTempMark - 1;
-    if (name[0] != '.' || n < 2 + mark + kTempRandom)
+    if (n != size_t(kTempRandom))
         return false;
-    if (std::memcmp(name + n - kTempRandom - mark, kTempMark, mark) != 0)
-        return false;
-    for (size_t i = n - kTempRandom; i < n; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+    for (size_t i = 0; i < n; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(p[i])))
             return false;
     return true;
 }
 
-// Every writer holds the folder's lock from creating its temporary file to the rename,
-// so under the lock a temporary file of ours belongs to a writer that was killed.
-// A set of files written together names its renames in a journal in each of its folders
-// before the first of them; a writer killed among the renames leaves the journal, and the next
-// writer or reader of the folder completes the renames from it, so that the set is seen whole.
-// Journals are named ".~kvset" ... ".set" (not a temporary name: they outlive their writer).
+// True when `name` ends in `mark` and a random part, with a target name in front.
+bool endsInTempMark(const char* name, size_t n, const char* mark)
+{
+    const size_t m = std::strlen(mark);
+    return n >= 2 + m + kTempRandom && isRandomPart(name + n - kTempRandom, kTempRandom)
+        && std::memcmp(name + n - kTempRandom - m, mark, m) == 0;
+}
+
+bool isTemporaryName(const char* name)
+{
+    const size_t n = std::strlen(name);
+    return name[0] == '.' && (endsInTempMark(name, n, kTempMark) || endsInTempMark(name, n, kSetTempMark));
+}
+
+// Every writer holds the folder's lock from creating its temporary file to the rename, so
+// under the lock a temporary file of ours belongs to a writer that was killed; only a streamed
+// writer, which lets go of the lock while it writes, holds a lock on its temporary file instead.
+// A set of files written together names its renames in a note in each of its folders before
+// the first of them; a writer killed among the renames leaves the note, and the next writer or
+// reader of the folder completes the renames from it, so that the set is seen whole.
+// Notes are named ".~kvset.~kv" + the set's random part + ".set" (not a temporary name: they
+// outlive their writer). A folder may be shared with other people (a syndicate's folder in a
+// synchronised cloud folder): a note is acted on only when it is plainly one of ours, and then
+// only on its own set's temporary files in its own folder.
 const char kSetJournalStart[] = ".~kvset";
 const char kSetJournalEnd[] = ".set";
 
@@ -105,8 +121,21 @@ bool isSetJournalName(const char* name)
     return n > start + end && std::memcmp(name, kSetJournalStart, start) == 0 && std::memcmp(name + n - end, kSetJournalEnd, end) == 0;
 }
 
-// The journal's records: "J" and a journal's path, "F", a temporary file and its target; each
-// field ends in a NUL, the last record is "E".
+QByteArray setJournalName(const QByteArray& random) { return QByteArray(kSetJournalStart) + kTempMark + random + kSetJournalEnd; }
+
+// The random part of a note's name, empty when the name is not one a writer gives.
+QByteArray setJournalRandom(const QByteArray& name)
+{
+    const QByteArray prefix = QByteArray(kSetJournalStart) + kTempMark;
+    const qsizetype end = sizeof kSetJournalEnd - 1;
+    if (name.size() != prefix.size() + kTempRandom + end || !name.startsWith(prefix) || !name.endsWith(kSetJournalEnd))
+        return QByteArray();
+    const QByteArray random = name.mid(prefix.size(), kTempRandom);
+    return isRandomPart(random.constData(), size_t(random.size())) ? random : QByteArray();
+}
+
+// The note's records: "J" and the path of the set's note in another folder, "F", a temporary
+// file and its target in the note's folder; each field ends in a NUL, the last record is "E".
 QByteArray setJournalText(const std::vector<QByteArray>& journals, const std::vector<std::pair<QByteArray, QByteArray>>& renames)
 {
     QByteArray t;
@@ -117,46 +146,123 @@ QByteArray setJournalText(const std::vector<QByteArray>& journals, const std::ve
     return t + QByteArray("E") + '\0';
 }
 
-// True when `temp` is a temporary file beside `target` named after it: a journal is a file of
-// the folder like any other, and its renames never reach a file its set did not write.
-bool isStagedTwin(const QByteArray& temp, const QByteArray& target)
+// An absolute path without empty, "." or ".." components, split into its folder and name.
+bool plainAbsolutePath(const QByteArray& path, QByteArray& folder, QByteArray& name)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    if (slash < 0 || target.size() == slash + 1)
+    if (!path.startsWith('/') || path.size() < 2)
         return false;
-    const QByteArray prefix = target.left(slash + 1) + '.' + target.mid(slash + 1) + kTempMark;
-    return temp.size() == prefix.size() + kTempRandom && temp.startsWith(prefix) && temp.indexOf('/', slash + 1) < 0;
+    const QList<QByteArray> parts = path.mid(1).split('/');
+    for (const QByteArray& part : parts)
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+    name = parts.last();
+    folder = path.left(path.size() - name.size() - 1);
+    if (folder.isEmpty())
+        folder = "/";
+    return true;
 }
 
-// Completes the renames of the journal's set that its writer did not get to, then removes every
-// copy of the journal. A journal cut short (its writer never finished it) renames nothing.
-void settleSetJournal(const QByteArray& path)
+bool sameFolder(const QByteArray& folder, const struct stat& own)
 {
+    struct stat st;
+    return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == own.st_dev && st.st_ino == own.st_ino;
+}
+
+// What a note of ours asks for: the renames inside its folder and the notes of the same set in
+// other folders. Nothing when the note is not plainly one of ours.
+struct SetJournalPlan {
+    std::vector<std::pair<QByteArray, QByteArray>> renames;
+    std::vector<QByteArray> others;
+};
+
+std::optional<SetJournalPlan> readSetJournal(const QByteArray& folder, const QByteArray& name)
+{
+    const QByteArray random = setJournalRandom(name);
+    struct stat own, st;
+    if (random.isEmpty() || ::stat(folder.constData(), &own) != 0)
+        return std::nullopt;
+    // Written whole through a temporary file by a writer of ours: a plain file of a few records.
+    constexpr qsizetype kLargestNote = 1 << 20;
+    const QByteArray path = folder + '/' + name;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
     QByteArray text;
-    if (const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLargestNote) {
         char buffer[8192];
-        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        for (ssize_t got; text.size() <= kLargestNote && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
             text.append(buffer, got);
-        ::close(fd);
     }
-    const QList<QByteArray> f = text.split('\0');
-    const bool whole = f.size() >= 2 && f[f.size() - 2] == "E";
-    std::vector<QByteArray> journals{path};
+    ::close(fd);
+    if (!text.endsWith(QByteArray("E") + '\0'))
+        return std::nullopt;
+    const QList<QByteArray> f = text.left(text.size() - 1).split('\0');
+    if (f.last() != "E")
+        return std::nullopt;
+    SetJournalPlan plan;
+    QByteArray where, what;
     for (qsizetype i = 0; i + 1 < f.size();) {
-        if (f[i] == "J" && i + 1 < f.size()) {
-            journals.push_back(f[i + 1]);
+        if (f[i] == "J" && i + 2 < f.size()) {
+            // The same set's note, in a folder of its own.
+            if (!plainAbsolutePath(f[i + 1], where, what) || what != name)
+                return std::nullopt;
+            if (!sameFolder(where, own))
+                plan.others.push_back(f[i + 1]);
             i += 2;
-        } else if (f[i] == "F" && i + 2 < f.size()) {
-            struct stat st;
-            if (whole && isStagedTwin(f[i + 1], f[i + 2]) && ::lstat(f[i + 1].constData(), &st) == 0 && S_ISREG(st.st_mode))
-                ::rename(f[i + 1].constData(), f[i + 2].constData());
+        } else if (f[i] == "F" && i + 3 < f.size()) {
+            // A temporary file of this set beside its target in this folder.
+            if (!plainAbsolutePath(f[i + 2], where, what) || !sameFolder(where, own)
+                || f[i + 1] != where + "/." + what + kSetTempMark + random)
+                return std::nullopt;
+            plan.renames.emplace_back(f[i + 1], f[i + 2]);
             i += 3;
         } else {
-            break;
+            return std::nullopt;
         }
     }
-    for (const QByteArray& j : journals)
-        ::unlink(j.constData());
+    return plan;
+}
+
+// Notes that are not ours: left alone, and told once each (a note put there anew is told again).
+void reportForeignSetJournal(const QByteArray& path, const struct stat& st)
+{
+    const QByteArray key = path + '\0' + QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+    std::function<void(const QString&)> sink;
+    {
+        const std::lock_guard lock(fileAccess().journalLock);
+        if (!fileAccess().reportedJournals.insert(key).second)
+            return;
+        sink = fileAccess().foreignJournalSink;
+    }
+    if (sink)
+        sink(QFile::decodeName(path));
+}
+
+// Completes the renames of a note's set that its writer did not get to, then removes the note;
+// with `followOthers` the same for the set's notes in its other folders, each acting in its own.
+void settleSetJournal(const QByteArray& folder, const QByteArray& name, bool followOthers)
+{
+    const QByteArray path = folder + '/' + name;
+    const std::optional<SetJournalPlan> plan = readSetJournal(folder, name);
+    if (!plan) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0)
+            reportForeignSetJournal(path, st);
+        return;
+    }
+    for (const auto& [temp, target] : plan->renames) {
+        struct stat st;
+        if (::lstat(temp.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::rename(temp.constData(), target.constData());
+    }
+    ::unlink(path.constData());
+    if (!followOthers)
+        return;
+    for (const QByteArray& other : plan->others) {
+        const qsizetype slash = other.lastIndexOf('/');
+        settleSetJournal(slash == 0 ? QByteArray("/") : other.left(slash), other.mid(slash + 1), false);
+    }
 }
 
 void settleSetJournals(const QByteArray& folder)
@@ -167,16 +273,31 @@ void settleSetJournals(const QByteArray& folder)
     std::vector<QByteArray> found;
     while (const dirent* e = ::readdir(d))
         if (isSetJournalName(e->d_name))
-            found.push_back(folder + '/' + e->d_name);
+            found.push_back(e->d_name);
     ::closedir(d);
-    for (const QByteArray& path : found) {
+    for (const QByteArray& name : found) {
         {
             const std::lock_guard lock(fileAccess().journalLock);
-            if (fileAccess().liveSetJournals.count(path))
+            if (fileAccess().liveSetJournals.count(folder + '/' + name))
                 continue;
         }
-        settleSetJournal(path);
+        settleSetJournal(folder, name, true);
     }
+}
+
+// A temporary file that is ours (by its name and its owner) and whose writer is gone: a
+// streamed writer holds a lock on its file while it lives.
+bool staleTemporary(const QByteArray& path)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES; // a write-only copy of a target's mode: no writer of ours reads it
+    const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unlocked;
 }
 
 void removeStaleTemporaries(const QByteArray& folder)
@@ -186,29 +307,31 @@ void removeStaleTemporaries(const QByteArray& folder)
     DIR* d = ::opendir(folder.constData());
     if (!d)
         return;
-    while (const dirent* e = ::readdir(d)) {
-        if (!isTemporaryName(e->d_name))
-            continue;
-        const QByteArray path = folder + '/' + e->d_name;
-        if (fileAccess().stagedTemporaries.count(path))
-            continue;
-        struct stat st;
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(path.constData());
-    }
+    std::vector<QByteArray> found;
+    while (const dirent* e = ::readdir(d))
+        if (isTemporaryName(e->d_name))
+            found.push_back(folder + '/' + e->d_name);
     ::closedir(d);
+    for (const QByteArray& path : found)
+        if (!fileAccess().stagedTemporaries.count(path) && staleTemporary(path))
+            ::unlink(path.constData());
 }
 
-QByteArray temporaryName(const QByteArray& folder, const QByteArray& fileName)
+QByteArray randomPart()
 {
     // Pool workers name temporary files too.
     const std::lock_guard lock(fileAccess().randomLock);
     std::mt19937& random = fileAccess().random;
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = folder + "/." + fileName + kTempMark;
+    QByteArray part;
     for (int i = 0; i < kTempRandom; ++i)
-        name += letters[random() % (sizeof letters - 1)];
-    return name;
+        part += letters[random() % (sizeof letters - 1)];
+    return part;
+}
+
+QByteArray temporaryName(const QByteArray& folder, const QByteArray& fileName)
+{
+    return folder + "/." + fileName + kTempMark + randomPart();
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -683,22 +806,32 @@ public:
         for (const QByteArray& j : paths_)
             fileAccess().liveSetJournals.erase(j);
     }
-    bool write(const std::set<QByteArray>& folders, const std::vector<std::pair<QByteArray, QByteArray>>& renames, Durability durability)
+    // One note in each folder of the set, named with the set's random part: the others' paths
+    // and the renames into its own folder.
+    bool write(const std::set<QByteArray>& folders, const QByteArray& random,
+               const std::vector<std::pair<QByteArray, QByteArray>>& renames, Durability durability)
     {
         for (const QByteArray& folder : folders)
-            paths_.push_back(temporaryName(folder, QByteArray(kSetJournalStart + 1)) + kSetJournalEnd);
+            paths_.push_back(folder + '/' + setJournalName(random));
         {
             const std::lock_guard lock(fileAccess().journalLock);
             for (const QByteArray& j : paths_)
                 fileAccess().liveSetJournals.insert(j);
         }
-        const QByteArray text = setJournalText(paths_, renames);
         struct stat none {};
         for (std::size_t k = 0; k < paths_.size(); ++k) {
-            QByteArray temp;
             const QByteArray folder = folderOf(paths_[k]);
+            std::vector<QByteArray> others;
+            for (const QByteArray& j : paths_)
+                if (j != paths_[k])
+                    others.push_back(j);
+            std::vector<std::pair<QByteArray, QByteArray>> own;
+            for (const auto& rename : renames)
+                if (folderOf(rename.second) == folder)
+                    own.push_back(rename);
+            QByteArray temp;
             const int fd = openTemporary(folder, paths_[k].mid(folder.size() + 1), temp);
-            if (fd < 0 || !finishTemporary(fd, temp, paths_[k], text, none, false, durability))
+            if (fd < 0 || !finishTemporary(fd, temp, paths_[k], setJournalText(others, own), none, false, durability))
                 return false;
         }
         return true;
@@ -755,6 +888,8 @@ bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, b
         entry.written = written && closed;
     };
     const std::vector<QString> local = resolvePaths(paths);
+    // The set's temporary files carry its random part, which names its notes too.
+    const QByteArray random = randomPart();
     // Names, locks and temporary files on this thread (the resolver, the locks and the name
     // generator are not shared); on the pool the contents are written and flushed side by
     // side, in chunks, so that no more files are open at a time than a process may have.
@@ -773,7 +908,7 @@ bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, b
                 locks.push_back(std::make_unique<FolderLock>(QFile::decodeName(folder)));
                 removeStaleTemporaries(folder);
             }
-            Staged entry{temporaryName(folder, name), *target, QByteArray(), exists, exists ? st.st_mode : mode_t(0)};
+            Staged entry{folder + "/." + name + kSetTempMark + random, *target, QByteArray(), exists, exists ? st.st_mode : mode_t(0)};
             if (!stepAllowed(FileStep::Open, QFile::decodeName(entry.temp)))
                 return discard();
             entry.fd = ::open(entry.temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -808,7 +943,7 @@ bool writeStagedSet(const std::vector<QString>& paths, const StagedFill& fill, b
         std::vector<std::pair<QByteArray, QByteArray>> renames;
         for (const Staged& st : staged)
             renames.emplace_back(st.temp, st.target);
-        if (!journals.write(lockedFolders, renames, durability)) {
+        if (!journals.write(lockedFolders, random, renames, durability)) {
             journals.remove();
             return discard();
         }
@@ -933,55 +1068,78 @@ void setFilesystemSyncForTest(int mode)
     fileAccess().filesystemSync = mode;
 }
 
-// A streamed file goes into a temporary file beside the target, which then replaces the
-// target by a rename: readers see the old or the new file, never a part.
-struct StreamedFileWriter::Impl {
-    QFileInfo target;
-    QTemporaryFile temp;
-    explicit Impl(const QFileInfo& t)
-        : target(t), temp(t.absolutePath() + QStringLiteral("/.") + t.fileName() + QStringLiteral(".XXXXXX")) {}
-};
-
-StreamedFileWriter::StreamedFileWriter(const QString& path)
+void setForeignSetJournalSink(std::function<void(const QString&)> sink)
 {
-    QFileInfo target(resolvePath(path));
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    if (target.isDir())
-        return;
-    impl_ = new Impl(target);
-    ok_ = impl_->temp.open();
+    const std::lock_guard lock(fileAccess().journalLock);
+    fileAccess().foreignJournalSink = std::move(sink);
 }
 
-StreamedFileWriter::~StreamedFileWriter() { delete impl_; }
+std::function<void(const QString&)> foreignSetJournalSink()
+{
+    const std::lock_guard lock(fileAccess().journalLock);
+    return fileAccess().foreignJournalSink;
+}
+
+// A streamed file goes into a temporary file beside the target, which then replaces the
+// target by a rename: readers see the old or the new file, never a part. The writing may take
+// minutes (a base file of 15 games), so the folder is locked only to make the temporary file
+// and to rename it; meanwhile a lock on the file itself tells every clean-up that its writer lives.
+struct StreamedFileWriter::Impl {
+    QByteArray target, folder, temp;
+    struct stat st {};
+    bool exists = false;
+    int fd = -1;
+};
+
+StreamedFileWriter::StreamedFileWriter(const QString& path) : impl_(new Impl)
+{
+    errno = 0;
+    const std::optional<QByteArray> target = writeTarget(resolvePath(path), impl_->st, impl_->exists);
+    if (target && !target->endsWith('/')) {
+        impl_->target = *target;
+        impl_->folder = folderOf(*target);
+        FolderLock lock(QFile::decodeName(impl_->folder));
+        removeStaleTemporaries(impl_->folder);
+        impl_->fd = openTemporary(impl_->folder, target->mid(impl_->folder.size() + 1), impl_->temp);
+        if (impl_->fd >= 0 && ::flock(impl_->fd, LOCK_EX) != 0)
+            impl_->fd = (dropTemporary(impl_->fd, impl_->temp), -1);
+    }
+    ok_ = impl_->fd >= 0;
+    if (!ok_)
+        latestWriteErrno = errno != 0 ? errno : EIO;
+}
+
+StreamedFileWriter::~StreamedFileWriter()
+{
+    // Never committed: the temporary file goes.
+    if (impl_->fd >= 0)
+        dropTemporary(impl_->fd, impl_->temp);
+    delete impl_;
+}
 
 void StreamedFileWriter::write(const char* data, qsizetype size)
 {
-    if (ok_ && (!stepAllowed(FileStep::Write, impl_->temp.fileName()) || impl_->temp.write(data, size) != size))
-        ok_ = false;
+    if (ok_ && !(stepAllowed(FileStep::Write, QFile::decodeName(impl_->temp)) && writeAll(impl_->fd, QByteArray::fromRawData(data, size))))
+        ok_ = false, latestWriteErrno = errno != 0 ? errno : EIO;
 }
 
 bool StreamedFileWriter::commit(bool sync)
 {
-    if (!ok_ || !impl_->temp.flush())
-        return ok_ = false;
-    if (sync && ::fsync(impl_->temp.handle()) != 0)
-        return ok_ = false;
-    const QFileInfo& target = impl_->target;
-    const QFileDevice::Permissions keep = target.exists()
-        ? QFile::permissions(target.absoluteFilePath())
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    impl_->temp.setPermissions(keep);
-    impl_->temp.unsetError();
-    impl_->temp.close();
-    if (impl_->temp.error() != QFileDevice::NoError)
-        return ok_ = false;
-    if (::rename(QFile::encodeName(impl_->temp.fileName()).constData(),
-                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return ok_ = false;
-    impl_->temp.setAutoRemove(false);
+    if (!ok_)
+        return false;
     ok_ = false; // committed once
-    return !sync || syncFolder(target.absolutePath());
+    // Locked from the close, which ends the file's own lock, to the rename.
+    FolderLock lock(QFile::decodeName(impl_->folder));
+    const int fd = std::exchange(impl_->fd, -1);
+    const QString tempPath = QFile::decodeName(impl_->temp);
+    errno = 0;
+    const bool written = (!impl_->exists || (stepAllowed(FileStep::Chmod, tempPath) && ::fchmod(fd, impl_->st.st_mode & 07777) == 0))
+        || dropTemporary(fd, impl_->temp);
+    const bool ok = written && closeTemporary(fd, impl_->temp, sync ? Durability::Flushed : Durability::Plain)
+        && renameTemporary(impl_->temp, impl_->target) && (!sync || syncFolder(QFile::decodeName(impl_->folder)));
+    if (!ok)
+        latestWriteErrno = errno != 0 ? errno : EIO;
+    return ok;
 }
 
 } // namespace platform

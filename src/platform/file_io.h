@@ -26,7 +26,8 @@ enum class Durability { Plain, Flushed };
 // the old file is untouched. A file without any write permission is not replaced; a new
 // file gets the permissions the user's umask gives, a replaced one keeps its own. A link
 // is written through to its existing target; a link that leads nowhere is refused.
-// Temporary files that a killed writer left in the folder are removed.
+// Temporary files that a killed writer left in the folder are removed (every writer of this
+// file names its temporary files alike, hidden beside their targets).
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, Durability durability = Durability::Plain);
 
 // Writes many independent files as writeFileAtomically(..., Durability::Flushed) writes
@@ -61,7 +62,12 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
 // A writer killed among the renames of a set leaves its new content and a note of the renames;
 // the next write into the folder completes them. A reader of a set calls this first, so that
 // it sees the whole old set or the whole new one.
+// A note acts only inside its own folder and only on its own set's temporary files; a note that
+// is not plainly one of ours (a file that other hands put into a shared folder) is left alone
+// and handed to the sink, once per note and process, from the thread that found it.
 void settleFilesWrittenTogether(const QString& folder);
+void setForeignSetJournalSink(std::function<void(const QString& localPath)> sink);
+std::function<void(const QString& localPath)> foreignSetJournalSink();
 
 // Makes the names in a local folder (a rename, a new or removed file) reach the disk. False
 // when that fails: a write whose rename is not on the disk may be lost with the next power cut,
@@ -99,7 +105,9 @@ int lastWriteError();
 
 // A file written piece by piece into a temporary file beside the target; commit() renames it
 // over the target. Without a successful commit the target stays as it was and the temporary
-// file is removed. For files too large to build in memory.
+// file is removed; a killed writer's is removed by the next write into the folder, never
+// one of a writer still at work. For files too large to build in memory.
+// The target is chosen as writeFileAtomically chooses it.
 class StreamedFileWriter {
 public:
     explicit StreamedFileWriter(const QString& path);

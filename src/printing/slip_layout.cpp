@@ -351,11 +351,13 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
     return created;
 }
 
-QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
+QString slipValueOutside(int value, const QString& what, int lo, int hi)
 {
-    if (!stored.fault.isEmpty())
-        return stored.fault;
-    const tScheinLayout& L = stored.layout;
+    return QStringLiteral("Der Wert %1 für \"%2\" liegt außerhalb von %3 bis %4.").arg(value).arg(what).arg(lo).arg(hi);
+}
+
+QString slipValueOutOfBounds(const tScheinLayout& L)
+{
     // The bounds of the window's inputs: a stored value beyond them was not typed there.
     const struct {
         int value, lo, hi;
@@ -384,15 +386,25 @@ QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
     };
     for (const auto& f : fields)
         if (f.value < f.lo || f.value > f.hi)
-            return QStringLiteral("Der Wert %1 für \"%2\" liegt außerhalb von %3 bis %4.").arg(f.value).arg(QString::fromUtf16(f.name)).arg(f.lo).arg(f.hi);
-    if (L.m_sSuperspielReihenfolge != QLatin1String("0-1-2") && L.m_sSuperspielReihenfolge != QLatin1String("1-0-2"))
-        return QStringLiteral("Die Reihenfolge im Superspiel \"%1\" ist weder 0-1-2 noch 1-0-2.").arg(L.m_sSuperspielReihenfolge);
+            return slipValueOutside(f.value, QString::fromUtf16(f.name), f.lo, f.hi);
     for (const SlipBoxPlace& p : L.boxes) {
         if (p.nTippfeld < 0 || p.nTippfeld > 20)
             return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippfeld %1.").arg(p.nTippfeld);
         if (p.nTippKZ != 9 && (p.nTippKZ < 0 || p.nTippKZ > 2))
             return QStringLiteral("Ein Zusatzfeld liegt unter dem Tippkennzeichen %1.").arg(p.nTippKZ);
     }
+    return QString();
+}
+
+QString damagedSlipLayout(const StoredSlipLayout& stored, int games)
+{
+    if (!stored.fault.isEmpty())
+        return stored.fault;
+    const tScheinLayout& L = stored.layout;
+    if (const QString error = slipValueOutOfBounds(L); !error.isEmpty())
+        return error;
+    if (L.m_sSuperspielReihenfolge != QLatin1String("0-1-2") && L.m_sSuperspielReihenfolge != QLatin1String("1-0-2"))
+        return QStringLiteral("Die Reihenfolge im Superspiel \"%1\" ist weder 0-1-2 noch 1-0-2.").arg(L.m_sSuperspielReihenfolge);
     if (!stored.positionsRead)
         return QStringLiteral("Die Druckpositionen der %1 Spiele fehlen.").arg(games);
 

@@ -70,6 +70,12 @@ constexpr int kMaxTipFields = 18;
 constexpr int kLargestSlip = 29700;
 inline int boxColumn(int field, int box) { return 4 * (field - 1) + 1 + box; } // box 1..3
 
+// "Der Wert v für "what" liegt außerhalb von lo bis hi."
+QString slipValueOutside(int value, const QString& what, int lo, int hi);
+// The first value of the layout beyond the bounds of the layout window's inputs (German text),
+// empty when there is none.
+QString slipValueOutOfBounds(const tScheinLayout& layout);
+
 // The print settings of a layout.
 struct SlipPrintSettings {
     QString sScheindrucker;

@@ -20,6 +20,38 @@ int boxOfReference(int sign)
     }
 }
 
+// The first value beyond what the windows accept, which also keeps every product of the
+// computation (a position stretched by a correction) within an int; empty when all are inside.
+QString valueBeyondInputs(const tScheinLayout& layout, const SlipPositions& stored, const SlipCorrections& k)
+{
+    if (QString error = slipValueOutOfBounds(layout); !error.isEmpty())
+        return error;
+    const auto outside = [](int v) { return v < -kLargestSlip || v > kLargestSlip; };
+    const struct {
+        int value;
+        const char16_t* name;
+    } corrections[] = {{k.top, u"Korrektur oben"}, {k.left, u"Korrektur links"}, {k.height, u"Korrektur Höhe"}, {k.width, u"Korrektur Breite"}};
+    for (const auto& c : corrections)
+        if (outside(c.value))
+            return slipValueOutside(c.value, QString::fromUtf16(c.name), -kLargestSlip, kLargestSlip);
+    // Stored positions count where the computation takes them up: typed games (or games without
+    // a distance, which span their own), typed sign boxes and typed extra boxes.
+    if (layout.nManuellSpielPositionen || layout.nStreckeSpiele == 0)
+        for (std::size_t g = 1; g < stored.nPosSpiele.size(); ++g)
+            if (outside(stored.nPosSpiele[g]))
+                return slipValueOutside(stored.nPosSpiele[g], QStringLiteral("Druckposition Spiel %1").arg(g), -kLargestSlip, kLargestSlip);
+    if (layout.nManuellTKZPositionen)
+        for (std::size_t c = 1; c < stored.nPosTippKZ.size(); ++c)
+            if (outside(stored.nPosTippKZ[c]))
+                return slipValueOutside(stored.nPosTippKZ[c], QStringLiteral("Druckposition Tippfeld %1").arg((c - 1) / 4 + 1), -kLargestSlip,
+                                        kLargestSlip);
+    for (const SlipBoxPlace& p : layout.boxes)
+        if (p.nManuell && (outside(p.nPosOben) || outside(p.nPosLinks)))
+            return slipValueOutside(outside(p.nPosOben) ? p.nPosOben : p.nPosLinks, QStringLiteral("Abstand eines Zusatzfelds"), -kLargestSlip,
+                                    kLargestSlip);
+    return QString();
+}
+
 } // namespace
 
 int signBox(int sign, bool extraGame, bool austrian, const QString& superOrder)
@@ -40,6 +72,10 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
     SlipPositionResult r;
     r.layout = layout;
     r.positions = stored;
+    // Callers check a stored layout first; the computation itself refuses what it cannot place.
+    r.error = valueBeyondInputs(layout, stored, k);
+    if (!r.error.isEmpty())
+        return r;
     tScheinLayout& L = r.layout;
     L.nAbstandObenRand += k.top;
     L.nAbstandLinksRand += k.left;

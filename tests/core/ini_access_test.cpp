@@ -9,6 +9,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -356,6 +357,34 @@ TEST_F(IniAccess, FailedBatchIsToldOnceAndNeverReportedAsSuccess)
     EXPECT_FALSE(batch.commit());
     ASSERT_TRUE(QDir().rename(away, ini));
     EXPECT_EQ(boxes.count(), 2);
+}
+
+// A full disk: each save of the list is told, however often the user tries again; the keys and
+// batches of one save are told once.
+TEST_F(IniAccess, EveryFailedSaveIsToldAgain)
+{
+    put(QStringLiteral("[W]\r\nk=1\r\n"));
+    const auto save = [&](const QString& value) {
+        bool ok = true;
+        for (int batchNo = 0; batchNo < 2; ++batchNo) {
+            IniWriteBatch batch;
+            INI_SetString(QStringLiteral("W"), QStringLiteral("k"), value, file);
+            ok = batch.commit() && ok;
+        }
+        ok = INI_SetString(QStringLiteral("W"), QStringLiteral("m"), value, file) && ok;
+        QCoreApplication::processEvents(); // back at rest: the user's next step
+        return ok;
+    };
+    platform::setFileFaultForTest([](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? ENOSPC : 0; });
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        boxes.expect(QStringLiteral("nicht genug Platz"));
+        EXPECT_FALSE(save(QStringLiteral("2")));
+        EXPECT_EQ(boxes.count(), attempt);
+    }
+    platform::setFileFaultForTest({});
+    EXPECT_TRUE(save(QStringLiteral("3")));
+    EXPECT_EQ(boxes.count(), 3);
+    EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=3\r\nm=3\r\n"));
 }
 
 TEST_F(IniAccess, DoublesReadBackToTheValueWritten)

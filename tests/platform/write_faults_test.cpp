@@ -182,7 +182,7 @@ TEST_F(WriteFaults, ASetKilledAmongItsRenamesIsSeenWholeAfterwards)
                           setPoolThreadLimit(1);
                           int renames = 0;
                           setFileFaultForTest([&](FileStep step, const QString& path) {
-                              const bool ofTheSet = !path.contains(QStringLiteral("kvset"));
+                              const bool ofTheSet = !path.contains(QStringLiteral(".set."));
                               if (step == FileStep::Rename && (ofTheSet ? ++renames == killAt : killAt == 0))
                                   ::_exit(9);
                               return 0;
@@ -203,16 +203,78 @@ TEST_F(WriteFaults, ASetKilledAmongItsRenamesIsSeenWholeAfterwards)
             }
             QFile::remove(local("ANDERE.TXT"));
         }
-    // A note of renames is a file of the folder like any other: it moves no file but a set's
-    // own temporary one over its target.
-    ASSERT_TRUE(writeFileAtomically(local("X.TXT"), "fremd"));
-    const QByteArray note = QByteArray("F") + '\0' + QFile::encodeName(local("X.TXT")) + '\0' + QFile::encodeName(local("A.TXT")) + '\0'
-                            + "E" + '\0';
-    ASSERT_TRUE(writeFileAtomically(local(".~kvset.~kvAAAAAA.set"), note));
-    settleFilesWrittenTogether(root + QStringLiteral("/INI"));
-    EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neuA.TXT"));
-    EXPECT_EQ(bytes(local("X.TXT")), QByteArray("fremd"));
-    EXPECT_FALSE(QFile::exists(local(".~kvset.~kvAAAAAA.set")));
+}
+
+// Notes of renames that other hands put into a folder the program writes into (a shared
+// syndicate folder): none of them deletes or moves a file, each stays as it is and is told once,
+// and the writes into the folder go on.
+TEST_F(WriteFaults, ForgedNotesOfRenamesChangeNothing)
+{
+    QStringList told;
+    const auto previous = foreignSetJournalSink();
+    setForeignSetJournalSink([&](const QString& path) { told << path; });
+    const QString elsewhere = root + QStringLiteral("/ANDERS");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const auto at = [](const QString& path) { return QFile::encodeName(path); };
+    const QByteArray own = at(root + QStringLiteral("/INI")), other = at(elsewhere);
+    const QByteArray R = "AbC123";
+    const QByteArray noteName = ".~kvset.~kv" + R + ".set";
+    const auto record = [](std::initializer_list<QByteArray> fields) {
+        QByteArray r;
+        for (const QByteArray& f : fields)
+            r += f + '\0';
+        return r;
+    };
+    const QByteArray end = record({"E"});
+    struct Case {
+        const char* what;
+        QByteArray name;                          // of the note in the folder
+        QByteArray text;                          // its records
+        std::vector<std::pair<QByteArray, QByteArray>> planted; // files put there beforehand
+    };
+    const std::vector<Case> cases = {
+        {"deletes a file elsewhere", noteName, record({"J", other + "/WICHTIG.TXT"}) + end, {}},
+        {"deletes a file of its folder", noteName, record({"J", own + "/A.TXT"}) + end, {}},
+        {"moves a file of its folder over another", noteName, record({"F", own + "/X.TXT", own + "/A.TXT"}) + end, {}},
+        {"has no end record", noteName, record({"F", own + "/.A.TXT.~kvset" + R, own + "/A.TXT"}),
+         {{own + "/.A.TXT.~kvset" + R, "böse"}}},
+        {"moves a file from elsewhere", noteName, record({"F", other + "/.A.TXT.~kvset" + R, own + "/A.TXT"}) + end,
+         {{other + "/.A.TXT.~kvset" + R, "böse"}}},
+        {"reaches elsewhere through ..", noteName,
+         record({"F", own + "/../ANDERS/.WICHTIG.TXT.~kvset" + R, own + "/../ANDERS/WICHTIG.TXT"}) + end,
+         {{other + "/.WICHTIG.TXT.~kvset" + R, "böse"}}},
+        {"names relative paths", noteName, record({"F", ".A.TXT.~kvset" + R, "A.TXT"}) + end, {{own + "/.A.TXT.~kvset" + R, "böse"}}},
+        {"moves a killed single writer's half file", noteName, record({"F", own + "/.A.TXT.~kv" + R, own + "/A.TXT"}) + end,
+         {{own + "/.A.TXT.~kv" + R, "ha"}}},
+        {"is not named as a writer names it", ".~kvset-fremd.set", record({"F", own + "/.A.TXT.~kvset" + R, own + "/A.TXT"}) + end,
+         {{own + "/.A.TXT.~kvset" + R, "böse"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFileAtomically(local("A.TXT"), "alt"));
+        ASSERT_TRUE(writeFileAtomically(local("X.TXT"), "fremd"));
+        ASSERT_TRUE(writeFileAtomically(elsewhere + QStringLiteral("/WICHTIG.TXT"), "wichtig"));
+        for (const auto& [path, content] : c.planted)
+            ASSERT_TRUE(writeFileAtomically(QFile::decodeName(path), content));
+        const QString note = QFile::decodeName(own + '/' + c.name);
+        ASSERT_TRUE(writeFileAtomically(note, c.text));
+        told.clear();
+        // Written into and read from twice: the note is told once.
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(writeFileAtomically(local("ANDERE.TXT"), "x"));
+            settleFilesWrittenTogether(root + QStringLiteral("/INI"));
+            ASSERT_TRUE(writeFilesTogether({{local("B.TXT"), "b"}, {local("C.TXT"), "c"}}));
+        }
+        EXPECT_EQ(bytes(local("A.TXT")), QByteArray("alt"));
+        EXPECT_EQ(bytes(local("X.TXT")), QByteArray("fremd"));
+        EXPECT_EQ(bytes(elsewhere + QStringLiteral("/WICHTIG.TXT")), QByteArray("wichtig"));
+        EXPECT_EQ(bytes(note), c.text) << "left as it is";
+        EXPECT_EQ(told, QStringList{note});
+        QFile::remove(note);
+        for (const auto& [path, content] : c.planted)
+            QFile::remove(QFile::decodeName(path));
+    }
+    setForeignSetJournalSink(previous);
 }
 
 // A rename whose folder could not be synced may be gone after a power cut: each flushed
@@ -497,6 +559,105 @@ TEST_F(WriteFaults, StaleTemporaryFilesAreRemovedWhenTheFolderIsNextWritten)
     ASSERT_TRUE(writeFileAtomically(local("ANDERE.INI"), "x"));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral(".versteckt"), QStringLiteral("ANDERE.INI"), QStringLiteral("T.INI"),
                                       QStringLiteral("T.INI.bak")}));
+}
+
+// A streamed writer (a base file of 15 games, a download) killed at any moment leaves a hidden
+// temporary file of the program's one kind, which the next write into the folder removes; one
+// of a writer still at work, in this process or another, stays.
+TEST_F(WriteFaults, AKilledStreamedWriterLeavesNothingThatStays)
+{
+    const QByteArray piece(64 * 1024, 'x');
+    // Killed while writing, and killed at its rename.
+    for (const FileStep killedAt : {FileStep::Write, FileStep::Rename}) {
+        EXPECT_EQ(inChild([&] {
+                      int writes = 0;
+                      setFileFaultForTest([&](FileStep step, const QString&) {
+                          if (step == killedAt && (step != FileStep::Write || ++writes == 5))
+                              ::_exit(9);
+                          return 0;
+                      });
+                      StreamedFileWriter out(local("VOLL102-15.TXT"));
+                      for (int i = 0; i < 10; ++i)
+                          out.write(piece.constData(), piece.size());
+                      out.commit();
+                      return 0;
+                  }),
+                  9);
+        ASSERT_EQ(entries().size(), 1) << int(killedAt);
+        EXPECT_TRUE(entries().first().startsWith(QStringLiteral(".VOLL102-15.TXT."))) << int(killedAt);
+        ASSERT_TRUE(writeFileAtomically(local("ANDERE.INI"), "x"));
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("ANDERE.INI")}) << int(killedAt);
+        QFile::remove(local("ANDERE.INI"));
+    }
+
+    // A writer at work in another process: its file stays until it is gone.
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        StreamedFileWriter out(local("DOWNLOAD.TXT"));
+        out.write(piece.constData(), piece.size());
+        char c = 'r';
+        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1)
+            ::_exit(1);
+        ::_exit(out.commit() ? 0 : 1);
+    }
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    // And one in this process.
+    StreamedFileWriter mine(local("GROSS.TXT"));
+    mine.write("neu", 3);
+    ASSERT_TRUE(writeFileAtomically(local("ANDERE.INI"), "x"));
+    EXPECT_EQ(entries().size(), 3) << entries().join(u' ').toStdString();
+    EXPECT_TRUE(mine.commit());
+    EXPECT_EQ(bytes(local("GROSS.TXT")), QByteArray("neu"));
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(bytes(local("DOWNLOAD.TXT")), piece);
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("ANDERE.INI"), QStringLiteral("DOWNLOAD.TXT"), QStringLiteral("GROSS.TXT")}));
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        ::close(fd);
+}
+
+// A set over two folders killed among its renames: each folder's note renames only into its own
+// folder, and settling either folder completes the whole set.
+TEST_F(WriteFaults, ASetOverTwoFoldersKilledAmongItsRenamesIsCompletedFromEitherFolder)
+{
+    const QString second = root + QStringLiteral("/ZWEI");
+    ASSERT_TRUE(QDir().mkpath(second));
+    const auto setOf = [&](const QByteArray& content) {
+        return std::vector<std::pair<QString, QByteArray>>{{local("A.TXT"), content + "A"},
+                                                           {second + QStringLiteral("/B.TXT"), content + "B"},
+                                                           {local("C.TXT"), content + "C"}};
+    };
+    for (const bool fromFirst : {true, false}) {
+        SCOPED_TRACE(fromFirst ? "settled from the first folder" : "settled from the second folder");
+        ASSERT_TRUE(writeFilesTogether(setOf("alt")));
+        EXPECT_EQ(inChild([&] {
+                      setPoolThreadLimit(1);
+                      setFileFaultForTest([&](FileStep step, const QString& path) {
+                          if (step == FileStep::Rename && !path.contains(QStringLiteral(".set.")))
+                              ::_exit(9);
+                          return 0;
+                      });
+                      writeFilesTogether(setOf("neu"));
+                      return 0;
+                  }),
+                  9);
+        settleFilesWrittenTogether(fromFirst ? root + QStringLiteral("/INI") : second);
+        EXPECT_EQ(bytes(local("A.TXT")), QByteArray("neuA"));
+        EXPECT_EQ(bytes(second + QStringLiteral("/B.TXT")), QByteArray("neuB"));
+        EXPECT_EQ(bytes(local("C.TXT")), QByteArray("neuC"));
+        // The next writes into the folders leave nothing of the killed writer.
+        ASSERT_TRUE(writeFileAtomically(local("X.TXT"), "x"));
+        ASSERT_TRUE(writeFileAtomically(second + QStringLiteral("/X.TXT"), "x"));
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("A.TXT"), QStringLiteral("C.TXT"), QStringLiteral("X.TXT")}));
+        EXPECT_EQ(QDir(second).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{QStringLiteral("B.TXT"), QStringLiteral("X.TXT")}));
+    }
 }
 
 TEST_F(WriteFaults, TwoProcessesWritingTheSameFileLoseNothing)

@@ -6,6 +6,8 @@
 #include "support/qstring_printer.h"
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace printing;
 
@@ -293,6 +295,86 @@ TEST(SlipPositions, CorrectionsScaleHandTypedPositions)
     EXPECT_EQ(r.positions.nPosTippKZ[boxColumn(12, 3)], 20200);
     EXPECT_EQ(r.top[ScheinNr], 10100);
     EXPECT_EQ(r.left[ScheinNr], 5050);
+}
+
+// A caller that skips the windows' check of a stored layout: extreme values (which would
+// overflow every stretch) are refused with the value named, never computed.
+TEST(SlipPositions, ValuesBeyondTheWindowsInputsAreRefused)
+{
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const auto handTyped = [] {
+        tScheinLayout L = slip(13, 12000, 12, 20000);
+        L.nManuellSpielPositionen = L.nManuellTKZPositionen = 1;
+        return L;
+    };
+    const struct {
+        const char* what;
+        std::function<void(tScheinLayout&, SlipPositions&, SlipCorrections&)> set;
+        const char* named;
+    } cases[] = {
+        {"games span", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nStreckeSpiele = kMax; }, "Entfernung der Spiele"},
+        {"fields span", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nStreckeTippfelder = kMax; }, "Entfernung der Tippfelder"},
+        {"top margin", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nAbstandObenRand = kMax; }, "Rand oben"},
+        {"left margin", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nAbstandLinksRand = kMin; }, "Rand links"},
+        {"block distance", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nVertikalblockabstand = kMax; }, "Blockabstand"},
+        {"super game gap", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nStreckeSuperspiel = kMax; }, "Abstand Superspiel"},
+        {"blocks", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nAnzBlöcke = kMin; }, "Blöcke"},
+        {"box width",
+         [](tScheinLayout& L, SlipPositions&, SlipCorrections&) {
+             L.nAlternativeBerechnung = 1;
+             L.nKästchenBreite = kMax;
+         },
+         "Kästchenbreite"},
+        {"box top", [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.nAbstandObenJaFelder = kMin; }, "Abstand JA-Felder"},
+        {"typed box place",
+         [](tScheinLayout& L, SlipPositions&, SlipCorrections&) { L.boxes[ScheinNr] = {0, 9, 1, kMax, 5000}; }, "Abstand eines Zusatzfelds"},
+        {"typed game",
+         [&](tScheinLayout& L, SlipPositions& p, SlipCorrections&) {
+             L = handTyped();
+             p.nPosSpiele[13] = kMax;
+         },
+         "Druckposition Spiel 13"},
+        {"typed first game",
+         [&](tScheinLayout& L, SlipPositions& p, SlipCorrections&) {
+             L = handTyped();
+             L.nStreckeSpiele = 0;
+             p.nPosSpiele[1] = kMin;
+         },
+         "Druckposition Spiel 1"},
+        {"typed sign box",
+         [&](tScheinLayout& L, SlipPositions& p, SlipCorrections&) {
+             L = handTyped();
+             p.nPosTippKZ[boxColumn(12, 1)] = kMin;
+         },
+         "Druckposition Tippfeld 12"},
+        {"height correction", [](tScheinLayout&, SlipPositions&, SlipCorrections& k) { k.height = kMax; }, "Korrektur Höhe"},
+        {"width correction", [](tScheinLayout&, SlipPositions&, SlipCorrections& k) { k.width = kMin; }, "Korrektur Breite"},
+        {"top correction", [](tScheinLayout&, SlipPositions&, SlipCorrections& k) { k.top = kMax; }, "Korrektur oben"},
+    };
+    for (const auto& c : cases)
+        for (const PositionUse use : {PositionUse::Print, PositionUse::Layout}) {
+            tScheinLayout L = slip(13, 12000, 12, 20000, 2);
+            SlipPositions stored;
+            SlipCorrections k{0, 0, 100, 100};
+            c.set(L, stored, k);
+            const auto r = computeSlipPositions(L, stored, k, use, true);
+            EXPECT_FALSE(r.ok) << c.what;
+            EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.named))) << c.what << ": " << r.error.toStdString();
+        }
+    // The largest values the windows accept compute.
+    tScheinLayout L = handTyped();
+    L.nStreckeSpiele = 1;
+    L.nStreckeTippfelder = 1;
+    L.boxes[ScheinNr] = {0, 9, 1, 29700, -29700};
+    SlipPositions stored;
+    stored.nPosSpiele[13] = 29700;
+    stored.nPosTippKZ[boxColumn(12, 1)] = 29700;
+    stored.nPosTippKZ[boxColumn(1, 1)] = 29699;
+    const auto r = computeSlipPositions(L, stored, {-29700, 29700, 29700, 29700}, PositionUse::Print, true);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.positions.nPosSpiele[13], 29700 * 29701);
+    EXPECT_EQ(r.top[ScheinNr], 29700 * 29701);
+    EXPECT_EQ(r.left[ScheinNr], -29700 * 29701);
 }
 
 TEST(SlipPositions, BoxOrderOfSigns)

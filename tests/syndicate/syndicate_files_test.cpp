@@ -1,5 +1,6 @@
 // The roll-over and the quarter split on real table files in a temporary syndicate tree.
 #include "core/main_state.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
@@ -10,6 +11,8 @@
 #include "syndicate/syndicate_tables.h"
 #include "syndicate/weekly_rollover.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -181,6 +184,42 @@ TEST_F(SyndicateFiles, QuarterSplitMovesTheNewQuarterAtTheCalendarBound)
     EXPECT_EQ(q1.closingTag, QStringLiteral("2020-Q4"));
     EXPECT_TRUE(movesToOpeningQuarter(QStringLiteral("2021;01;x"), false, q1));
     EXPECT_FALSE(movesToOpeningQuarter(QStringLiteral("2020;53;x"), false, q1));
+}
+
+// The syndicate's tables lie in a folder the other members write into too: a note of renames
+// dropped there never deletes or replaces a file of the manager, the tables are saved, and the
+// manager hears of the note once.
+TEST_F(SyndicateFiles, ANoteDroppedIntoTheSyndicateFolderHarmsNoFileOfTheManager)
+{
+    const QString tables = folder.file(QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1"));
+    ASSERT_TRUE(platform::createFolder(tables));
+    folder.writeText(QStringLiteral("TIPPS/MEIN.TIPP"), QStringLiteral("meine Reihen"));
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[A]\r\nk=1\r\n"));
+    folder.writeText(QStringLiteral("INI/.KelvoraIII.INI.~kvsetQq1234"), QStringLiteral("fremd"));
+    const QByteArray tip = QFile::encodeName(folder.file(QStringLiteral("TIPPS/MEIN.TIPP")));
+    const QByteArray ini = QFile::encodeName(folder.file(QStringLiteral("INI/KelvoraIII.INI")));
+    const QByteArray note = QByteArray("J") + '\0' + tip + '\0' + "F" + '\0' + QFile::encodeName(folder.file(QStringLiteral("INI/.KelvoraIII.INI.~kvsetQq1234")))
+                            + '\0' + ini + '\0' + "E" + '\0';
+    const QString notePath = tables + QStringLiteral("/.~kvset.~kvQq1234.set");
+    {
+        QFile f(notePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(note);
+    }
+    const QString bookings = tables + QStringLiteral("/2021-Q1-Buchungen.txt");
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral(".~kvset.~kvQq1234.set"));
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_TRUE(writeTableOrTell(bookings, {bookingLine(QStringLiteral("01"), QStringLiteral("1-A"), QStringLiteral("1"), QStringLiteral("0"))},
+                                     QStringLiteral("Buchungen")));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.count(), 1);
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("nichts davon ausgeführt")));
+    EXPECT_EQ(folder.readText(QStringLiteral("TIPPS/MEIN.TIPP")), QStringLiteral("meine Reihen"));
+    EXPECT_EQ(folder.readText(QStringLiteral("INI/KelvoraIII.INI")), QStringLiteral("[A]\r\nk=1\r\n"));
+    EXPECT_TRUE(QFile::exists(notePath));
+    EXPECT_EQ(readTable(bookings, Table::Bookings).lines.size(), 1);
 }
 
 // Amounts wider than their field keep every digit through a write and a read.

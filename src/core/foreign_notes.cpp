@@ -1,0 +1,41 @@
+#include "core/foreign_notes.h"
+
+#include "core/message_box.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace core {
+
+QString foreignNoteMessage(const QString& localPath)
+{
+    const platform::PathParts parts = platform::splitPath(localPath);
+    return QStringLiteral("Im Ordner\r\n%1\r\nliegt die Datei \"%2\". Sie sieht aus wie eine Liste von Umbenennungen dieses Programms, "
+                          "stammt aber nicht von ihm: Sie nennt Dateien außerhalb ihres Ordners oder Dateien, die das Programm nicht "
+                          "geschrieben hat.\r\n\r\nDas Programm hat nichts davon ausgeführt und die Datei nicht verändert. Können andere "
+                          "Personen in diesen Ordner schreiben (etwa ein gemeinsamer Cloud-Ordner der Tippgemeinschaft), prüfen Sie, "
+                          "woher die Datei kommt, und löschen Sie sie.")
+        .arg(platform::displayPath(parts.folder), parts.name);
+}
+
+void installForeignNoteWarning()
+{
+    platform::setForeignSetJournalSink([](const QString& localPath) {
+        // Found in the middle of a write, perhaps on a worker: shown by the window thread once
+        // the write is done, also in a run that shows no other messages.
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [localPath] {
+                SilentMessages loud(false);
+                yvMsgBoxText(foreignNoteMessage(localPath), vbOKOnly | vbExclamation, QStringLiteral("Fremde Datei im Ordner"));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace core
