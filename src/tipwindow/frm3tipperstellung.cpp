@@ -10,6 +10,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
 #include "filters/probability_panel.h"

@@ -12,6 +12,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/probability_filter.h"
 #include "filters/block_filter_panel.h"
 #include "filters/sign_filter.h"
