@@ -480,11 +480,8 @@ void frm3TippErstellung::connectAreas()
         filter_->probabilityPanel()->WQ_Eingabewerte_Anzeigen();
         filter_->showWQBounds();
     });
-    connect(auxiliary_, &AuxiliaryArea::viewsStale, lifeCycle_, [this] {
-        plan_->PROGNOSE_Prognose_Anzeigen();
-        lifeCycle_->refreshViews();
-        lifeCycle_->resultForecastAndChecks();
-    });
+    // The list read again from a file may bring results: counted as if typed.
+    connect(auxiliary_, &AuxiliaryArea::viewsStale, lifeCycle_, &TipLifeCycle::resultsArrived);
     connect(auxiliary_, &AuxiliaryArea::prognosisTransferWanted, plan_, [this] {
         parts_->arrange(QStringLiteral("TP"));
         plan_->transferPrognosis();
