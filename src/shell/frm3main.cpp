@@ -34,6 +34,7 @@
 #include "fixtures/archive_roles.h"
 #include "fixtures/fixture_list.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "tipplan/plan_model.h"
 #include "tipfiles/tip_save.h"
 #include "widgets/twips.h"

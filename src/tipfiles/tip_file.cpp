@@ -6,6 +6,7 @@
 #include "core/program_exit.h"
 #include "core/recent_tips.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/tip_window_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -220,7 +221,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
     // The matrix is reset just before the plan is listed, and only when the listing does not
     // write every row anyway: a pass over the whole matrix fewer for a full plan.
     if (logMitIni) {
-        resetTipDataExceptRows();
+        tipfiles::resetTipDataExceptRows();
         // The set's folder is locked: no other instance changes the settings file meanwhile.
         platform::ProfileReadScope scope;
         TIPPINI_Tipp_Komplett_Einlesen(sPfad);

@@ -33,11 +33,12 @@ void PrognosisPlanAccess::resetFromPlan()
 
 void PrognosisPlanAccess::planChanged()
 {
-    // Asked to keep the rows: they stay as they are, this once.
+    // Asked to keep the rows: they stay as they are, this once. Otherwise the imported rows
+    // follow their games by rank: the transfer moves whole plan entries without a swap record.
     if (g_PROGNOSE_logOhneTippreihenÜbertragung)
         g_PROGNOSE_logOhneTippreihenÜbertragung = false;
     else if (g_TIPP_iBasisSystemart == 5)
-        TIPPBASIS_Tippreihen_Auf_Geänderten_Tippplan_Übertragen();
+        TIPPBASIS_Tippreihen_Auf_Neuen_Grundtipp_Übertragen(progress_ ? progress_() : core::noProgress());
     TIPPPLAN_Wege_Auswerten();
 }
 

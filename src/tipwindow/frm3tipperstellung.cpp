@@ -10,6 +10,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
 #include "filters/probability_panel.h"
@@ -479,11 +480,8 @@ void frm3TippErstellung::connectAreas()
         filter_->probabilityPanel()->WQ_Eingabewerte_Anzeigen();
         filter_->showWQBounds();
     });
-    connect(auxiliary_, &AuxiliaryArea::viewsStale, lifeCycle_, [this] {
-        plan_->PROGNOSE_Prognose_Anzeigen();
-        lifeCycle_->refreshViews();
-        lifeCycle_->resultForecastAndChecks();
-    });
+    // The list read again from a file may bring results: counted as if typed.
+    connect(auxiliary_, &AuxiliaryArea::viewsStale, lifeCycle_, &TipLifeCycle::resultsArrived);
     connect(auxiliary_, &AuxiliaryArea::prognosisTransferWanted, plan_, [this] {
         parts_->arrange(QStringLiteral("TP"));
         plan_->transferPrognosis();

@@ -303,7 +303,8 @@ void tipwindow::PlanArea::installPlanHost()
     planGrid_.setHost(std::move(host));
 
     // The prediction transfer writes the plan through this window (its reset from the plan part).
-    auto* access = new tipplan::PrognosisPlanAccess([this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP); });
+    auto* access = new tipplan::PrognosisPlanAccess([this] { FILTERUNG_FUNC_logTippZurücksetzenAb(run_, kTP); },
+                                                   [this]() -> core::Progress& { return run_.progress(); });
     prognosisAccess_ = std::shared_ptr<tipplan::PrognosisPlanAccess>(access, [](tipplan::PrognosisPlanAccess* p) {
         predictions::setTipPlanAccess(nullptr);
         delete p;

@@ -16,6 +16,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/block_filter_panel.h"
 #include "filters/sign_filter.h"
 #include "filters/probability_filter.h"
@@ -237,12 +238,19 @@ void TipLifeCycle::refreshViews()
 void TipLifeCycle::resultsChanged(int iSpiel)
 {
     p_.fixtureGrid->SPIELPLAN_GridSpielplan_Übernehmen();
-    run_.frame().clearRowGrids();
     // All results deleted (game 0): the W/Q check goes back to the prognosis chosen in the window.
     if (iSpiel == 0) {
         g_WQ_iPrognoseArt = p_.plan->checkedPrognosisKind();
         g_WQ_iPrognoseTab = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
     }
+    resultsArrived();
+}
+
+
+void TipLifeCycle::resultsArrived()
+{
+    // The hits counted against the results before are void, the win list's included.
+    run_.frame().clearRowGrids();
     resultForecastAndChecks();
     // In the win evaluation without its automatic the cleared views wait for "Treffer ermitteln".
     if (g_MAIN_sFensterKZ != QLatin1String("GW")) {

@@ -67,6 +67,9 @@ public:
     void refreshViews();
     // A result (game iSpiel; 0 all deleted, -1 a prize quote) was typed in the fixture grid.
     void resultsChanged(int iSpiel);
+    // The list in memory holds new results (typed, or read again from a file): the result
+    // views are built anew, the win evaluation as its automatic says.
+    void resultsArrived();
     // The odds forecast of the result row with the W/Q check, then the bound check of the block shown.
     void resultForecastAndChecks();
     // The display options and the user's settings that runs and loading read from memory.

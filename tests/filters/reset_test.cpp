@@ -2,7 +2,11 @@
 #include "filter_fixture.h"
 
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
 #include "support/run_roles.h"
+#include "tipfiles/tipfiles_state.h"
 #include "filters/pipeline.h"
 #include "filters/stage.h"
 #include "tipplan/tip_basis.h"
@@ -293,7 +297,25 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
     g_TIPPPLAN_sGrundtipp[1] = QStringLiteral("1");
     paint({0, 1, 66});
     g_TIPP_logTZAusstehend = true;
+    // What the tip before read with its list and its basis.
+    g_SPIELPLAN_sVAKennung = QStringLiteral("11/2026");
+    g_SPIELPLAN_sHeim[1] = QStringLiteral("Heim 1");
+    g_PROGNOSE_iOptionNr = g_PROGNOSE_iOptionNrAnzeige = 3;
+    g_PROGNOSE_iTabElementNr = 7;
+    g_PROGNOSE_vvRang[7][1] = 4;
+    g_PROGNOSE_vvRangfolge[7][1] = QStringLiteral("4");
+    g_BASISFILTER_iQuotenniveau[1] = 5;
+    g_BASISFILTER_sBasiszeilen[1] = QStringLiteral("1-0-2");
     TIPP_Alle_Tippdaten_Initialisieren();
+    EXPECT_TRUE(g_SPIELPLAN_sVAKennung.isEmpty());
+    EXPECT_TRUE(g_SPIELPLAN_sHeim[1].isEmpty());
+    EXPECT_EQ(g_PROGNOSE_iOptionNr, 0);
+    EXPECT_EQ(g_PROGNOSE_iOptionNrAnzeige, 0);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNr, 0);
+    EXPECT_EQ(g_PROGNOSE_vvRang[7][1], 0);
+    EXPECT_TRUE(g_PROGNOSE_vvRangfolge[7][1].isEmpty());
+    EXPECT_EQ(g_BASISFILTER_iQuotenniveau[1], 0);
+    EXPECT_TRUE(g_BASISFILTER_sBasiszeilen[1].isEmpty());
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[0][1][1], 0);
     EXPECT_TRUE(g_BLOCKFILTER_sMinimum[0][1][1].isEmpty());
     EXPECT_EQ(g_BLOCKFILTER_nBetroffen[1][2][3], 0);

@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "core/bettype_values.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/difference_filter.h"
 #include "filters/pipeline.h"
 #include "filters/probability_filter.h"

@@ -25,7 +25,10 @@
 #include "systems/guarantee_state.h"
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
+#include "tipplan/carry_over.h"
 #include "tipplan/plan_model.h"
+#include "tipplan/plan_rows.h"
+#include "tipplan/row_matrix.h"
 #include "tipplan/system_file.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_basis_panel.h"
@@ -396,6 +399,50 @@ TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceThe
     typeSigns(grid, "2");
     EXPECT_FALSE(kvtest::control<QCheckBox>(window, QStringLiteral("chkAutomatik"))->isChecked());
     EXPECT_TRUE(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen"))->isEnabled());
+}
+
+TEST_F(PlanAreaTest, PrognosisTransferOnAnImportedTipCarriesTheRowsWithTheirGamesByRank)
+{
+    // An imported tip: games 1..3 play "10" (rank 2), "102" (rank 1) and "1" (rank 3), the
+    // other games banks "1" at their own rank; three rows of its own.
+    const char* const baseTips[] = {"10", "102", "1"};
+    const char* const ranks[] = {"2", "1", "3"};
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = g <= 3 ? QString::fromLatin1(baseTips[g - 1]) : QStringLiteral("1");
+        g_TIPP_iWegeJeSpiel[g] = int(g_TIPPPLAN_sGrundtipp[g].size());
+    }
+    TIPPPLAN_Wege_Auswerten();
+    for (int g = 1; g <= 13; ++g)
+        g_TIPPPLAN_sRangfolge[g] = g <= 3 ? QString::fromLatin1(ranks[g - 1]) : QString::number(g);
+    g_TIPP_iBasisSystemart = 5;
+    TIPP_Vollvariation_Zurücksetzen(true);
+    VollVariationTippPlan(13, 255);
+    const QString banks(10, u'1');
+    for (const char* row : {"101", "021", "111"})
+        vvTipp.state(MAIN_FUNC_nReihenNrAusText(QString::fromLatin1(row) + banks)) = 0;
+    g_TIPP_nAnzTippsVorTZ = g_TIPP_nAnzTippsGespielt = 3;
+    TIPPPLAN_Tippplan_Merken();
+
+    // The prediction plays 1, 0, 2 in every game and ranks the games by their numbers: the
+    // transfer puts the rank-1 entry "102" on game 1 and "10" on game 2, and each row keeps
+    // the class of its sign in the game that moved.
+    PROGNOSE_Ergebnistabelle_Zurücksetzen(0);
+    kvtest::click(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_0")));
+    boxes.expect(QStringLiteral("Prognose übertragen ohne Tipps zu verändern"), vbNo);
+    kvtest::click(kvtest::control<QPushButton>(window, QStringLiteral("cmdPrognoseÜbertragen")));
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "102");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "10");
+    QStringList played;
+    for (std::ptrdiff_t r = 1; r <= vvTipp.lastRow(); ++r)
+        if (vvTipp.state(r) == 0) {
+            QString text;
+            for (int g = 1; g <= 13; ++g)
+                text += QChar(u'0' + vvTipp(r, g));
+            played << text;
+        }
+    played.sort();
+    EXPECT_EQ(played, QStringList({"011" + banks, "111" + banks, "201" + banks}));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
 }
 
 TEST_F(PlanAreaTest, HeaderOfTheFilterPlanGridSelectsAndDeselectsAllGames)

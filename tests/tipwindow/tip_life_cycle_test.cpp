@@ -12,6 +12,7 @@
 #include "evaluation/win_evaluation_view.h"
 #include "filters/block_filter_model.h"
 #include "filters/block_filter_ops.h"
+#include "tipfiles/tip_data_reset.h"
 #include "filters/probability_filter.h"
 #include "filters/block_filter_panel.h"
 #include "filters/sign_filter.h"
@@ -217,6 +218,31 @@ TEST_F(TipLifeCycleTest, ReloadingTheFixtureListKeepsEveryRowOfTheTip)
     EXPECT_TRUE(g_TIPP_logTippGeändert);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
     EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->gridRowCount(), 9);
+}
+
+TEST_F(TipLifeCycleTest, ResultsReloadedFromTheArchiveAreCountedByTheHitAutomatic)
+{
+    start();
+    weekFixtureList();
+    std::map<int, QString> homeWins;
+    for (int g = 1; g <= 13; ++g)
+        homeWins[g] = QStringLiteral("2:1");
+    archiveWithResults(homeWins);
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 AUTOTREFFER.TIPP"));
+    ASSERT_NE(w, nullptr);
+    nineRowPlan(w);
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    kvtest::click(w->cmdProgrammfunktion(8));
+    ASSERT_EQ(g_MAIN_sFensterKZ, "GW");
+    ASSERT_TRUE(kvtest::chkTrefferAutomatik(w)->isChecked());
+
+    boxes.expect(QStringLiteral("Spielplan nachladen/aktualisieren - ohne Prognosen"), vbYes);
+    w->auxiliaryArea()->fixtureListButton()->itemChosen(1);
+    auto* gw = panels::gridGewinnauswertung(*w->winEvaluation());
+    // The row of home wins alone hits all 13, the four with one other sign 12.
+    ASSERT_GE(gw->gridRowCount(), 5);
+    EXPECT_EQ(gw->cellText(1, testgrid::kTreffer), "13");
+    EXPECT_EQ(gw->cellText(5, testgrid::kTreffer), "12");
 }
 
 TEST_F(TipLifeCycleTest, AStoredTipTakesChangedResultsFromTheArchiveOnlyWithTheAutomatic)
