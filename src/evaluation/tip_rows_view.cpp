@@ -1,4 +1,5 @@
 #include "evaluation/tip_rows_view.h"
+#include "evaluation/line_search.h"
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
@@ -97,7 +98,7 @@ TipRowsView::TipRowsView(QWidget* parent)
     gridTippreihen->installEventFilter(this);
     connect(gridTippreihen, &widgets::DataGrid::focusLost, this, &TipRowsView::scrollToSignColumns);
     gridTippreihen->setSearchFunction(
-        [this](const widgets::ColumnKey& key, const QString& text, int from) { return searchLines(key, text, from); });
+        [this](const widgets::ColumnKey& key, const QString& text, int from, int to) { return searchLines(key, text, from, to); });
 }
 
 void TipRowsView::showHint(const QString& text, int points)
@@ -296,21 +297,18 @@ LinePlace TipRowsView::placeOf(int line, std::int32_t r) const
     return {rec.nLfdNr, rec.nScheinNr, rec.iTippfeld};
 }
 
-std::optional<int> TipRowsView::searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine) const
+std::optional<int> TipRowsView::searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine, int toLine) const
 {
     TipRowPrefix prefix;
     if (!prefix.prepare(tipRowColumn(key), text))
         return std::nullopt;
     const std::int32_t last = vvTipp.lastRow();
-    const int count = int(rows_.size());
     const bool withPlace = prefix.needsPlace();
-    for (int line = std::max(1, fromLine); line <= count; ++line) {
+    return firstMatchingLine(std::max(1, fromLine), std::min(toLine, int(rows_.size())), [&](int line) {
         const std::int32_t r = rows_[std::size_t(line - 1)];
         // A line naming no row shows nothing (its drawing reports it).
-        if (r > 0 && r <= last && prefix.matches(r, withPlace ? placeOf(line, r) : LinePlace()))
-            return line;
-    }
-    return 0;
+        return r > 0 && r <= last && prefix.matches(r, withPlace ? placeOf(line, r) : LinePlace());
+    });
 }
 
 void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)

@@ -68,7 +68,7 @@ private:
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
     LinePlace placeOf(int line, std::int32_t r) const;
     // The grid's search for the columns of signs and numbers, straight from the row matrix.
-    std::optional<int> searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine) const;
+    std::optional<int> searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine, int toLine) const;
     void reportBrokenLine();
     void showHint(const QString& text, int points); // lblNixDaHinweis at the given font size
 

@@ -7,6 +7,7 @@
 #include "core/program_settings_values.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
+#include "evaluation/line_search.h"
 #include "evaluation/tip_row_cells.h"
 #include "evaluation/view_colours.h"
 #include "filters/probability_filter.h"
@@ -55,7 +56,11 @@ Colour columnBack(const widgets::ColumnKey& key)
 
 } // namespace
 
-WinEvaluationView::~WinEvaluationView() { gridGewinnauswertung->setVirtualRows(0, {}); }
+WinEvaluationView::~WinEvaluationView()
+{
+    gridGewinnauswertung->setVirtualRows(0, {});
+    gridGewinnauswertung->setSearchFunction({});
+}
 
 WinEvaluationView::WinEvaluationView(QWidget* parent)
     : QWidget(parent), gridGewinnauswertung(new widgets::DataGrid(this)), txtGWAnzAbTrf(new QSpinBox(this)),
@@ -122,6 +127,8 @@ WinEvaluationView::WinEvaluationView(QWidget* parent)
     box->addWidget(gridGewinnauswertung, 1);
     fixtureSource_ = [] { return fromFixtureList(); };
     const auto choiceChanged = [this] { emit rowDisplayChanged(rowsFromHitsOn(), rowsHitCount()); };
+    gridGewinnauswertung->setSearchFunction(
+        [this](const widgets::ColumnKey& key, const QString& text, int from, int to) { return searchLines(key, text, from, to); });
     connect(optGWTippreihenAnzeige[3], &QRadioButton::toggled, this, choiceChanged);
     connect(txtGWAnzAbTrf, &QSpinBox::valueChanged, this, choiceChanged);
 }
@@ -278,6 +285,11 @@ QString WinEvaluationView::searchedText(const widgets::ColumnKey& key, const Trf
         if (keys[std::size_t(i)] == key)
             return tipRowCellText(i, r, place);
     return QString();
+}
+
+std::optional<int> WinEvaluationView::searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine, int toLine) const
+{
+    return findWinLine(records_, key, text, fromLine, toLine);
 }
 
 void WinEvaluationView::fillLine(int line, std::vector<widgets::GridCell>& out)

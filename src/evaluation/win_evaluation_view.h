@@ -77,6 +77,9 @@ private:
     void fillLine(int line, std::vector<widgets::GridCell>& cells);
     // The text of one cell of a line, for a search through many lines.
     QString searchedText(const widgets::ColumnKey& key, const TrfRecord& rec) const;
+    // The first line of from..to whose cell in that column begins with the text, tested on the
+    // row matrix and the lines' records (nullopt: the column is searched through its texts).
+    std::optional<int> searchLines(const widgets::ColumnKey& key, const QString& text, int fromLine, int toLine) const;
 
     std::function<FixtureCells()> fixtureSource_;
     HitColouring colourHits_;

@@ -72,9 +72,10 @@ widgets::ColumnKind inputKind(Table table, const widgets::ColumnKey& key)
     case Table::TipData:
         if (key.text().startsWith(QLatin1String("TrfRang")))
             return K::Whole;
-        return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? K::Amount : K::Text;
+        // Winnings and prizes are never negative.
+        return key.text().startsWith(QLatin1String("GewRang")) || key == columns::kGewSumme ? K::Money : K::Text;
     case Table::DrawData:
-        return key.text().endsWith(QLatin1String(".Rang")) ? K::Amount : K::Text;
+        return key.text().endsWith(QLatin1String(".Rang")) ? K::Money : K::Text;
     case Table::Bookings:
         break;
     }

@@ -12,6 +12,7 @@
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_panels.h"
 #include "syndicate/syndicate_state.h"
+#include "widgets/cell_input_delegate.h"
 #include "widgets/data_grid.h"
 #include "widgets/keyed_editor_delegate.h"
 #include "widgets/popup_menu.h"
@@ -305,8 +306,14 @@ bool SyndicateTableWindow::editorKey(QWidget* editor, int key, Qt::KeyboardModif
     // Enter moves on as Tab does, so a row is typed in one go; a half-typed date stays put.
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput())
         return true;
+    const int row = grid_->currentRowNumber();
+    const widgets::ColumnKey column = grid_->currentColumnKey();
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const auto* rule = line ? qobject_cast<const widgets::CellKindValidator*>(line->validator()) : nullptr;
+    const std::optional<QString> value = rule ? rule->storedValue(line->text()) : std::nullopt;
     static_cast<widgets::KeyedEditorDelegate*>(grid_->itemDelegate())->finish(editor);
-    if (refused_)
+    // A value the grid refused (a week its year does not have) keeps the cursor in its cell.
+    if (refused_ || (value && grid_->cellText(row, column) != *value))
         return true;
     QTimer::singleShot(0, this, [this] {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -50,14 +50,20 @@ void setUpSignColumns(widgets::DataGrid* g)
 // The rows of a vector shown on demand.
 void showRowsOf(widgets::DataGrid* g, const std::vector<ImportRow>* rows)
 {
-    g->setVirtualRows(int(rows->size()), [rows](int r, std::vector<widgets::GridCell>& cells) {
+    g->setVirtualRows(int(rows->size()), [rows, g](int r, std::vector<widgets::GridCell>& cells) {
         if (r < 1 || r > int(rows->size()) || cells.size() < 19)
             return;
+        // A search reads one column of many rows: only that cell is filled.
+        const int only = g->gridModel()->searchColumn();
+        const auto wanted = [only](int c) { return only == 0 || only == c; };
         const auto& row = (*rows)[std::size_t(r - 1)];
-        cells[1].text = core::Format(r, u"#,##0");
+        if (wanted(1))
+            cells[1].text = core::Format(r, u"#,##0");
         for (int i = 1; i <= 15; ++i)
-            cells[std::size_t(i + 2)].text = i <= row.signs.size() ? QString(row.signs[i - 1]) : QString();
-        cells[18].text = QString::number(row.nr);
+            if (wanted(i + 2))
+                cells[std::size_t(i + 2)].text = i <= row.signs.size() ? QString(row.signs[i - 1]) : QString();
+        if (wanted(18))
+            cells[18].text = QString::number(row.nr);
     });
     g->widenColumnsToContents();
 }

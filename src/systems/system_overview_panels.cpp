@@ -603,11 +603,17 @@ void OverviewTablesPanel::showRows()
 {
     const int ways = ways_;
     const QColor info = widgets::kInfoYellow;
-    gridSystemreihen_->setVirtualRows(g_SYSTEM_nAnzReihen, [ways, info](int r, std::vector<widgets::GridCell>& cells) {
+    widgets::DataGrid* grid = gridSystemreihen_;
+    gridSystemreihen_->setVirtualRows(g_SYSTEM_nAnzReihen, [ways, info, grid](int r, std::vector<widgets::GridCell>& cells) {
         if (r < 1 || r >= int(g_SYSTEM_nReihenPosNr.size()))
             return;
+        // A search reads one column of many rows: the row number alone needs no signs.
+        const int only = grid->gridModel()->searchColumn();
+        if (only == 1 || only == 0)
+            cells[1].text = core::Format(r, u"#,##0");
+        if (only == 1)
+            return;
         const QString signs = rowSigns(g_SYSTEM_nReihenPosNr[std::size_t(r)], ways);
-        cells[1].text = core::Format(r, u"#,##0");
         for (int game = 1; game <= 15 && std::size_t(game + 2) < cells.size(); ++game) {
             cells[std::size_t(game + 2)].text = game <= ways ? QString(signs.at(game - 1)) : QString();
             cells[std::size_t(game + 2)].backColor = game <= ways ? info : QColor(Qt::white);

@@ -30,15 +30,21 @@ QString showImportRows(widgets::DataGrid* grid, const ImportTable& table, bool p
 {
     // Record r of the table's file for row r.
     const ImportTable* t = &table;
-    grid->setVirtualRows(table.count(), [t](int row, std::vector<widgets::GridCell>& cells) {
+    grid->setVirtualRows(table.count(), [t, grid](int row, std::vector<widgets::GridCell>& cells) {
+        // A search reads one column of many rows: only that cell is filled.
+        const int only = grid->gridModel()->searchColumn();
+        const auto wanted = [only](int c) { return only == 0 || only == c; };
         ImportRecord rec;
         cells.assign(19, widgets::GridCell{});
-        cells[1].text = QString::number(row);
-        if (!t->read(row, rec))
+        if (wanted(1))
+            cells[1].text = QString::number(row);
+        if (only == 1 || !t->read(row, rec))
             return;
         for (int g = 1; g <= 15; ++g)
-            cells[2 + g].text = QString(QLatin1Char(rec.sReihe[g - 1])).trimmed();
-        cells[18].text = QString::number(rec.nPosNr);
+            if (wanted(2 + g))
+                cells[2 + g].text = QString(QLatin1Char(rec.sReihe[g - 1])).trimmed();
+        if (wanted(18))
+            cells[18].text = QString::number(rec.nPosNr);
     });
     const int n = table.count();
     const QString unit = n == 1 ? QStringLiteral("Tippreihe")

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -350,13 +351,55 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
     if (watched != grid || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // A key typed while an earlier one is still handled, or waits, takes its turn after it.
+    if (passHeld_) {
+        passHeld_ = false; // a held key's turn
+    } else if (keyRunning_ || replaying_ || !heldKeys_.empty()) {
+        heldKeys_.push_back({key->key(), key->modifiers(), key->text()});
+        return true;
+    }
+    keyRunning_ = true;
+    const bool taken = planKey(key);
+    keyRunning_ = false;
+    if (!heldKeys_.empty() && !replaying_)
+        QTimer::singleShot(0, this, [this] { replayHeldKeys(); });
+    return taken;
+}
+
+// The held keys go where a key typed now goes: the grid, or the editor that has the focus.
+void TipPlanInputGrid::replayHeldKeys()
+{
+    if (replaying_)
+        return;
+    replaying_ = true;
+    while (!heldKeys_.empty()) {
+        const HeldKey k = heldKeys_.front();
+        heldKeys_.pop_front();
+        QWidget* target = QApplication::focusWidget();
+        if (!target || !target->isVisible())
+            target = gridTippplanFürEingabe;
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
+        passHeld_ = target == gridTippplanFürEingabe;
+        const QPointer<QWidget> receiver(target);
+        QApplication::sendEvent(target, &press);
+        passHeld_ = false;
+        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+        if (receiver)
+            QApplication::sendEvent(receiver, &release);
+    }
+    replaying_ = false;
+}
+
+bool TipPlanInputGrid::planKey(QKeyEvent* key)
+{
+    auto* grid = gridTippplanFürEingabe;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const Qt::KeyboardModifiers mods = key->key() == Qt::Key_Backtab ? Qt::ShiftModifier : key->modifiers();
         return TIPPPLAN_Zelle_Bearbeiten(9, mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     }
     const int col = grid->columnNumber(grid->currentColumnKey());
     if (col < kColA || col > kColC)
-        return QWidget::eventFilter(watched, event);
+        return false;
     int ascii = 0;
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
         ascii = 13;
@@ -367,7 +410,7 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
     else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32)
         ascii = key->text().at(0).unicode();
     if (ascii == 0)
-        return QWidget::eventFilter(watched, event); // arrows and the like move as the grid moves
+        return false; // arrows and the like move as the grid moves
     if (editRow_ != grid->currentRowNumber() || editCol_ != col) {
         editRow_ = grid->currentRowNumber();
         editCol_ = col;

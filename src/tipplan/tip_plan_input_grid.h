@@ -3,6 +3,7 @@
 // the order switch, the three sign cells typed from the keyboard, the surprise marks, the
 // rank and the swap boxes. It edits the plan model; the host window places it and installs
 // what lies above the row engine (prognosis, block ranges, result check) as callbacks.
+#include <deque>
 #include "core/progress.h"
 #include "tipplan/plan_input.h"
 #include "tipplan/plan_model.h"
@@ -13,6 +14,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+
+class QKeyEvent;
 
 namespace tipplan {
 
@@ -104,6 +107,20 @@ private:
     int editRow_ = 0;
     int editCol_ = 0;
     bool filling_ = false;
+
+    // A key's handling serves the window's events (its displays do): keys typed meanwhile are
+    // held and handled after it, in the order typed.
+    struct HeldKey {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    bool planKey(QKeyEvent* key);
+    void replayHeldKeys();
+    bool keyRunning_ = false;
+    bool replaying_ = false;
+    bool passHeld_ = false;
+    std::deque<HeldKey> heldKeys_;
 };
 
 } // namespace tipplan

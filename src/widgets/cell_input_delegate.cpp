@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+
 namespace widgets {
 
 CellInputDelegate::CellInputDelegate(const QString& inputMask, int maxLength, QObject* parent)
@@ -52,17 +54,37 @@ bool hasInputRule(ColumnKind kind) { return kind != ColumnKind::Text && kind != 
 
 CellKindValidator::CellKindValidator(ColumnKind kind, QObject* parent) : QValidator(parent), kind_(kind) {}
 
+namespace {
+
+// Characters no cell holds: control characters and the line and paragraph separators.
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+               || c.category() == QChar::Separator_Paragraph;
+    });
+}
+
+} // namespace
+
 QValidator::State CellKindValidator::validate(QString& input, int&) const
 {
+    if (hasControlCharacter(input) || (maxLength_ > 0 && input.size() > maxLength_))
+        return Invalid;
+    if (kind_ == ColumnKind::Text || kind_ == ColumnKind::CheckBox)
+        return Acceptable;
     const QString t = input.trimmed();
     // A year or week left empty would make its line no week of the table.
     if (t.isEmpty())
         return kind_ == ColumnKind::Year || kind_ == ColumnKind::Week ? Intermediate : Acceptable;
     static const QRegularExpression datePrefix(QStringLiteral("^\\d{0,2}(\\.(\\d{0,2}(\\.\\d{0,4})?)?)?$"));
     static const QRegularExpression timePrefix(QStringLiteral("^\\d{0,2}(:(\\d{0,2}(:\\d{0,2})?)?)?$"));
-    static const QRegularExpression amountPrefix(QStringLiteral("^-?[0-9.]*(,[0-9]{0,2})?$"));
-    // A percentage keeps the sign it is shown with ("34 %").
-    static const QRegularExpression decimalPrefix(QStringLiteral("^[0-9.]*(,[0-9]{0,2})?( ?%)?$"));
+    // German amounts: thousands points only between groups of three digits ("1.234,56"), a
+    // last group still being typed ("1.2") takes no comma yet. A percentage keeps the sign it
+    // is shown with ("34 %").
+    static const QRegularExpression numberPrefix(QStringLiteral(
+        "^-?(?:(?:\\d*|\\d{1,3}(?:\\.\\d{3})+)(?:,\\d{0,2})?(?: ?%)?|\\d{1,3}(?:\\.\\d{3})*\\.\\d{0,2})$"));
+    static const QRegularExpression number(QStringLiteral("^-?(?:\\d+|\\d{1,3}(?:\\.\\d{3})+)?(?:,\\d{1,2})?(?: ?%)?$"));
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
     switch (kind_) {
     case ColumnKind::Date:
@@ -77,9 +99,14 @@ QValidator::State CellKindValidator::validate(QString& input, int&) const
                    : Intermediate;
     case ColumnKind::Amount:
     case ColumnKind::Decimal:
-        if (!(kind_ == ColumnKind::Amount ? amountPrefix : decimalPrefix).match(t).hasMatch())
+    case ColumnKind::Money: {
+        // A minus only where an amount may be negative, a percentage only in a decimal.
+        if ((t.front() == u'-' && kind_ != ColumnKind::Amount) || (t.back() == u'%' && kind_ != ColumnKind::Decimal)
+            || !numberPrefix.match(t).hasMatch())
             return Invalid;
-        return t.back().isDigit() || (t.back() == u'%' && t.front().isDigit()) ? Acceptable : Intermediate;
+        const bool complete = number.match(t).hasMatch() && std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+        return complete && (t.back().isDigit() || (t.back() == u'%' && t.front().isDigit())) ? Acceptable : Intermediate;
+    }
     case ColumnKind::Whole:
         return digits.match(t).hasMatch() ? Acceptable : Invalid;
     case ColumnKind::Year:
@@ -117,7 +144,13 @@ std::optional<QString> CellKindValidator::storedValue(const QString& typed) cons
     int pos = 0;
     if (validate(text, pos) != Acceptable)
         return std::nullopt;
-    return text;
+    // A number keeps no blank around it; a text is kept as typed.
+    return hasInputRule(kind_) ? text.trimmed() : text;
+}
+
+int weeksOfYear(int year)
+{
+    return QDate(year, 12, 28).weekNumber();
 }
 
 } // namespace widgets

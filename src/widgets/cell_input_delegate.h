@@ -29,12 +29,17 @@ private:
 };
 
 // Lets through what may still become a value of its column's kind and is acceptable only when
-// it is one; fixup() gives a value its stored form (a week "9" becomes "09").
+// it is one; fixup() gives a value its stored form (a week "9" becomes "09"). No kind takes a
+// control character (a tab or a line break would split the line of a table), nor a text longer
+// than the field.
 class CellKindValidator : public QValidator {
     Q_OBJECT
 public:
     CellKindValidator(ColumnKind kind, QObject* parent);
     ColumnKind kind() const { return kind_; }
+    // The most characters the field holds (0: no limit).
+    void setMaxLength(int maxLength) { maxLength_ = maxLength; }
+    int maxLength() const { return maxLength_; }
     State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     // The text stored for `typed`, nothing when the kind refuses it.
@@ -42,9 +47,13 @@ public:
 
 private:
     ColumnKind kind_;
+    int maxLength_ = 0;
 };
 
 // Whether cells of the kind take a typed text under a rule (not Text or CheckBox).
 bool hasInputRule(ColumnKind kind);
+
+// The ISO weeks of a year (52 or 53).
+int weeksOfYear(int year);
 
 } // namespace widgets

@@ -5,6 +5,9 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -313,6 +316,8 @@ DataGrid::DataGrid(QWidget* parent)
     connect(this, &QTableView::entered, this, [this, key](const QModelIndex& i) { emit cellEntered(i.row() + 1, key(i)); });
     connect(model_, &DataGridModel::cellEdited, this,
             [this](int row, int column) { emit cellEdited(row, columnKey(column)); });
+    // A search still running reads rows that are no more.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { stopSearches(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, key](const QModelIndex& i) {
         if (i.isValid())
             emit currentCellChanged(i.row() + 1, key(i));
@@ -538,6 +543,9 @@ private:
     QSet<QObject*> asked_;
 };
 
+// A line editor's length when none is set.
+constexpr int kNoLengthLimit = 32767;
+
 const CellKindValidator* kindValidator(const QLineEdit* line)
 {
     return line ? qobject_cast<const CellKindValidator*>(line->validator()) : nullptr;
@@ -559,10 +567,148 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     }
     if (!QTableView::edit(index, trigger, event))
         return false;
-    if (hasInputRule(kind))
-        if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index)); line && !kindValidator(line))
-            line->setValidator(new CellKindValidator(kind, line));
+    auto* line = qobject_cast<QLineEdit*>(indexWidget(index));
+    if (!line || line->property("kvCellRow").isValid())
+        return true;
+    line->setProperty("kvCellRow", index.row() + 1);
+    line->setProperty("kvCellColumn", index.column() + 1);
+    line->installEventFilter(this);
+    // The field's length is the rule's: the editor would cut a longer paste to another value.
+    if (!line->validator() && line->inputMask().isEmpty()) {
+        auto* rule = new CellKindValidator(kind, line);
+        if (line->maxLength() < kNoLengthLimit) {
+            rule->setMaxLength(line->maxLength());
+            line->setMaxLength(kNoLengthLimit);
+        }
+        line->setValidator(rule);
+    }
     return true;
+}
+
+namespace {
+
+CellRefusalHandler& refusalHandler()
+{
+    static CellRefusalHandler handler;
+    return handler;
+}
+
+// The longest text the editor takes (0: no limit).
+int fieldLength(const QLineEdit* line)
+{
+    if (const CellKindValidator* rule = kindValidator(line); rule && rule->maxLength() > 0)
+        return rule->maxLength();
+    return line->maxLength() < kNoLengthLimit ? line->maxLength() : 0;
+}
+
+} // namespace
+
+void setCellRefusalHandler(CellRefusalHandler handler)
+{
+    refusalHandler() = std::move(handler);
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (line && event->type() == QEvent::KeyPress && line->property("kvCellRow").isValid()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste) && line->inputMask().isEmpty()) {
+            pasteIntoCell(line);
+            return true;
+        }
+        const bool leaving = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
+                             || key->key() == Qt::Key_Backtab;
+        if (const CellKindValidator* rule = kindValidator(line); leaving && rule && !rule->storedValue(line->text())) {
+            refuseInput(line, CellRefusal::Incomplete, line->text(), 0);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+// A paste is taken whole or not at all: a longer text would be cut to another value.
+void DataGrid::pasteIntoCell(QLineEdit* line)
+{
+    QString pasted = QGuiApplication::clipboard()->text();
+    // A cell copied from a table comes with the break that ends its line.
+    if (pasted.endsWith(QLatin1String("\r\n")))
+        pasted.chop(2);
+    else if (pasted.endsWith(u'\n'))
+        pasted.chop(1);
+    QString result = line->text();
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    result.replace(start, line->hasSelectedText() ? line->selectedText().size() : 0, pasted);
+    const int limit = fieldLength(line);
+    int pos = start + int(pasted.size());
+    if (limit > 0 && result.size() > limit)
+        refuseInput(line, CellRefusal::PasteTooLong, pasted, limit);
+    else if (line->validator() && line->validator()->validate(result, pos) == QValidator::Invalid)
+        refuseInput(line, CellRefusal::PasteNoValue, pasted, 0);
+    else
+        line->insert(pasted);
+}
+
+// The user is told after the key's handling; the message takes the focus and so closes the
+// editor, which opens again afterwards with the text as it was, so that nothing typed is lost.
+void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit)
+{
+    if (!refusalHandler() || refusalPending_)
+        return;
+    refusalPending_ = true;
+    const int row = line->property("kvCellRow").toInt();
+    const int column = line->property("kvCellColumn").toInt();
+    const QPointer<QLineEdit> editor(line);
+    const QString typed = line->text();
+    const int cursor = line->cursorPosition();
+    QTimer::singleShot(0, this, [this, why, text, limit, row, column, editor, typed, cursor] {
+        refusalPending_ = false;
+        const CellRefusalHandler tell = refusalHandler();
+        if (tell)
+            tell(this, why, text, limit);
+        if (editor && editor->isVisible()) {
+            editor->setFocus();
+            return;
+        }
+        const QModelIndex i = model_->index(row - 1, column - 1);
+        if (!i.isValid() || !(model_->flags(i) & Qt::ItemIsEditable))
+            return;
+        setCurrentIndex(i);
+        if (!edit(i, AllEditTriggers, nullptr))
+            return;
+        if (auto* reopened = qobject_cast<QLineEdit*>(indexWidget(i))) {
+            reopened->setText(typed);
+            reopened->setCursorPosition(cursor);
+        }
+    });
+}
+
+// A week after the last week of its row's year (or a year whose weeks end before its row's
+// week): the year concerned, 0 when the week fits.
+int DataGrid::yearTooShort(int row, int column, const QString& value) const
+{
+    const auto kindOf = [this](int c) { return model_->columns[std::size_t(c - 1)].kind; };
+    const auto number = [this, row](int c) { return model_->rowCells(row)[std::size_t(c)].text.trimmed().toInt(); };
+    const auto yearColumnOf = [&](int week) {
+        for (int c = week - 1; c >= 1; --c)
+            if (kindOf(c) == ColumnKind::Year)
+                return c;
+        return 0;
+    };
+    if (row < 1 || row > gridRowCount())
+        return 0;
+    int year = 0, week = 0;
+    if (kindOf(column) == ColumnKind::Week) {
+        const int c = yearColumnOf(column);
+        year = c ? number(c) : 0;
+        week = value.toInt();
+    } else if (kindOf(column) == ColumnKind::Year) {
+        year = value.toInt();
+        for (int c = column + 1; c <= gridColumnCount() && !week; ++c)
+            if (kindOf(c) == ColumnKind::Week && yearColumnOf(c) == column)
+                week = number(c);
+    }
+    return year >= 1000 && week > weeksOfYear(year) ? year : 0;
 }
 
 void DataGrid::commitData(QWidget* editor)
@@ -572,6 +718,12 @@ void DataGrid::commitData(QWidget* editor)
         const std::optional<QString> value = rule->storedValue(line->text());
         if (!value)
             return; // the cell keeps its value
+        const int row = line->property("kvCellRow").toInt(), column = line->property("kvCellColumn").toInt();
+        if (column >= 1 && column <= gridColumnCount())
+            if (const int year = yearTooShort(row, column, *value)) {
+                refuseInput(line, CellRefusal::WeekOfYear, *value, year);
+                return;
+            }
         if (*value != line->text())
             line->setText(*value);
     }
@@ -905,29 +1057,6 @@ int DataGrid::columnSortValue(int column) const
     return sortOrder_ == Qt::DescendingOrder ? 2 : 1;
 }
 
-// ---------------------------------------------------------------- type-ahead search
-
-int DataGrid::findRow(int column, const QString& prefix, int fromRow) const
-{
-    if (column < 1 || column > gridColumnCount())
-        return 0;
-    if (searchFunction_)
-        if (const std::optional<int> row = searchFunction_(columnKey(column), prefix, qMax(1, fromRow)))
-            return *row >= 1 && *row <= gridRowCount() ? *row : 0;
-    // Rows read for the search may hold only that column's text: none of them stays cached.
-    model_->searchColumn_ = column;
-    model_->forgetCache();
-    int found = 0;
-    for (int r = qMax(1, fromRow); r <= gridRowCount() && !found; ++r) {
-        const std::vector<GridCell>& cells = model_->rowCells(r);
-        if (column < static_cast<int>(cells.size()) && cells[column].text.startsWith(prefix, Qt::CaseInsensitive))
-            found = r;
-    }
-    model_->searchColumn_ = 0;
-    model_->forgetCache();
-    return found;
-}
-
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The view drops a double-click when the grid was refreshed between the press and it (a
@@ -941,63 +1070,6 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
     QTableView::mouseDoubleClickEvent(event);
     if (!doubleClickSeen_ && enabled)
         emit cellDoubleClicked(row, key);
-}
-
-// The current cell's column, else the first visible one.
-int DataGrid::keySearchColumn() const
-{
-    const QModelIndex current = currentIndex();
-    int column = current.isValid() ? current.column() + 1 : 0;
-    for (int c = 1; !column && c <= gridColumnCount(); ++c)
-        if (!isColumnHidden(c - 1))
-            column = c;
-    return column;
-}
-
-void DataGrid::keyboardSearch(const QString& search)
-{
-    if (!typeAhead_ && model_->isVirtual()) {
-        virtualRowSearch(search);
-        return;
-    }
-    if (!typeAhead_) {
-        QTableView::keyboardSearch(search);
-        return;
-    }
-    if (search.isEmpty() || !search.at(0).isPrint())
-        return;
-    if (!searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval())
-        searchText_.clear();
-    searchTimer_.start();
-    searchText_ += search;
-    const int column = keySearchColumn();
-    if (const int row = findRow(column, searchText_))
-        setCurrentCell(row, columnKey(column));
-    emit searchTyped(column, searchText_);
-}
-
-// The view's own search, on virtual rows: it would ask every row for its whole line. As the
-// view does, a new search starts after the current row, a continued one at it (a key typed
-// again goes on to the next row), and the search wraps round.
-void DataGrid::virtualRowSearch(const QString& search)
-{
-    if (search.isEmpty() || !search.at(0).isPrint() || gridRowCount() == 0)
-        return;
-    const bool fresh = !searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval();
-    searchTimer_.start();
-    searchText_ = fresh ? search : searchText_ + search;
-    const int column = keySearchColumn();
-    const bool sameKey = searchText_.count(searchText_.back()) == searchText_.size();
-    const int at = qMax(1, currentRowNumber());
-    const int from = fresh || sameKey ? at % gridRowCount() + 1 : at;
-    QString text = searchText_;
-    if (sameKey && !fresh)
-        text = searchText_.back();
-    int row = findRow(column, text, from);
-    if (!row && from > 1)
-        row = findRow(column, text, 1);
-    if (row)
-        setCurrentCell(row, columnKey(column));
 }
 
 // ---------------------------------------------------------------- search row
@@ -1032,14 +1104,6 @@ QString DataGrid::filterLabel() const
 QLineEdit* DataGrid::filterEdit(const ColumnKey& key) const
 {
     return header_->edit(columnNumber(key));
-}
-
-void DataGrid::searchRowEdited(int column, const QString& text)
-{
-    if (!text.isEmpty())
-        if (const int row = findRow(column, text))
-            setCurrentCell(row, columnKey(column));
-    emit filterTextChanged(column, text);
 }
 
 void DataGrid::updateGeometries()

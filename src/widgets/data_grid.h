@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -32,11 +33,25 @@ struct GridCell {
 
 // What a column's cells hold. The editor of a number kind refuses what cannot become a value
 // of its kind as it is typed, and commits only a value of its kind (or, where allowed, none):
-// Whole digits; Decimal digits with thousands points and up to two decimals after a comma (a
-// percentage may keep its " %"); Amount a Decimal with an optional minus; Date dd.mm.yyyy;
-// Time hh:mm[:ss]; Year four digits; Week 1 to 53, kept with two digits. Year and Week cells
-// are never left empty.
-enum class ColumnKind { Text, CheckBox, Whole, Decimal, Amount, Date, Time, Year, Week };
+// Whole digits; Decimal digits with thousands points between groups of three and up to two
+// decimals after a comma (a percentage may keep its " %"); Amount a Decimal with an optional
+// minus and no percentage; Money a Decimal without a percentage (prizes, winnings: never
+// negative); Date dd.mm.yyyy; Time hh:mm[:ss]; Year four digits; Week 1 to 53, kept with two
+// digits, and no later than the last week of the year in the nearest Year column to its left.
+// Year and Week cells are never left empty. No cell takes a control character.
+enum class ColumnKind { Text, CheckBox, Whole, Decimal, Amount, Date, Time, Year, Week, Money };
+
+// Why a cell editor refused what was typed or pasted (the texts are the program's).
+enum class CellRefusal {
+    PasteTooLong,  // longer than the field: `limit` characters
+    PasteNoValue,  // the text with the paste is no value of the column's kind
+    Incomplete,    // Enter or Tab on a value not yet complete ("0" in a week)
+    WeekOfYear,    // `limit` is the year, whose last week is before the week typed
+};
+// Tells the user of a refusal: `text` is what would have been stored or pasted. Installed at
+// start-up; without one a refusal is silent (the cell keeps its value either way).
+using CellRefusalHandler = std::function<void(QWidget* grid, CellRefusal why, const QString& text, int limit)>;
+void setCellRefusalHandler(CellRefusalHandler handler);
 
 class DataGrid;
 class SearchHeader;
@@ -215,23 +230,29 @@ public:
 
     // ---- type-ahead search ----
     // Typed characters (outside editing) gather into a search text, which starts anew after a
-    // pause of the keyboard input interval; the first row whose cell in the current column
-    // begins with it (case ignored) becomes current. searchTyped reports every step.
+    // pause of the keyboard input interval between two keys; the first row whose cell in the
+    // current column begins with it (case ignored) becomes current. searchTyped reports every step.
     void setTypeAheadSearch(bool on) { typeAhead_ = on; }
     bool typeAheadSearch() const { return typeAhead_; }
     QString searchText() const { return searchText_; }
-    // The first row from `fromRow` on whose cell begins with `prefix` (case ignored), 0 when none.
-    int findRow(int column, const QString& prefix, int fromRow = 1) const;
+    // The first row from `fromRow` to `toRow` (0: the last row) whose cell begins with `prefix`
+    // (case ignored), 0 when none.
+    int findRow(int column, const QString& prefix, int fromRow = 1, int toRow = 0) const;
     // A faster search the grid's owner may install for many virtual rows: (column key, text,
-    // from row) -> the row findRow would find, 0 when none; nullopt leaves that search to the
-    // cell texts. Without a function every search reads the texts.
-    using SearchFunction = std::function<std::optional<int>(const ColumnKey& key, const QString& text, int fromRow)>;
+    // from row, to row) -> the row findRow would find in that range, 0 when none; nullopt
+    // leaves that search to the cell texts. Without a function every search reads the texts.
+    using SearchFunction = std::function<std::optional<int>(const ColumnKey& key, const QString& text, int fromRow, int toRow)>;
     void setSearchFunction(SearchFunction search) { searchFunction_ = std::move(search); }
     const SearchFunction& searchFunction() const { return searchFunction_; }
 
     // Type-ahead grids search as described above; a grid of virtual rows searches the rows
     // through findRow (so the search function or a single cell's text), never whole lines.
+    // Searches of virtual rows (typed keys and the search row) run in turns of a few
+    // milliseconds between which the window serves its events: keys typed meanwhile wait
+    // for their turn, in order, and a new search-row text replaces the one searched.
     void keyboardSearch(const QString& search) override;
+    // A search of virtual rows has turns still to run.
+    bool searching() const { return run_.has_value() || !typedKeys_.empty(); }
     using QTableView::edit;
 
     // ---- search row ----
@@ -278,6 +299,10 @@ protected slots:
     void commitData(QWidget* editor) override;
 
 protected:
+    // A cell editor's paste, and Enter or Tab on a value not yet complete.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
     void updateGeometries() override;
 
 public:
@@ -303,8 +328,32 @@ private:
     GridCell* labelCell(int row);
     void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
-    void virtualRowSearch(const QString& search);
+    void pasteIntoCell(QLineEdit* line);
+    void refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit);
+    int yearTooShort(int row, int column, const QString& value) const;
+    bool refusalPending_ = false;
     int keySearchColumn() const;
+    // Searches of virtual rows in turns (data_grid_search.cpp).
+    struct TypedKey {
+        QString text;
+        bool fresh = false; // after a pause: a new search text
+    };
+    struct SearchRun {
+        int column = 0;
+        QString text;
+        int next = 0, last = 0;
+        int wrapLast = 0;      // > 0: then rows 1 to wrapLast
+        bool typedKey = false; // searchTyped follows
+    };
+    void startKeySearch(const TypedKey& key);
+    void serveSearches();
+    void finishSearch(int row);
+    void stopSearches();
+    std::deque<TypedKey> typedKeys_;
+    std::optional<SearchRun> run_;
+    int searchChunk_ = 4096;
+    bool searchTurnPosted_ = false;
+    bool servingSearches_ = false;
 
     DataGridModel* model_;
     QStyledItemDelegate* checkCells_ = nullptr;

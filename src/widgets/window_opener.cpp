@@ -1,10 +1,12 @@
 #include "widgets/window_opener.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 
 namespace widgets {

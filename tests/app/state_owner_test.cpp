@@ -100,6 +100,7 @@ const Exception kExceptions[] = {
     {"tipwindow/tip_info_panel.cpp", "run", kWiring},
     {"tipwindow/frame_switches.cpp", "entry", kWiring},
     {"widgets/control_tags.cpp", "h", kWiring},
+    {"widgets/data_grid.cpp", "handler", kWiring},
     {"widgets/text_box.cpp", "d", kWiring},
     {"widgets/window_opener.cpp", "o", kWiring},
 };

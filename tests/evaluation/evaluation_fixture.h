@@ -11,6 +11,15 @@
 
 namespace kvtest {
 
+// The plan of `games` three-way games.
+inline QStringList threeWayPlan(int games)
+{
+    QStringList plan;
+    for (int g = 1; g <= games; ++g)
+        plan << QStringLiteral("102");
+    return plan;
+}
+
 inline void evaluationTip(const QStringList& plan, int ranks, const QStringList& results = {})
 {
     freshState();

@@ -160,6 +160,63 @@ TEST(WinEvaluationView, ASearchReadsTheCellsTheLinesShow)
     EXPECT_GT(searched, 4 * 20);
 }
 
+// The win list's own search of many lines finds the line its texts give, in every column, from
+// any line and within any range of lines.
+TEST(WinEvaluationView, FastSearchFindsTheLineTheTextSearchFinds)
+{
+    // Seven games, three of them open, a cross for the draw; every line listed.
+    evaluationTip({"102", "102", "10", "102", "1", "02", "102"}, 2, {"1", "0", "1", "2", "", "", ""});
+    g_WETTART_sTippzeichen[0] = QStringLiteral("X");
+    WinEvaluationView view;
+    view.show();
+    panels::txtGWAnzAbTrf(view)->setValue(0);
+    panels::txtGWAnzTippfelder(view)->setValue(7);
+    view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    widgets::DataGrid* g = panels::gridGewinnauswertung(view);
+    ASSERT_GT(g->gridRowCount(), 100);
+    const widgets::DataGrid::SearchFunction fast = g->searchFunction();
+    ASSERT_TRUE(fast);
+    EXPECT_TRUE(fast(evaluation::columns::kPosNr, QStringLiteral("1"), 1, g->gridRowCount()).has_value()); // not left to the texts
+    EXPECT_TRUE(fast(evaluation::columns::kTreffer, QStringLiteral("1"), 1, g->gridRowCount()).has_value());
+    const QStringList texts = {"1", "2", "x", "X", "0", "3", "12", "21", "9", "1234", "99999999999999999", "a", "-", "1 ", "ü"};
+    for (int column = 1; column <= g->gridColumnCount(); ++column)
+        for (const QString& text : texts)
+            for (const auto& [from, to] : {std::pair{1, 0}, std::pair{17, 0}, std::pair{17, 60}}) {
+                g->setSearchFunction(fast);
+                const int found = g->findRow(column, text, from, to);
+                g->setSearchFunction({});
+                EXPECT_EQ(found, g->findRow(column, text, from, to))
+                    << g->columnKey(column).text().toStdString() << " '" << text.toStdString() << "' " << from << ".." << to;
+            }
+    g->setSearchFunction(fast);
+}
+
+// Digits typed into the ID column of the win list of a 13-game tip faster than the list is
+// searched: the line of the typed ID becomes current, not the line of a later digit alone.
+TEST(WinEvaluationView, TypedDigitsFindTheLineOfTheTypedId)
+{
+    evaluationTip(threeWayPlan(13), 4);
+    WinEvaluationView view;
+    view.resize(900, 500);
+    showWindow(&view);
+    panels::txtGWAnzAbTrf(view)->setValue(0);
+    view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+    widgets::DataGrid* g = panels::gridGewinnauswertung(view);
+    ASSERT_EQ(g->gridRowCount(), 1594323);
+    std::vector<int> lineOfId(1594324, 0);
+    for (int line = 1; line <= g->gridRowCount(); ++line)
+        lineOfId[std::size_t(view.records()[std::size_t(line - 1)].nPosNr)] = line;
+    g->setFocus();
+    g->setCurrentCell(1, evaluation::columns::kPosNr);
+    processEvents();
+    const int id = 1594320;
+    kvtest::typeAllAtOnce(QString::number(id));
+    while (g->searching())
+        processEvents();
+    EXPECT_EQ(g->currentRowNumber(), lineOfId[id]);
+    EXPECT_EQ(g->cellText(g->currentRowNumber(), evaluation::columns::kPosNr), QString::number(id));
+}
+
 // Records the text of a label each time it is painted.
 class PaintLog : public QObject {
 public:

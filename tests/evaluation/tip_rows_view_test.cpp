@@ -44,10 +44,7 @@ QString signsOfRow(std::int32_t row, int n)
 
 TEST(TipRowsView, EveryRowOfAThirteenGameTipIsListedAndDrawnOnDemand)
 {
-    QStringList plan;
-    for (int g = 1; g <= 13; ++g)
-        plan << QStringLiteral("102");
-    evaluationTip(plan, 4);
+    evaluationTip(threeWayPlan(13), 4);
     TipRowsView view;
     view.show();
     view.TIPPREIHEN_GridTippreihen_Anzeigen(true);
@@ -292,7 +289,7 @@ TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
         ASSERT_GT(g->gridRowCount(), 20) << c.evaluation;
         const widgets::DataGrid::SearchFunction fast = g->searchFunction();
         ASSERT_TRUE(fast);
-        EXPECT_TRUE(fast(evaluation::columns::kTreffer, QStringLiteral("1"), 1).has_value()); // not left to the texts
+        EXPECT_TRUE(fast(evaluation::columns::kTreffer, QStringLiteral("1"), 1, g->gridRowCount()).has_value()); // not left to the texts
         for (int column = 1; column <= evaluation::kTipRowColumns; ++column)
             for (const QString& text : texts)
                 for (int from : {1, 17}) {
@@ -310,10 +307,7 @@ TEST(TipRowsView, FastSearchFindsTheLineTheTextSearchFinds)
 // tip, a hit near the end and searches without a hit through every line.
 TEST(TipRowsSearchTime, DISABLED_HitNearTheEndOfThirteenGames)
 {
-    QStringList plan;
-    for (int g = 1; g <= 13; ++g)
-        plan << QStringLiteral("102");
-    evaluationTip(plan, 4);
+    evaluationTip(threeWayPlan(13), 4);
     ShownView shown(14830);
     const int n = 1594323;
     ASSERT_EQ(shown.grid()->gridRowCount(), n);

@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <utility>
+
 namespace kvtest {
 
 void processEvents()
@@ -103,6 +105,47 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QStrin
         return;
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(w, &release);
+}
+
+namespace {
+
+// One key of typeAllAtOnce, delivered when the queue comes to it.
+class QueuedKey : public QEvent {
+public:
+    QueuedKey(int key, QString text) : QEvent(QEvent::User), key(key), text(std::move(text)) {}
+    int key;
+    QString text;
+};
+
+class KeyQueue : public QObject {
+public:
+    int delivered = 0;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        const auto* k = static_cast<QueuedKey*>(event);
+        ++delivered;
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (target)
+            pressKey(target, k->key, Qt::NoModifier, k->text);
+    }
+};
+
+} // namespace
+
+void typeAllAtOnce(const QString& keys)
+{
+    KeyQueue queue;
+    for (const QChar c : keys) {
+        const int key = c == u'\n' ? Qt::Key_Return : c == u'\t' ? Qt::Key_Tab : c.isDigit() ? Qt::Key_0 + c.digitValue() : 0;
+        const QString text = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        QCoreApplication::postEvent(&queue, new QueuedKey(key, text));
+    }
+    while (queue.delivered < keys.size())
+        QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
 }
 
 void focusIn(QWidget* w)

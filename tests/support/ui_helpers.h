@@ -83,6 +83,12 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // Keys typed one by one into the widget (the one with the focus); '\n' is Enter.
 void typeKeys(QWidget* w, const QString& keys);
 
+// Keys of a typist faster than the program: all are queued at once, before the program has
+// handled the first, so the work a key leaves for later (an editor opening, a cell moving on)
+// runs only after the last. Each key reaches the widget that has the focus when its turn
+// comes; '\n' is Enter, '\t' Tab. Returns when every key and what it queued has run.
+void typeAllAtOnce(const QString& keys);
+
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);
 

@@ -28,6 +28,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QFile>
 #include <QMenu>
@@ -346,6 +349,48 @@ TEST_F(SyndicateWindows, TheRowNumberBoxTakesNoLetters)
 }
 
 // A changed row is stored or taken back as a whole when it is left; Enter moves on like Tab.
+// A prize pasted longer than its field, or a week the year does not have, is refused with a
+// word, and the cell keeps its value: nothing is cut to another number.
+TEST_F(SyndicateWindows, APrizeOrWeekThatTheLineCannotHoldIsRefused)
+{
+    folder.writeText(table("VA-Daten.txt"),
+                     QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n"));
+    kvtest::MessageBoxResponder boxes;
+    auto* w = new frm3TGVADaten;
+    QPointer<frm3TGVADaten> alive(w);
+    kvtest::showWindow(w);
+    widgets::DataGrid* g = w->grid();
+    ASSERT_EQ(g->gridRowCount(), 1);
+    const QString prize = g->cellText(1, syndicate::columns::k1_Rang);
+
+    boxes.expect(QStringLiteral("17 Zeichen lang, das Feld fasst höchstens 12 Zeichen"));
+    kvtest::clickCell(g, 1, syndicate::columns::k1_Rang);
+    if (!shownEditor(g))
+        kvtest::pressKey(g, Qt::Key_F2);
+    QLineEdit* e = shownEditor(g);
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999999,99"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(e, &paste);
+    kvtest::processEvents();
+    EXPECT_EQ(boxes.count(), 1);
+    leaveEditor(g);
+    EXPECT_EQ(g->cellText(1, syndicate::columns::k1_Rang), prize);
+
+    boxes.expect(QStringLiteral("Das Jahr 2021 hat nur 52 Wochen"));
+    kvtest::typeIntoCell(g, 1, syndicate::columns::kVA_Woche, QStringLiteral("53"));
+    kvtest::processEvents();
+    leaveEditor(g);
+    EXPECT_EQ(g->cellText(1, syndicate::columns::kVA_Woche), QStringLiteral("02"));
+    EXPECT_EQ(boxes.count(), 2);
+
+    boxes.allowAny(vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+    delete alive.data();
+}
+
 TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
 {
     folder.writeText(table("VA-Daten.txt"),
@@ -377,10 +422,12 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     ASSERT_NE(shownEditor(g), nullptr);
     EXPECT_FALSE(add->isEnabled());
     EXPECT_TRUE(abort->isEnabled());
-    // a half-typed date keeps its editor on Enter
+    // a half-typed date keeps its editor on Enter, and says why
     QLineEdit* e = shownEditor(g);
     e->selectAll();
+    boxes.expect(QStringLiteral("\"04.01.\" ist noch nicht vollständig"));
     kvtest::typeKeys(e, QStringLiteral("04.01.\n"));
+    kvtest::processEvents();
     EXPECT_EQ(shownEditor(g), e);
     kvtest::pressKey(e, Qt::Key_Escape);
 
@@ -900,7 +947,7 @@ std::optional<QStringList> savedAndReadBack(Table table, const QStringList& row,
 // The same value: amounts as cents, everything else as its trimmed text.
 bool sameMeaning(widgets::ColumnKind kind, const QString& shown, const QString& read)
 {
-    if (kind == widgets::ColumnKind::Amount)
+    if (kind == widgets::ColumnKind::Amount || kind == widgets::ColumnKind::Money)
         return parseCents(shown.trimmed().isEmpty() ? QStringLiteral("0") : shown) == parseCents(read.trimmed().isEmpty() ? QStringLiteral("0") : read);
     return shown.trimmed() == read.trimmed();
 }
@@ -913,12 +960,15 @@ bool sameMeaning(widgets::ColumnKind kind, const QString& shown, const QString& 
 TEST_F(SyndicateWindows, AValueACellAcceptsIsAValueTheTableKeeps)
 {
     using K = widgets::ColumnKind;
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(); // a value not yet complete is told on Enter
     const std::map<K, std::vector<const char*>> typings = {
         {K::Year, {"7", "2022", "abcd", "2o23", "0999"}},
         {K::Week, {"9", "0", "54", "w", "53", "07"}},
         {K::Whole, {"12", "x", "1a"}},
         {K::Decimal, {"6,5", "zwölf", "1,234"}},
         {K::Amount, {"-12,50", "12,5x", "1.234,56", "abc"}},
+        {K::Money, {"12,50", "-5", "1.234,56", "1.2.3,45", "abc"}},
         {K::Date, {"12.02.2021", "31.02.2021", "1a.01.2021"}},
         {K::Time, {"09:30", "9x"}},
     };

@@ -198,6 +198,40 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(tipwindow::columns::kRF));
 }
 
+// A plan typed at any speed is the plan typed: with every key queued before the first is handled,
+// and with the window's own work done between two keys, each sign lands in the cell it was
+// typed for.
+class PlanTypingSpeed : public PlanAreaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlanTypingSpeed, APlanTypedAtAnySpeedIsThePlanTyped)
+{
+    const bool allAtOnce = GetParam();
+    const char* const typed[13] = {"1\n", "102", "0\n", "21\n", "2\n", "102", "10\n", "1\n", "02\n", "210", "1\n", "0\n", "120"};
+    const char* const plan[13] = {"1", "102", "0", "21", "2", "102", "10", "1", "02", "210", "1", "0", "120"};
+    QString keys;
+    for (const char* k : typed)
+        keys += QString::fromLatin1(k);
+    planClickCell(grid, 1, testgrid::kA);
+    grid->setFocus();
+    if (allAtOnce) {
+        kvtest::typeAllAtOnce(keys);
+    } else {
+        for (const QChar k : keys)
+            kvtest::typeAllAtOnce(QString(k));
+    }
+    window->planGrid()->commitEdit();
+    kvtest::processEvents();
+    for (int g = 1; g <= 13; ++g) {
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QString::fromLatin1(plan[g - 1])) << "game " << g;
+        EXPECT_EQ(grid->cellText(g, testgrid::kA) + grid->cellText(g, testgrid::kB) + grid->cellText(g, testgrid::kC),
+                  QString::fromLatin1(plan[g - 1]))
+            << "game " << g;
+    }
+    EXPECT_EQ(shownCounts(), "6/3/4");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllAtOnceOrKeyByKey, PlanTypingSpeed, ::testing::Bool());
+
 TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
 {
     typePlan();

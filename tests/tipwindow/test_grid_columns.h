@@ -9,6 +9,7 @@ inline const widgets::ColumnKey kA{"A"};
 inline const widgets::ColumnKey kABS1{"ABS1"};
 inline const widgets::ColumnKey kABS2{"ABS2"};
 inline const widgets::ColumnKey kB{"B"};
+inline const widgets::ColumnKey kC{"C"};
 inline const widgets::ColumnKey kFB1{"FB1"};
 inline const widgets::ColumnKey kFB2{"FB2"};
 inline const widgets::ColumnKey kGEWINN{"GEWINN"};

@@ -5,8 +5,12 @@
 #include "test_grid_columns.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -49,7 +53,26 @@ void typeOnCell(widgets::DataGrid& grid, const widgets::ColumnKey& key, const QS
 }
 
 const ColumnKind kNumberKinds[] = {ColumnKind::Whole, ColumnKind::Decimal, ColumnKind::Amount, ColumnKind::Date,
-                                   ColumnKind::Time, ColumnKind::Year, ColumnKind::Week};
+                                   ColumnKind::Time, ColumnKind::Year, ColumnKind::Week, ColumnKind::Money};
+
+struct Refusal {
+    widgets::CellRefusal why;
+    QString text;
+    int limit;
+};
+
+// Records what the grids refuse in place of the program's message.
+class RefusalLog {
+public:
+    RefusalLog()
+    {
+        widgets::setCellRefusalHandler([this](QWidget*, widgets::CellRefusal why, const QString& text, int limit) {
+            seen.push_back({why, text, limit});
+        });
+    }
+    ~RefusalLog() { widgets::setCellRefusalHandler({}); }
+    std::vector<Refusal> seen;
+};
 
 } // namespace
 
@@ -57,6 +80,7 @@ const ColumnKind kNumberKinds[] = {ColumnKind::Whole, ColumnKind::Decimal, Colum
 // form, and keeps its value when what was typed is none of its kind.
 TEST(DataGridCellKinds, ACellTakesOnlyAValueOfItsKind)
 {
+    const RefusalLog quiet;
     widgets::DataGrid grid;
     for (ColumnKind kind : kNumberKinds) {
         grid.addColumn(kindKey(kind), QStringLiteral("x"), 1200, kind);
@@ -77,9 +101,14 @@ TEST(DataGridCellKinds, ACellTakesOnlyAValueOfItsKind)
         {ColumnKind::Amount, "0,00", "-12,5e", "-12,5"}, {ColumnKind::Date, "01.01.2021", "3x1.01.2022", "31.01.2022"},
         {ColumnKind::Date, "01.01.2021", "31.02.2022", "01.01.2021"}, {ColumnKind::Time, "09:00", "12:3a0", "12:30"},
         {ColumnKind::Year, "2021", "7", "2021"},      {ColumnKind::Year, "2021", "2o022", "2022"},
-        {ColumnKind::Year, "2021", "0999", "2021"},   {ColumnKind::Week, "05", "9", "09"},
+        {ColumnKind::Year, "2021", "0999", "2021"},   {ColumnKind::Year, "2021", "2020", "2020"}, // 53 weeks
+        {ColumnKind::Week, "05", "9", "09"},
         {ColumnKind::Week, "05", "0", "05"},          {ColumnKind::Week, "01", "54", "05"},
         {ColumnKind::Week, "05", "w", "05"},          {ColumnKind::Week, "05", "53", "53"},
+        // Thousands points only between groups of three; no minus in a prize.
+        {ColumnKind::Money, "0,00", "1.2.3,45", "1.234"}, {ColumnKind::Money, "0,00", "-5", "5"},
+        {ColumnKind::Money, "0,00", "1.234,56", "1.234,56"}, {ColumnKind::Amount, "0,00", "12.34,5", "12.345"},
+        {ColumnKind::Money, "0,00", "5 %", "5"},
     };
     for (const auto& c : cases) {
         const widgets::ColumnKey key = kindKey(c.kind);
@@ -94,6 +123,7 @@ TEST(DataGridCellKinds, ACellTakesOnlyAValueOfItsKind)
 // and the text columns stay free.
 TEST(DataGridCellKinds, WhatACellTakesIsAValueOfItsKind)
 {
+    const RefusalLog quiet;
     widgets::DataGrid grid;
     grid.addColumn(testgrid::kName, QStringLiteral("Name"), 1200);
     grid.setColumnEditable(testgrid::kName, true);
@@ -119,4 +149,129 @@ TEST(DataGridCellKinds, WhatACellTakesIsAValueOfItsKind)
     }
     typeOnCell(grid, testgrid::kName, QStringLiteral("a1,x"));
     EXPECT_EQ(grid.cellText(1, testgrid::kName), QStringLiteral("a1,x"));
+}
+
+namespace {
+
+void pasteKey(QWidget* editor)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(editor, &press);
+}
+
+} // namespace
+
+// A paste is taken whole or refused with a word, never cut to the field or taken as another
+// number: the cell keeps its value when the paste is refused.
+TEST(DataGridCellKinds, APasteIsTakenWholeOrRefused)
+{
+    RefusalLog log;
+    struct Case {
+        ColumnKind kind;
+        int length; // the field's, 0 none
+        const char* before;
+        const char* pasted;
+        const char* after;
+        std::optional<widgets::CellRefusal> refused;
+    };
+    using R = widgets::CellRefusal;
+    const Case cases[] = {
+        {ColumnKind::Money, 12, "0,00", "99999999999999,99", "0,00", R::PasteTooLong},
+        {ColumnKind::Year, 4, "2021", "99999", "2021", R::PasteTooLong},
+        {ColumnKind::Text, 5, "ab", "abcdef", "ab", R::PasteTooLong},
+        {ColumnKind::Money, 0, "0,00", "1.2.3,45", "0,00", R::PasteNoValue},
+        {ColumnKind::Money, 0, "0,00", "-5", "0,00", R::PasteNoValue},
+        {ColumnKind::Text, 0, "ab", "x\ty", "ab", R::PasteNoValue},
+        {ColumnKind::Whole, 0, "7", "1\r\n2", "7", R::PasteNoValue},
+        {ColumnKind::Amount, 0, "0,00", "-5", "-5", std::nullopt},
+        {ColumnKind::Money, 12, "0,00", "1.234,56\r\n", "1.234,56", std::nullopt},
+        {ColumnKind::Week, 2, "01", "7", "07", std::nullopt},
+        {ColumnKind::Text, 5, "ab", "abcde", "abcde", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        widgets::DataGrid grid;
+        grid.addColumn(testgrid::kA, QStringLiteral("x"), 1200, c.kind);
+        grid.setColumnEditable(testgrid::kA, true);
+        if (c.length)
+            grid.setColumnInput(testgrid::kA, QString(), c.length);
+        grid.setRowCount(1);
+        grid.setCellText(1, testgrid::kA, QString::fromUtf8(c.before));
+        kvtest::showWindow(&grid);
+        grid.setFocus();
+        grid.setCurrentCell(1, testgrid::kA);
+        grid.edit(grid.currentIndex());
+        QLineEdit* editor = openEditor(grid);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        log.seen.clear();
+        pasteKey(editor);
+        kvtest::processEvents();
+        kvtest::pressKey(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        kvtest::processEvents();
+        kvtest::processEvents();
+        const std::string what = std::string(c.pasted) + " into kind " + std::to_string(int(c.kind));
+        EXPECT_EQ(grid.cellText(1, testgrid::kA), QString::fromUtf8(c.after)) << what;
+        ASSERT_EQ(log.seen.size(), c.refused ? 1u : 0u) << what;
+        if (c.refused) {
+            EXPECT_EQ(log.seen[0].why, *c.refused) << what;
+            EXPECT_EQ(log.seen[0].limit, c.length) << what;
+        }
+    }
+}
+
+// Enter on a value the cell calls not yet complete says so and keeps the editor open with it;
+// a week after the last week of its row's year is refused, also by a later change of the year.
+TEST(DataGridCellKinds, IncompleteValuesAndWeeksBeyondTheYearAreRefusedWithAWord)
+{
+    RefusalLog log;
+    widgets::DataGrid grid;
+    grid.addColumn(testgrid::kA, QStringLiteral("Jahr"), 1200, ColumnKind::Year);
+    grid.addColumn(testgrid::kB, QStringLiteral("WO"), 1200, ColumnKind::Week);
+    grid.setColumnEditable(testgrid::kA, true);
+    grid.setColumnEditable(testgrid::kB, true);
+    grid.setRowCount(1);
+    grid.setCellText(1, testgrid::kA, QStringLiteral("2025"));
+    grid.setCellText(1, testgrid::kB, QStringLiteral("05"));
+    kvtest::showWindow(&grid);
+    grid.setFocus();
+    grid.setCurrentCell(1, testgrid::kB);
+    kvtest::pressKey(&grid, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QLineEdit* editor = openEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    kvtest::pressKey(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    kvtest::processEvents();
+    ASSERT_EQ(log.seen.size(), 1u);
+    EXPECT_EQ(log.seen[0].why, widgets::CellRefusal::Incomplete);
+    EXPECT_EQ(log.seen[0].text, QStringLiteral("0"));
+    ASSERT_EQ(openEditor(grid), editor); // typed on
+    EXPECT_EQ(editor->text(), QStringLiteral("0"));
+    kvtest::pressKey(editor, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    kvtest::pressKey(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    kvtest::processEvents();
+    kvtest::processEvents();
+    EXPECT_EQ(grid.cellText(1, testgrid::kB), QStringLiteral("07"));
+
+    // 2025 has 52 weeks, 2026 has 53.
+    const struct {
+        const widgets::ColumnKey* key;
+        const char* year;
+        const char* week;
+        const char* typed;
+        bool refused;
+    } steps[] = {{&testgrid::kB, "2025", "07", "53", true}, {&testgrid::kB, "2026", "07", "53", false},
+                 {&testgrid::kA, "2026", "53", "2025", true}, {&testgrid::kA, "2026", "52", "2025", false}};
+    for (const auto& step : steps) {
+        grid.setCellText(1, testgrid::kA, QString::fromLatin1(step.year));
+        grid.setCellText(1, testgrid::kB, QString::fromLatin1(step.week));
+        log.seen.clear();
+        typeOnCell(grid, *step.key, QString::fromLatin1(step.typed));
+        const QString before = QString::fromLatin1(*step.key == testgrid::kA ? step.year : step.week);
+        EXPECT_EQ(grid.cellText(1, *step.key), step.refused ? before : QString::fromLatin1(step.typed)) << step.typed;
+        ASSERT_EQ(log.seen.size(), step.refused ? 1u : 0u) << step.typed;
+        if (step.refused) {
+            EXPECT_EQ(log.seen[0].why, widgets::CellRefusal::WeekOfYear);
+            EXPECT_EQ(log.seen[0].limit, 2025);
+        }
+    }
 }

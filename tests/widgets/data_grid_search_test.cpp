@@ -11,6 +11,13 @@ namespace {
 
 QString toolTipOf(const QVariant& v) { return v.toString(); }
 
+// Lets a search of virtual rows run its turns to the end.
+void finishSearches(const widgets::DataGrid& grid)
+{
+    while (grid.searching())
+        kvtest::processEvents();
+}
+
 } // namespace
 
 TEST(DataGridColumns, TagIsTheCellsFallbackTooltipAndToolTipTextTheHeaders)
@@ -94,12 +101,14 @@ TEST(DataGridSearchRow, TypingFindsTheFirstRowBeginningWithTheTextInThatColumn)
         edit->clear();
         asked = 0;
         kvtest::typeText(edit, QString::fromLatin1(s.typed), true, false);
+        finishSearches(grid);
         EXPECT_EQ(grid.currentRowNumber(), s.currentRow) << s.column.text().toStdString() << " " << s.typed;
     }
     // The virtual rows are asked up to the first hit only.
     grid.filterEdit(testgrid::kNr)->clear();
     asked = 0;
     grid.filterEdit(testgrid::kNr)->setText(QStringLiteral("2000"));
+    finishSearches(grid);
     EXPECT_EQ(grid.currentRowNumber(), 2000);
     EXPECT_LE(asked, 2001);
     EXPECT_EQ(grid.cellToolTip(2000, testgrid::kNr), QStringLiteral("Reihe 2000")); // drawn whole again
@@ -170,13 +179,47 @@ TEST(DataGridKeyboardSearch, VirtualRowsAreSearchedWithoutBuildingTheirLines)
     kvtest::processEvents();
     lines = 0;
     kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("x"));
-    kvtest::processEvents();
+    finishSearches(grid);
     EXPECT_EQ(grid.currentRowNumber(), 7);
     kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("y"));
-    kvtest::processEvents();
+    finishSearches(grid);
     EXPECT_EQ(grid.currentRowNumber(), 400000);
     kvtest::pressKey(&grid, 0, Qt::NoModifier, QStringLiteral("q"));
-    kvtest::processEvents();
+    finishSearches(grid);
     EXPECT_EQ(grid.currentRowNumber(), 400000); // nothing found: the row stays
     EXPECT_LT(lines, 200); // the lines drawn, never one for each row
+}
+
+// Keys typed into a grid of 3^15 virtual rows: each key returns to the window's events while
+// its search still runs, the keys typed meanwhile wait for their turn in order, and the
+// search text grows from key to key however long a search takes, so that the typed number's
+// row is found and not the row of a last digit alone.
+TEST(DataGridKeyboardSearch, KeysTypedWhileTheRowsAreSearchedFindTheTypedRow)
+{
+    widgets::DataGrid grid;
+    grid.addColumn(testgrid::kNr, QStringLiteral("Reihe"), 1200);
+    const int rows = 14348907;
+    grid.setVirtualRows(rows, [](int row, std::vector<widgets::GridCell>& cells) { cells[1].text = QString::number(row); });
+    grid.resize(600, 300);
+    kvtest::showWindow(&grid);
+    grid.setFocus();
+    grid.setCurrentCell(1, testgrid::kNr);
+    kvtest::processEvents();
+    bool returnedWhileSearching = false;
+    for (const QChar c : QStringLiteral("14348907")) {
+        kvtest::pressKey(&grid, 0, Qt::NoModifier, QString(c));
+        returnedWhileSearching = returnedWhileSearching || grid.searching();
+    }
+    // The last rows are millions of rows after the first ones found.
+    EXPECT_TRUE(returnedWhileSearching);
+    finishSearches(grid);
+    EXPECT_EQ(grid.currentRowNumber(), rows);
+    EXPECT_EQ(grid.searchText(), QStringLiteral("14348907"));
+
+    // A search row's new text replaces the one still searched.
+    grid.setFilterVisible(true);
+    grid.filterEdit(testgrid::kNr)->setText(QStringLiteral("9999999"));
+    grid.filterEdit(testgrid::kNr)->setText(QStringLiteral("77"));
+    finishSearches(grid);
+    EXPECT_EQ(grid.currentRowNumber(), 77);
 }
