@@ -6,7 +6,8 @@ While a file LANGSAM lies in a folder, a file fetched from it comes one byte a s
 While a file HALB lies in a folder, a file stored there keeps only its first half; while
 OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
 file there gets no answer; while STILL_NACH_DATEN lies there, a file stored there is taken
-whole and then the server says nothing more on that connection. Every command received is
+whole and then the server says nothing more on that connection. While a file TRAEGE lies in
+ROOT, every command is answered 0.15 s late, as by a far server. Every command received is
 printed as "CMD <command>"."""
 import os
 import sys
@@ -39,6 +40,9 @@ class Handler(TLS_FTPHandler if tls else FTPHandler):
 
     def pre_process_command(self, line, cmd, arg):
         print("CMD", cmd, flush=True)
+        if os.path.exists(os.path.join(root, "TRAEGE")):
+            self.ioloop.call_later(0.15, super().pre_process_command, line, cmd, arg)
+            return None
         return super().pre_process_command(line, cmd, arg)
 
     def ftp_RETR(self, file):
