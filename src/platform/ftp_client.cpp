@@ -96,7 +96,6 @@ using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 struct CertificateNote {
     QString subject;
 };
-thread_local CertificateNote* t_certificate = nullptr;
 
 QString nameText(X509_NAME* name)
 {
@@ -112,24 +111,15 @@ QString nameText(X509_NAME* name)
 }
 
 // Notes the subject of the server's own certificate and leaves the verdict to OpenSSL.
+// The note of the transfer hangs at the SSL context (its application data).
 int noteCertificate(int preverified, X509_STORE_CTX* store)
 {
-    if (t_certificate && X509_STORE_CTX_get_error_depth(store) == 0)
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* note = ssl ? static_cast<CertificateNote*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
+    if (note && X509_STORE_CTX_get_error_depth(store) == 0)
         if (X509* cert = X509_STORE_CTX_get_current_cert(store))
-            t_certificate->subject = nameText(X509_get_subject_name(cert));
+            note->subject = nameText(X509_get_subject_name(cert));
     return preverified;
-}
-
-// curl has set up verification and the system's store; the endpoint's certificate file is
-// added to that store, never put in its place.
-CURLcode prepareTls(CURL*, void* sslCtx, void* caFile)
-{
-    auto* ctx = static_cast<SSL_CTX*>(sslCtx);
-    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), &noteCertificate);
-    const auto* file = static_cast<const QByteArray*>(caFile);
-    if (!file->isEmpty() && X509_STORE_load_file(SSL_CTX_get_cert_store(ctx), file->constData()) != 1)
-        return CURLE_SSL_CACERT_BADFILE;
-    return CURLE_OK;
 }
 
 // The state a transfer's thread shares with the thread that waits for it: the bytes so far,
@@ -161,6 +151,19 @@ struct Watch {
             shutdown(s, SHUT_RDWR);
     }
 };
+
+// curl has set up verification (the system's store is read into the same store later); the
+// endpoint's certificate file is added to that store, never put in its place.
+CURLcode prepareTls(CURL*, void* sslCtx, void* w)
+{
+    auto* ctx = static_cast<SSL_CTX*>(sslCtx);
+    auto* watch = static_cast<Watch*>(w);
+    SSL_CTX_set_app_data(ctx, &watch->certificate);
+    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), &noteCertificate);
+    if (!watch->caFile.isEmpty() && X509_STORE_load_file(SSL_CTX_get_cert_store(ctx), watch->caFile.constData()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
 
 curl_socket_t openSocket(void* w, curlsocktype, curl_sockaddr* address)
 {
@@ -215,7 +218,7 @@ Handle open(const FtpEndpoint& ep, const QByteArray& url, Watch& watch)
     curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(ep.allowPlain ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     watch.caFile = ep.caFile.isEmpty() ? QByteArray() : QFile::encodeName(ep.caFile);
     curl_easy_setopt(h.get(), CURLOPT_SSL_CTX_FUNCTION, &prepareTls);
-    curl_easy_setopt(h.get(), CURLOPT_SSL_CTX_DATA, &watch.caFile);
+    curl_easy_setopt(h.get(), CURLOPT_SSL_CTX_DATA, &watch);
     // A store with the extra file is this transfer's alone.
     if (!watch.caFile.isEmpty())
         curl_easy_setopt(h.get(), CURLOPT_CA_CACHE_TIMEOUT, 0L);
@@ -339,11 +342,7 @@ CURLcode drive(CURL* h, const FtpTransferLimits& limits, Watch& watch)
     watch.sign();
     std::promise<CURLcode> done;
     std::future<CURLcode> result = done.get_future();
-    std::thread worker([h, &watch, &done] {
-        t_certificate = &watch.certificate;
-        done.set_value(curl_easy_perform(h));
-        t_certificate = nullptr;
-    });
+    std::thread worker([h, &done] { done.set_value(curl_easy_perform(h)); });
     const qint64 stallMs = qint64(limits.stallSeconds) * 1000, totalMs = qint64(limits.totalSeconds) * 1000;
     while (result.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
         if (limits.turn && !limits.turn(watch.bytes) && !watch.cancelled)
