@@ -7,8 +7,22 @@
 
 #include <curl/curl.h>
 
+#include <QFile>
+
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace platform {
 
@@ -78,7 +92,119 @@ size_t supply(char* buffer, size_t size, size_t n, void* source)
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-Handle open(const FtpEndpoint& ep, const QByteArray& url)
+// What the transfer's thread learns of the server's certificate while OpenSSL verifies it.
+struct CertificateNote {
+    QString subject;
+};
+
+QString nameText(X509_NAME* name)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    if (!bio)
+        return QString();
+    X509_NAME_print_ex(bio, name, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    const long n = BIO_get_mem_data(bio, &data);
+    QString text = QString::fromUtf8(data, qsizetype(n));
+    BIO_free(bio);
+    return text;
+}
+
+// Notes the subject of the server's own certificate and leaves the verdict to OpenSSL.
+// The note of the transfer hangs at the SSL context (its application data).
+int noteCertificate(int preverified, X509_STORE_CTX* store)
+{
+    auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    auto* note = ssl ? static_cast<CertificateNote*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
+    if (note && X509_STORE_CTX_get_error_depth(store) == 0)
+        if (X509* cert = X509_STORE_CTX_get_current_cert(store))
+            note->subject = nameText(X509_get_subject_name(cert));
+    return preverified;
+}
+
+// The state a transfer's thread shares with the thread that waits for it: the bytes so far,
+// the last sign of life of the server, the sockets (so that a cancel or a stall can end the
+// transfer in any phase, whatever curl waits for) and why it was ended.
+struct Watch {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<qint64> bytes{0};
+    std::atomic<qint64> lastSign{0}; // ms since start
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> stalled{false};
+    Clock::time_point start = Clock::now();
+    std::mutex socketsLock;
+    std::set<curl_socket_t> sockets;
+    CertificateNote certificate;
+    QByteArray caFile;
+
+    qint64 sinceStart() const
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    }
+    void sign() { lastSign = sinceStart(); }
+    // Ends the transfer: its sockets are shut down, so that curl's next wait ends at once.
+    void end(std::atomic<bool>& why)
+    {
+        why = true;
+        const std::lock_guard<std::mutex> lock(socketsLock);
+        for (const curl_socket_t s : sockets)
+            shutdown(s, SHUT_RDWR);
+    }
+};
+
+// curl has set up verification (the system's store is read into the same store later); the
+// endpoint's certificate file is added to that store, never put in its place.
+CURLcode prepareTls(CURL*, void* sslCtx, void* w)
+{
+    auto* ctx = static_cast<SSL_CTX*>(sslCtx);
+    auto* watch = static_cast<Watch*>(w);
+    SSL_CTX_set_app_data(ctx, &watch->certificate);
+    SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), &noteCertificate);
+    if (!watch->caFile.isEmpty() && X509_STORE_load_file(SSL_CTX_get_cert_store(ctx), watch->caFile.constData()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+curl_socket_t openSocket(void* w, curlsocktype, curl_sockaddr* address)
+{
+    auto* watch = static_cast<Watch*>(w);
+    const std::lock_guard<std::mutex> lock(watch->socketsLock);
+    if (watch->cancelled || watch->stalled)
+        return CURL_SOCKET_BAD;
+    const curl_socket_t s = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (s != CURL_SOCKET_BAD)
+        watch->sockets.insert(s);
+    return s;
+}
+
+int closeSocket(void* w, curl_socket_t s)
+{
+    auto* watch = static_cast<Watch*>(w);
+    const std::lock_guard<std::mutex> lock(watch->socketsLock);
+    watch->sockets.erase(s);
+    return close(s);
+}
+
+// Every reply line of the server and every byte that moves is a sign of life.
+int noteTraffic(CURL*, curl_infotype type, char*, size_t, void* w)
+{
+    if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_DATA_OUT || type == CURLINFO_SSL_DATA_IN)
+        static_cast<Watch*>(w)->sign();
+    return 0;
+}
+
+int progress(void* w, curl_off_t dlNow, curl_off_t, curl_off_t ulNow, curl_off_t)
+{
+    auto* watch = static_cast<Watch*>(w);
+    const qint64 moved = qint64(dlNow + ulNow);
+    if (moved > watch->bytes) {
+        watch->bytes = moved;
+        watch->sign();
+    }
+    return watch->cancelled || watch->stalled ? 1 : 0;
+}
+
+Handle open(const FtpEndpoint& ep, const QByteArray& url, Watch& watch)
 {
     static const CurlGlobal global; // curl set up once per process, before the first handle
     Handle h(curl_easy_init(), &curl_easy_cleanup);
@@ -90,33 +216,112 @@ Handle open(const FtpEndpoint& ep, const QByteArray& url)
     curl_easy_setopt(h.get(), CURLOPT_PASSWORD, pass.constData());
     // Without TLS the password would go out in clear: only where the user allowed it.
     curl_easy_setopt(h.get(), CURLOPT_USE_SSL, long(ep.allowPlain ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    watch.caFile = ep.caFile.isEmpty() ? QByteArray() : QFile::encodeName(ep.caFile);
+    curl_easy_setopt(h.get(), CURLOPT_SSL_CTX_FUNCTION, &prepareTls);
+    curl_easy_setopt(h.get(), CURLOPT_SSL_CTX_DATA, &watch);
+    // A store with the extra file is this transfer's alone.
+    if (!watch.caFile.isEmpty())
+        curl_easy_setopt(h.get(), CURLOPT_CA_CACHE_TIMEOUT, 0L);
     curl_easy_setopt(h.get(), CURLOPT_FTP_USE_EPSV, 1L);
     curl_easy_setopt(h.get(), CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(h.get(), CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
     curl_easy_setopt(h.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_OPENSOCKETFUNCTION, &openSocket);
+    curl_easy_setopt(h.get(), CURLOPT_OPENSOCKETDATA, &watch);
+    curl_easy_setopt(h.get(), CURLOPT_CLOSESOCKETFUNCTION, &closeSocket);
+    curl_easy_setopt(h.get(), CURLOPT_CLOSESOCKETDATA, &watch);
+    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, &progress);
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFODATA, &watch);
+    // The debug channel only tells when the server last said something; nothing is logged.
+    curl_easy_setopt(h.get(), CURLOPT_DEBUGFUNCTION, &noteTraffic);
+    curl_easy_setopt(h.get(), CURLOPT_DEBUGDATA, &watch);
+    curl_easy_setopt(h.get(), CURLOPT_VERBOSE, 1L);
     return h;
 }
 
-FtpResult finish(CURL* h, CURLcode rc)
+// The cause of a curl result, in the program's terms.
+FtpResult::Cause causeOf(CURLcode rc, long serverCode)
+{
+    using C = FtpResult::Cause;
+    switch (rc) {
+    case CURLE_OK:
+        return C::None;
+    case CURLE_LOGIN_DENIED:
+        return C::LoginRefused;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return C::CertificateUntrusted;
+    case CURLE_SSL_CACERT_BADFILE:
+        return C::CertificateFileUnusable;
+    case CURLE_USE_SSL_FAILED:
+        return C::NoTls;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return C::Timeout;
+    case CURLE_COULDNT_CONNECT:
+        return C::ConnectionRefused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return C::HostUnknown;
+    case CURLE_REMOTE_ACCESS_DENIED: // curl's answer to a refused CWD
+        return C::FolderMissing;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return C::FileMissing;
+    case CURLE_FILESIZE_EXCEEDED:
+        return C::TooLarge;
+    case CURLE_WRITE_ERROR:
+    case CURLE_READ_ERROR:
+        return C::LocalFile;
+    default:
+        // A server that closes the line after "530" leaves curl without the login.
+        return serverCode == 530 ? C::LoginRefused : C::Other;
+    }
+}
+
+// A short German status of the cause; never a text of the library, never a credential.
+QString causeStatus(FtpResult::Cause cause, long serverCode)
+{
+    using C = FtpResult::Cause;
+    switch (cause) {
+    case C::None: return QStringLiteral("Ok");
+    case C::LoginRefused: return QStringLiteral("Anmeldung abgelehnt");
+    case C::CertificateUntrusted: return QStringLiteral("Zertifikat des Servers nicht vertrauenswürdig");
+    case C::CertificateFileUnusable: return QStringLiteral("Zertifikatsdatei nicht lesbar");
+    case C::NoTls: return QStringLiteral("Der Server bietet keine verschlüsselte Verbindung an");
+    case C::Timeout: return QStringLiteral("Zeitüberschreitung");
+    case C::ConnectionRefused: return QStringLiteral("Verbindung abgelehnt");
+    case C::HostUnknown: return QStringLiteral("Server nicht gefunden");
+    case C::FolderMissing: return QStringLiteral("Verzeichnis nicht vorhanden");
+    case C::FileMissing: return QStringLiteral("Datei nicht vorhanden");
+    case C::Cancelled: return QStringLiteral("Abgebrochen");
+    case C::TooLarge: return QStringLiteral("Die Datei ist zu groß");
+    case C::LocalFile: return QStringLiteral("Die Datei konnte nicht gelesen oder gespeichert werden");
+    case C::Incomplete: return QStringLiteral("Die Datei ist auf dem Server nicht vollständig angekommen.");
+    case C::Other: break;
+    }
+    return serverCode > 0 ? QStringLiteral("Übertragungsfehler (Antwort des Servers: %1)").arg(serverCode)
+                          : QStringLiteral("Übertragungsfehler");
+}
+
+FtpResult finish(CURL* h, CURLcode rc, const Watch& watch)
 {
     FtpResult r;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.serverCode);
     r.ok = rc == CURLE_OK;
-    r.folderMissing = rc == CURLE_REMOTE_ACCESS_DENIED; // curl's answer to a refused CWD
+    r.cause = causeOf(rc, r.serverCode);
+    r.folderMissing = r.cause == FtpResult::Cause::FolderMissing;
     // curl ends before the login when TLS is required and the server declines it.
-    r.noTls = rc == CURLE_USE_SSL_FAILED;
-    // curl's own texts name the cause, never the credentials.
-    r.status = r.ok      ? QStringLiteral("Ok")
-               : r.noTls ? QStringLiteral("Der Server bietet keine verschlüsselte Verbindung an")
-                         : QString::number(r.serverCode) + u' ' + QString::fromUtf8(curl_easy_strerror(rc));
+    r.noTls = r.cause == FtpResult::Cause::NoTls;
+    r.certificateSubject = watch.certificate.subject;
+    if (r.cause == FtpResult::Cause::Timeout)
+        r.stop = FtpResult::Stop::TooSlow;
+    r.status = causeStatus(r.cause, r.serverCode);
     return r;
 }
 
-// The server's silence and a stalled line end the transfer after limits.stallSeconds.
+// curl's own limits back up the watch's: a server trickling bytes holds nobody up.
 void applyLimits(CURL* h, const FtpTransferLimits& limits)
 {
     if (limits.stallSeconds > 0) {
-        // Any line a player uses carries far more; a server trickling bytes holds nobody up.
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 100L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(limits.stallSeconds));
         curl_easy_setopt(h, CURLOPT_FTP_RESPONSE_TIMEOUT, long(limits.stallSeconds));
@@ -126,52 +331,45 @@ void applyLimits(CURL* h, const FtpTransferLimits& limits)
         curl_easy_setopt(h, CURLOPT_TIMEOUT, long(limits.totalSeconds));
 }
 
-// Runs the transfer of h in small steps, so that the caller's window is served meanwhile
-// (limits.turn, told `bytes`); a cancel there ends it with CURLE_ABORTED_BY_CALLBACK.
-CURLcode drive(CURL* h, const FtpTransferLimits& limits, const qint64& bytes, bool& cancelled)
+// Runs the transfer of h on a thread of its own while this thread waits for it, serving the
+// caller (limits.turn) about every 30 ms. A cancel there, silence of the server for the stall
+// time or the total time ends the transfer in whatever phase it is.
+CURLcode drive(CURL* h, const FtpTransferLimits& limits, Watch& watch)
 {
-    cancelled = false;
-    CURLcode rc = CURLE_OK;
-    CURLM* multi = curl_multi_init();
-    if (!multi)
-        return CURLE_OUT_OF_MEMORY;
-    curl_multi_add_handle(multi, h);
-    for (;;) {
-        int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            rc = CURLE_RECV_ERROR;
-            break;
-        }
-        if (running == 0) {
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
-                if (msg->msg == CURLMSG_DONE)
-                    rc = msg->data.result;
-            break;
-        }
-        if (limits.turn && !limits.turn(bytes)) {
-            cancelled = true;
-            rc = CURLE_ABORTED_BY_CALLBACK;
-            break;
-        }
-        curl_multi_poll(multi, nullptr, 0, 30, nullptr);
+    watch.cancelled = false;
+    watch.stalled = false;
+    watch.start = Watch::Clock::now();
+    watch.sign();
+    std::promise<CURLcode> done;
+    std::future<CURLcode> result = done.get_future();
+    std::thread worker([h, &done] { done.set_value(curl_easy_perform(h)); });
+    const qint64 stallMs = qint64(limits.stallSeconds) * 1000, totalMs = qint64(limits.totalSeconds) * 1000;
+    while (result.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
+        if (limits.turn && !limits.turn(watch.bytes) && !watch.cancelled)
+            watch.end(watch.cancelled);
+        const qint64 now = watch.sinceStart();
+        if (!watch.cancelled && !watch.stalled &&
+            ((stallMs > 0 && now - watch.lastSign > stallMs) || (totalMs > 0 && now > totalMs)))
+            watch.end(watch.stalled);
     }
-    curl_multi_remove_handle(multi, h);
-    curl_multi_cleanup(multi);
-    return rc;
+    worker.join();
+    return result.get();
 }
 
 // The result of a driven transfer, with the stops a caller tells apart.
-FtpResult finishDriven(CURL* h, CURLcode rc, bool cancelled)
+FtpResult finishDriven(CURL* h, CURLcode rc, const Watch& watch)
 {
-    FtpResult r = finish(h, rc);
-    if (cancelled) {
+    FtpResult r = finish(h, rc, watch);
+    if (r.ok)
+        return r;
+    if (watch.cancelled) {
         r.stop = FtpResult::Stop::Cancelled;
-        r.status = QStringLiteral("Abgebrochen");
-    } else if (rc == CURLE_OPERATION_TIMEDOUT) {
+        r.cause = FtpResult::Cause::Cancelled;
+    } else if (watch.stalled) {
         r.stop = FtpResult::Stop::TooSlow;
-        r.status = QStringLiteral("Zeitüberschreitung");
+        r.cause = FtpResult::Cause::Timeout;
     }
+    r.status = causeStatus(r.cause, r.serverCode);
     return r;
 }
 
@@ -190,53 +388,59 @@ size_t collectCapped(char* data, size_t size, size_t n, void* target)
     return size * n;
 }
 
-FtpResult failed(const QString& why) { return {false, 0, why}; }
+FtpResult failed(FtpResult::Cause cause, const QString& why)
+{
+    FtpResult r;
+    r.cause = cause;
+    r.status = why;
+    return r;
+}
 
 } // namespace
 
 FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder, const FtpTransferLimits& limits)
 {
-    auto h = open(ep, ftpUrl(ep, folder, QString()));
+    Watch watch;
+    auto h = open(ep, ftpUrl(ep, folder, QString()), watch);
     if (!h)
-        return failed(QStringLiteral("Fehler beim Verbindungsaufbau!"));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Fehler beim Verbindungsaufbau!"));
     QByteArray listing;
     curl_easy_setopt(h.get(), CURLOPT_DIRLISTONLY, 1L);
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &listing);
     applyLimits(h.get(), limits);
-    bool cancelled = false;
-    const qint64 none = 0;
-    const CURLcode rc = drive(h.get(), limits, none, cancelled);
-    return finishDriven(h.get(), rc, cancelled);
+    const CURLcode rc = drive(h.get(), limits, watch);
+    return finishDriven(h.get(), rc, watch);
 }
 
 FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QString& name, const QString& localPath,
                       const FtpTransferLimits& limits)
 {
     if (folder.isEmpty() || name.isEmpty())
-        return failed(QStringLiteral("Übertragungsfehler"));
-    auto h = open(ep, ftpUrl(ep, folder, name));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler"));
+    Watch watch;
+    auto h = open(ep, ftpUrl(ep, folder, name), watch);
     if (!h)
-        return failed(QStringLiteral("Übertragungsfehler"));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler"));
     StreamedFileWriter writer(localPath);
     if (!writer.ok())
-        return failed(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
+        return failed(FtpResult::Cause::LocalFile, QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
     Received received{&writer, limits.maxBytes};
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &toFile);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &received);
     if (limits.maxBytes > 0)
         curl_easy_setopt(h.get(), CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
     applyLimits(h.get(), limits);
-    bool cancelled = false;
-    const CURLcode rc = drive(h.get(), limits, received.bytes, cancelled);
-    FtpResult r = finishDriven(h.get(), rc, cancelled);
-    if (!cancelled && (received.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)) {
+    const CURLcode rc = drive(h.get(), limits, watch);
+    FtpResult r = finishDriven(h.get(), rc, watch);
+    if (!watch.cancelled && (received.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)) {
         r.ok = false;
         r.stop = FtpResult::Stop::TooLarge;
+        r.cause = FtpResult::Cause::TooLarge;
         r.status = QStringLiteral("Die Datei ist zu groß");
     }
     if (r.ok && !writer.commit())
-        r = failed(QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
+        r = failed(FtpResult::Cause::LocalFile, QStringLiteral("Die Datei konnte nicht gespeichert werden: ") + localPath);
     return r;
 }
 
@@ -245,10 +449,11 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
 {
     const auto bytes = readWholeFile(localPath);
     if (!bytes || remoteName.isEmpty())
-        return failed(QStringLiteral("Übertragungsfehler!"));
-    auto h = open(ep, ftpUrl(ep, folder, remoteName));
+        return failed(FtpResult::Cause::LocalFile, QStringLiteral("Übertragungsfehler!"));
+    Watch watch;
+    auto h = open(ep, ftpUrl(ep, folder, remoteName), watch);
     if (!h)
-        return failed(QStringLiteral("Übertragungsfehler!"));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler!"));
     Upload up{*bytes};
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, &supply);
@@ -258,9 +463,8 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &ignored);
     applyLimits(h.get(), limits);
-    bool cancelled = false;
-    const CURLcode sentRc = drive(h.get(), limits, up.pos, cancelled);
-    FtpResult r = finishDriven(h.get(), sentRc, cancelled);
+    const CURLcode sentRc = drive(h.get(), limits, watch);
+    FtpResult r = finishDriven(h.get(), sentRc, watch);
     if (!r.ok)
         return r;
 
@@ -268,7 +472,7 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     // tells whether all of it arrived.
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(h.get(), CURLOPT_NOBODY, 1L);
-    CURLcode rc = drive(h.get(), limits, up.pos, cancelled);
+    CURLcode rc = drive(h.get(), limits, watch);
     curl_off_t stored = -1;
     if (rc == CURLE_OK)
         curl_easy_getinfo(h.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stored);
@@ -279,14 +483,15 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
         curl_easy_setopt(h.get(), CURLOPT_NOBODY, 0L);
         curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collectCapped);
         curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &back);
-        rc = drive(h.get(), limits, up.pos, cancelled);
+        rc = drive(h.get(), limits, watch);
         stored = back.bytes.size();
         whole = rc == CURLE_OK && back.bytes == up.bytes;
     }
-    if (cancelled || (rc != CURLE_OK && rc != CURLE_REMOTE_FILE_NOT_FOUND && rc != CURLE_WRITE_ERROR))
-        return finishDriven(h.get(), rc, cancelled);
+    if (watch.cancelled || watch.stalled || (rc != CURLE_OK && rc != CURLE_REMOTE_FILE_NOT_FOUND && rc != CURLE_WRITE_ERROR))
+        return finishDriven(h.get(), rc, watch);
     if (!whole) {
         r.ok = false;
+        r.cause = FtpResult::Cause::Incomplete;
         r.status = rc == CURLE_REMOTE_FILE_NOT_FOUND ? QStringLiteral("Die Datei ist auf dem Server nicht angekommen.")
                    : stored == curl_off_t(up.bytes.size())
                        ? QStringLiteral("Die Datei ist auf dem Server verändert angekommen.")
@@ -297,25 +502,44 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     return r;
 }
 
-FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name)
+FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name, const FtpTransferLimits& limits)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\r') || name.contains(u'\n'))
-        return failed(QStringLiteral("Fehler beim Löschen auf dem Server!"));
-    auto h = open(ep, ftpUrl(ep, folder, QString()));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Fehler beim Löschen auf dem Server!"));
+    Watch watch;
+    auto h = open(ep, ftpUrl(ep, folder, QString()), watch);
     if (!h)
-        return failed(QStringLiteral("Fehler beim Löschen auf dem Server!"));
+        return failed(FtpResult::Cause::Other, QStringLiteral("Fehler beim Löschen auf dem Server!"));
+    applyLimits(h.get(), limits);
+    // The folder's names first: a file that is not there is deleted already.
+    QByteArray listing;
+    curl_easy_setopt(h.get(), CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &listing);
+    FtpResult r = finishDriven(h.get(), drive(h.get(), limits, watch), watch);
+    if (!r.ok)
+        return r;
+    const QByteArray wanted = name.toUtf8();
+    bool there = false;
+    for (QByteArray line : listing.split('\n')) {
+        line = line.trimmed();
+        // Some servers list a folder's names with the folder in front.
+        there = there || line == wanted || line.endsWith('/' + wanted);
+    }
+    if (!there) {
+        r.alreadyGone = true;
+        return r;
+    }
     // QUOTE commands run before the change of folder: name the file with its folder.
     QString path = folder;
     if (!path.endsWith(u'/'))
         path += u'/';
     const QByteArray command = "DELE " + (path + name).toUtf8();
     curl_slist* cmds = curl_slist_append(nullptr, command.constData());
-    QByteArray listing;
     curl_easy_setopt(h.get(), CURLOPT_QUOTE, cmds);
     curl_easy_setopt(h.get(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
-    curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &listing);
-    FtpResult r = finish(h.get(), curl_easy_perform(h.get()));
+    r = finishDriven(h.get(), drive(h.get(), limits, watch), watch);
+    curl_easy_setopt(h.get(), CURLOPT_QUOTE, nullptr);
     curl_slist_free_all(cmds);
     return r;
 }

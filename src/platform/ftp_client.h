@@ -17,6 +17,9 @@ struct FtpEndpoint {
     // Plain FTP when the server offers no TLS: the password and the files then cross the
     // network unencrypted. Off, a server without TLS is refused before the login.
     bool allowPlain = false;
+    // A certificate file (PEM) trusted besides the system's store, for a server behind a private
+    // or company certificate; the server's certificate is verified all the same.
+    QString caFile;
 };
 
 struct FtpResult {
@@ -27,14 +30,35 @@ struct FtpResult {
     bool noTls = false;         // the server offers no TLS and plain FTP is not allowed: nothing was sent
     // Why a transfer stopped before its end, besides a failure of the server or the line.
     enum class Stop { None, TooLarge, TooSlow, Cancelled } stop = Stop::None;
+    // What went wrong, as far as the client could tell.
+    enum class Cause {
+        None,
+        LoginRefused,           // the server refused the user name or the password
+        CertificateUntrusted,   // the server's certificate was not verified: nothing was sent
+        CertificateFileUnusable, // the certificate file to trust could not be read
+        NoTls,                  // see noTls
+        Timeout,                // the server stopped answering or the line stalled (Stop::TooSlow)
+        ConnectionRefused,      // nobody takes connections at that host and port
+        HostUnknown,            // the host name did not resolve (no network, a typo)
+        FolderMissing,          // see folderMissing
+        FileMissing,            // the server has no such file
+        Incomplete,             // a stored file is not on the server whole (status tells how)
+        Cancelled,
+        TooLarge,
+        LocalFile,              // the local file could not be read or written
+        Other,
+    } cause = Cause::None;
+    QString certificateSubject; // the subject of the server's certificate, when one came
+    bool alreadyGone = false;   // a delete found no such file: the wanted state already
 };
 
-// Bounds of one transfer; zero means none. `turn` is called about every 30 ms while the
-// transfer runs (the caller serves its event loop there) with the bytes received or sent so
-// far; false cancels the transfer.
+// Bounds of one transfer; zero means none. The transfer runs on a thread of its own while the
+// calling thread waits: `turn` is called there about every 30 ms (the caller serves its event
+// loop) with the bytes received or sent so far; false cancels the transfer, which then ends
+// within about a second whatever it was waiting for.
 struct FtpTransferLimits {
     qint64 maxBytes = 0;   // downloads only
-    int stallSeconds = 0;  // stopped when the server answers nothing or the data stall for this long
+    int stallSeconds = 0;  // stopped when the server answers nothing and no data move for this long
     int totalSeconds = 0;
     std::function<bool(qint64 received)> turn;
 };
@@ -50,7 +74,7 @@ FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QStrin
 // (SIZE; a read-back where the server has no SIZE): ok only when all of the file is there.
 FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName,
                     const FtpTransferLimits& limits = {});
-// Deletes folder/name.
-FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name);
+// Deletes folder/name; a file the folder does not hold is gone already (ok, alreadyGone).
+FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name, const FtpTransferLimits& limits = {});
 
 } // namespace platform

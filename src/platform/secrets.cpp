@@ -37,6 +37,12 @@ public:
         job.setTextData(secret);
         return run(job, key);
     }
+
+    bool remove(const QString& key) override
+    {
+        QKeychain::DeletePasswordJob job(kService);
+        return run(job, key) || job.error() == QKeychain::EntryNotFound;
+    }
 };
 
 // The system's keyring, unless a test installed a store of its own.
@@ -62,5 +68,6 @@ SecretStore& store()
 void installSecretStore(SecretStore* s) { secretStores().installed = s; }
 std::optional<QString> readSecret(const QString& key) { return store().read(key); }
 bool writeSecret(const QString& key, const QString& secret) { return store().write(key, secret); }
+bool removeSecret(const QString& key) { return store().remove(key); }
 
 } // namespace platform

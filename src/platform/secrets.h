@@ -13,6 +13,8 @@ public:
     // Nothing when the keyring holds no such entry or does not answer.
     virtual std::optional<QString> read(const QString& key) = 0;
     virtual bool write(const QString& key, const QString& secret) = 0;
+    // True when the entry is gone afterwards (also when there was none).
+    virtual bool remove(const QString& key) = 0;
 };
 
 // Installs a store (not owned); nullptr goes back to the desktop's keyring.
@@ -20,5 +22,6 @@ void installSecretStore(SecretStore* store);
 
 std::optional<QString> readSecret(const QString& key);
 bool writeSecret(const QString& key, const QString& secret);
+bool removeSecret(const QString& key);
 
 } // namespace platform

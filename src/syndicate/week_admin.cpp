@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/numbers.h"
 #include "fixtures/data_service.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -247,11 +248,26 @@ int publishTipFiles(const AdminWeek& week, QStringList& failed)
     // The members fetch the week's tips from the syndicate's server when one is set up.
     const QString section = QStringLiteral("KV3-TG-VEROEFFENTLICHUNG");
     if (!published.isEmpty() && !INI_FUNC_sGetString(section, QStringLiteral("Server"), QString(), g_MAIN_sProgrammIni).trimmed().isEmpty()) {
-        const auto ep = fixtures::serverEndpoint(section);
         const QString remote = INI_FUNC_sGetString(section, QStringLiteral("Ordner"), QString(), g_MAIN_sProgrammIni).trimmed();
-        for (const QString& name : published)
-            if (!ep || !platform::ftpUpload(*ep, p + name, remote, name).ok)
-                failed << name;
+        QString current;
+        const fixtures::TransferView view{QStringLiteral("dlgUpload"), QStringLiteral("Tippdateien veröffentlichen"), [&](qint64 n) {
+                                              return QStringLiteral("Übertrage ") + current + QStringLiteral(" auf den Server ...\r\n") +
+                                                     core::Format(double(n) / 1024.0, u"#,##0") + QStringLiteral(" KB gesendet");
+                                          }};
+        platform::FtpResult r;
+        const auto ep = fixtures::openServer(section, remote, view, r);
+        for (const QString& name : published) {
+            current = name;
+            if (ep && r.stop != platform::FtpResult::Stop::Cancelled)
+                r = fixtures::runTransfer(view, [&](const platform::FtpTransferLimits& limits) {
+                    return platform::ftpUpload(*ep, p + name, remote, name, limits);
+                });
+            if (!ep || !r.ok)
+                failed << name + QStringLiteral(": ") +
+                              (ep ? fixtures::transferCause(section, *ep, r, remote)
+                                  : r.stop == platform::FtpResult::Stop::Cancelled ? QStringLiteral("Die Übertragung wurde abgebrochen.")
+                                                                                   : QStringLiteral("keine Verbindung (") + r.status + u')');
+        }
     }
     return int(published.size());
 }

@@ -3,14 +3,92 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace kvtest {
 
-LocalFtpServer::LocalFtpServer(const QString& user, const QString& password)
+namespace {
+
+bool openssl(const QString& folder, const QStringList& arguments)
 {
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral("openssl"), arguments);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+TestCertificates makeCertificates()
+{
+    static QTemporaryDir dir;
+    TestCertificates c;
+    const QString d = dir.path();
+    QFile ext(d + QStringLiteral("/server.ext"));
+    if (!ext.open(QIODevice::WriteOnly))
+        return c;
+    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nkeyUsage=digitalSignature\nextendedKeyUsage=serverAuth\n");
+    ext.close();
+    const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    c.made = openssl(d, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                            QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem"),
+                                        QStringLiteral("-days"), QStringLiteral("3650"), QStringLiteral("-subj"),
+                                        QStringLiteral("/O=Tippgemeinschaft Test/CN=Test-Zertifizierungsstelle"), QStringLiteral("-addext"),
+                                        QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                                        QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}) &&
+             openssl(d, QStringList{QStringLiteral("req")} + ec +
+                            QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                                        QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                                        QStringLiteral("/O=Tippgemeinschaft Test/CN=127.0.0.1")}) &&
+             openssl(d, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
+                         QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                         QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
+                         QStringLiteral("3650"), QStringLiteral("-extfile"), QStringLiteral("server.ext")});
+    c.caFile = d + QStringLiteral("/ca.pem");
+    c.serverCert = d + QStringLiteral("/server.pem");
+    c.serverKey = d + QStringLiteral("/server.key");
+    return c;
+}
+
+} // namespace
+
+const TestCertificates& testCertificates()
+{
+    static const TestCertificates c = makeCertificates();
+    return c;
+}
+
+SilentPort::SilentPort() : fd(socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), n) == 0 && listen(fd, 8) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+}
+
+SilentPort::~SilentPort()
+{
+    if (fd >= 0)
+        close(fd);
+}
+
+LocalFtpServer::LocalFtpServer(const QString& user, const QString& password, Tls tls)
+{
+    QStringList arguments{QStringLiteral(KV_SOURCE_DIR "/tests/support/ftp_server.py"), dir_.path(), user, password};
+    if (tls == Tls::On) {
+        const TestCertificates& c = testCertificates();
+        if (!c.made)
+            return;
+        arguments << c.serverCert << c.serverKey;
+    }
     // Debian's interpreter: the first python3 on PATH may lack the library.
-    process_.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral(KV_SOURCE_DIR "/tests/support/ftp_server.py"), dir_.path(), user, password});
+    process_.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!process_.waitForStarted(10000))
         return;
     while (process_.waitForReadyRead(10000)) {

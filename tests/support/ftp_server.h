@@ -7,9 +7,21 @@
 
 namespace kvtest {
 
+// A certificate authority of the tests' own and a server certificate it signed for 127.0.0.1
+// (subject "CN=127.0.0.1,O=Tippgemeinschaft Test"), made with openssl once per test binary.
+struct TestCertificates {
+    QString caFile;     // the authority's certificate (PEM): trusting it trusts the server
+    QString serverCert; // the server's certificate and key (PEM)
+    QString serverKey;
+    bool made = false;
+};
+const TestCertificates& testCertificates();
+
 class LocalFtpServer {
 public:
-    LocalFtpServer(const QString& user = QStringLiteral("tipper"), const QString& password = QStringLiteral("geheim"));
+    enum class Tls { Off, On }; // On: AUTH TLS with the certificate of testCertificates()
+    LocalFtpServer(const QString& user = QStringLiteral("tipper"), const QString& password = QStringLiteral("geheim"),
+                   Tls tls = Tls::Off);
     ~LocalFtpServer();
     LocalFtpServer(const LocalFtpServer&) = delete;
     LocalFtpServer& operator=(const LocalFtpServer&) = delete;
@@ -28,6 +40,16 @@ private:
     QProcess process_;
     QStringList commands_; // read from the server so far
     int port_ = 0;
+};
+
+// A port on 127.0.0.1 that takes connections and never says a word.
+struct SilentPort {
+    SilentPort();
+    ~SilentPort();
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int fd = -1;
+    int port = 0;
 };
 
 } // namespace kvtest

@@ -1,10 +1,14 @@
 """A local FTP server for the tests: serves ROOT to USER/PASSWORD on 127.0.0.1 and a free
-port, which it prints as "PORT <n>" once it listens. While a file ABBRUCH lies in a
+port, which it prints as "PORT <n>" once it listens. With CERTFILE and KEYFILE it offers TLS
+(AUTH TLS) with that certificate. While a file ABBRUCH lies in a
 folder, fetching a file from that folder makes the server drop every connection at once.
 While a file LANGSAM lies in a folder, a file fetched from it comes one byte a second.
 While a file HALB lies in a folder, a file stored there keeps only its first half; while
 OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
-file there gets no answer. Every command received is printed as "CMD <command>"."""
+file there gets no answer; while STILL_NACH_DATEN lies there, a file stored there is taken
+whole and then the server says nothing more on that connection. While a file TRAEGE lies in
+ROOT, every command is answered 0.15 s late, as by a far server. Every command received is
+printed as "CMD <command>"."""
 import os
 import sys
 
@@ -13,15 +17,32 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, user, password = sys.argv[1:4]
+tls = len(sys.argv) >= 6
+if tls:
+    from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 
 
 def marked(file, marker):
     return os.path.exists(os.path.join(os.path.dirname(file), marker))
 
 
-class Handler(FTPHandler):
+class Handler(TLS_FTPHandler if tls else FTPHandler):
+    mute_after_data = False
+    muted = False
+
+    def respond(self, resp, logfun=None):
+        # The end of a stored file is the first reply that a silent server keeps back.
+        if self.mute_after_data and resp.startswith("226"):
+            self.muted = True
+        if self.muted:
+            return None
+        return super().respond(resp) if logfun is None else super().respond(resp, logfun)
+
     def pre_process_command(self, line, cmd, arg):
         print("CMD", cmd, flush=True)
+        if os.path.exists(os.path.join(root, "TRAEGE")):
+            self.ioloop.call_later(0.15, super().pre_process_command, line, cmd, arg)
+            return None
         return super().pre_process_command(line, cmd, arg)
 
     def ftp_RETR(self, file):
@@ -32,6 +53,7 @@ class Handler(FTPHandler):
     def ftp_STOR(self, file, mode="w"):
         if marked(file, "STILL"):
             return None
+        self.mute_after_data = marked(file, "STILL_NACH_DATEN")
         return super().ftp_STOR(file, mode)
 
     def ftp_SIZE(self, path):
@@ -46,14 +68,26 @@ class Handler(FTPHandler):
                 f.truncate(os.path.getsize(file) // 2)
 
 
-class SlowWhenAsked(ThrottledDTPHandler):
+# Sends without the throttled class's own bookkeeping (TLS keeps its own send).
+plain_send = TLS_DTPHandler.send if tls else DTPHandler.send
+
+
+class SlowWhenAsked(TLS_DTPHandler if tls else ThrottledDTPHandler):
+    def readable(self):
+        # A client may secure the data connection before it names the transfer (curl does);
+        # the library would take that for a hang-up and close the connection.
+        if tls and not self.receive and not self._initialized:
+            return self._ssl_accepting or self._ssl_want_read
+        return super().readable()
+
     def send(self, data):
         f = self.file_obj
         if f is not None and os.path.exists(os.path.join(os.path.dirname(f.name), "LANGSAM")):
-            sent = DTPHandler.send(self, data[:1])
-            self._throttle_bandwidth(sent, 1)
+            sent = plain_send(self, data[:1])
+            if hasattr(self, "_throttle_bandwidth"):
+                self._throttle_bandwidth(sent, 1)
             return sent
-        return DTPHandler.send(self, data)
+        return plain_send(self, data)
 
 
 authorizer = DummyAuthorizer()
@@ -61,6 +95,8 @@ authorizer.add_user(user, password, root, perm="elradfmw")
 Handler.authorizer = authorizer
 Handler.dtp_handler = SlowWhenAsked
 Handler.banner = "test server"
+if tls:
+    Handler.certfile, Handler.keyfile = sys.argv[4:6]
 # A refused login is answered at once (the library waits 3 s by default).
 Handler.auth_failed_timeout = 0
 server = FTPServer(("127.0.0.1", 0), Handler)

@@ -1,10 +1,13 @@
 #pragma once
-// Watches a progress box of a running transfer in tests.
+// Watches a progress box of a running transfer, and the window thread meanwhile, in tests.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kvtest {
 
@@ -23,6 +26,7 @@ struct ProgressBoxWatch {
                 QPushButton* button = box->findChild<QPushButton*>();
                 if (cancel && !clicked && button) {
                     clicked = true;
+                    clickedAt.start();
                     button->click();
                 }
             }
@@ -33,6 +37,26 @@ struct ProgressBoxWatch {
     int turns = 0; // the window system was served this often
     bool seen = false;
     bool clicked = false;
+    QElapsedTimer clickedAt; // started with the click
+};
+
+// The longest time the window thread went without serving its events while it lives.
+struct WindowThreadGaps {
+    WindowThreadGaps()
+    {
+        clock.start();
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        timer.start(10);
+    }
+    qint64 longestStop() const { return std::max(longest, clock.elapsed() - last); }
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
 };
 
 } // namespace kvtest

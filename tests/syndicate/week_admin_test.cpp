@@ -2,10 +2,12 @@
 // member notes in the tips and the EGO text files, in a temporary syndicate tree.
 #include "core/bettype_values.h"
 #include "core/main_state.h"
+#include "fixtures/data_service.h"
 #include "platform/profile_file.h"
 #include "support/clock_random.h"
 #include "support/fake_keyring.h"
 #include "support/ftp_server.h"
+#include "support/progress_box_watch.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/qstring_printer.h"
@@ -334,4 +336,66 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
         EXPECT_GE(b->width(), b->sizeHint().width()) << name;
     }
     delete alive.data();
+}
+
+// Publishing the week's tip files runs through the progress box and keeps the window served;
+// a server behind an untrusted certificate and a server that falls silent after taking a file
+// are told with their cause, and each file that did not arrive is listed with it.
+TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
+{
+    kvtest::LocalFtpServer tls(QStringLiteral("tipper"), QStringLiteral("geheim"), kvtest::LocalFtpServer::Tls::On);
+    kvtest::LocalFtpServer plain;
+    ASSERT_TRUE(tls.running() && plain.running());
+    plain.writeFile(QStringLiteral("kv3tg/STILL_NACH_DATEN"), QByteArray());
+    kvtest::FakeKeyring keyring;
+    platform::installSecretStore(&keyring);
+    fixtures::forgetSessionPassword();
+    fixtures::setPasswordPrompt([](const QString&, const QString&) { return std::optional<QString>(); });
+    const fixtures::DownloadLimits saved = fixtures::downloadLimits();
+    fixtures::downloadLimits().stallSeconds = 1;
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    const QString tips = QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/");
+    for (const char* f : {"2021-09-Q25A-13DW.TIPP", "2021-09-Q25A-13DW.TXT", "2021-09-Q25A-13DW3.TIPP", "2021-09-KV3-TG-Q25.INI"})
+        folder.writeText(tips + QLatin1String(f), QLatin1String(f));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    auto* w = new frm3TG;
+    kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
+    const struct {
+        const char* what;
+        int port;
+        const char* section;
+        const char* box;
+        const char* cause;
+    } cases[] = {
+        {"untrusted certificate", tls.port(), "", "Zertifikat nicht vertrauenswürdig",
+         "keine Verbindung (Zertifikat des Servers nicht vertrauenswürdig)"},
+        {"silent after the data", plain.port(), "Unverschlüsselt erlauben=1\r\nHinweis unverschlüsselt anzeigen=0\r\n", nullptr,
+         "Der Server 127.0.0.1 hat nicht mehr geantwortet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        keyring.entries[QStringLiteral("KV3-TG-VEROEFFENTLICHUNG/tipper@127.0.0.1")] = QStringLiteral("geheim");
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                         QStringLiteral("[KV3-TG-VEROEFFENTLICHUNG]\r\nServer=127.0.0.1\r\nPort=%1\r\nBenutzer=tipper\r\nOrdner=kv3tg/\r\n")
+                                 .arg(c.port) +
+                             QString::fromUtf8(c.section));
+        platform::profileClearCache();
+        kvtest::MessageBoxResponder told;
+        if (c.box)
+            told.expect(QString::fromUtf8(c.box));
+        told.expect(QStringLiteral("Nicht auf den Server übertragen")).expect(QStringLiteral("Tippdateien wurden veröffentlicht"));
+        kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), false);
+        kvtest::WindowThreadGaps gaps;
+        kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
+        EXPECT_LT(gaps.longestStop(), 700);
+        EXPECT_EQ(watch.seen, c.box == nullptr); // the refusal comes before the box would show
+        const QString list = told.boxes()[c.box ? 1 : 0].text;
+        EXPECT_TRUE(list.contains(QStringLiteral("2021-09-Q25A-13DW3.TIPP: ") + QString::fromUtf8(c.cause))) << list.toStdString();
+    }
+    delete w;
+    fixtures::downloadLimits() = saved;
+    platform::installSecretStore(nullptr);
+    g_MAIN_sProgrammIni.clear();
+    platform::profileClearCache();
 }
