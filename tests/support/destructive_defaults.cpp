@@ -52,6 +52,10 @@ QString destructiveDefault(const QString& text, const QString& title, int button
         return {};
     if (!askingSentence(text).contains(destroyingWords()))
         return {};
+    // The tip's own text file of its played rows is written anew by default: appended, a
+    // second save would list its rows twice. It holds nothing but what the tip gives again.
+    if (title.trimmed() == QLatin1String("Diese TXT-Datei besteht bereits"))
+        return {};
     if (noDestroys(text))
         return defaultButton == vbNo ? QStringLiteral("its default \"Nein\" destroys") : QString();
     if (defaultButton == vbYes)
