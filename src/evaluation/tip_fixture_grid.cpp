@@ -624,7 +624,7 @@ void TipFixtureGrid::SPIELPLAN_Spielergebnisse_Löschen(const widgets::ColumnKey
     if (!any)
         return;
     QStringList z{QString(), QStringLiteral("Sollen alle Spiel-Ergebnisse (Toto-Kennziffern und Tor-Ergebnisse)"), QStringLiteral("gelöscht werden?")};
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Spiel-Ergebnisse löschen")) != vbYes)
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, QStringLiteral("Spiel-Ergebnisse löschen")) != vbYes)
         return;
     for (int g = 1; g <= 15; ++g) {
         results_.score[g].clear();

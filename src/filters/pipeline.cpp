@@ -390,7 +390,7 @@ void TIPP_Alle_Filtereinstellungen_Löschen(const RunContext& oForm)
                         QStringLiteral("Alle Filter-Einstellungen incl. der jew. ausgewählten Spiele können komplett zurück-"),
                         QStringLiteral("gesetzt werden. Danach wird zum Programmteil Tipp-Plan/Tipp-Basis gewechselt.\r\n"),
                         QStringLiteral("Sollen alle Filter-Einstellungen gelöscht werden?")};
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo,
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Komplett-Löschung aller Filter-Einstellungen")) != vbYes)
         return;
     g_BLOCKFILTER_iFilterArtNr = kStageTZ;

@@ -404,7 +404,7 @@ void SQ_Sequenzenanalyse_Durchführen(const RunContext& oForm)
     } else if (g_BLOCKFILTER_nGefiltert[kKindSQ][b][kSqRow] > 0) {
         QString lines[4] = {QString(), first, QStringLiteral("vor der Filterung dieses Blockes zurückgesetzt werden.\r\n"),
                             QStringLiteral("Soll die Analyse durchgeführt werden?")};
-        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, title) != vbYes)
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo | vbDefaultButton2, title) != vbYes)
             return;
     }
     oForm.display().lockFrames(QStringLiteral("SQ-Analyse"), true);

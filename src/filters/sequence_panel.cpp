@@ -338,7 +338,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
     if (platform::fileExists(path)) {
         QString lines[3] = {QString(), QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!"),
                             QStringLiteral("Soll sie überschrieben werden?")};
-        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbYesNo, QStringLiteral("Datei schon vorhanden")) != vbYes)
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbYesNo | vbDefaultButton2, QStringLiteral("Datei schon vorhanden")) != vbYes)
             return;
     }
     QString text;
@@ -674,7 +674,7 @@ void SequencePanel::SQ_Sequenzengrösse_Wählen(int iLänge)
         QString lines[5] = {QString(), QStringLiteral("Achtung: Durch die Auswahl 'keine' gehen alle ausgewählten"),
                             QStringLiteral("Sequenzen in diesem Filterblock verloren! "), QStringLiteral(" "),
                             QStringLiteral("Soll dennoch zu 'keine' gewechselt werden?")};
-        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 4), vbYesNo,
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 4), vbYesNo | vbDefaultButton2,
                          QStringLiteral("Achtung: Alle ausgewählten Sequenzen gehen verloren!"))
             != vbYes) {
             g_SQ_iSequenzlänge[b] = old;

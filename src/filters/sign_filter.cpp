@@ -401,7 +401,7 @@ void deleteBlocks(const RunContext& oForm, int kindIndex, int from, int to, bool
         text = QStringLiteral("Sollen alle Filterblöcke des ") + name + QStringLiteral(" gelöscht werden?");
         title = QStringLiteral("Löschung aller Filterblöcke");
     }
-    if (!withoutQuestion && yvMsgBoxText(text, vbYesNo, title) == vbNo)
+    if (!withoutQuestion && yvMsgBoxText(text, vbYesNo | vbDefaultButton2, title) == vbNo)
         return;
     resetFrom(oForm, kindOf(kindIndex), QString::number(first));
     initialise(kindOf(kindIndex), true, false, from, to);

@@ -116,12 +116,12 @@ void deleteBlockFilterBlocks(int kind, const QString& sFilter, int iVonBlock, in
         }
         answer = yvMsgBoxText(QStringLiteral("Soll der Filterblock Nr. ") + QString::number(start) + QStringLiteral(" des ")
                                   + sFilter + QStringLiteral(" gelöscht werden?"),
-                              vbYesNo, QStringLiteral("Löschung eines Filterblockes"));
+                              vbYesNo | vbDefaultButton2, QStringLiteral("Löschung eines Filterblockes"));
     } else {
         iVonBlock = 1;
         iBisBlock = kBlocks;
         answer = yvMsgBoxText(QStringLiteral("Sollen alle Filterblöcke des ") + sFilter + QStringLiteral(" gelöscht werden?"),
-                              vbYesNo, QStringLiteral("Löschung aller Filterblöcke"));
+                              vbYesNo | vbDefaultButton2, QStringLiteral("Löschung aller Filterblöcke"));
     }
     if (answer != vbYes)
         return;

@@ -64,7 +64,7 @@ QString SPIELPLAN_FUNC_sClubnamenAustausch(const QString& e)
         const QStringList f = (removed + u';').split(u';');
         if (box({QStringLiteral("Soll die Austauschbedingung: Aus '") + f[1] + QStringLiteral("' wird '") + f[0] + u'\'',
                  QStringLiteral("aus Ihrer persönlichen Clubnamen-Austauschtabelle gelöscht werden?")},
-                vbYesNo | vbQuestion, QStringLiteral("Eintrag aus Clubnamen-Austauschtabelle löschen")) != vbYes)
+                vbYesNo | vbQuestion | vbDefaultButton2, QStringLiteral("Eintrag aus Clubnamen-Austauschtabelle löschen")) != vbYes)
             return v;
         writeExchangeTable(kept);
         return QString();

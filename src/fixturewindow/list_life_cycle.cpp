@@ -179,7 +179,7 @@ void ListLifeCycle::activateFromPath()
         const QString text = QStringLiteral("Die im Spielplan gespeicherte Veranstaltung ") + p_.eventId().trimmed() +
                              QStringLiteral(" passt nicht zum Dateinamen des Spielplans.\r\n"
                                             "Kelvora kann diesen Spielplan nicht benützen. Soll er gelöscht werden?");
-        if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Ungültiger Spielplan: ") + file) != vbYes) {
+        if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2, QStringLiteral("Ungültiger Spielplan: ") + file) != vbYes) {
             yvMsgBoxText(QStringLiteral("Berichtigen Sie diesen Spielplan manuell oder entfernen ihn\r\naus dem Spielplanarchiv: \\SPIELPLAN\\") +
                              g_WETTART_sWettartKZ + QStringLiteral("\r\n"),
                          vbOKOnly, QStringLiteral("Abbruch wegen ") + file);
@@ -232,7 +232,7 @@ void ListLifeCycle::showStoredMessage()
     if (g_SPIELPLAN_sInfoTitel.isEmpty())
         return;
     const QString text = infoTextForDisplay(g_SPIELPLAN_sInfoText) + QStringLiteral("\r\n\r\nSoll die Nachricht gelöscht werden?");
-    if (yvMsgBoxText(text, vbYesNo | vbQuestion, g_SPIELPLAN_sInfoTitel) != vbYes)
+    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2 | vbQuestion, g_SPIELPLAN_sInfoTitel) != vbYes)
         return;
     if (!s_.path.isEmpty()) {
         IniWriteBatch batch;
@@ -338,7 +338,7 @@ void ListLifeCycle::saveUnder()
     if (platform::fileExists(path)) {
         QStringList z{QString(), QStringLiteral("Es soll folgender bereits bestehende Spielplan überschrieben werden:"),
                       platform::displayPath(path), QStringLiteral("Soll der Spielplan wirklich überschrieben werden?")};
-        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Sicherheitsabfrage")) != vbYes) {
+        if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2 | vbQuestion, QStringLiteral("Sicherheitsabfrage")) != vbYes) {
             activate();
             return;
         }
@@ -588,7 +588,7 @@ void ListLifeCycle::deleteList()
           << QStringLiteral("das kann bei [Aktualität zuordnen] durchgeführt werden.\r\n");
     }
     z << QStringLiteral("Soll dieser Spielplan tatsächlich gelöscht werden?");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbQuestion, QStringLiteral("Löschung: ") + s_.file) != vbYes)
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2 | vbQuestion, QStringLiteral("Löschung: ") + s_.file) != vbYes)
         return;
     if (s_.path.isEmpty() || !platform::fileExists(s_.path))
         return;

@@ -119,7 +119,7 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
                       << QStringLiteral("als Liga die '") + q + QStringLiteral("' eingesetzt werden?");
             else
                 lines << QStringLiteral("Sollen die Angaben für Liga und Mannschaften in diesem Spiel gelöscht werden?");
-            if (askLines(lines, vbYesNo, QStringLiteral("Liga nicht im ") + p + QStringLiteral("-Liga-Verzeichnis")) == vbYes) {
+            if (askLines(lines, vbYesNo | vbDefaultButton2, QStringLiteral("Liga nicht im ") + p + QStringLiteral("-Liga-Verzeichnis")) == vbYes) {
                 row.home.clear();
                 row.away.clear();
                 s = q;

@@ -182,7 +182,7 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     // Items 1..14 empty columns of the list after a question, 15 closes.
     connect(cmdLandKZ_, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) {
         const QString question = columnDeleteQuestion(item);
-        if (question.isEmpty() || yvMsgBoxText(question, vbYesNo, QStringLiteral("Löschabfrage")) != vbYes)
+        if (question.isEmpty() || yvMsgBoxText(question, vbYesNo | vbDefaultButton2, QStringLiteral("Löschabfrage")) != vbYes)
             return;
         emit columnDeletionChosen(columnDeletionOf(item));
     });

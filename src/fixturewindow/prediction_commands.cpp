@@ -21,9 +21,10 @@ QString joined(QStringList lines)
     return YV_FUNC_sZeilen_Verbinden(lines, 0);
 }
 
+// Each command asked here overwrites the list's percentages or odds: Return answers No.
 bool ask(const QStringList& lines, const QString& title)
 {
-    return yvMsgBoxText(joined(lines), vbYesNo | vbQuestion, title) == vbYes;
+    return yvMsgBoxText(joined(lines), vbYesNo | vbQuestion | vbDefaultButton2, title) == vbYes;
 }
 
 void copyItems(std::vector<MenuItem>& menu, int first, int t, const QString& prefix)

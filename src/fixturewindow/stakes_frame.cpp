@@ -8,9 +8,11 @@
 #include "core/utilities.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
+#include "fixturewindow/command_button.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
 #include "tipwindow/odds_level_buttons.h"
+#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
@@ -50,6 +52,12 @@ bool isYes(const QString& prompt, const QString& title)
     return yvMsgBoxText(prompt, vbYesNo | vbQuestion, title) == vbYes;
 }
 
+// A question whose Yes deletes or overwrites what the list holds: Return answers No.
+bool isYesToLoss(const QString& prompt, const QString& title)
+{
+    return yvMsgBoxText(prompt, vbYesNo | vbQuestion | vbDefaultButton2, title) == vbYes;
+}
+
 } // namespace
 
 StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
@@ -78,8 +86,9 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
     grid->addWidget(cmdGewinndaten1_, 0, 0, 1, 2);
     const QString heads[4] = {QString(), QString(), QStringLiteral("Anz. Gewinne"), QStringLiteral("Quoten")};
     for (int i = 2; i <= 3; ++i) {
-        auto* b = new QPushButton(heads[i], this);
-        b->setObjectName(QStringLiteral("cmdGewinndaten_%1").arg(i));
+        // They open the menu whose first items delete: never the window's default.
+        QPushButton* b = button(this, QStringLiteral("cmdGewinndaten_%1").arg(i), heads[i]);
+        widgets::neverDefault(b);
         connect(b, &QPushButton::clicked, this, [this] { cmdGewinndaten1_->openMenu(); });
         cmdGewinndaten_.set(i, b);
         grid->addWidget(b, 0, i == 2 ? 3 : 5, 1, i == 2 ? 2 : 1);
@@ -491,19 +500,19 @@ void StakesFrame::cmdGewinndaten_MenuClick(int item)
     };
     switch (item) {
     case 1:
-        if (isYes(QStringLiteral("Sollen die Daten für Einsatz und Ausschüttung gelöscht werden?"), loeschen))
+        if (isYesToLoss(QStringLiteral("Sollen die Daten für Einsatz und Ausschüttung gelöscht werden?"), loeschen))
             clearStakes();
         break;
     case 2:
-        if (isYes(QStringLiteral("Sollen alle Anzahl Gewinne gelöscht werden?"), loeschen))
+        if (isYesToLoss(QStringLiteral("Sollen alle Anzahl Gewinne gelöscht werden?"), loeschen))
             clearWinners();
         break;
     case 3:
-        if (isYes(QStringLiteral("Sollen alle Quoten gelöscht werden?"), loeschen))
+        if (isYesToLoss(QStringLiteral("Sollen alle Quoten gelöscht werden?"), loeschen))
             clearQuotes();
         break;
     case 4:
-        if (isYes(QStringLiteral("Sollen die kompletten Gewinndaten incl. Einsatz, Ausschüttung, Jackpot\r\n"
+        if (isYesToLoss(QStringLiteral("Sollen die kompletten Gewinndaten incl. Einsatz, Ausschüttung, Jackpot\r\n"
                                  "Anzahl Gewinner und Quoten gelöscht werden?"),
                   loeschen)) {
             clearStakes();
@@ -531,7 +540,7 @@ void StakesFrame::cmdGewinndaten_MenuClick(int item)
     case 6: {
         const QString shown = shownPath_ ? shownPath_() : QString();
         const int cut = shown.lastIndexOf(u'_');
-        if (cut < 0 || !isYes(QStringLiteral("Sollen die Quoten vom Original-Spielplan eingelesen werden?"),
+        if (cut < 0 || !isYesToLoss(QStringLiteral("Sollen die Quoten vom Original-Spielplan eingelesen werden?"),
                               QStringLiteral("Gewinnangaben einsetzen")))
             break;
         const QString original = shown.left(cut) + QStringLiteral(".INI");

@@ -98,7 +98,7 @@ QString removeStep(const QString& t, const MatchRowTexts& row)
                  QStringLiteral("eingetragen sind, wird der Editor durch einen Klick mit der rechten Maus- "),
                  QStringLiteral("taste im Eingabefeld für die Heim- und/oder Gastmannschaft gestartet.\r\n"),
                  QStringLiteral("Soll die Mannschaft '") + t + QStringLiteral("' aus der '") + l + QStringLiteral("' gelöscht werden?")},
-                vbYesNo, QStringLiteral("Mannschaft kann aus '") + l + QStringLiteral("' entfernt werden")) != vbYes)
+                vbYesNo | vbDefaultButton2, QStringLiteral("Mannschaft kann aus '") + l + QStringLiteral("' entfernt werden")) != vbYes)
         return t;
     writeClubFile(f, kept);
     return {};

@@ -80,7 +80,7 @@ bool runLimitsMenuItem(int iItem, int iArt, const predictions::SurpriseDefaults&
                           : iItem <= 3 ? QStringLiteral("Grenzwerte Prognoseart: ") + sName
                           : iItem <= 5 ? QStringLiteral("Komplettlöschung der Grenzwerte")
                                        : QStringLiteral("Komplettlöschung der Grenzewerte aller Tabellen");
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, titel) != vbYes)
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, titel) != vbYes)
         return false;
     const int von = alle ? 1 : iArt, bis = alle ? 6 : iArt;
     if (art != 1)

@@ -519,7 +519,7 @@ void frm3Scheinparameter::saveItem(int item)
     else
         lines << QStringLiteral("Sollen diese Einstellungen als neuer Standard für das ") + placeName(layout_->stateText(), g_WETTART_sLandname)
               << QStringLiteral("übernommen werden?");
-    if (yvMsgBoxText(linesOf(lines), vbYesNo, QStringLiteral("Einsetzen dieser Werte als Standard")) != vbYes)
+    if (yvMsgBoxText(linesOf(lines), vbYesNo | vbDefaultButton2, QStringLiteral("Einsetzen dieser Werte als Standard")) != vbYes)
         return;
     SCHEINPARAMETER_Standardlayout_Speichern();
     m_sEingabenStand = SCHEINPARAMETER_FUNC_sEingabenStand();

@@ -99,12 +99,12 @@ QStringList slipStateChoices()
 
 bool askReadStandardValues()
 {
-    return yvMsgBoxText(QStringLiteral("Sollen die Standardwerte eingelesen werden?"), vbYesNo, QStringLiteral("Zurücksetzen lt. Wettart-Einstellungen")) == vbYes;
+    return yvMsgBoxText(QStringLiteral("Sollen die Standardwerte eingelesen werden?"), vbYesNo | vbDefaultButton2, QStringLiteral("Zurücksetzen lt. Wettart-Einstellungen")) == vbYes;
 }
 
 bool askDiscardChanges()
 {
-    return yvMsgBoxText(QStringLiteral("Sollen alle Änderungen wieder verworfen werden?"), vbYesNo, QStringLiteral("Zurücksetzen auf letzten Speicherzustand")) == vbYes;
+    return yvMsgBoxText(QStringLiteral("Sollen alle Änderungen wieder verworfen werden?"), vbYesNo | vbDefaultButton2, QStringLiteral("Zurücksetzen auf letzten Speicherzustand")) == vbYes;
 }
 
 void tellLabelFilledIn()

@@ -114,7 +114,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     if (platform::fileExists(sPfad)
         && yvMsgBoxText(QStringLiteral("Die Tippliste ") + YV_FUNC_sDateiname(sPfad) + QStringLiteral(" besteht bereits.\r\n")
                             + QStringLiteral("Soll diese Tippliste wirklich überschrieben werden?"),
-                        vbYesNo, QStringLiteral("Dieses PDF-Dokument existiert bereits"))
+                        vbYesNo | vbDefaultButton2, QStringLiteral("Dieses PDF-Dokument existiert bereits"))
                != vbYes)
         return;
     if (API_FUNC_logDatei_In_Verwendung(sPfad))

@@ -323,13 +323,13 @@ void BetTypeUserSettingsFrame::overwriteLeagues()
     if (yvMsgBoxText(QStringLiteral("Sollen alle Ligadateien, in denen sich die aktuell zugehörigen Mannschaften befinden,\r\n"
                                     "durch die von Kelvora bereitgestellten Standard-Dateien überschrieben werden?\r\n"
                                     "Alle eigenen Änderungen an den Mannschaftsdateien gehen dabei verloren!"),
-                     vbYesNo, QStringLiteral("Einsetzen der Standarddateien von Kelvora")) != vbYes)
+                     vbYesNo | vbDefaultButton2, QStringLiteral("Einsetzen der Standarddateien von Kelvora")) != vbYes)
         return;
     SPIELPLAN_Ligadateien_Bereitstellen(true);
     if (yvMsgBoxText(QStringLiteral("Soll auch die Datei mit den persönlich vergebenen Kurznamen für die Mannschaften\r\n"
                                     "gelöscht werden? Es handelt sich um die Datei _DEU-Clubnamen-USER.TXT. Nach der\r\n"
                                     "Löschung wird sie mit den von Kelvora bereitgestellten Kurznamen neu aufgebaut."),
-                     vbYesNo, QStringLiteral("Neuaufbau der persönlichen Kurznamen-Datei")) != vbYes)
+                     vbYesNo | vbDefaultButton2, QStringLiteral("Neuaufbau der persönlichen Kurznamen-Datei")) != vbYes)
         return;
     SPIELPLAN_Clubnamen_Gesamtdatei_Aufbauen();
     yvMsgBoxText(QStringLiteral("Clubnamendateien wurden lt. KV3-LIGEN eingesetzt"), vbOKOnly,

@@ -147,7 +147,7 @@ void frm3About::picIcon_DblClick()
     if (!platform::fileExists(sLog))
         return;
     shell::showTextDocument(WebBrowser1, sLog);
-    if (yvMsgBoxText(QStringLiteral("Soll die Protokoll.INI im \\INI-Ordner gelöscht werden?"), vbYesNo,
+    if (yvMsgBoxText(QStringLiteral("Soll die Protokoll.INI im \\INI-Ordner gelöscht werden?"), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Löschen der internen Protokoll-Datei")) == vbYes)
         API_FUNC_logDateien_Loeschen(sLog);
 }

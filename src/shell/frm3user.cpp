@@ -341,7 +341,7 @@ void frm3User::USER_Menüdarstellung_Anwenden()
 
 void frm3User::standardClicked()
 {
-    if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo,
+    if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Zurücksetzen auf die Standardwerte")) != vbYes)
         return;
     // The defaults are what the reader gives for a file that does not exist; nothing is written.

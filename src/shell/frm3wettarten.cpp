@@ -253,7 +253,7 @@ void frm3Wettarten::cancelClicked()
 
 void frm3Wettarten::deleteClicked(int n)
 {
-    if (yvMsgBoxText(QStringLiteral("Soll diese Regelung gelöscht werden?"), vbYesNo,
+    if (yvMsgBoxText(QStringLiteral("Soll diese Regelung gelöscht werden?"), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Regelung Nr. ") + QString::number(n) + QStringLiteral(" löschen")) != vbYes)
         return;
     writeRule(n, bettypes::emptyRule());

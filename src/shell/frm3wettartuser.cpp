@@ -78,7 +78,7 @@ void frm3WettartUser::buildUi()
             WETTARTUSER_UserIni_Schreiben();
     });
     connect(cmdStandard, &QPushButton::clicked, this, [this] {
-        if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo,
+        if (yvMsgBoxText(QStringLiteral("Sollen die Standard-Einstellungen eingesetzt werden?"), vbYesNo | vbDefaultButton2,
                          QStringLiteral("Zurücksetzen auf die Standardwerte")) != vbYes)
             return;
         // The recent fixture lists and tips are the user's history, not settings: they stay.

@@ -18,6 +18,7 @@
 #include "syndicate/grid_columns.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 using namespace syndicate;
@@ -211,6 +212,11 @@ void frm3TGBuchungen::rowsDeleted()
 
 void frm3TGBuchungen::runCheck()
 {
+    // The box of a finished tip takes the focus from the grid, whose focus loss runs the check:
+    // the check never runs inside itself.
+    if (checking_)
+        return;
+    const QScopedValueRollback<bool> running(checking_, true);
     const auto tips = gridRows(tipGrid_, Table::TipData);
     const CheckResult r = checkBookings(tips, g_TG_sAktJahr, g_TG_sAktWoche, heldBack_, gridRows(grid_, Table::Bookings));
     if (!r.anyTip) {
@@ -225,10 +231,14 @@ void frm3TGBuchungen::runCheck()
         if (c.open) {
             tipGrid_->setCellText(row, syndicate::columns::kAnzTipps, QString::number(c.booked));
         } else if (wholeRows(parseShare(c.shown).value_or(0)) != c.booked) {
-            if (yvMsgBoxText(QStringLiteral("TG") + c.name + QStringLiteral(" Abweichung: bisher ") + c.shown +
-                                 QStringLiteral(" - jetzt ") + QString::number(c.booked),
-                             vbOKCancel, QStringLiteral("Bereits fertige TG")) == vbCancel)
-                break;
+            const QString deviation = c.name + QLatin1Char('|') + c.shown + QLatin1Char('|') + QString::number(c.booked);
+            if (!toldDeviations_.contains(deviation)) {
+                toldDeviations_.insert(deviation);
+                if (yvMsgBoxText(QStringLiteral("TG") + c.name + QStringLiteral(" Abweichung: bisher ") + c.shown +
+                                     QStringLiteral(" - jetzt ") + QString::number(c.booked),
+                                 vbOKCancel, QStringLiteral("Bereits fertige TG")) == vbCancel)
+                    break;
+            }
         }
         ++counted;
         sum += wholeRows(parseShare(tipGrid_->cellText(row, syndicate::columns::kAnzTipps)).value_or(0));
@@ -244,7 +254,7 @@ void frm3TGBuchungen::runCheck()
 void frm3TGBuchungen::deleteAll()
 {
     storePendingEdit();
-    if (yvMsgBoxText(QStringLiteral("Sollen alle Anteile gelöscht werden"), vbYesNo, QStringLiteral("Löschung")) != vbYes)
+    if (yvMsgBoxText(QStringLiteral("Sollen alle Anteile gelöscht werden"), vbYesNo | vbDefaultButton2, QStringLiteral("Löschung")) != vbYes)
         return;
     grid_->clearRows();
     changed_ = true;

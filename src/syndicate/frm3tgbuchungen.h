@@ -1,6 +1,8 @@
 #pragma once
 #include "syndicate/syndicate_table_window.h"
 
+#include <QSet>
+
 class QLabel;
 namespace syndicate {
 class MemberFilterPanel;
@@ -45,4 +47,8 @@ private:
     QStringList heldBack_;
     int linesOnDisk_ = 0;
     bool changed_ = false;
+    // Differences of finished tips already told ("name|shown|booked"): each change is told once,
+    // not again at every focus change of the grid.
+    QSet<QString> toldDeviations_;
+    bool checking_ = false;
 };

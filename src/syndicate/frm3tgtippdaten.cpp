@@ -7,6 +7,7 @@
 #include "fixtures/fixture_file.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
+#include "syndicate/booking_rules.h"
 #include "syndicate/packing_slip.h"
 #include "syndicate/round_mails.h"
 #include "syndicate/syndicate_grids.h"
@@ -83,6 +84,15 @@ void frm3TGTippdaten::addRow()
     const int row = beginNewRow(j.left(4));
     setGridRow(grid_, Table::TipData, row, cells);
     grid_->setCurrentCell(row, syndicate::columns::kTG_Name);
+}
+
+// A tip's name fixes its kind as it does for the bookings: the occupancy check matches the
+// bookings by name and kind, so a tip typed with another kind would never find its shares.
+void frm3TGTippdaten::rowStored(int row)
+{
+    const QString kind = kindForName(grid_->cellText(row, syndicate::columns::kTG_Name).trimmed());
+    if (!kind.isEmpty() && grid_->cellText(row, syndicate::columns::kTGAnzDW).trimmed() != kind)
+        grid_->setCellText(row, syndicate::columns::kTGAnzDW, kind);
 }
 
 void frm3TGTippdaten::markWeek(bool open)

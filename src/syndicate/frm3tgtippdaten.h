@@ -11,6 +11,7 @@ protected:
     void loadTable() override;
     bool saveTable() override;
     void addRow() override;
+    void rowStored(int row) override;
 
 private:
     void markWeek(bool open);

@@ -1,5 +1,6 @@
 #include "syndicate/share_operations.h"
 
+#include "syndicate/booking_rules.h"
 #include "syndicate/syndicate_tables.h"
 
 namespace syndicate {
@@ -19,13 +20,11 @@ QStringList newShare(const QString& code, const QString& name, const QString& ki
 std::vector<QStringList> standingOrderRows(const QString& code, int rows, const QString& year,
                                            const QString& week, const QDateTime& now)
 {
-    static const std::pair<const char*, const char*> set[] = {{"Q25A", "10DW"}, {"Q25B", "10DW"}, {"Q25C", "10DW"},
-                                                              {"Q25K", "13DW"}, {"Q36A", "13DW"}, {"Q36B", "13DW"},
-                                                              {"Q57A", "13DW"}, {"Q77A", "13DW"}, {"KTRA", "13DW"}};
+    static const char* const set[] = {"Q25A", "Q25B", "Q25C", "Q25K", "Q36A", "Q36B", "Q57A", "Q77A", "KTRA"};
     std::vector<QStringList> out;
     const QString n = QString::number(rows);
-    for (const auto& [name, kind] : set)
-        out.push_back(newShare(code, QLatin1String(name), QLatin1String(kind), n, QStringLiteral("F") + n, year, week, now));
+    for (const char* name : set)
+        out.push_back(newShare(code, QLatin1String(name), kindForName(QLatin1String(name)), n, QStringLiteral("F") + n, year, week, now));
     return out;
 }
 

@@ -163,7 +163,7 @@ void SyndicateTableWindow::deleteSelectedRows()
                                           : QStringLiteral("Achtung!\r\nEs sind %1 Datensätze selektiert.\r\n\r\n"
                                                            "Alle selektierten Datenzeilen löschen?")
                                                 .arg(rows.size());
-    if (yvMsgBoxText(text, vbYesNo | vbQuestion, QStringLiteral("Löschen")) != vbYes)
+    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2 | vbQuestion, QStringLiteral("Löschen")) != vbYes)
         return;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         grid_->removeRow(*it);

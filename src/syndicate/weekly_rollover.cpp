@@ -339,7 +339,8 @@ void TG_Belegung_Pruefen()
     if (differences.isEmpty())
         return;
     const QString text = differences.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nÄnderungen speichern?");
-    if (yvMsgBoxText(text, vbYesNo, QStringLiteral("Änderungen an der Belegung in den TG-Tippdaten")) != vbYes)
+    // Yes overwrites the rows of the tip data, finished tips' included: Return answers No.
+    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2, QStringLiteral("Änderungen an der Belegung in den TG-Tippdaten")) != vbYes)
         return;
     writeTableOrTell(g_TG_sDateiTippDaten, *tips, QStringLiteral("Tippdaten"));
 }

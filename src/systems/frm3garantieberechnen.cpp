@@ -269,7 +269,7 @@ void frm3GarantieBerechnen::cmdDateiLöschen_Click()
         return;
     if (yvMsgBoxText((files_->systemMode() ? QStringLiteral("Soll das System: ") : QStringLiteral("Soll der Tipp: ")) + m_GB_sDateiName
                          + QStringLiteral(" wirklich gelöscht werden?"),
-                     vbYesNo, QStringLiteral("Löschen - Sicherheitsabfrage"))
+                     vbYesNo | vbDefaultButton2, QStringLiteral("Löschen - Sicherheitsabfrage"))
         != vbYes)
         return;
     const int index = files_->chosenIndex();

@@ -431,7 +431,7 @@ void frm3SystemImport::cmdÜbertragInEditorTabelle_Click()
                                             + (chosen.size() == 1 ? QStringLiteral("vor dem Einsetzen der ausgewählten Datei gelöscht\r\n")
                                                                   : QStringLiteral("vor dem Einsetzen der ausgewählten Dateien gelöscht\r\n"))
                                             + QStringLiteral("werden?"),
-                                        vbYesNoCancel, QStringLiteral("Editor vor der Einlesen löschen"));
+                                        vbYesNoCancel | vbDefaultButton2, QStringLiteral("Editor vor der Einlesen löschen"));
         if (answer == vbCancel)
             return;
         if (answer == vbYes)
@@ -587,7 +587,7 @@ void frm3SystemImport::saveOwnSystem()
     const QString name = YV_FUNC_sDateiname(path);
     const bool exists = platform::fileExists(path);
     if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein System mit dem Namen: ") + name + QStringLiteral("\r\nSoll er überschrieben werden?"),
-                               vbYesNo, QStringLiteral("System gibt es schon")) != vbYes)
+                               vbYesNo | vbDefaultButton2, QStringLiteral("System gibt es schon")) != vbYes)
         return;
     std::vector<bool> flags(std::size_t(tipplan::fullCombinationRows(iAnzWege)) + 1, false);
     for (const ImportRow& row : importTable_->rows())

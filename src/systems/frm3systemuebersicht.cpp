@@ -374,7 +374,7 @@ void frm3SystemUebersicht::cmdSystemLaden_Click()
                                 QStringLiteral("und gleich an die ausgewählte Prognose angepasst. Evtl. passen"),
                                 QStringLiteral("bestehende Filtereinstellungen jetzt nicht mehr - bitte überprüfen!"), QString(),
                                 QStringLiteral("Soll dieses System in den Tipp eingesetzt werden?")};
-        if (yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbYesNo, QStringLiteral("Abweichendes System in bestehenden Tipp einsetzen")) != vbYes)
+        if (yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbYesNo | vbDefaultButton2, QStringLiteral("Abweichendes System in bestehenden Tipp einsetzen")) != vbYes)
             return;
     }
     systems::writeSelectionAnswer(*s);
@@ -403,7 +403,8 @@ void frm3SystemUebersicht::cmdSystemLöschen_Click()
     QStringList lines{QString(), QStringLiteral("Wenn ein System gelöscht wird, werden auch alle damit verbundenen Dateien"),
                       QStringLiteral("gelöscht. Es handelt sich um die .SYSTEM, .INI, .GAR, .TXT und .PDF-Datei."),
                       QStringLiteral("Soll das ausgewählte System incl. den verbundenen Dateien gelöscht werden?")};
-    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo, QStringLiteral("Sicherheitsabfrage vor Löschung")) != vbYes)
+    if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitsabfrage vor Löschung"))
+        != vbYes)
         return;
     systems::deleteSystemFiles(*s);
     Form_Activate();

@@ -89,7 +89,7 @@ void exportGuaranteeTable(QWidget* parent, const QString& sFormat, const QString
     if (platform::fileExists(path)
         && yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!\r\n"
                                                                              "Soll sie wirklich überschrieben werden?"),
-                        vbYesNo, QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
+                        vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
             == vbNo)
         return;
     const QByteArray bytes = excel ? exportExcel(table) : exportText(table, separator);

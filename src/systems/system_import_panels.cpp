@@ -294,7 +294,7 @@ bool ImportFileList::askDelete(const QString& folder, ImportKind kind)
             + shown + QStringLiteral(" wirklich gelöscht werden?");
     const QString title = chosen.size() == 1 ? QStringLiteral("Löschen einer Datei - Sicherheitsabfrage")
                                              : QStringLiteral("Löschen mehrerer Dateien - Sicherheitsabfrage");
-    if (yvMsgBoxText(question, vbYesNo, title) != vbYes)
+    if (yvMsgBoxText(question, vbYesNo | vbDefaultButton2, title) != vbYes)
         return false;
     for (int r : chosen) {
         // The name comes from the listing of this folder; it never leaves it.
@@ -467,7 +467,7 @@ void ImportEditorPanel::showPreviewCount(std::size_t rows)
 
 void ImportEditorPanel::askClear()
 {
-    if (yvMsgBoxText(QStringLiteral("Soll der komplette Inhalt im System-Editor\r\ngelöscht werden?"), vbYesNo,
+    if (yvMsgBoxText(QStringLiteral("Soll der komplette Inhalt im System-Editor\r\ngelöscht werden?"), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Löschen der System-Editor")) != vbYes)
         return;
     gridSystemEditor_->clearEditor();
@@ -680,14 +680,14 @@ ImportTable::Deletion ImportTable::askDelete()
                                                        "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
                                                        "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
                                                        "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
-                                        vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+                                        vbYesNo | vbDefaultButton2, QStringLiteral("Löschen aus der Import-Tabelle"));
         if (answer == vbYes)
             clear();
         else
             removeSelected();
         return Deletion::Asked;
     }
-    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
+    if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo | vbDefaultButton2, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)
         return Deletion::None;
     clear();
     return Deletion::All;

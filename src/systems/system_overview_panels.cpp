@@ -15,6 +15,7 @@
 #include "systems/systems_state.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
+#include "widgets/basic_controls.h"
 #include "widgets/captions.h"
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
@@ -691,6 +692,7 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
                       g_MAIN_sProgrammIni);
     });
     cmdSystemLöschen_ = named(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("cmdSystemLöschen"));
+    widgets::neverDefault(cmdSystemLöschen_);
     cmdTabelleOnOff_ = named(new QPushButton(QStringLiteral("Tabellen"), this), QStringLiteral("cmdTabelleOnOff"));
     cmdGarantieTabelle_ = named(new QPushButton(widgets::oneLineCaption(QStringLiteral("&Garantie- tabelle")), this), QStringLiteral("cmdGarantieTabelle"));
     cmdSystemLaden_ = named(new QPushButton(QStringLiteral("System &laden"), this), QStringLiteral("cmdSystemLaden"));

@@ -96,7 +96,7 @@ std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QStrin
     const QString title = QStringLiteral("Installation der ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege");
     if (yvMsgBoxText(QStringLiteral("Sollen die ") + sArt + QStringLiteral(" incl. den Garantieberechnungen bis zum ") + QString::number(iRaenge)
                          + QStringLiteral(". Rang\r\ninstalliert werden? Evtl. vorhandene Systeme werden dabei überschrieben."),
-                     vbYesNo, title)
+                     vbYesNo | vbDefaultButton2, title)
         != vbYes)
         return std::nullopt;
     // The 7-rank packages are encrypted; their password is a setting, never built in.

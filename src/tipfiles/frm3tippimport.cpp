@@ -475,7 +475,7 @@ void frm3TippImport::cmdTippreihenImportLöschen_Click()
                       QStringLiteral("Dann erscheint auch diese Löschabfrage nicht.\r\n"),
                       QStringLiteral("Soll die komplette Tippimport-Tabelle gelöscht werden?"),
                       QStringLiteral("JA: Komplett-Löschung  NEIN: nur die ausgewählte Tippreihe löschen")};
-        const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Löschen aus der Import-Tabelle"));
+        const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, QStringLiteral("Löschen aus der Import-Tabelle"));
         if (a == vbYes || a == vbNo)
             m_logGespeichert_ = false;
         if (a == vbYes)
@@ -483,7 +483,7 @@ void frm3TippImport::cmdTippreihenImportLöschen_Click()
         else if (a == vbNo)
             tables_.removeRows(sel);
     } else if (s == t || s == 0) {
-        if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo,
+        if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo | vbDefaultButton2,
                          QStringLiteral("Löschen der Import-Tabelle")) == vbYes) {
             m_logGespeichert_ = false;
             tables_.clearImport();
@@ -520,7 +520,7 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
         const bool exists = platform::fileExists(g_TIPP_sAktTippMitPfad);
         if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad +
                                        QStringLiteral("\r\nSoll er überschrieben werden?"),
-                                   vbYesNo, QStringLiteral("Tipp gibt es schon")) != vbYes) {
+                                   vbYesNo | vbDefaultButton2, QStringLiteral("Tipp gibt es schon")) != vbYes) {
             lblHinweis_->hide();
             return;
         }

@@ -72,7 +72,7 @@ inline bool confirmDeletingListed(const widgets::DataGrid* grid, const widgets::
         title = QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage");
     }
     z << folderLines;
-    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, title) == vbYes;
+    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, title) == vbYes;
 }
 
 } // namespace tipfiles

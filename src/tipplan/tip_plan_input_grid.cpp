@@ -469,7 +469,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
     case 1:
         if (refusedForFixedFrame(false))
             return;
-        if (yvMsgBoxText(QStringLiteral("Soll der komplette Tipp-Plan gelöscht werden?"), vbYesNo,
+        if (yvMsgBoxText(QStringLiteral("Soll der komplette Tipp-Plan gelöscht werden?"), vbYesNo | vbDefaultButton2,
                          QStringLiteral("Tipp-Plan leeren")) == vbYes) {
             TIPPPLAN_Änderung_Übernehmen(*link_);
             refill();
@@ -524,7 +524,7 @@ void TipPlanInputGrid::TIPPPLAN_Spaltenkopf_Klick(int iSpalte)
                 prognosisOffers = true;
         }
         if (planHasMark) {
-            if (yvMsgBoxText(QStringLiteral("Sollen alle 'Kracher' und 'Bomben' gelöscht werden?"), vbYesNo,
+            if (yvMsgBoxText(QStringLiteral("Sollen alle 'Kracher' und 'Bomben' gelöscht werden?"), vbYesNo | vbDefaultButton2,
                              QStringLiteral("Kracher und Bomben löschen")) == vbYes) {
                 link_->resetTipFrom(kTP);
                 for (int g = 1; g <= games(); ++g) {

@@ -191,11 +191,12 @@ void AuxiliaryMenu::takeOverConditions(int n)
                                "der Tipp-Plan-Rangfolge des zur Übertragung ausgewählten Tipps möglich:\r\n"
                                "JA - Die ausgewählten Spiele sollen entsprechend der Rangfolge platziert werden\r\n"
                                "NEIN - Es erfolgt die starre Übertragung, also 1:1 Übernahme - keine Umstellung!");
-        const int a = yvMsgBoxText(text, vbYesNoCancel | vbQuestion, title);
+        // Yes and No both clear the tip's conditions first: Return cancels.
+        const int a = yvMsgBoxText(text, vbYesNoCancel | vbQuestion | vbDefaultButton3, title);
         if (a != vbYes && a != vbNo)
             return;
         byRank = a == vbYes;
-    } else if (yvMsgBoxText(text, vbYesNo | vbQuestion, title) != vbYes) {
+    } else if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2 | vbQuestion, title) != vbYes) {
         return;
     }
     const int from = n == 6 ? 1 : n - 6;

@@ -63,7 +63,7 @@ bool backtestTipStored(frm3TippErstellung& w)
                        "zeigt danach wieder den gespeicherten Tipp. Ungespeicherte Änderungen gingen dabei verloren.\r\n\r\n"
                        "Soll der Tipp ")
         + st.name + QStringLiteral(" jetzt gespeichert und die Simulation gestartet werden?");
-    if (yvMsgBoxText(text, vbYesNo | vbQuestion, QStringLiteral("Simulation")) != vbYes)
+    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2 | vbQuestion, QStringLiteral("Simulation")) != vbYes)
         return false;
     link.saveTip();
     st = link.saveState();

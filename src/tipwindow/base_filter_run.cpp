@@ -72,7 +72,7 @@ void BaseFilterRun::run()
         silent.end();
         const int antwort = yvMsgBoxText(QStringLiteral("Die Datei ") + sSammeldatei
                                              + QStringLiteral(" enthält bereits Tippreihen.\r\nSie wird für die Basisfilter geleert. Fortfahren?"),
-                                         vbYesNo, QStringLiteral("Vergleichsdatei"));
+                                         vbYesNo | vbDefaultButton2, QStringLiteral("Vergleichsdatei"));
         if (antwort != vbYes)
             return;
         silent.begin();

@@ -539,7 +539,7 @@ void tipwindow::FilterArea::exportWQTable(int iItem)
     // A file already there is the user's: replaced only on Yes.
     if (platform::fileExists(path)
         && yvMsgBoxText(QStringLiteral("Die Datei\r\n") + path + QStringLiteral("\r\nist bereits vorhanden. Soll sie überschrieben werden?"),
-                        vbYesNo, QStringLiteral("Datei überschreiben?"))
+                        vbYesNo | vbDefaultButton2, QStringLiteral("Datei überschreiben?"))
                != vbYes)
         return;
     const systems::ExportTable data = analysisTable(*wqAnalysis_, odds, table);

@@ -435,7 +435,7 @@ void TipFilePanel::deleteTip()
     const int a = yvMsgBoxText(joinedLines({QString(), QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" im Verzeichnis"),
                                             platform::displayPath(YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad)),
                                             QStringLiteral("wirklich gelöscht werden?")}),
-                               vbYesNo, QStringLiteral("Löschen - Sicherheitsabfrage"));
+                               vbYesNo | vbDefaultButton2, QStringLiteral("Löschen - Sicherheitsabfrage"));
     if (a != vbYes)
         return;
     const QString path = g_TIPP_sAktTippMitPfad;
@@ -609,7 +609,7 @@ void TipFilePanel::saveAs(bool logCancel)
     if (exists) {
         const int a = yvMsgBoxText(joinedLines({QString(), QStringLiteral("Es soll folgender bereits bestehender Tipp überschrieben werden:"), target,
                                           QStringLiteral("Soll dieser Tipp wirklich überschrieben werden?")}),
-                                   vbYesNo, QStringLiteral("Sicherheitsabfrage"));
+                                   vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitsabfrage"));
         if (a != vbYes)
             return;
     }

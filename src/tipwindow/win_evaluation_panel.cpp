@@ -41,7 +41,7 @@ bool overwriteConfirmed(const QString& path)
         return true;
     QString lines[3] = {QString(), QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!"),
                         QStringLiteral("Soll sie wirklich überschrieben werden?")};
-    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 3), 0), vbYesNo,
+    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 3), 0), vbYesNo | vbDefaultButton2,
                         QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
            == vbYes;
 }

@@ -40,6 +40,15 @@ inline void fitButtonToText(QPushButton* b, const QString& longest = QString())
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(longest.isEmpty() ? b->text() : longest) + margin + 4);
 }
 
+// A button that deletes or overwrites never takes Return: neither as the window's default nor
+// after it had the focus (Qt keeps the last focused button as the default). It is pressed by a
+// click or the space bar only.
+inline void neverDefault(QPushButton* b)
+{
+    b->setAutoDefault(false);
+    b->setDefault(false);
+}
+
 // A control that may give up height down to its text's line where its panel is short of room;
 // with room to spare it keeps the height the style asks for.
 inline void shrinkToTextHeight(QWidget* w)

@@ -23,6 +23,10 @@ inline constexpr int vbNo = 7;
 
 namespace widgets {
 
+// The code of the button a box of these button codes has as its default: the answer of Return
+// and of a countdown that runs out.
+int defaultButtonOf(int buttons);
+
 // Everything a box shows. `key` is the catalogue key when the text came from the catalogue.
 struct MessageRequest {
     QString key;

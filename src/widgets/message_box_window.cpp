@@ -97,7 +97,19 @@ QString breakableText(const QString& text, const QFontMetrics& fm, int width)
     return lines.join(u'\n');
 }
 
+int defaultIndexOf(int buttons)
+{
+    const int count = static_cast<int>(buttonsOf(buttons).size());
+    const int index = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
+    return index < count ? index : 0;
+}
+
 } // namespace
+
+int defaultButtonOf(int buttons)
+{
+    return buttonsOf(buttons)[std::size_t(defaultIndexOf(buttons))].code;
+}
 
 MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* parent)
     : QDialog(parent), request_(request)
@@ -173,13 +185,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     const std::vector<ButtonDef> defs = buttonsOf(request.buttons);
-    int defaultIndex = 0;
-    if (request.buttons & vbDefaultButton3)
-        defaultIndex = 2;
-    else if (request.buttons & vbDefaultButton2)
-        defaultIndex = 1;
-    if (defaultIndex >= static_cast<int>(defs.size()))
-        defaultIndex = 0;
+    const int defaultIndex = defaultIndexOf(request.buttons);
     for (int i = 0; i < static_cast<int>(defs.size()); ++i) {
         const ButtonDef& def = defs[i];
         const QString own = def.code == vbYes ? request.yesCaption : def.code == vbNo ? request.noCaption

@@ -31,6 +31,7 @@ public:
 
     // Code of the button that the countdown and Enter choose.
     int defaultButtonCode() const { return defaultCode_; }
+    const MessageRequest& request() const { return request_; }
 
 protected:
     void reject() override;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
 
 namespace widgets {
 
@@ -42,6 +43,35 @@ protected:
         return true;
     }
 };
+
+// Shows a dialog without the default button Qt would choose for it: a dialog that has none
+// makes the first push button of its focus chain the default, so that Return in a grid or a
+// text box presses whatever button comes first, a delete button as well. A window of the
+// program has no default button; a push button takes Return while it has the focus.
+void showWithoutChosenDefault(QWidget* window)
+{
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (!dialog || dialog->isVisible()) {
+        window->show();
+        return;
+    }
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    for (const QPushButton* b : buttons)
+        if (b->isDefault() && b->window() == dialog) {
+            window->show();
+            return;
+        }
+    QList<QPointer<QPushButton>> held;
+    for (QPushButton* b : buttons)
+        if (b->autoDefault() && b->window() == dialog) {
+            b->setAutoDefault(false);
+            held.append(b);
+        }
+    window->show();
+    for (const QPointer<QPushButton>& b : held)
+        if (b)
+            b->setAutoDefault(true);
+}
 
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
@@ -128,7 +158,7 @@ void showInFront(QWidget* window)
             owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
+    showWithoutChosenDefault(window);
     window->raise();
     window->activateWindow();
 }

@@ -3,7 +3,8 @@
 // caption, button, check box, option or column heading shows less text than it holds (a
 // button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
 // games show all their rows and cells whole, drop-down menus stay short and on the screen, and
-// Qt's own texts are German. A window never shows below its own minimum, nor before it is laid
+// Qt's own texts are German. Return never deletes: no button that deletes or overwrites (by
+// its caption or its menu) is a window's default. A window never shows below its own minimum, nor before it is laid
 // out; it opens inside the screen, over its owner and only once its owner is on the screen. A
 // failure names window, control and text.
 // The audit runs offscreen and, registered apart, on an X server with and without a window
@@ -22,6 +23,7 @@
 #include "shell/frm3main.h"
 #include "shell/main_menu.h"
 #include "shell/window_registry.h"
+#include "support/destructive_defaults.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
 #include "support/tip_window_controls.h"
@@ -38,10 +40,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -67,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -434,10 +440,25 @@ private:
                         .arg(b->width()).arg(b->height()));
         if (auto* p = qobject_cast<QPushButton*>(b); p && !area.isEmpty())
             underArrow(p, text, widest(fm, text));
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            noDestroyingDefault(p, text);
         const int lines = int(text.count(u'\n')) + 1;
         const int high = (lines - 1) * fm.lineSpacing() + fm.ascent();
         if (high > area.height() + 1 && area.height() > 0)
             fail(b, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(high).arg(area.height()));
+    }
+
+    // A button that deletes or overwrites never takes Return.
+    void noDestroyingDefault(QPushButton* b, const QString& text)
+    {
+        bool destroys = kvtest::destroyingCaption(text);
+        if (b->menu())
+            for (const QAction* a : b->menu()->actions())
+                destroys = destroys || kvtest::destroyingCaption(a->text());
+        if (!destroys)
+            return;
+        if (b->isDefault())
+            fail(b, QStringLiteral("\"%1\" deletes or overwrites and is the window's default button").arg(text));
     }
 
     // A push button centres its caption in its contents: an arrow laid over its right edge must
@@ -953,3 +974,59 @@ TEST_P(FixtureListAudit, FixtureListWindowWithAListOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FixtureListAudit, ::testing::Values(13, 15));
+
+namespace {
+
+// Every file below the folder with its contents' digest.
+std::map<QString, QByteArray> filesBelow(const QString& root)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        if (f.open(QIODevice::ReadOnly))
+            digest.addData(&f);
+        files[f.fileName().mid(root.size() + 1)] = digest.result();
+    }
+    return files;
+}
+
+} // namespace
+
+// A window opened and closed at once, with nothing changed, writes nothing into the program
+// folder: no changed settings, no tables, no empty files.
+TEST_F(WindowAudit, EveryWindowClosedRightAfterOpeningWritesNothing)
+{
+    // Windows that store their settings on closing, as they are to: the first closing adds the
+    // keys that the shipped settings lack. (Left as they are for now.)
+    const QStringList storesSettings = {QStringLiteral("frm3GarantieBerechnen"), QStringLiteral("frm3GarantieTabelle"),
+                                        QStringLiteral("frm3ScheinDruck"), QStringLiteral("frm3Scheinparameter")};
+    QStringList written;
+    for (const QString& name : registeredWindows()) {
+        if (storesSettings.contains(name))
+            continue;
+        const auto before = filesBelow(folder_.path());
+        {
+            kvtest::MessageBoxResponder boxes; // a question at the opening is answered No
+            boxes.allowAny(vbNo).relaxed();
+            ASSERT_TRUE(openRegisteredWindow(name)) << name.toStdString();
+            kvtest::processEvents();
+            if (QWidget* w = shownWindow(name))
+                w->close();
+            kvtest::processEvents();
+            kvtest::deleteOpenDialogs();
+        }
+        const auto after = filesBelow(folder_.path());
+        QStringList changed;
+        for (const auto& [file, stamp] : after)
+            if (auto b = before.find(file); b == before.end() || b->second != stamp)
+                changed << file;
+        for (const auto& [file, stamp] : before)
+            if (!after.count(file))
+                changed << file + QStringLiteral(" (gelöscht)");
+        if (!changed.isEmpty())
+            written << name + QStringLiteral(": ") + changed.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
+}

@@ -32,6 +32,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/text_box.h"
+#include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QAction>
@@ -656,6 +657,37 @@ TEST_F(FixtureWindowPanelsTest, PrizeAreaComputesPayoutAndQuotesAndGivesTheMailT
         boxes.allowAny(vbNo);
         w.hide();
     }
+}
+
+// Return in the window presses no button: "Anz. Gewinne" and "Quoten" open the prize menu, whose
+// first items delete. Its deleting items, answered with Return, keep the data.
+TEST_F(FixtureWindowPanelsTest, ReturnNeverReachesThePrizeMenuAndItsDeletingItemsDefaultToNo)
+{
+    storeList();
+    g_SPIELPLAN_dGesamtEinsatz = 1000000;
+    frm3SpielPlan w;
+    widgets::openWindow(&w); // as the program opens its windows
+    processEvents();
+    {
+        MessageBoxResponder boxes; // a box here fails the test
+        pressKey(&w, Qt::Key_Return);
+        processEvents();
+        EXPECT_FALSE(control<widgets::DropDownButton>(&w, QStringLiteral("cmdGewinndaten_1"))->dropDownMenu()->isVisible());
+    }
+    auto* stake = control<QLineEdit>(&w, QStringLiteral("txtEinsGesamt"));
+    const QString before = stake->text();
+    ASSERT_FALSE(before.isEmpty());
+    auto* menu = control<widgets::DropDownButton>(&w, QStringLiteral("cmdGewinndaten_1"));
+    for (int item : {1, 4}) {
+        ShownBoxResponder shown;
+        shown.allowAny(); // each box answered with its default button, as Return does
+        chooseItem(menu, item);
+        EXPECT_EQ(shown.texts().size(), 1) << item;
+        EXPECT_EQ(stake->text(), before) << item;
+    }
+    MessageBoxResponder boxes;
+    boxes.relaxed().allowAny(vbNo);
+    w.hide();
 }
 
 TEST_F(FixtureWindowPanelsTest, PastedPoolPageFillsPairingsKickOffsAndPercentages)

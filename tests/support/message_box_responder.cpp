@@ -1,5 +1,7 @@
 #include "support/message_box_responder.h"
 
+#include "support/destructive_defaults.h"
+
 #include <gtest/gtest.h>
 
 namespace kvtest {
@@ -116,9 +118,19 @@ widgets::MessageAnswer MessageBoxResponder::respond(const widgets::MessageReques
     return answer;
 }
 
+void checkDefaultAnswer(const QString& text, const QString& title, int buttons, int defaultButton)
+{
+    const QString why = destructiveDefault(text, title, buttons, defaultButton);
+    if (!why.isEmpty())
+        ADD_FAILURE() << "question whose default answer destroys work (" << why.toStdString() << "): title \""
+                      << title.toStdString() << "\" text \"" << text.toStdString() << "\"";
+}
+
 void installMessageBoxGuard()
 {
     core::setPresenter([](const widgets::MessageRequest& request) {
+        // Every box of every test is held to the rule of the defaults.
+        checkDefaultAnswer(request.text, request.title, request.buttons, widgets::defaultButtonOf(request.buttons));
         if (MessageBoxResponder* r = currentBoxResponder())
             return r->respond(request);
         ADD_FAILURE() << "message box outside a responder: title \"" << request.title.toStdString()

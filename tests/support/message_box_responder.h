@@ -61,6 +61,9 @@ private:
     MessageBoxResponder* previous_ = nullptr;
 };
 
+// Fails the test when the default answer of a box with these texts destroys stored work.
+void checkDefaultAnswer(const QString& text, const QString& title, int buttons, int defaultButton);
+
 // Installs the box dispatch of the test binaries (test main does it once).
 void installMessageBoxGuard();
 

@@ -51,6 +51,8 @@ void ShownBoxResponder::answerShownBox()
     QStringList captions;
     for (const QPushButton* candidate : box->findChildren<QPushButton*>())
         captions << candidate->text();
+    // A box shown on the screen is held to the rule of the defaults like a scripted one.
+    checkDefaultAnswer(text, box->windowTitle(), box->request().buttons, box->defaultButtonCode());
     captions_.push_back(captions);
     QString button;
     for (Expectation& e : expectations_) {

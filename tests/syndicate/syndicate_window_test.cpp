@@ -1005,3 +1005,105 @@ TEST_F(SyndicateWindows, AValueACellAcceptsIsAValueTheTableKeeps)
         }
     }
 }
+
+// A tip typed into the tip data takes the kind its name fixes, as a booking on it does: the
+// occupancy check matches the bookings by name and kind.
+TEST_F(SyndicateWindows, ATipTypedIntoTheTipDataTakesTheKindOfItsName)
+{
+    openWeekWithoutBookings();
+    const struct {
+        const char* name;
+        const char* kind;
+    } cases[] = {{"Q25B", "10DW"}, {"MEGA", "11DW"}, {"KTRA", "13DW"}, {"Q36C", "13DW"}}; // Q36C: as entered
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGTippdaten> w = new frm3TGTippdaten;
+    kvtest::showWindow(w);
+    for (const auto& c : cases) {
+        kvtest::click(w, QStringLiteral("cmdAddNew"));
+        const int row = w->grid()->gridRowCount();
+        kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kTG_Name, QLatin1String(c.name));
+        leaveEditor(w->grid());
+        EXPECT_EQ(w->grid()->cellText(row, syndicate::columns::kTGAnzDW), QLatin1String(c.kind)) << c.name;
+    }
+    delete w.data();
+}
+
+// The occupancy check of the week's set-up overwrites the rows of finished tips: Return on its
+// question keeps the tip data.
+TEST_F(SyndicateWindows, TheOccupancyQuestionKeepsTheTipDataOnReturn)
+{
+    openWeekWithoutBookings();
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;Q25A;13DW;720 ; ;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    const QByteArray before = folder.readFile(table("Tipp-Daten.txt"));
+    QPointer<frm3TGTippdaten> w;
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.allowAny(); // each box answered with its default button, as Return does
+        w = new frm3TGTippdaten;
+        kvtest::showWindow(w);
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_TRUE(shown.texts().first().contains(QStringLiteral("2021-02-Q25A-13DW-720  --> 0"))) << shown.texts().first().toStdString();
+    }
+    EXPECT_EQ(folder.readFile(table("Tipp-Daten.txt")), before);
+    delete w.data();
+}
+
+// A finished tip whose bookings differ is told once per change: not again when the grid loses
+// the focus, and "Schließen" then closes the window.
+TEST_F(SyndicateWindows, AFinishedTipsDifferenceIsToldOncePerChange)
+{
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;Q25A;10DW;720 ; ;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    const auto told = [](const kvtest::MessageBoxResponder& boxes) {
+        QStringList texts;
+        for (const kvtest::RecordedBox& b : boxes.boxes())
+            if (b.title.contains(QStringLiteral("Bereits fertige TG")))
+                texts << b.text;
+        return texts;
+    };
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGBuchungen> w = new frm3TGBuchungen;
+    kvtest::showWindow(w);
+    EXPECT_EQ(told(boxes), QStringList{QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 0")});
+    // A booking on the tip: its new total is told once, also when the focus leaves the grid.
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    const int row = w->grid()->gridRowCount();
+    kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kKennung, QStringLiteral("11111-AA"));
+    kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kTG_Name, QStringLiteral("Q25A"));
+    leaveEditor(w->grid());
+    w->grid()->setFocus();
+    kvtest::processEvents();
+    kvtest::click(w, QStringLiteral("cmdAddNew")); // the focus leaves the grid
+    leaveEditor(w->grid());
+    EXPECT_EQ(told(boxes), (QStringList{QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 0"),
+                                        QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 12")}));
+    delete w.data();
+}
+
+// After "VA Fertig" without booked shares the window opens with the difference told once and
+// "Schließen" leaves it.
+TEST_F(SyndicateWindows, ClosingAfterAFinishedWeekWithoutShares)
+{
+    openWeekWithoutBookings();
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;Q25A;10DW;720 ; ;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbOK);
+    QPointer<frm3TGBuchungen> w = new frm3TGBuchungen;
+    kvtest::showWindow(w);
+    w->grid()->setFocus();
+    kvtest::processEvents();
+    const int shown = boxes.count();
+    auto* close = w->findChild<QPushButton*>(QStringLiteral("cmdBeenden"));
+    ASSERT_NE(close, nullptr);
+    kvtest::clickAt(close, QPoint(close->width() / 2, close->height() / 2)); // takes the focus from the grid
+    kvtest::processEvents();
+    EXPECT_EQ(boxes.count(), shown);
+    EXPECT_TRUE(!w || !w->isVisible());
+    delete w.data();
+}

@@ -8,6 +8,7 @@
 #include "support/system_window_controls.h"
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3systemuebersicht.h"
 #include "systems/system_overview.h"
@@ -19,6 +20,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
+#include "widgets/window_opener.h"
 #include "systems/grid_columns.h"
 #include "test_grid_columns.h"
 
@@ -124,6 +126,35 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.SYSTEM"));
     EXPECT_FALSE(folder.exists("EigenSysteme/MEIN.INI"));
     EXPECT_EQ(rowOf(*w, "MEIN"), 0);
+}
+
+// Return on a chosen system, and Return on the question that follows, delete nothing: the
+// delete button is no default and the question's default is "Nein".
+TEST(SystemOverview, ReturnOnAChosenSystemDeletesNothing)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    widgets::openWindow(w.get()); // as the program opens its windows
+    kvtest::processEvents();
+    const int row = rowOf(*w, "S2-01-01");
+    ASSERT_GT(row, 0);
+    gridSystemDateien(*w)->setCurrentCell(row, systems::columns::kSystemname);
+    gridSystemDateien(*w)->setFocus();
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.allowAny(); // a box is answered with its default button, as Return does
+        kvtest::pressKey(gridSystemDateien(*w), Qt::Key_Return);
+        kvtest::pressKey(gridSystemDateien(*w), Qt::Key_Return);
+        kvtest::processEvents();
+        EXPECT_TRUE(shown.texts().isEmpty());
+        kvtest::click(cmdSystemLöschen(*w));
+        EXPECT_EQ(shown.texts().size(), 1);
+    }
+    EXPECT_TRUE(folder.exists("StandardSysteme/S2-01-01.SYSTEM"));
+    EXPECT_TRUE(folder.exists("StandardSysteme/S2-01-01.GAR"));
+    EXPECT_EQ(rowOf(*w, "S2-01-01"), row);
 }
 
 TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
