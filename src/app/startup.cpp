@@ -45,7 +45,8 @@ void createMissingFolder(const QString& sOrdner)
 
 // The syndicate's root folder and pick-up folder: a shared folder of the user when it exists,
 // else the program folder with the desktop as pick-up folder. A desktop that does not exist
-// (a plain Linux session) is no fault of the user's: the program folder serves instead, silently.
+// (a plain Linux session) is no fault of the user's: the program folder serves instead, silently,
+// without "Folder not exists: g_TG_sDropBoxPfad" ... and the like, which named program variables.
 void setSyndicateFolders()
 {
     const QString sHome = platform::specialFolder(platform::SpecialFolder::Home);
@@ -75,7 +76,8 @@ void MAIN_Ordner_Pruefen()
     const QString sIni = folder(QStringLiteral("INI"));
     if (!platform::folderExists(sIni)) {
         platform::createFolder(sIni);
-        // The real folder instead of the placeholder "\INI\": on purpose, the user sees where it is.
+        // The real folder instead of the placeholder of "Der \INI\-Ordner fehlte und wurde angelegt":
+        // on purpose, the user sees where it is.
         yvMsgBoxText(QStringLiteral("Der Ordner ") + platform::displayPath(sIni) + QStringLiteral(" fehlte und wurde angelegt"), vbOKOnly,
                      QStringLiteral("Hinweis - Installation evtl. unvollständig"));
     }

@@ -82,6 +82,8 @@ void fillSequenceTables(int iMaxLaenge, const std::array<QString, 4>& sZeichen, 
             if (L > iMaxLaenge)
                 continue;
             // Row j of the full variation of L games: base 3 of j - 1, first game most significant.
+            // Computed, not read from a matrix, so no sign can be foreign and "Fehler bei
+            // MAIN_Sequenztabellen_Aufbauen" has nothing to report.
             int nRest = j - 1;
             int ziffer[6];
             for (int g = L - 1; g >= 0; --g) {

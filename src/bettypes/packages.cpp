@@ -354,6 +354,8 @@ void INSTALL_Pakete_Installieren()
 {
     libraryFromPackage(true);
     libraryFromPackage(false);
+    // A missing sequence package is not told: the program builds the tables itself, and the notice
+    // "Die Datei KV-SEQUENZEN.DAT fehlt im Verzeichnis ..\KelvoraIII\Sequenzen." ... is never shown.
     const QString sSeq = g_SQ_sSequenzenOrdner + QStringLiteral("KV-SEQUENZEN.DAT");
     if (!platform::fileExists(g_SQ_sSequenzenOrdner + QStringLiteral("02\\KV-SQ-02-03-A.TXT")) && platform::fileExists(sSeq))
         INSTALL_Paket_Auspacken(sSeq, g_SQ_sSequenzenOrdner, QStringLiteral("Sequenzen"));
@@ -390,7 +392,8 @@ void INSTALL_Systeme_Und_Basen_Entpacken()
                       QStringLiteral("Eigensysteme werden entpackt"));
 
     // The rank reduction builds a missing base file itself when it needs it: an archive is only
-    // a shortcut, and its absence is nothing to report.
+    // a shortcut, and its absence is nothing to report ("Es fehlen die Dateien im Ordner \BASEN" ...
+    // would send the user for "\Basen\Basen.zip" that nothing needs).
     if (!platform::fileExists(baseFilesFolder() + QStringLiteral("R0200003.DAT"))) {
         const QString sArchiv = baseFilesFolder() + QStringLiteral("Basen.zip");
         if (platform::fileExists(sArchiv))

@@ -424,7 +424,8 @@ bool componentFileCurrent(const QString& sPfad, const QString& sDateiname, const
 
 bool API_FUNC_logKomponenteAktuell(const QString& sDateiname, const QDate& dtErforderlich)
 {
-    // The control kit the program was written for is built into the program file.
+    // The control kit the program was written for is built into the program file; there is no
+    // Windows system folder, so no "sysWOW64\" copy to prefer either.
     static const QStringList kBuiltIn = {
         QStringLiteral("sevclb30.ocx"),  QStringLiteral("sevcmd4.ocx"),   QStringLiteral("sevdatagrid3.ocx"),
         QStringLiteral("sevein20.ocx"),  QStringLiteral("sevimlib2.dll"), QStringLiteral("sevmail32.ocx"),

@@ -215,6 +215,9 @@ PrintDialogAnswer answerOfPrinter(const QPrinter& printer, const PrintDialogRequ
 // the PDF entry and no file was chosen. A PDF carries the document name as title and
 // subject and the application's name as author until setDocumentInfo says otherwise.
 std::unique_ptr<PrintTarget> openPrinter(const QString& documentName, QWidget* parent = nullptr);
+// Tip lists and statements are written by Qt's PDF engine, not byte by byte, so none of the objects
+// of a hand-made file ("%PDF-1.2" ..., "-BoldOblique" ..., "/WinAnsiEncoding" ..., "/Resources 9 0 R" ...,
+// "endstream" ..., "/PageLayout /OneColumn" ...) is written here; the pages look the same.
 std::unique_ptr<PrintTarget> openPdfFile(const QString& path, const QString& documentName);
 // Adds title, author, subject and creator to a finished PDF as an appended update of its
 // information dictionary; false when the file's trailer is not in the expected form.

@@ -678,7 +678,9 @@ void frm3Main::MAIN_Release_Informationen_Anzeigen()
 void frm3Main::MAIN_Update_Starten()
 {
     // The program fetches and starts no update program: the entry tells which version is
-    // installed where, and how a new one comes.
+    // installed where, and how a new one comes. So neither "Die Datei 'update.exe' ist nicht in
+    // Ihrem Kelvora-Ordner" ... nor "Der sicherste Weg, um ein Update von KelvoraIII zu installieren
+    // ist, wenn" ... is shown, and nothing runs "<program folder>\update.exe" as "RunAs".
     showLogo(false);
     QStringList z{QString(),
                   QStringLiteral("Installiert ist KelvoraIII in der Version ") + g_MAIN_sProgrammVersion,
