@@ -1,6 +1,7 @@
 #include "widgets/window_opener.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/screen_fit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -38,6 +39,21 @@ protected:
             return false;
         dialog->close();
         return true;
+    }
+};
+
+// Keeps the window usable at its least size whenever it shows or its title changes (a window
+// names its tip or list in the title once it is open).
+class KeepsUsable : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) && watched->isWidgetType())
+            keepUsable(static_cast<QWidget*>(watched));
+        return false;
     }
 };
 
@@ -104,6 +120,7 @@ int openWindow(QDialog* window, QWidget* owner)
     if (!window->property("kvEscapeCloses").toBool()) {
         window->installEventFilter(new EscapeCloses(window));
         window->setProperty("kvEscapeCloses", true);
+        window->installEventFilter(new KeepsUsable(window));
     }
     if (modeRef() == OpenMode::NonBlocking) {
         showInFront(window);
