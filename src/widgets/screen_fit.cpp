@@ -1,6 +1,7 @@
 #include "widgets/screen_fit.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
@@ -47,7 +48,10 @@ QVBoxLayout* scrollingContent(QWidget* window, QWidget* content)
 
 int titleBarWidth(const QString& title)
 {
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 140;
+    // Window managers draw titles in bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 140;
 }
 
 void keepUsable(QWidget* window)

@@ -308,7 +308,9 @@ private:
         const QString text = window->windowTitle();
         if (text.isEmpty())
             return;
-        const int need = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(text) + 120;
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar"); // as window managers draw titles
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(text) + 120;
         if (need > window->width() + 1 && window->width() < screen_.width() - 16)
             fail(window, QStringLiteral("title \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(window->width()));
     }
