@@ -74,7 +74,7 @@ void keepUsable(QWidget* window)
         least = least.expandedTo(layout->totalMinimumSize());
     }
     least.setWidth(std::max(least.width(), titleBarWidth(window->windowTitle())));
-    least = sizeOnScreen(window, least);
+    least = sizeOnScreen(window, least).expandedTo(window->minimumSize()); // a window of a fixed size keeps it
     if (least != window->minimumSize())
         window->setMinimumSize(least);
     if (window->width() < least.width() || window->height() < least.height())
