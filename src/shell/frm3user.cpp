@@ -24,6 +24,7 @@
 #include "shell/settings_controls.h"
 #include "shell/window_registry.h"
 #include "widgets/control_tags.h"
+#include "widgets/screen_fit.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -100,14 +101,9 @@ void frm3User::buildUi()
     weitere->addWidget(more_);
     weitere->addStretch(1);
     haupt->addWidget(buildButtons(this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollInhalt"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(inhalt);
-    auto* aussen = new QVBoxLayout(this);
+    auto* aussen = widgets::scrollingContent(this, inhalt);
     aussen->setContentsMargins(0, 0, 0, 0);
-    aussen->addWidget(scroll);
+    aussen->itemAt(0)->widget()->setObjectName(QStringLiteral("scrollInhalt"));
 
     printer_->setNumberingTextSource([this] { return tip_->initials(); });
     connect(betType_, &shell::SettingsBetTypeFrame::betTypeChosen, this, [this](const QString& sPfad) {
@@ -167,12 +163,6 @@ void frm3User::Form_Activate()
     g_MAIN_sFensterKZ = QStringLiteral("KV");
     g_MAIN_sFensterTitel = QStringLiteral("Generelle Einstellungen - KelvoraIII.INI");
     ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
-    // The long title names the bet type; the window is as wide as its title bar needs, within the screen.
-    int titleBar = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle()) + 140;
-    if (const QScreen* bildschirm = screen())
-        titleBar = std::min(titleBar, bildschirm->availableGeometry().width() - 16);
-    if (width() < titleBar)
-        resize(titleBar, height());
     betType_->showBetType();
     USER_Einstellungen_Einlesen();
     USER_Wettartenliste_Aufbauen();

@@ -77,14 +77,14 @@ void frm3Wettarten::buildUi()
     auto* inhalt = new QWidget(this);
     inhalt->setObjectName(QStringLiteral("inhalt"));
     auto* haupt = new QVBoxLayout(inhalt);
+    haupt->setContentsMargins(0, 0, 0, 0); // the frames' own margins keep them apart from the edge
     betType_ = new shell::MasterBetTypeFrame(inhalt);
     haupt->addWidget(betType_);
-    auto* mitte = new QHBoxLayout;
-    haupt->addLayout(mitte);
+    // The rules' overview below the general data: side by side they are wider than a screen.
     general_ = new shell::BetTypeGeneralFrame(inhalt);
-    mitte->addWidget(general_);
+    haupt->addWidget(general_);
     overview_ = new shell::RuleOverviewFrame(inhalt);
-    mitte->addWidget(overview_, 1);
+    haupt->addWidget(overview_);
     rule_ = new shell::PayoutRuleFrame(inhalt);
     haupt->addWidget(rule_);
 
@@ -105,7 +105,9 @@ void frm3Wettarten::buildUi()
     lx->addStretch(1);
     lx->addWidget(cmdSpeichern);
     lx->addWidget(cmdBeenden);
-    widgets::scrollingContent(this, inhalt)->addWidget(frameWechsel);
+    auto* aussen = widgets::scrollingContent(this, inhalt);
+    aussen->setContentsMargins(0, 0, 0, 0); // the buttons' bar keeps its own margins
+    aussen->addWidget(frameWechsel);
     resize(widgets::sizeOnScreen(this, inhalt->sizeHint() + QSize(40, 80)));
 
     connect(overview_, &shell::RuleOverviewFrame::ruleChosen, this, &frm3Wettarten::rowChanged);

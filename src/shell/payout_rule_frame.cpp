@@ -111,8 +111,10 @@ void PayoutRuleFrame::buildAmounts()
     txtEinsatzJeTipp_ = numberBox(this, QStringLiteral("txtEinsatzJeTipp"), 9, "Kosten für eine Tippreihe");
     txtAuszahlungsMinimum_ = numberBox(this, QStringLiteral("txtAuszahlungsMinimum"), 9, "Mindestauszahlungsbetrag (Bsp. Spanien 1 Euro)");
     txtRundungsstufe_ = numberBox(this, QStringLiteral("txtRundungsstufe"), 9, "Auf welchen Betrag wird gerundet (in Deutschland auf 0,10 Euro)");
-    for (auto* t : {txtEinsatzJeTipp_, txtAuszahlungsMinimum_, txtRundungsstufe_})
+    for (auto* t : {txtEinsatzJeTipp_, txtAuszahlungsMinimum_, txtRundungsstufe_}) {
         t->setNumberFormat(QStringLiteral("0.00"));
+        t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("0,00 €")) + 14); // an amount with its unit
+    }
     addRow(QStringLiteral("Währung / Tipp-Preis / Auszhl.ab / Rundung:"), {txtWährung_, txtEinsatzJeTipp_, txtAuszahlungsMinimum_, txtRundungsstufe_});
     auto* picRundung = named(new QWidget(this), QStringLiteral("picRundung"));
     auto* lrund = new QHBoxLayout(picRundung);

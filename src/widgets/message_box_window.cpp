@@ -1,4 +1,5 @@
 #include "widgets/message_box_window.h"
+#include "widgets/screen_fit.h"
 
 #include "platform/clock.h"
 #include "widgets/window_opener.h"
@@ -167,7 +168,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
 
     auto* layout = new QVBoxLayout(this);
     // Room for the title in the window's frame (with the frame's buttons), within the screen.
-    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(request.title) + 140;
+    const int titleWidth = titleBarWidth(request.title);
     layout->addStrut(std::min(std::max(320, titleWidth), area.width() - 40));
     layout->addLayout(top);
 

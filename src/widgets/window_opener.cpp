@@ -73,6 +73,21 @@ void showWithoutChosenDefault(QWidget* window)
             b->setAutoDefault(true);
 }
 
+// Keeps the window usable at its least size whenever it shows or its title changes (a window
+// names its tip or list in the title once it is open).
+class KeepsUsable : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) && watched->isWidgetType())
+            keepUsable(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
 
@@ -136,6 +151,7 @@ int openWindow(QDialog* window, QWidget* owner)
     if (!window->property("kvEscapeCloses").toBool()) {
         window->installEventFilter(new EscapeCloses(window));
         window->setProperty("kvEscapeCloses", true);
+        window->installEventFilter(new KeepsUsable(window));
     }
     if (modeRef() == OpenMode::NonBlocking) {
         showInFront(window);

@@ -177,6 +177,8 @@ public:
             fail(window, QStringLiteral("%1 x %2 is below its minimum %3 x %4")
                              .arg(window->width()).arg(window->height()).arg(least.width()).arg(least.height()));
         english(window, window->windowTitle());
+        title(window);
+        wholeWidths(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || insideItemView(w))
                 continue;
@@ -305,6 +307,37 @@ public:
     const QSet<QString>& shownGameGrids() const { return shownGameGrids_; }
 
 private:
+    // The window's frame shows its title whole beside the frame's buttons (about 120 px),
+    // unless the window is as wide as the screen.
+    void title(QWidget* window)
+    {
+        const QString text = window->windowTitle();
+        if (text.isEmpty())
+            return;
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar"); // as window managers draw titles
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(text) + 120;
+        if (need > window->width() + 1 && window->width() < screen_.width() - 16)
+            fail(window, QStringLiteral("title \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(window->width()));
+    }
+
+    // A scroll area that holds the window's controls shows them at their whole width (no
+    // sideways scrolling through a form) and some rows of them, also at the window's least
+    // size: a window shrunk to its scroll bars leaves nothing to use.
+    void wholeWidths(QWidget* window)
+    {
+        for (auto* area : window->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+            const QWidget* inner = area->widget();
+            if (!area->isVisibleTo(window) || !inner || !inner->isVisibleTo(window) || !area->widgetResizable())
+                continue;
+            const QSize need = inner->minimumSizeHint();
+            const QSize room = area->viewport()->size();
+            if (need.width() > room.width() + 1 || room.height() < std::min(need.height(), 120))
+                fail(area, QStringLiteral("shows %1 x %2 px of its controls, which need %3 x %4")
+                               .arg(room.width()).arg(room.height()).arg(need.width()).arg(need.height()));
+        }
+    }
+
     // The least size the window takes: its own minimum, else what its layout needs.
     static QSize smallest(const QWidget* window)
     {
