@@ -153,6 +153,7 @@ BatchResult convertOlderLists(const QString& path, int type)
             if (out.changed) {
                 bool differs = false;
                 fixtures::ListEntries entries = fixtures::listEntries(job.fixtureList, *p, job.context);
+                fixtures::keepListPrognosis(entries, [&text](const QString& key) { return text.get(bettypes::kSpielplan, key, QStringLiteral("0")); });
                 std::erase_if(entries, [&](const auto& e) { return kept.contains(e.first); });
                 QByteArray made = text.withValues(bettypes::kSpielplan, entries, &differs);
                 if (differs)

@@ -179,14 +179,19 @@ fixtures::ListWriteContext completeListForSaving()
     return context;
 }
 
-bool saveList(const QString& path, int view, QString& prognosisShot)
+bool saveList(const QString& path, int view, QString& prognosisShot, const fixtures::ListPrognosis* choice)
 {
     const QString shot = prognosisSnapshot();
     if (shot != prognosisShot)
         stampPrognosisMoment(view);
     const fixtures::ListWriteContext context = completeListForSaving();
-    const bool ok = fixtures::writeListEntries(fixtures::listEntries(fixtures::g_fixtureList, fixtures::g_prediction, context),
-                                               fixtures::sectionFile(fixtures::kAktuellerSpielplan, path));
+    const QString ini = fixtures::sectionFile(fixtures::kAktuellerSpielplan, path);
+    fixtures::ListEntries e = fixtures::listEntries(fixtures::g_fixtureList, fixtures::g_prediction, context);
+    if (choice)
+        fixtures::setListPrognosis(e, *choice);
+    else
+        fixtures::keepListPrognosis(e, [&ini](const QString& key) { return INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), key, QStringLiteral("0"), ini); });
+    const bool ok = fixtures::writeListEntries(e, ini);
     if (ok)
         prognosisShot = shot;
     return ok;

@@ -43,8 +43,9 @@ QString prognosisSnapshot();
 // Writes the list (pairings and kick-offs even while the fixture protection is on). When the
 // predictions differ from `prognosisShot`, the prognosis moment becomes now, at the latest
 // the closing shown for the view, and `prognosisShot` is renewed. False when the file could
-// not be written (the file layer has told the user).
-bool saveList(const QString& path, int view, QString& prognosisShot);
+// not be written (the file layer has told the user). The file gets the prognosis `choice`
+// (none given: it keeps the one it holds).
+bool saveList(const QString& path, int view, QString& prognosisShot, const fixtures::ListPrognosis* choice = nullptr);
 // The parts of saveList: the prognosis moment made now (at the latest the closing shown for
 // the view), and the list in memory completed as the writer completes it, with the context
 // it is written in.

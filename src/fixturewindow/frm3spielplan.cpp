@@ -202,7 +202,8 @@ void frm3SpielPlan::Form_Load()
         {sAktSpielplanPfad, sAktSpielplanDatei, sEingabeSicherung, sPrognoseSicherung, logFensterFüllen, m_logStapeldurchlauf},
         {this, commandBar_, frameEinsatz_, frameÜbertragen_, framePrognose_, [this] { return header_->eventId(); }, [this] { showList(); },
          [this] { SPIELPLAN_Veranstaltungsdaten_Anzeigen(); }, [this](const QString& kind) { frameSpielPlan_->setTitle(kind); },
-         [this] { cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab); }, [this] { return prediction_->shownOption(); },
+         [this] { cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab); }, [this] { return prediction_->shownPrognosis(); },
+         [this](const fixtures::ListPrognosis& stored) { prediction_->showPrognosis(stored); },
          [this](const QString& path) {
              const auto [kracher, bombe] = prediction_->inputsPanel()->limitTexts(1);
              fixturewindow::storePredictionInputs(path, *frameProzente, kracher, bombe);

@@ -219,6 +219,7 @@ void ListLifeCycle::activateFromPath()
     s_.filling = false;
     s_.prognosisShot = prognosisSnapshot();
     p_.showPrognosisType();
+    p_.showPrognosis(fixtures::storedListPrognosis(path));
     // Taken after the shown type's evaluation, whose derived values (the fair percentages of
     // the odds) are no change of the user's.
     recordStored();
@@ -255,15 +256,16 @@ bool ListLifeCycle::mayClose()
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
     if (closing_ || p_.eventId().trimmed().isEmpty())
         return true;
-    leaving_ = true;
+    choiceCounts_ = true;
     const bool leave = askToSave();
-    leaving_ = false;
+    choiceCounts_ = false;
     return leave;
 }
 
 bool ListLifeCycle::save(const QString& path, QString& prognosisShot)
 {
-    if (!saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot))
+    const fixtures::ListPrognosis choice = p_.shownPrognosis();
+    if (!saveList(path, g_SPIELPLAN_iAnsicht, prognosisShot, &choice))
         return false;
     p_.storeInputs(path);
     return true;
@@ -361,7 +363,10 @@ void ListLifeCycle::saveMenu(int item)
 {
     if (item == 1) {
         // Saved, or nothing to save: the user learns that the list on disk is the one shown.
-        if (askToSave() && !s_.path.isEmpty() && inputSnapshot() == s_.inputShot)
+        choiceCounts_ = true;
+        const bool saved = askToSave();
+        choiceCounts_ = false;
+        if (saved && !s_.path.isEmpty() && inputSnapshot() == s_.inputShot)
             yvMsgBoxText(QStringLiteral("Der Spielplan ist gespeichert:\r\n") + platform::displayPath(s_.path), vbOKOnly | vbInformation,
                          QStringLiteral("Spielplan speichern"), QString(), 0, 0, QString(), -2, 3);
     } else if (item == 2)
@@ -392,8 +397,9 @@ bool ListLifeCycle::askToSave()
         for (int r = 1; r <= 7; ++r)
             INI_SetInteger(plan, QStringLiteral("Quotenniveau Rang ") + QString::number(r), g_SPIELPLAN_iQuotenniveau[std::size_t(r)], path);
     };
-    // Closing the window also loses a changed prognosis choice: that asks as well.
-    if (inputSnapshot() == s_.inputShot && !(leaving_ && p_.shownOption() != shownChoice_)) {
+    // The prognosis chosen is stored with the list: closing or saving asks for a changed one as
+    // well (another list shown keeps showing it).
+    if (inputSnapshot() == s_.inputShot && !(choiceCounts_ && p_.shownPrognosis() != shownChoice_)) {
         storeLevel();
         return true;
     }
@@ -427,7 +433,7 @@ bool ListLifeCycle::askToSave()
 void ListLifeCycle::recordStored()
 {
     s_.inputShot = inputSnapshot();
-    shownChoice_ = p_.shownOption();
+    shownChoice_ = p_.shownPrognosis();
 }
 
 // Before a save that may be followed by the upload offer: a list of the current, previous or
@@ -695,10 +701,10 @@ void ListLifeCycle::toTipWindow()
 
 void ListLifeCycle::closeAsked()
 {
-    leaving_ = true;
+    choiceCounts_ = true;
     if (askToSave())
         closeLater();
-    leaving_ = false;
+    choiceCounts_ = false;
 }
 
 // Download menu: 1 all three lists, 2 the list of the shown view alone.

@@ -3,6 +3,7 @@
 // switching, opening, stepping through the archive, new list, delete, assignment, saving
 // (with the question for changes), the information message, the transfer into tips, download
 // and upload, and leaving (close button, Escape, tip window).
+#include "fixtures/fixture_file.h"
 #include "fixturewindow/info_text.h"
 
 #include <QObject>
@@ -60,7 +61,8 @@ public:
         std::function<void()> showHeader; // begin, end, closing line and prognosis moment
         std::function<void(const QString&)> showKind;
         std::function<void()> showPrognosisType;
-        std::function<int()> shownOption; // the prognosis display option
+        std::function<fixtures::ListPrognosis()> shownPrognosis; // the prognosis shown, stored with the list
+        std::function<void(const fixtures::ListPrognosis&)> showPrognosis; // a list's stored one
         std::function<void(const QString&)> storeInputs;
         std::function<InfoGame(int)> infoGame;
     };
@@ -107,10 +109,10 @@ private:
 
     State s_;
     Parts p_;
-    bool leaving_ = false; // the question comes from closing: a changed display option asks too
+    bool choiceCounts_ = false; // the question comes from closing or saving: a changed prognosis asks too
     bool closing_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
-    int shownChoice_ = 0;             // the prognosis display option when the list was shown
+    fixtures::ListPrognosis shownChoice_; // the prognosis the shown list holds
     std::array<int, 4> otherKinds_{};
 };
 

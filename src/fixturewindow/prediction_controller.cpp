@@ -176,6 +176,25 @@ void PredictionController::selectOption(int option)
     QCoreApplication::processEvents();
 }
 
+fixtures::ListPrognosis PredictionController::shownPrognosis() const
+{
+    fixtures::ListPrognosis p;
+    p.option = shown_ >= 0 && shown_ <= 3 ? shown_ : 0;
+    const int type = g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1;
+    p.letter = p.option >= 2 ? type : 0;
+    p.table = p.option == 1 ? 13 : p.option == 2 ? type : p.option == 3 ? type + 6 : 0;
+    return p;
+}
+
+void PredictionController::showPrognosis(const fixtures::ListPrognosis& stored)
+{
+    if (stored.option < 1 || stored.option > 3)
+        return;
+    if (stored.option >= 2 && stored.letter >= 1 && stored.letter <= 6 && stored.letter != g_PROGNOSE_iPrognTab)
+        showType(stored.letter);
+    selectOption(stored.option);
+}
+
 void PredictionController::nextOption()
 {
     const int next = predictions::nextDisplayOption(frame_->checkedOption());

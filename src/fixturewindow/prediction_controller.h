@@ -3,6 +3,7 @@
 // prognosis frame, evaluation) and runs what they start: the type switch, the download
 // protection per type, the conversion and limit menus, the display options and the evaluation
 // with its figures and hit letters.
+#include "fixtures/fixture_file.h"
 #include "fixturewindow/prediction_commands.h"
 #include "predictions/evaluation.h"
 #include "predictions/surprise_limits.h"
@@ -57,6 +58,12 @@ public:
     // Selects display option 0..3 and runs the evaluation exactly once.
     void selectOption(int option);
     int shownOption() const { return shown_; }
+    // The prognosis shown, as the list stores it: the option, with the shown type for
+    // percentages and odds.
+    fixtures::ListPrognosis shownPrognosis() const;
+    // Shows a list's stored prognosis (its type, then its option); a list without one keeps
+    // the option shown (the user's preferred one at the window's load).
+    void showPrognosis(const fixtures::ListPrognosis& stored);
     // After a conversion or reset command: the inputs shown again and evaluated.
     void afterCommand(After after);
     // The items of the percentage, odds (asked interactively), reset and limit menus.

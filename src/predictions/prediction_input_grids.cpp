@@ -135,11 +135,8 @@ bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
                 if (inputKey(g, nullptr, k->key(), k->modifiers(), k->text()))
                     return true;
             }
-    if (event->type() == QEvent::FocusIn && focus_) {
-        if (watched == gridTendenzen) focus_(1);
-        else if (watched == gridProzentPrognose) focus_(2);
-        else if (watched == gridQuotenPrognose) focus_(3);
-    }
+    // A click into an input grid does not switch the shown prognosis: the list keeps the one
+    // chosen for it, and the user sees what is stored.
     return QWidget::eventFilter(watched, event);
 }
 

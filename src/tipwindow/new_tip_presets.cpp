@@ -74,9 +74,13 @@ void NewTipPresets::preset()
     }
     PROGNOSE_FUNC_logBewertungen_Errechnen();
 
-    // 3. Prognosis.
-    g_PROGNOSE_iOptionNr = g_USER_iBevorzugtePrognoseart;
-    g_PROGNOSE_iTabellenNr = std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
+    // 3. Prognosis: the one chosen for the list in the fixture-list window, else the preferred one.
+    const fixtures::ListPrognosis stored = list.isEmpty() ? fixtures::ListPrognosis{} : fixtures::storedListPrognosis(list);
+    const bool fromList = stored.option >= 1 && stored.option <= 3;
+    g_PROGNOSE_iOptionNr = fromList ? stored.option : g_USER_iBevorzugtePrognoseart;
+    g_PROGNOSE_iTabellenNr = fromList && stored.option >= 2 && stored.letter >= 1 && stored.letter <= 6
+                                 ? stored.letter
+                                 : std::clamp(INI_FUNC_iGetInteger(kAllgemein, QStringLiteral("Bevorzugte Prognosetabelle"), 1, g_MAIN_sProgrammIni), 1, 6);
     const QString table = QString(QChar(64 + g_PROGNOSE_iTabellenNr));
     const predictions::TablePreset preset = predictions::presetTable(g_PROGNOSE_iOptionNr, p_.plan->choosePrognosisTable(g_PROGNOSE_iTabellenNr));
     g_PROGNOSE_iTabellenNr = preset.letter;

@@ -233,6 +233,46 @@ TEST_F(FixtureWindowPanelsTest, EscapeAfterAChangedPrognosisChoiceAsksFirst)
     delete w.data();
 }
 
+// The prognosis chosen for a list is stored with it: the save writes it, closing asks nothing
+// more, and the list opens on it again. A click into an input grid does not switch it.
+TEST_F(FixtureWindowPanelsTest, APrognosisChosenForTheListIsSavedAndShownAgain)
+{
+    const QString path = storeList();
+    g_USER_iBevorzugtePrognoseart = 0;
+    const auto stored = [&path](const char* k) { return INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(k), QString(), path); };
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showWindow(w);
+    ASSERT_TRUE(optPrognoseArt(*w, 0)->isChecked());
+    click(optPrognoseArt(*w, 3)); // type A's odds
+    grid(w, "gridProzentPrognose")->setFocus();
+    processEvents();
+    EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert."), vbYes)
+            .expect(QStringLiteral("Der Spielplan ist gespeichert"), vbOK);
+        fixturecontrols::cmdSpielplanspeichern(*w)->item(1)->trigger();
+        EXPECT_EQ(boxes.count(), 2);
+    }
+    EXPECT_EQ(stored("Prognose Option Nummer"), u"3");
+    EXPECT_EQ(stored("Prognose Tabelle Nummer"), u"1");
+    EXPECT_EQ(stored("Prognose Tabelle Element"), u"7");
+    {
+        MessageBoxResponder none;
+        pressKey(optPrognoseArt(*w, 3), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(none.count(), 0);
+    }
+    delete w.data();
+
+    frm3SpielPlan again;
+    showWindow(&again);
+    EXPECT_TRUE(optPrognoseArt(again, 3)->isChecked());
+    EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
+    closeUnsaved(again);
+}
+
 // Letters typed into the stake, the winners, a kick-off date or time are not taken; an
 // impossible date or time is refused with a message and never stored or handed on.
 TEST_F(FixtureWindowPanelsTest, NumberFieldsTakeNoLetters)

@@ -404,6 +404,34 @@ TEST_F(PlanAreaTest, NewTipTakesThePreferredPrognosisWithItsTable)
     EXPECT_EQ(g_PROGNOSE_iTabElementNrAnzeige, 9);
 }
 
+TEST_F(PlanAreaTest, NewTipTakesThePrognosisChosenForItsList)
+{
+    g_USER_iBevorzugtePrognoseart = 3; // table C by the program settings
+    const struct {
+        const char* option;
+        const char* letter;
+        int tipOption;
+        const char* field;
+        int table;
+    } cases[] = {
+        {"0", "0", 3, "C", 9}, // none chosen for the list: the preferred one
+        {"3", "1", 3, "A", 7},
+        {"2", "2", 2, "B", 2},
+        {"1", "0", 1, "", 13},
+    };
+    ASSERT_FALSE(g_TIPPDATEI_sSpielplanNeuerTipp.isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Option Nummer"), QString::fromLatin1(c.option), g_TIPPDATEI_sSpielplanNeuerTipp);
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Tabelle Nummer"), QString::fromLatin1(c.letter), g_TIPPDATEI_sSpielplanNeuerTipp);
+        window->newTipPresets()->preset();
+        EXPECT_TRUE(kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(c.tipOption))->isChecked());
+        EXPECT_EQ(kvtest::control<QComboBox>(window, QStringLiteral("txtPrognTab"))->currentText(), QString::fromLatin1(c.field));
+        EXPECT_EQ(g_PROGNOSE_iOptionNr, c.tipOption);
+        EXPECT_EQ(g_PROGNOSE_iTabElementNr, c.table);
+    }
+}
+
 TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)
 {
     typePlan();
