@@ -600,7 +600,7 @@ TEST_F(SlipLayoutWindowTest, NumberFieldsRefuseLettersAndCaptionsShowOneAmpersan
     bool shown = false;
     for (const QLabel* l : w->findChildren<QLabel*>()) {
         EXPECT_FALSE(l->text().contains(QStringLiteral("&&"))) << l->text().toStdString();
-        shown = shown || l->text() == QStringLiteral("Pfeiltasten & Counter");
+        shown = shown || l->text() == QStringLiteral("Pfeile & Counter");
     }
     EXPECT_TRUE(shown);
 }
