@@ -137,7 +137,7 @@ bool runStartup()
     // 5. Program-wide text-box defaults: yellow focus colour, select on click, German dates.
     app::wireProgram();
 
-    // 6.-7. Folders.
+    // 6.-7. Folders. The stored "Tipp-Verzeichnis" and "System-Verzeichnis" of [DATEI-LADEN] are not re-based: the user settings file is not known yet.
     MAIN_Ordner_Pruefen();
     g_SYSTEM_sStandardOrdner = folder(QStringLiteral("StandardSysteme"));
     g_SYSTEM_sProfiOrdner = folder(QStringLiteral("ProfiSysteme"));

@@ -211,6 +211,7 @@ bool WETTARTUSER_FUNC_logUserIniAnlegen()
     QStringList eintraege;
     for (const QString& sName : platform::listEntries(g_WETTART_sTippOrdner, QStringLiteral("*.TIPP"))) {
         const QFileInfo info(platform::resolvePath(g_WETTART_sTippOrdner + sName));
+        // Stamp format "yyyymmdd hhnnss", so that the entries sort by time.
         eintraege << info.lastModified().toString(QStringLiteral("yyyyMMdd HHmmss")) + sName;
     }
     std::sort(eintraege.begin(), eintraege.end());

@@ -40,9 +40,11 @@ BetTypeGeneralFrame::BetTypeGeneralFrame(QWidget* parent)
         lg->addStretch(1);
         la->addWidget(new QLabel(label, this), zeile, 0);
         la->addWidget(gruppe, zeile++, 1, 1, 3);
+        return lg;
     };
-    optionen(optReihenfolge_, QStringLiteral("optReihenfolge"), QStringLiteral("Reihenfolge:"),
-             {QStringLiteral("1-0-2"), QStringLiteral("1-2-0")});
+    auto* reihenfolge = optionen(optReihenfolge_, QStringLiteral("optReihenfolge"), QStringLiteral("Reihenfolge:"),
+                                 {QStringLiteral("1-0-2"), QStringLiteral("1-2-0")});
+    reihenfolge->insertWidget(reihenfolge->count() - 1, new QLabel(QStringLiteral("Reihenfolge Tippkennz. für Tippscheindruck  (AT= 12X)"), this));
     optionen(optSPNummerierung_, QStringLiteral("optSPNummerierung"), QStringLiteral("Spielplan:"),
              {QStringLiteral("Jahreszahl+Woche"), QStringLiteral("Jahreszahl+Lfd.Nr (Saison-Num.)"), QStringLiteral("Nur lfd. Nummer")});
     optionen(optSpielausfall_, QStringLiteral("optSpielausfall"), QStringLiteral("Spielausfall:"),

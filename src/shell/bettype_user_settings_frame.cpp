@@ -36,7 +36,8 @@ BetTypeUserSettingsFrame::BetTypeUserSettingsFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("frameUserWettart"));
     auto* lu = new QVBoxLayout(this);
-    cmdWettartUser_ = button(this, QStringLiteral("cmdWettartUser"), QString());
+    // The design caption; the activation shows the file's name instead.
+    cmdWettartUser_ = button(this, QStringLiteral("cmdWettartUser"), QStringLiteral("Name der Wettart-Userdatei"));
     lu->addWidget(cmdWettartUser_, 0, Qt::AlignLeft);
     buildPreset(lu);
     buildPredictionKinds(lu);
@@ -99,6 +100,7 @@ void BetTypeUserSettingsFrame::buildPredictionKinds(QVBoxLayout* lu)
     arten->addWidget(button(this, QStringLiteral("Command6"), QStringLiteral("Grenzwerte Prz.")), 0, 5, 1, 6);
     arten->addWidget(button(this, QStringLiteral("cmdGWQuotex"), QStringLiteral("Grenzwerte Quo.")), 0, 11, 1, 6);
     // A limit heading stands over its three fields.
+    // "<- Kracher", "<- Bomben": these headings name the mark of every limit column, so the away-win fields carry no unit text.
     for (int c = 0; c < koepfe.size(); ++c)
         if (!koepfe[c].isEmpty())
             arten->addWidget(new QLabel(koepfe[c], this), 1, c + 1, 1, c >= 4 ? 3 : 1);
@@ -143,6 +145,10 @@ void BetTypeUserSettingsFrame::buildPredictionKinds(QVBoxLayout* lu)
             arten->addWidget(t, i + 1, 5 + g);
         }
     }
+    // "Die Tab. A/B/C können vom Daten- service bedient werden. Für eigene Prognosen sind D/E/F vorgesehen.": the word was only broken over two lines.
+    auto* sevLabel3 = new QLabel(QStringLiteral("Die Tab. A/B/C können vom Datenservice bedient werden. Für eigene Prognosen sind D/E/F vorgesehen."), this);
+    sevLabel3->setObjectName(QStringLiteral("sevLabel3"));
+    arten->addWidget(sevLabel3, 8, 0, 1, 5 + bettypes::kAnzGrenzen);
 }
 
 void BetTypeUserSettingsFrame::buildStatistics(QVBoxLayout* lu)

@@ -133,6 +133,7 @@ QWidget* frm3User::buildButtons(QWidget* parent)
     for (QPushButton* b : {cmdStandard, cmdUserIniSpeichern, cmdTippscheinParameter, cmdBeenden})
         lk->addWidget(b);
     // The settings file as the user finds it on this system.
+    // "Speichern der Eingaben/Änderungen (Datei: KelvoraIII.INI im \INI-Verzeichnis)" and "Standardwerte einsetzen (Datei: KelvoraIII.INI im \INI-Verzeichnis)": the hints name the file's real path.
     const QString iniFile = QStringLiteral(" (Datei: ") + platform::displayPath(g_MAIN_sProgrammIni) + u')';
     widgets::setTag(cmdUserIniSpeichern, QStringLiteral("0,Speichern der Eingaben/Änderungen") + iniFile);
     widgets::setTag(cmdStandard, QStringLiteral("0,Standardwerte einsetzen") + iniFile);

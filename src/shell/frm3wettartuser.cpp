@@ -61,6 +61,7 @@ void frm3WettartUser::buildUi()
         knoepfe->addWidget(b);
         return b;
     };
+    // "Standard- werte": the design's label beside a picture button broke the word; this button carries it whole.
     auto* cmdStandard = makeButton("cmdStandard", QStringLiteral("Standardwerte"), "Standardwerte werden eingesetzt");
     auto* cmdUserSpeichern = makeButton("cmdUserSpeichern", QStringLiteral("User-Daten speichern"),
                                         "Speichern der Anwenderbezogenen Einstellungen für diese Wettart");

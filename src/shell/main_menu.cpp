@@ -31,6 +31,7 @@ std::vector<MenuButton> buildButtons()
     k[1] = MenuButton{QStringLiteral("mnuDateien"), QStringLiteral("Tipps"), true, QString(), {MenuEntry{}}};
     auto& tips = k[1].entries;
     tips.push_back(e(QStringLiteral("Neuen Tipp anlegen"), kCommandNewTip));
+    // "Tipp öffnen - Windows-Dateiauswahl": the dialog is the desktop's own file dialog, not a Windows one.
     tips.push_back(e(QStringLiteral("Tipp öffnen - System-Dateiauswahl"), tipWindow));
     tips.push_back(e(QStringLiteral("Tipp öffnen - Kelvora - Dateiauswahl"), QStringLiteral("frm3TippUebersicht")));
     tips.push_back(separator());
