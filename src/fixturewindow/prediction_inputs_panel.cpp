@@ -33,7 +33,7 @@ PredictionInputsPanel::PredictionInputsPanel(QWidget* parent) : QWidget(parent)
                                       QStringLiteral("Prozentwerte umrechnen oder übertragen"));
     auto* cmdQuotexToProzent = button(this, QStringLiteral("cmdQuotexToProzent"), QStringLiteral("Quoten ..."),
                                       QStringLiteral("Quoten umrechnen oder übertragen"));
-    auto* cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Faire Quoten"), QStringLiteral("Faire Quoten für alle Spiele errechnen"));
+    auto* cmdPrz0 = button(this, QStringLiteral("cmdPrz_0"), QStringLiteral("Fair%"), QStringLiteral("Faire Quoten für alle Spiele errechnen"));
     cmdProzentHead1 = button(this, QStringLiteral("cmdProzentHead_1"), QStringLiteral("Zurücksetzen ..."),
                              QStringLiteral("Prozentwerte und Quoten auf die Standardwerte zurücksetzen"));
     for (auto* b : {cmdTendenzToProzent, cmdProzentToQuotex, cmdQuotexToProzent, cmdPrz0, cmdProzentHead1})

@@ -207,6 +207,7 @@ int progress(void* w, curl_off_t dlNow, curl_off_t, curl_off_t ulNow, curl_off_t
 Handle open(const FtpEndpoint& ep, const QByteArray& url, Watch& watch)
 {
     static const CurlGlobal global; // curl set up once per process, before the first handle
+    // No agent name such as "FTP Demo": an FTP session sends none.
     Handle h(curl_easy_init(), &curl_easy_cleanup);
     if (!h)
         return h;

@@ -8,6 +8,7 @@
 #include "fixtures/prediction_state.h"
 #include "predictions/input_validation.h"
 #include "predictions/prediction_tables.h"
+#include "widgets/control_tags.h"
 #include "widgets/keyed_editor_delegate.h"
 #include "predictions/grid_columns.h"
 
@@ -188,6 +189,7 @@ void PredictionInputGrids::placeFairButtons()
             b = new QPushButton(QStringLiteral("F"));
             b->setObjectName(QStringLiteral("cmdPrz_%1").arg(g));
             b->setToolTip(QStringLiteral("Faire Quoten für Spiel %1 errechnen").arg(g));
+            widgets::setTag(b, QStringLiteral("0,Für dieses Spiel die fairen Quoten errechnen und einsetzen"));
             connect(b, &QPushButton::clicked, this, [this, g] { fairOdds(g); });
             gridFairProzente->setIndexWidget(gridFairProzente->model()->index(g - 1, c - 1), b);
         }
