@@ -688,6 +688,7 @@ void BlockFilterPanel::setLook(bool max, int row, const FieldLook& look)
 
 void BlockFilterPanel::FILTERKONTROLLE_Durchführen(int iZeile)
 {
+    // The part is the kind shown, so no "TZ: Aber=" or "GT: Aber=" box for a part that differs from its kind.
     const int kind = currentKind();
     if (!blockKind(kind))
         return;

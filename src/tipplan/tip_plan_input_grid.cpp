@@ -29,7 +29,7 @@ namespace {
 
 using columns::kWege;
 using columns::kW;
-// The switch's circle arrow as a character the platform's fonts hold (no symbol font needed).
+// The switch's circle arrow as a character the platform's fonts hold (no symbol font needed): not "q" in "webdings", which Linux lacks.
 const QString kSwitchSymbol = QString(QChar(0x21BB));
 const widgets::ColumnKey kSign[3] = {columns::kA, columns::kB, columns::kC};
 using columns::kKracher;

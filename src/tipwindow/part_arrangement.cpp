@@ -63,7 +63,7 @@ const PartLayout* partLayout(const QString& sTeil)
     return nullptr;
 }
 
-// The titles of the criterion frames that the block model shows for the part.
+// The titles of the criterion frames that the block model shows for the part ("Tippzeichen-Anzahl", "Grundtipp-Anzahl", ...).
 void setCriterionFrameTitles(const QString& sTeil)
 {
     if (sTeil == QLatin1String("TZ") || sTeil == QLatin1String("GT")) {
