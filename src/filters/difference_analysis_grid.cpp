@@ -232,6 +232,7 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
               << (T == 1 ? QStringLiteral("mit der Tippreihe dieses Tipps im ungefilterten Zustand vergleicht,")
                          : QStringLiteral("mit allen ") + thousands(T) + QStringLiteral(" Reihen dieses Tipps im ungefilterten Zustand vergleicht,"))
               << QStringLiteral("dann gibt es insgesamt ") + X + QStringLiteral(" Tippreihen, die sich in ") + than << p4;
+        // The minimum columns read "wenn man die Filterung mit dem 'MIN'-Wert = '" and "Wenn man als 'MIN'-Wert = '", the maximum ones 'MAX'.
         if (V != T)
             lines << QStringLiteral("Da durch andere Filtermaßnahmen bereits ") + thousands(T - V) + QStringLiteral(" Reihen aus dem Tipp")
                   << QStringLiteral("entfernt worden sind, können max. noch ") + thousands(E) + QStringLiteral(" Reihen gefiltert werden,")

@@ -531,6 +531,7 @@ void DF_Filterung_Durchführen(const RunContext& oForm)
     };
     auto runBlock = [](const RunContext& w, int a) {
         df::ComparisonRows rows;
+        // One hint for every mode, not "Diff-Datei einlesen...." for the quick ones: the mode is chosen after the file is read.
         w.progress().setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
         if (!readComparisonFile(g_DF_sVergleichsdatei[a], g_WETTART_iAnzSpiele, rows, false)) {
             yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));

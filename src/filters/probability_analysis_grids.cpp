@@ -143,11 +143,10 @@ void ProbabilityAnalysisGrids::setUp(bool odds)
     g->verticalHeader()->setVisible(false);
     g->addColumn(filters::columns::kKlasse, odds ? QStringLiteral("1. Rang") : QStringLiteral("p-Wert"), 825, widgets::ColumnKind::Text,
                  Qt::AlignLeft | Qt::AlignVCenter);
-    const QString letter = odds ? QStringLiteral("(Q)") : QStringLiteral("(W)");
-    g->addColumn(
-        filters::columns::kVorher, QStringLiteral("vor ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
-    g->addColumn(
-        filters::columns::kNachher, QStringLiteral("nach ") + letter, width, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
+    g->addColumn(filters::columns::kVorher, odds ? QStringLiteral("vor (Q)") : QStringLiteral("vor (W)"), width, widgets::ColumnKind::Text,
+                 Qt::AlignRight | Qt::AlignVCenter);
+    g->addColumn(filters::columns::kNachher, odds ? QStringLiteral("nach (Q)") : QStringLiteral("nach (W)"), width, widgets::ColumnKind::Text,
+                 Qt::AlignRight | Qt::AlignVCenter);
     const widgets::ColumnKey& hidden = odds ? filters::columns::kQuoten : filters::columns::kPWerte;
     g->addColumn(hidden, hidden.text(), 0);
     g->setColumnVisible(hidden, false);

@@ -221,6 +221,8 @@ BoundMarks SQ_FILTERKONTROLLE_Durchführen(int b, const ResultCells& cells)
     if (!sequenceCheck(b, signs, check))
         return marks;
 
+    // A row with a removal code while the rows are still to be built gets its tooltip without the box
+    // "Fehler FILTERKONTROLLE_Durchführen": it would tell the user nothing they could act on.
     const ResultRowState row = resultRowState(cells);
     const bool c = row.rowsToBuild;
     const QString V1 = c ? QStringLiteral("wäre") : QStringLiteral("war");
@@ -433,6 +435,8 @@ BoundMarks DF_FILTERKONTROLLE_Durchführen(int b, const ResultCells& cells)
     FieldCheck* field[2] = {&marks.min, &marks.max};
     if (g_TIPP_logFilterungLäuft && g_FILTERKONTROLLE_logDeaktiviert)
         return marks;
+    // No "Diff.-Filterkontrolle" wait hint and no frame lock under "DF-FILTERKONTROLLE_Durchführen": the check
+    // handles no window events while it reads the comparison file, so nothing can start meanwhile.
     const int n = gameCount();
     for (int g = 1; g <= n; ++g)
         if (cells.sign[g].trimmed().isEmpty()) {

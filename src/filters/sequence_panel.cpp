@@ -486,8 +486,10 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
                                QStringLiteral("Es wurden die restlichen ") + QString::number(count)
                                    + QStringLiteral(" Sequenzen, die in der Sequenzendatei")),
                         name,
-                        plural(count, QStringLiteral("gespeichert ist, wurde in der Sequenzentabelle "),
-                               QStringLiteral("gespeichert sind, in der Sequenzentabelle ")) + verb},
+                        on ? plural(count, QStringLiteral("gespeichert ist, in der Sequenzentabelle aktiviert."),
+                                    QStringLiteral("gespeichert sind, in der Sequenzentabelle aktiviert."))
+                           : plural(count, QStringLiteral("gespeichert ist, in der Sequenzentabelle deaktiviert."),
+                                    QStringLiteral("gespeichert sind, in der Sequenzentabelle deaktiviert."))},
             vbOKOnly,
             plural(count, QStringLiteral("Sequenz wurde "), QStringLiteral("Sequenzen wurden ")) + verb.chopped(1), countdown);
     }
