@@ -366,6 +366,8 @@ bool filters::differenceBlock(const RunContext& oForm, int b, const df::Comparis
             return removes && played;
         };
         auto merge = [b, minIndex, maxIndex, &removesAt](const Counts& n, int marked) {
+            (void)minIndex; // only the quick analysis reads the bounds' indexes
+            (void)maxIndex;
             g_BLOCKFILTER_nGefiltert[kKindDF][b][kDfRow] += marked;
             if constexpr (kQuick) {
                 g_DF_nAnalyseEntfernbarMin[b][minIndex] += n.belowMin;

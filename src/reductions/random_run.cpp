@@ -24,7 +24,6 @@ using namespace reductions;
 
 namespace {
 
-constexpr std::uint8_t kCandidate = 239;
 constexpr std::uint8_t kRemoved = 241;
 const QString kSettingsNote = QStringLiteral("(siehe Einstellung im Menü 'Wettart' - 'Generelle Einstellungen')");
 

@@ -218,7 +218,7 @@ public:
         syncEdits();
     }
     int rowHeight() const { return on_ ? rowHeight_ : 0; }
-    QLineEdit* edit(int column) const
+    QLineEdit* searchEdit(int column) const
     {
         return column >= 1 && column <= int(edits_.size()) ? edits_[std::size_t(column - 1)] : nullptr;
     }
@@ -1103,7 +1103,7 @@ QString DataGrid::filterLabel() const
 
 QLineEdit* DataGrid::filterEdit(const ColumnKey& key) const
 {
-    return header_->edit(columnNumber(key));
+    return header_->searchEdit(columnNumber(key));
 }
 
 void DataGrid::updateGeometries()
