@@ -155,7 +155,7 @@ bool slipPrinterFound(const QString& printer, const QString& pdfEntry)
     // system's default printer.
     if (printer == pdfEntry || (!printer.isEmpty() && platform::installedPrinters().contains(printer)))
         return true;
-    // Every kind of slip print says the same words.
+    // Single, serial and test print all say the same words.
     yvMsgBoxText(messageLines({printer.isEmpty() ? QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")
                                                  : QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden."),
                                QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}),
