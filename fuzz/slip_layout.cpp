@@ -41,7 +41,7 @@ void printSound(const StoredSlipLayout& stored)
     auto record = std::make_shared<platform::PrintRecord>();
     platform::RecordingPrintTarget target(record);
     const int fields = stored.layout.nAnzTippfelder > 0 ? stored.layout.nAnzTippfelder : 12;
-    if (!drawSlipPage(target, job, testSheet(kGames, fields)).isEmpty())
+    if (!drawSlipPage(target, job, testSheet(kGames, fields)).drawn)
         return;
     std::size_t texts = 0;
     for (const auto& item : record->items) {

@@ -11,7 +11,8 @@ const QString kSection = QStringLiteral("DRUCKEN");
 
 void tellMissing(const QString& sTitel, const QString& sWofuer)
 {
-    // The printers are chosen in the general settings of the bet-type menu.
+    // Not "Wählen Sie zunächst im Menue" "Optionen": the program has no such menu; the printers are
+    // chosen in the general settings of the bet-type menu.
     yvMsgBoxText(QStringLiteral("Wählen Sie zunächst im Menü \"Wettart\" unter \"Generelle Einstellungen\" einen \r\n") + sWofuer
                      + QStringLiteral(" (ein Drucker dieses PCs oder \"") + platform::pdfPrinterName() + QStringLiteral("\")."),
                  vbOKOnly | vbInformation, sTitel);

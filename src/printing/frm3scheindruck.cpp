@@ -481,9 +481,10 @@ void frm3ScheinDruck::SCHEINDRUCK_Feinjustierung_Übernehmen()
 {
     const bool superGap = g_WETTART_iAnzSpiele > 13 && g_WETTART_iAnzHauptspiele == 13;
     const SlipPositionResult r = computeSlipPositions(stored_.layout, stored_.positions, fineTuning_->corrections(), PositionUse::Print, superGap);
-    if (!r.ok) {
-        // A layout with a parameter error is not overwritten; the values stay for another try.
-        yvMsgBoxText(r.error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
+    // A layout with a parameter error, a count or distance of 0 included, is not overwritten (taken
+    // over, its positions would lose the tuning); the values stay for another try.
+    if (!r.ok || r.zero) {
+        yvMsgBoxText(r.error, vbOKOnly, parameterErrorTitle(r));
         return;
     }
     tScheinLayout L = r.layout;

@@ -450,8 +450,9 @@ bool frm3Scheinparameter::SCHEINPARAMETER_FUNC_logFeinjustierung_Übernehmen(boo
     }
     const SlipPositionResult r =
         computeSlipPositions(shownLayout(), shownPositions(), fineTuning_->corrections(), PositionUse::Print, hasSuperGameGap());
-    if (!r.ok) {
-        yvMsgBoxText(r.error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
+    // A count or distance of 0 stops here too: taken over, the positions would lose the tuning.
+    if (!r.ok || r.zero) {
+        yvMsgBoxText(r.error, vbOKOnly, parameterErrorTitle(r));
         return false;
     }
     // The shift moves the margins, the stretch lengthens the spans; positions follow.
@@ -585,10 +586,8 @@ void frm3Scheinparameter::testPrint()
     if (!SCHEINPARAMETER_FUNC_logDruckpositionenPrüfen())
         return;
     // Only a printer of this PC with exactly this name, or the PDF file, can take the test slip.
-    if (const QString problem = slipPrinterProblem(printer_->settings().sScheindrucker, kSlipPdfPrinter); !problem.isEmpty()) {
-        yvMsgBoxText(linesOf({problem, QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}), vbOKOnly, QStringLiteral("Druckerproblem"));
-        if (QWidget* field = findChild<QWidget*>(QStringLiteral("txtScheindrucker")))
-            field->setFocus();
+    if (!slipPrinterFound(printer_->settings().sScheindrucker, kSlipPdfPrinter)) {
+        printer_->focusPrinter();
         return;
     }
     // The test print always uses positions computed from the inputs as they are now.
@@ -604,10 +603,8 @@ void frm3Scheinparameter::testPrint()
     job.feed = SlipFeed{layout_->label(layoutNr_), st.logEinzugWaagerecht, st.logEinzugMitte, st.iDruckSpiegeln == 1, crossPoints(st.sKreuzleGroesse)};
     job.number.red = st.iScheinNrRot != 0;
     // The slip number reads as it will on the slips, with a number no real slip reaches.
-    const QString error = drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? slipNumberText(st.sScheinNrText, 999) : QString());
-    if (!error.isEmpty()) {
+    if (!slipPageDrawn(drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? slipNumberText(st.sScheinNrText, 999) : QString()))) {
         target->abort();
-        yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
         return;
     }
     target->endDoc();

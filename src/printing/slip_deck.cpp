@@ -107,14 +107,15 @@ void applyArrow(SlipCorrections& k, Arrow arrow, bool extentMode, int step)
     value += sign * step;
 }
 
-QString drawSlipPage(platform::PrintTarget& target, const SlipJob& job, const SlipSheet& sheet)
+SlipPageResult drawSlipPage(platform::PrintTarget& target, const SlipJob& job, const SlipSheet& sheet)
 {
     const SlipPositionResult pos = computeSlipPositions(job.layout, job.positions, job.corrections, PositionUse::Print, job.superGameGap);
+    SlipPageResult result{pos.ok, pos.error, pos.error.isEmpty() ? QString() : parameterErrorTitle(pos)};
     if (!pos.ok)
-        return pos.error;
+        return result;
     const SlipPageGeometry page = setUpSlipPage(target, pos.layout, job.feed);
     drawSlip(target, page, pos, sheet, job.lotteries, job.number);
-    return QString();
+    return result;
 }
 
 } // namespace printing

@@ -84,8 +84,14 @@ struct SlipJob {
     LotteryMarks lotteries{};
     SlipNumberLine number;
 };
-// Draws the slip on the target's current page. A parameter error of the layout draws
-// nothing and returns its German text; empty when the slip was drawn.
-QString drawSlipPage(platform::PrintTarget& target, const SlipJob& job, const SlipSheet& sheet);
+// What drawing one slip met: a parameter error of the layout, told as `message` under `title`
+// (empty when none). A count or distance of 0 still draws the slip; other errors draw nothing.
+struct SlipPageResult {
+    bool drawn = false;
+    QString message;
+    QString title;
+};
+// Draws the slip on the target's current page.
+SlipPageResult drawSlipPage(platform::PrintTarget& target, const SlipJob& job, const SlipSheet& sheet);
 
 } // namespace printing

@@ -149,17 +149,18 @@ QString layoutLabelKey(const QString& countryCode, int state, int n)
     return QStringLiteral("Layout Hinweis %1-%2-%3").arg(countryCode, slipStateCode(state)).arg(n);
 }
 
-QString slipPrinterProblem(const QString& printer, const QString& pdfEntry)
+bool slipPrinterFound(const QString& printer, const QString& pdfEntry)
 {
-    const QStringList installed = platform::installedPrinters();
-    if (printer == pdfEntry || (printer.isEmpty() ? !installed.isEmpty() : installed.contains(printer)))
-        return QString();
-    const QString what = QStringLiteral("Bitte wählen Sie unter \"Druckereinstellungen\" einen Drucker dieses PCs oder \"%1\", "
-                                        "um die Tippscheine in eine PDF-Datei zu drucken.")
-                             .arg(pdfEntry);
-    if (installed.isEmpty())
-        return QStringLiteral("Auf diesem PC ist kein Drucker eingerichtet.\r\n") + what;
-    return QStringLiteral("Der Drucker \"%1\" ist auf diesem PC nicht eingerichtet.\r\n").arg(printer) + what;
+    // The name must be a printer of this PC exactly as written; an empty one is never the
+    // system's default printer.
+    if (printer == pdfEntry || (!printer.isEmpty() && platform::installedPrinters().contains(printer)))
+        return true;
+    // Single, serial and test print all say the same words.
+    yvMsgBoxText(messageLines({printer.isEmpty() ? QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.")
+                                                 : QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden."),
+                               QStringLiteral("Der Probedruck kann nicht durchgeführt werden.")}),
+                 vbOKOnly, QStringLiteral("Druckerproblem"));
+    return false;
 }
 
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
@@ -177,12 +178,10 @@ std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QStr
             return nullptr;
         return platform::openPdfFile(path, document);
     }
-    if (const QString problem = slipPrinterProblem(printer, pdfEntry); !problem.isEmpty()) {
-        yvMsgBoxText(problem, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
+    if (!slipPrinterFound(printer, pdfEntry))
         return nullptr;
-    }
     platform::PrinterSettings ps = platform::currentPrinter();
-    ps.deviceName = printer; // empty: the system's default printer
+    ps.deviceName = printer;
     platform::setCurrentPrinter(ps);
     return platform::openPrinter(document);
 }
@@ -269,9 +268,17 @@ bool testPrintAgreed(const TestPrintHint& h)
     return answer == vbYes;
 }
 
-QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText)
+bool slipPageDrawn(const SlipPageResult& page, bool tell)
 {
-    const int games = std::clamp(job.layout.nAnzSpiele, 1, kMaxSlipGames);
+    if (!page.message.isEmpty() && (tell || !page.drawn))
+        yvMsgBoxText(page.message, vbOKOnly, page.title);
+    return page.drawn;
+}
+
+SlipPageResult drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText)
+{
+    // A layout without its number of games crosses the bet type's games.
+    const int games = std::clamp(job.layout.nAnzSpiele > 0 ? job.layout.nAnzSpiele : g_WETTART_iAnzSpiele, 1, kMaxSlipGames);
     const int fields = job.layout.nAnzTippfelder > 0 ? std::min(job.layout.nAnzTippfelder, kMaxTipFields) : 12;
     job.lotteries = {true, true, true, true, true, true};
     job.number.text = numberText;

@@ -46,12 +46,13 @@ SlipPrintSettings presetPrintSettings(SlipPrintSettings st, const QString& tipNa
 // The key of a layout's label in [TIPPSCHEIN-DRUCK]: "Layout Hinweis <cc>-<BL>-<n>".
 QString layoutLabelKey(const QString& countryCode, int state, int n);
 
+// The slips can go to `printer`: the PDF entry or a printer of this PC with exactly that name.
+// Otherwise "Druckerproblem" tells that none is chosen (empty name) or that it was not found,
+// and the result is false; the caller puts the focus on the printer field.
+bool slipPrinterFound(const QString& printer, const QString& pdfEntry);
 // The target of a slip print: the named printer, or a PDF file asked for under `pdfName`
-// when the printer is the PDF entry. Null (after a message for a missing printer) when
-// nothing can be printed.
-// Why the slips cannot go to this printer (empty: the system's default printer); empty when
-// they can.
-QString slipPrinterProblem(const QString& printer, const QString& pdfEntry);
+// when the printer is the PDF entry. Null when nothing can be printed (after the message of
+// slipPrinterFound, or when no file was chosen).
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
                                                       const QString& document, const QString& pdfName);
 
@@ -97,6 +98,9 @@ bool testPrintAgreed(const TestPrintHint& h);
 // The test slip: every box of every tip field, all six extra boxes and the slip-number line
 // `numberText` (in the colour of job.number; empty: none). Empty when drawn, else the
 // parameter error (nothing drawn).
-QString drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText);
+SlipPageResult drawTestSlip(platform::PrintTarget& target, SlipJob job, const QString& numberText);
+// Tells the parameter error a slip met (unless `tell` is false and the slip was drawn all the
+// same); true when the slip was drawn.
+bool slipPageDrawn(const SlipPageResult& page, bool tell = true);
 
 } // namespace printing

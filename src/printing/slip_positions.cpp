@@ -66,24 +66,23 @@ int signBox(int sign, bool extraGame, bool austrian, const QString& superOrder)
     return sign == 1 ? 1 : sign == 0 ? 2 : 3;
 }
 
+QString parameterErrorTitle(const SlipPositionResult& r)
+{
+    return r.zero ? QStringLiteral("Parameter-Fehler") : QStringLiteral("Kein Druck möglich!");
+}
+
 SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipPositions& stored,
-                                        const SlipCorrections& k, PositionUse use, bool superGameGap)
+                                        const SlipCorrections& corrections, PositionUse use, bool superGameGap)
 {
     SlipPositionResult r;
     r.layout = layout;
     r.positions = stored;
     // Callers check a stored layout first; the computation itself refuses what it cannot place.
-    r.error = valueBeyondInputs(layout, stored, k);
+    r.error = valueBeyondInputs(layout, stored, corrections);
     if (!r.error.isEmpty())
         return r;
     tScheinLayout& L = r.layout;
-    L.nAbstandObenRand += k.top;
-    L.nAbstandLinksRand += k.left;
-    for (int b = 0; b < kSlipBoxes; ++b) {
-        r.top[b] = L.boxes[b].nPosOben;
-        r.left[b] = L.boxes[b].nPosLinks;
-    }
-
+    SlipCorrections k = corrections;
     const bool print = use == PositionUse::Print;
     const bool evenSpread = !L.nManuellTKZPositionen && L.nAlternativeBerechnung != 1;
     // The layout window needs the geometry only where a table is computed: with both tables typed
@@ -104,8 +103,29 @@ SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipP
     for (const auto& c : checks)
         if (c.tested && c.value == 0) {
             r.error = QStringLiteral("Fehler: %1 = 0").arg(QLatin1String(c.name));
+            r.zero = true;
+            break;
+        }
+    if (r.zero && print) {
+        // The slip's sides size the paper and place the centre feed and the turned print: with a
+        // side of 0 the crosses would land beside the slip, so that print stops at the side.
+        const bool noSide = L.nStreckeLangeSeite == 0 || L.nStreckeSchmaleSeite == 0;
+        if (noSide) {
+            r.error = QStringLiteral("Fehler: %1 = 0").arg(L.nStreckeLangeSeite == 0 ? QLatin1String("nStreckeLangeSeite") : QLatin1String("nStreckeSchmaleSeite"));
             return r;
         }
+        // Any other count or distance of 0 is told and the print goes on with the stored
+        // positions as they stand: the fine-tuning, which stretches over them, is left out.
+        k = SlipCorrections{};
+    } else if (r.zero) {
+        return r;
+    }
+    L.nAbstandObenRand += k.top;
+    L.nAbstandLinksRand += k.left;
+    for (int b = 0; b < kSlipBoxes; ++b) {
+        r.top[b] = L.boxes[b].nPosOben;
+        r.left[b] = L.boxes[b].nPosLinks;
+    }
 
     const int A = std::min(L.nAnzSpiele, kMaxSlipGames);
     const int T = std::min(L.nAnzTippfelder, kMaxTipFields);

@@ -24,6 +24,9 @@ enum class PositionUse {
 struct SlipPositionResult {
     bool ok = false;
     QString error;                       // German text of the first parameter error
+    // The error is a count or distance of 0. A print (ok) goes on with the stored positions
+    // without the fine-tuning; a slip side of 0 stops it (not ok).
+    bool zero = false;
     tScheinLayout layout;                // with the corrected margins (and box width 0 after an even spread)
     SlipPositions positions;
     std::array<int, kSlipBoxes> top{};   // extra-lottery boxes and the slip number
@@ -36,6 +39,10 @@ struct SlipPositionResult {
 // superGameGap: the bet type spreads its last two games below game 13 by nStreckeSuperspiel.
 SlipPositionResult computeSlipPositions(const tScheinLayout& layout, const SlipPositions& stored,
                                         const SlipCorrections& corrections, PositionUse use, bool superGameGap);
+
+// The title an error of the computation is told under: "Parameter-Fehler" for a count or
+// distance of 0, else "Kein Druck möglich!".
+QString parameterErrorTitle(const SlipPositionResult& r);
 
 // The box (1..3) of a sign (1, 0 = draw, 2) in a game: main games 1-0-2 ("AT": 1-2-0), extra
 // games 1-0-2 or, with the order "0-1-2", 0-1-2.

@@ -39,7 +39,12 @@ std::unique_ptr<platform::PrintTarget> SlipPrintRun::openTarget(const QString& d
     QString pdf = YV_FUNC_sOhneEndung(r_.tip->tipName());
     if (slip > 0)
         pdf += QStringLiteral("-Schein-%1").arg(slip);
-    return openSlipTarget(r_.owner, r_.printer->settings().sScheindrucker, r_.pdfPrinter, document, pdf + QStringLiteral(".PDF"));
+    const QString printer = r_.printer->settings().sScheindrucker;
+    if (!slipPrinterFound(printer, r_.pdfPrinter)) {
+        r_.printer->focusPrinter();
+        return nullptr;
+    }
+    return openSlipTarget(r_.owner, printer, r_.pdfPrinter, document, pdf + QStringLiteral(".PDF"));
 }
 
 SlipJob SlipPrintRun::slipJob(int slip) const
@@ -57,14 +62,9 @@ SlipJob SlipPrintRun::slipJob(int slip) const
     return job;
 }
 
-bool SlipPrintRun::printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet)
+bool SlipPrintRun::printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet, bool tell)
 {
-    const QString error = drawSlipPage(target, slipJob(slip), sheet);
-    if (error.isEmpty())
-        return true;
-    // A slip with a parameter error is not printed at wrong places.
-    yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
-    return false;
+    return slipPageDrawn(drawSlipPage(target, slipJob(slip), sheet), tell);
 }
 
 bool SlipPrintRun::printOne(int slip)
@@ -201,7 +201,8 @@ void SlipPrintRun::serialPrint()
         r_.showSlip(g);
         if (g > from)
             target->newPage();
-        if (!printPage(*target, g, r_.preview->preview().sheet)) {
+        // A count or distance of 0 is told at the first slip; the layout cannot change in the run.
+        if (!printPage(*target, g, r_.preview->preview().sheet, g == from)) {
             failed = true;
             break;
         }
@@ -284,10 +285,8 @@ void SlipPrintRun::testPrint()
     SlipJob job = slipJob(1);
     job.number.red = true;
     const QString where = g_WETTART_logDeutsch ? g_DRUCKEN_sBundesland[std::size_t(std::clamp(g_DRUCKEN_iAktBundesland, 0, 16))] : g_WETTART_sLandname;
-    const QString error = drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? testSlipNumberText(where) : QString());
-    if (!error.isEmpty()) {
+    if (!slipPageDrawn(drawTestSlip(*target, job, st.iScheinNrDrucken != 0 ? testSlipNumberText(where) : QString()))) {
         target->abort();
-        yvMsgBoxText(error, vbOKOnly, QStringLiteral("Kein Druck möglich!"));
         return;
     }
     target->endDoc();

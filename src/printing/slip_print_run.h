@@ -66,7 +66,8 @@ private:
     // name, and with `slip` given the slip's number after it.
     std::unique_ptr<platform::PrintTarget> openTarget(const QString& document, int slip = 0);
     SlipJob slipJob(int slip) const;
-    bool printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet);
+    // `tell`: a count or distance of 0 in the layout is told (the slip is printed all the same).
+    bool printPage(platform::PrintTarget& target, int slip, const SlipSheet& sheet, bool tell = true);
     bool printOne(int slip);
     void writeRowsPerSlip();
     void enablePanels(bool on);

@@ -224,12 +224,16 @@ SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Pause nach jew."), this), 4, 5);
     grid->addWidget(txtIntervallScheine, 4, 6);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(new QLabel(QStringLiteral("Pfeile & Counter"), this));
+    // The slip-printing window names the step in 1/100 mm between its two labels; the layout
+    // window puts one label before the bare numbers.
+    const bool printWindow = window == SlipWindow::Print;
+    steps->addWidget(new QLabel(printWindow ? QStringLiteral("Schrittweite:") : QStringLiteral("Pfeile & Counter"), this));
     const char16_t* stepCaptions[4] = {u" 1", u" 2", u" 5", u"10"};
+    const char16_t* printStepCaptions[4] = {u"  1/100", u"  2/100", u"  5/100", u"10/100"};
     const char16_t* stepHints[4] = {u"1er", u"2er", u"5er", u"10er"};
     auto* stepGroup = new QButtonGroup(this);
     for (int k = 1; k <= 4; ++k) {
-        auto* o = namedControl(new widgets::OptionButton(QString::fromUtf16(stepCaptions[k - 1]), this), QStringLiteral("optSchrittweite_%1").arg(k),
+        auto* o = namedControl(new widgets::OptionButton(QString::fromUtf16((printWindow ? printStepCaptions : stepCaptions)[k - 1]), this), QStringLiteral("optSchrittweite_%1").arg(k),
                                   QStringLiteral("Bei Klick auf die Schalter hoch/tief wird im %1-Schritt weitergezählt").arg(QString::fromUtf16(stepHints[k - 1])));
         optSchrittweite[std::size_t(k)] = o;
         stepGroup->addButton(o);
@@ -239,6 +243,8 @@ SlipPrinterPanel::SlipPrinterPanel(SlipWindow window, QWidget* parent)
             emit changed();
         });
     }
+    if (printWindow)
+        steps->addWidget(new QLabel(QStringLiteral("Pfeiltasten & Counter"), this));
     grid->addLayout(steps, 5, 0, 1, 7);
 
     auto notify = [this] {
@@ -290,6 +296,8 @@ bool SlipPrinterPanel::eventFilter(QObject* watched, QEvent* event)
     }
     return widgets::Frame::eventFilter(watched, event);
 }
+
+void SlipPrinterPanel::focusPrinter() { txtScheindrucker->setFocus(); }
 
 void SlipPrinterPanel::setPrinters(const QStringList& names)
 {

@@ -77,6 +77,7 @@ public:
     // The ";"-joined inputs, the slip-number text left out (editing it alone is no change).
     QString inputState() const;
     int step() const; // 1, 2, 5 or 10
+    void focusPrinter();
 
 signals:
     void changed();

@@ -54,6 +54,8 @@ void TG_Quartal_Splitten()
                                  {"Buchungen.txt", Table::Bookings},
                                  {"Tipp-Daten.txt", Table::TipData},
                                  {"VA-Daten.txt", Table::DrawData}};
+    // No "Einzahlungen.tmp", "Buchungen.tmp", "Tipp-Daten.tmp" or "VA-Daten.tmp": every table is
+    // written through the atomic writer, which names its own temporary file.
     // Everything is read and checked before the first file changes, so that a missing or
     // damaged table leaves both quarters as they were.
     std::vector<std::pair<QString, QByteArray>> writes;

@@ -518,6 +518,8 @@ StatementRun runStatements(const QString& member, bool distribute)
         if (!run.stopped)
             write(quarterFile(tag, QStringLiteral("Endsaldo.txt")), closingLines);
     }
+    // Not "Vermutlich PDF-Dokument <path> ist bereits geöffnet, bitte schließen" under "<n> Error-Code":
+    // a viewer holds no lock on Linux, so the files that could not be written are named with the help.
     if (!unwritten.isEmpty())
         yvMsgBoxText(QStringLiteral("Diese Dateien der Abrechnung konnten nicht geschrieben werden:\r\n")
                          + unwritten.join(QStringLiteral("\r\n"))

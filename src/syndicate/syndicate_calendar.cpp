@@ -60,6 +60,7 @@ QString leaderFolder()
 
 QString quarterFolder(const QString& tag)
 {
+    // "_Marvento\KV3-TG-Verwaltung\": written with "/", which the path resolver takes on every system.
     return leaderFolder() + QStringLiteral("KV3-TG-Verwaltung/") + tag + QLatin1Char('/');
 }
 

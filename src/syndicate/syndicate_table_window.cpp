@@ -92,6 +92,7 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     connect(nav_, &NavigationPanel::deleteClicked, this, [this] { deleteSelectedRows(); });
     connect(nav_, &NavigationPanel::closeClicked, this, [this] { closeWithQuestion(); });
     connect(nav_, &NavigationPanel::sortClicked, this, [this] {
+        // Key list "plz,ort": by PLZ, and within one PLZ by Ort.
         if (grid_->columnNumber(syndicate::columns::kPLZ) > 0)
             grid_->sortRows({syndicate::columns::kPLZ, syndicate::columns::kOrt});
     });
@@ -122,7 +123,8 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
 void SyndicateTableWindow::start(bool sizeToScreen)
 {
     TG_Woche_Und_Quartal_Einrichten();
-    // The caption carries the program's full title as every window's does; the draw-data window
+    // The caption carries the program's full title as every window's does (not the design caption
+    // "sevDataGrid - ListMode" of the draw-data window); the draw-data window
     // leaves the active window's name and code as they are.
     if (table_ != Table::DrawData) {
         g_MAIN_sFormName = objectName();
@@ -326,6 +328,9 @@ bool SyndicateTableWindow::editorKey(QWidget* editor, int key, Qt::KeyboardModif
 
 int SyndicateTableWindow::beginNewRow(const QString& firstCell)
 {
+    // No "Fehler beim Hinzufügen der neuen Datenzeile", "Fehler beim Löschen der Datenzeile" or
+    // "Fehler beim Speichern der Datenzeile": rows live in the grid's own model, where adding, deleting
+    // and storing cannot fail; a failed write of the table file is told by its writer.
     keepNewRow();
     newRow_ = grid_->addRow();
     newRowFirstCell_ = firstCell;

@@ -170,7 +170,8 @@ void TG_VADaten_Wochenzeile_Anlegen(QStringList& notices)
     if (!lines)
         return;
     if (!anyLineBeginsWith(*lines, currentKey())) {
-        // The Friday is computed from the week itself, so any year has one.
+        // The Friday is computed from the week itself, so any year has one and "Datum in VA-Daten kann
+        // nicht ermittelt werden" cannot arise.
         lines->append(newDrawLine(g_TG_sAktJahr.toInt(), g_TG_sAktWoche.toInt()));
         if (!writeTableOrTell(g_TG_sDateiVADaten, *lines, QStringLiteral("VA-Daten")))
         return;

@@ -658,21 +658,22 @@ TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
                                       + QStringLiteral(" - Layout Nr. 2"));
     EXPECT_FALSE(widgets::hasTag(kvtest::control<QWidget>(w, QStringLiteral("cmdInfoTippscheine"))));
 
-    // A test print goes to the printer named or, with none named, to the system's default
-    // printer; a printer this PC does not have, or no printer at all, prints nothing and the
-    // message says what to do.
+    // A test print goes to the printer named, exactly as this PC names it; no name, even with a
+    // default printer, or a name this PC does not have prints nothing and the field gets the focus.
     INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
     auto* printer = kvtest::control<QComboBox>(w, QStringLiteral("txtScheindrucker"));
-    const QString what = QStringLiteral("\r\nBitte wählen Sie unter \"Druckereinstellungen\" einen Drucker dieses PCs oder \"PDF-Datei\", "
-                                        "um die Tippscheine in eine PDF-Datei zu drucken.");
+    const QString none = QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.");
+    const QString notFound = QStringLiteral("Der angegebenene Drucker konnte nicht gefunden werden.");
     const struct {
         QString name;
         QStringList installed;
         QString refusal; // empty: printed
     } cases[] = {
-        {QStringLiteral("Nadeldrucker"), {QStringLiteral("Laser")}, QStringLiteral("Der Drucker \"Nadeldrucker\" ist auf diesem PC nicht eingerichtet.") + what},
-        {QString(), {}, QStringLiteral("Auf diesem PC ist kein Drucker eingerichtet.") + what},
-        {QString(), {QStringLiteral("Laser")}, QString()},
+        {QStringLiteral("Nadeldrucker"), {QStringLiteral("Laser")}, notFound},
+        {QStringLiteral("laser"), {QStringLiteral("Laser")}, notFound},
+        {QString(), {}, none},
+        {QString(), {QStringLiteral("Laser")}, none},
+        {QStringLiteral("Laser"), {QStringLiteral("Laser")}, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString() + " / " + c.installed.join(u',').toStdString());
@@ -688,10 +689,11 @@ TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
         kvtest::click(w, QStringLiteral("cmdProbedruck_1"));
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(page->ended);
-            EXPECT_TRUE(page->printerName.isEmpty()) << "the system's default printer";
+            EXPECT_EQ(page->printerName, c.name);
         } else {
             EXPECT_EQ(boxes.last().text, c.refusal + QStringLiteral("\r\nDer Probedruck kann nicht durchgeführt werden."));
             EXPECT_TRUE(page->items.empty());
+            EXPECT_TRUE(printer->hasFocus() || printer->lineEdit()->hasFocus());
         }
     }
 }

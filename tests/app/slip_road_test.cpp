@@ -435,7 +435,7 @@ TEST_F(SlipWindowTest, TheLayoutWindowTakesTheTipsNameAndTheChosenSlipPrinter)
             dialogs.answer(pdf);
             kvtest::click(l, QStringLiteral("cmdProbedruck_1"));
             EXPECT_TRUE(platform::fileExists(pdf));
-            EXPECT_FALSE(boxes.saw(QStringLiteral("kein Drucker eingerichtet")));
+            EXPECT_FALSE(boxes.saw(QStringLiteral("Druckerproblem")));
         }
         kvtest::click(l, QStringLiteral("cmdBeenden"));
         kvtest::processEvents();
@@ -510,6 +510,57 @@ TEST_F(SlipWindowTest, TestPrintAdviceInformationAndHints)
     EXPECT_EQ(INI_FUNC_iGetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 1, g_MAIN_sProgrammIni), 0);
     kvtest::click(s, QStringLiteral("cmdProbedruck"));
     EXPECT_EQ(slipCrosses(*paper, 1).size(), 13u * 12u * 3u + 6u);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
+// The slips go only to a printer named as this PC names it (or the PDF entry); a layout count
+// of 0 is told and the print goes on. The step reads in 1/100 mm between its two labels.
+TEST_F(SlipWindowTest, PrintsNeedANamedPrinterAndGoPastAZeroCount)
+{
+    auto paper = kvtest::recordedPrinter(QStringLiteral("Laser"));
+    frm3TippErstellung* w = savedNineRowTip(QStringLiteral("NAMED"));
+    ASSERT_NE(w, nullptr);
+    kvtest::click(w->cmdProgrammfunktion(10));
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+    frm3ScheinDruck* s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    QStringList labels;
+    for (const QLabel* l : s->findChildren<QLabel*>())
+        labels << l->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Schrittweite:")));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Pfeiltasten & Counter")));
+    EXPECT_EQ(kvtest::control<QRadioButton>(s, QStringLiteral("optSchrittweite_1"))->text(), QStringLiteral("  1/100"));
+
+    auto* printer = kvtest::control<QComboBox>(s, QStringLiteral("txtScheindrucker"));
+    printer->setCurrentText(QString());
+    boxes.expect(QStringLiteral("Druckerproblem"), vbOK);
+    kvtest::click(s, QStringLiteral("cmdEinzeldruck"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Es ist noch kein Drucker für den Scheindruck ausgewählt.\r\n"
+                                                "Der Probedruck kann nicht durchgeführt werden."));
+    EXPECT_TRUE(paper->items.empty());
+    printer->setCurrentText(QStringLiteral("Laser"));
+    boxes.allowAny(vbNo);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+
+    // A layout without its number of games: told, and the test print crosses every box as ever.
+    boxes.clear();
+    for (int n = 1; n <= 4; ++n)
+        INI_SetInteger(printing::slipSection(printing::kSectionGeometry, QStringLiteral("DE"), g_DRUCKEN_iAktBundesland, n), QStringLiteral("Anzahl Spiele"), 0,
+                       g_WETTART_sUserIni);
+    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+    s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    paper->items.clear();
+    boxes.expect(QStringLiteral("Parameter-Fehler"), vbOK);
+    kvtest::click(s, QStringLiteral("cmdProbedruck"));
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Fehler: nAnzSpiele = 0"));
+    EXPECT_EQ(slipCrosses(*paper, 1).size(), 13u * 12u * 3u + 6u);
+    boxes.allowAny(vbNo);
     kvtest::click(s, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
 }

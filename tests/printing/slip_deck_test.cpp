@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "support/qstring_printer.h"
 
 using namespace printing;
@@ -161,9 +163,66 @@ TEST(SlipDeck, ParameterErrorPrintsNothing)
     auto rec = std::make_shared<platform::PrintRecord>();
     platform::RecordingPrintTarget target(rec);
     SlipJob job; // every distance 0
-    const QString error = drawSlipPage(target, job, testSheet(13, 12));
-    EXPECT_FALSE(error.isEmpty());
+    const SlipPageResult page = drawSlipPage(target, job, testSheet(13, 12));
+    EXPECT_FALSE(page.drawn);
+    EXPECT_FALSE(page.message.isEmpty());
     EXPECT_TRUE(rec->items.empty());
+}
+
+// A count or distance of 0 is told under "Parameter-Fehler" and the slip is still printed, at
+// the stored places without the fine-tuning; a slip side of 0 stops the print.
+TEST(SlipDeck, AZeroCountOrDistanceIsToldAndPrintedAtTheStoredPlaces)
+{
+    const StoredSlipLayout s =
+        readSlipLayout(QStringLiteral("DE"), 1, 0, QStringLiteral(KV_DATA_DIR "/INI/WETTART-DE13.INI"), 13);
+    ASSERT_EQ(damagedSlipLayout(s, 13), QString());
+    SlipJob job;
+    job.layout = s.layout;
+    job.positions = s.positions;
+    job.feed.crossPoints = 8;
+    const auto marks = [&job](const SlipCorrections& k, SlipPageResult* page = nullptr) {
+        auto rec = std::make_shared<platform::PrintRecord>();
+        platform::RecordingPrintTarget target(rec);
+        SlipJob j = job;
+        j.corrections = k;
+        const SlipPageResult r = drawSlipPage(target, j, testSheet(13, 12));
+        if (page)
+            *page = r;
+        std::vector<std::tuple<double, double, QString>> at;
+        for (const platform::PrintItem& i : rec->items)
+            if (i.kind == platform::PrintItem::Text)
+                at.emplace_back(i.x, i.y, i.text);
+        return at;
+    };
+    const SlipCorrections tuned{150, -80, 120, 200};
+    const auto stored = marks({});
+    ASSERT_FALSE(stored.empty());
+    ASSERT_NE(marks(tuned), stored) << "the tuning moves the crosses";
+    const struct {
+        int tScheinLayout::*field;
+        const char* text;
+        bool printed;
+    } cases[] = {{&tScheinLayout::nAnzSpiele, "Fehler: nAnzSpiele = 0", true},
+                 {&tScheinLayout::nAnzTippfelder, "Fehler: nAnzTippfelder = 0", true},
+                 {&tScheinLayout::nStreckeSpiele, "Fehler: nStreckeSpiele = 0", true},
+                 {&tScheinLayout::nStreckeTippfelder, "Fehler: nStreckeTippfelder = 0", true},
+                 {&tScheinLayout::nStreckeLangeSeite, "Fehler: nStreckeLangeSeite = 0", false},
+                 {&tScheinLayout::nStreckeSchmaleSeite, "Fehler: nStreckeSchmaleSeite = 0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int kept = job.layout.*c.field;
+        job.layout.*c.field = 0;
+        SlipPageResult page;
+        const auto printed = marks(tuned, &page);
+        job.layout.*c.field = kept;
+        EXPECT_EQ(page.title, QStringLiteral("Parameter-Fehler"));
+        EXPECT_EQ(page.message, QString::fromLatin1(c.text));
+        EXPECT_EQ(page.drawn, c.printed);
+        if (c.printed)
+            EXPECT_EQ(printed, stored);
+        else
+            EXPECT_TRUE(printed.empty());
+    }
 }
 
 // Every shipped standard layout: its stored positions are those the program computes from

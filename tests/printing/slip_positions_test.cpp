@@ -130,7 +130,8 @@ TEST(SlipPositions, EvenSpreadClearsBoxWidthAndGap)
     EXPECT_EQ(r.layout.nAbstandTippkz, 0);
 }
 
-TEST(SlipPositions, ZeroSizesStopWithTheFirstParameterError)
+// A print goes on past a count or distance of 0 (with the stored positions); a side of 0 stops it.
+TEST(SlipPositions, ZeroSizesAreTheFirstParameterError)
 {
     const struct {
         int tScheinLayout::*field;
@@ -150,7 +151,9 @@ TEST(SlipPositions, ZeroSizesStopWithTheFirstParameterError)
             L.nManuellSpielPositionen = L.nManuellTKZPositionen = byHand;
             L.*c.field = 0;
             const auto r = computeSlipPositions(L, {}, {}, PositionUse::Print, false);
-            EXPECT_FALSE(r.ok) << c.text << byHand;
+            const bool side = c.field == &tScheinLayout::nStreckeLangeSeite || c.field == &tScheinLayout::nStreckeSchmaleSeite;
+            EXPECT_EQ(r.ok, !side) << c.text << byHand;
+            EXPECT_TRUE(r.zero);
             EXPECT_EQ(r.error, QString::fromLatin1(c.text));
         }
 }

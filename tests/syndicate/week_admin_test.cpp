@@ -399,3 +399,49 @@ TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
     g_MAIN_sProgrammIni.clear();
     platform::profileClearCache();
 }
+
+// Opening the window: the calendar set-up announces the week it opened (the current one); the
+// week's messages then name the week chosen, the week before from Monday to Wednesday, and
+// an unfinished current week gives way to the week before.
+TEST_F(WeekAdmin, EachMessageNamesTheWeekItIsAbout)
+{
+    const struct {
+        QDate today;
+        std::vector<const char*> said; // title, then the first line of each box
+        const char* current;
+        const char* previous;
+    } cases[] = {
+        {QDate(2026, 12, 16), // a Wednesday of week 51
+         {"TG-Woche 51/2026: Neue TG-Ordner für 2026-51 wurden angelegt", "TG-Verwaltung: Keine TGs in der Tippdatei für 202650 Vorhanden",
+          "TG-Verwaltung: Woche ist noch nicht fertig"},
+         "Aktuelle Woche 51/2026", "Vorwoche 50/2026"},
+        {QDate(2026, 12, 17), // the Thursday after: the folders of week 51 are there already
+         {"TG-Verwaltung: Keine TGs in der Tippdatei für 202651 Vorhanden", "TG-Verwaltung: Woche ist noch nicht fertig",
+          "TG-Verwaltung: Keine TGs in der Tippdatei für 202650 Vorhanden", "TG-Verwaltung: Woche ist noch nicht fertig"},
+         "Aktuelle Woche 51/2026", "Vorwoche 50/2026"},
+        {QDate(2027, 1, 4), // a Monday of week 1: 2026 had a week 53
+         {"TG-Woche 01/2027: Neue TG-Ordner für 2027-01 wurden angelegt", "TG-Verwaltung: Keine TGs in der Tippdatei für 202653 Vorhanden",
+          "TG-Verwaltung: Woche ist noch nicht fertig"},
+         "Aktuelle Woche 01/2027", "Vorwoche 53/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        clock.set(QDateTime(c.today, QTime(10, 0)));
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny();
+        auto* w = new frm3TG;
+        QStringList said;
+        for (const auto& b : boxes.boxes())
+            said << b.title.trimmed() + QStringLiteral(": ") + b.text.section(QStringLiteral("\r\n"), 0, 0);
+        QStringList expected;
+        for (const char* s : c.said)
+            expected << QString::fromUtf8(s);
+        EXPECT_EQ(said, expected);
+        EXPECT_EQ(kvtest::control<QRadioButton>(w, QStringLiteral("optWoche0"))->text(), QString::fromUtf8(c.current));
+        EXPECT_EQ(kvtest::control<QRadioButton>(w, QStringLiteral("optWoche1"))->text(), QString::fromUtf8(c.previous));
+        EXPECT_TRUE(kvtest::control<QRadioButton>(w, QStringLiteral("optWoche1"))->isChecked());
+        EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("<TG-Verwaltung - für Veranstaltung: ") + QString::fromUtf8(c.previous).mid(9) + u'>'))
+            << w->windowTitle().toStdString();
+        delete w;
+    }
+}
