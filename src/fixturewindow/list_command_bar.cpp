@@ -43,7 +43,7 @@ ListCommandBar::ListCommandBar(QWidget* parent) : QWidget(parent)
     cmdSpielplanNeu_ = button(this, QStringLiteral("cmdSpielplanNeu"), QStringLiteral("Neuanlage"), QStringLiteral("Neuen Spielplan anlegen"));
     cmdSpielplanspeichern_ = new widgets::DropDownButton(QStringLiteral("speich."), this);
     cmdSpielplanspeichern_->setObjectName(QStringLiteral("cmdSpielplanspeichern"));
-    cmdSpielplanspeichern_->setToolTip(QStringLiteral("Speichern des Spielplans"));
+    cmdSpielplanspeichern_->setToolTip(QStringLiteral("Speichern des Spielplans - aufklappen: Speichern unter einem anderen Namen möglich"));
     cmdSpielplanspeichern_->addItem(QStringLiteral("1"), QStringLiteral("Spielplan speichern"));
     cmdSpielplanspeichern_->addItem(QStringLiteral("2"), QStringLiteral("Spielplan speichern &unter"));
     cmdSpielplanspeichern_->addItem(QStringLiteral("3"), QStringLiteral("Spielplan-Hinweistext erstellen"));

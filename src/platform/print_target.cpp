@@ -278,6 +278,7 @@ public:
             temp_.setFileTemplate(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".~kvXXXXXX"));
             if (temp_.open()) {
                 temp_.close();
+                // The file name goes to Qt's PDF engine itself, not to a Windows PDF printer's user settings ("Dane Prairie Systems", key "PDFFileName").
                 printer_.setOutputFormat(QPrinter::PdfFormat);
                 printer_.setOutputFileName(temp_.fileName());
                 // A file has no unprintable border: the origin is the corner of the paper.

@@ -65,7 +65,7 @@ QStringList filterStatisticsPage(const LevelRows& rows, int bk, int i)
     const QString rule56(56, u'=');
     QStringList p;
     p << kIndent + rule56 << kIndent + QStringLiteral("KV3-Spezial-Filterstatistik für die deutsche 13er-Wette")
-      // The number of weeks is that of the files read, not a fixed archive size.
+      // "für 864 Veranstaltungen im Zeitraum von 32/2004-53/2020.": the number of weeks is that of the files read, not a fixed archive size.
       << kIndent + QStringLiteral("für %1 Veranstaltungen des Archivs.").arg(weeks)
       << kIndent + QStringLiteral("Aufgrund der Filtereingaben bei MIN und MAX wären in so")
       << kIndent + QStringLiteral("vielen Wochen die Ergebnisreihen herausgefiltert worden.")

@@ -185,6 +185,7 @@ bool DRUCKEN_Druckparameter_Einlesen(tScheinLayout& layout, SlipPositions& posit
 {
     const QString list = INI_FUNC_sGetString(sSektion, QStringLiteral("Druckpositionen Spiele"), repeated(QStringLiteral("0;"), 15), sIniDatei);
     // The split keeps the empty piece after the last ";", which counts here.
+    // "Es ist noch kein Bundesland ausgewählt." ("Bitte auswählen!") is not told here: missing positions are a damaged layout, which the layout check names as such.
     if (list.split(QLatin1Char(';')).size() < games)
         return false;
     const std::vector<int> g = listNumbers(list, QStringLiteral("Druckpositionen Spiele"), fault);

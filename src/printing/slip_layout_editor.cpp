@@ -38,6 +38,7 @@ bool createSlipLayoutsAndTell()
     const bool created = !createMissingSlipLayouts(g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_sWettartIni, g_WETTART_sUserIni,
                                                    g_WETTART_iAnzSpiele, &written, &refused)
                               .empty();
+    // "Die Tippschein-Druckpara-" ...: copying the layouts takes a moment, so no wait notice; the hint follows the copy so that it only tells what was written.
     if (created && written)
         yvMsgBox(g_WETTART_logDeutsch ? QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE") : QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"));
     if (!refused.isEmpty())

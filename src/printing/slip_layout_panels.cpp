@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace printing {
 
 namespace {
@@ -84,6 +86,7 @@ SlipGeometryPanel::SlipGeometryPanel(QWidget* parent)
       chkVertikalblockVorhanden(namedControl(new widgets::CheckBox(QStringLiteral("Zweiter Block vertikal"), this), QStringLiteral("chkVertikalblockVorhanden"),
                                               QStringLiteral("Es gibt einen zweiten Block, der unter dem ersten Block platziert ist  (momentan nur in Bayern)"))),
       txtVertikalblockAbstand(layoutNumber(this, QStringLiteral("txtVertikalblockAbstand"),
+                                           // "Abstand/Zwischenraum zwischen dem oberen und unteren 6er-Block i(Bayernschein)": the stray "i" is a typing slip; the hint reads as the box's tooltip.
                                            QStringLiteral("Abstand/Zwischenraum zwischen dem oberen und unteren 6er-Block (Bayernschein)"), 0, 29700)),
       chkAlternativeBerechnung(namedControl(new widgets::CheckBox(QStringLiteral("Berechnung aufgr. Kästchenbreite und den jew. Zwischenräumen:"), this),
                                              QStringLiteral("chkAlternativeBerechnung"),
@@ -103,6 +106,24 @@ SlipGeometryPanel::SlipGeometryPanel(QWidget* parent)
                                          QStringLiteral("Informationen zu den Errechnungsmöglichkeiten der Druckpositionen")))
 {
     fitUnit(txtVertikalblockAbstand, QStringLiteral("<- nur Bayern"));
+    const std::pair<widgets::TextBox*, const char16_t*> geometryTitles[] = {
+        {txtLangeSeite, u"Tippschein-Länge"},
+        {txtSchmaleSeite, u"Tippschein Höhe"},
+        {txtAbstandObenRand, u"Druckbeginn von oben"},
+        {txtAbstandLinksRand, u"Druckbeginn von links"},
+        {txtAnzSpiele, u"Anzahl Spiele"},
+        {txtStreckeSpiele, u"Ausdehnung senkrecht"},
+        {txtAnzTippfelder, u"Anzahl Tippfelder"},
+        {txtStreckeTippfelder, u"Ausdehnung waagerecht"},
+        {txtAnzBlöcke, u"Anzahl Blöcke"},
+        {txtKästchenBreite, u"Kästchenbreite"},
+        {txtAbstandTippkz, u"Kästchen Zwischenraum"},
+        {txtAbstandNachTippfeld, u"Tippfeld Abstand"},
+        {txtAbstandBlock, u"Blockabstand"},
+        {txtStreckeSuperspiel, u"Abstand zwischen Tippfeld und Superspiel"},
+    };
+    for (const auto& [box, title] : geometryTitles)
+        setTitledTip(box, QString::fromUtf16(title));
     auto* dims = new widgets::Frame(QStringLiteral("Druckparameter: Tippschein-Abmessungen  (1 cm = 1000)"), this);
     dims->setObjectName(QStringLiteral("frameAbmessungen"));
     auto* d = new QGridLayout(dims);
@@ -521,6 +542,8 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
             reference = std::max(reference, r.sign->widthFor(QStringLiteral("2"), text));
         r.sign->setMinimumWidth(reference);
         r.sign->setMaximumWidth(16777215);
+        // Until a layout is shown the unit names the inputs' meaning.
+        r.sign->setUnitText(QStringLiteral("unterhalb Tippfeld ## - Spalte 1/0/2"));
         r.manual = namedControl(new widgets::CheckBox(QString::fromUtf16(manualCaptions[b]), this), QStringLiteral("chkManuell") + name, kManualHint);
         // The slip number's two hints differ in one full stop.
         const QString cross = isNumber ? QString() : QStringLiteral("Hier soll das Kreuzchen für ") + QString::fromUtf16(hintNames[b]) + QStringLiteral(" angedruckt werden: ");
@@ -561,8 +584,7 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
     nein->addWidget(new QLabel(QStringLiteral("Nein-Felder:"), lotteries));
     nein->addWidget(txtAbstandObenNeinFelder);
     nein->addWidget(cmdHinweisZusatzlotterien);
-    // The question mark needs no more than its own width: the room goes to the inputs beside it.
-    cmdHinweisZusatzlotterien->setMaximumWidth(cmdHinweisZusatzlotterien->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 24);
+    fitQuestionMark(cmdHinweisZusatzlotterien);
     l->addLayout(nein, 8, 2);
     fitUnit(txtAbstandObenNeinFelder, QStringLiteral("1/100 mm"));
     setTitledTip(txtAbstandObenJaFelder, QStringLiteral("Abstand JA-Felder"));

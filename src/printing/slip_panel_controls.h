@@ -5,6 +5,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/text_box.h"
 
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QString>
 
@@ -24,6 +25,12 @@ inline void setTitledTip(QWidget* control, const QString& title)
 {
     control->setToolTip(title + QLatin1Char('\n') + widgets::tag(control).mid(2));
     control->setProperty(core::kOwnToolTipProperty, true);
+}
+
+// A question-mark button needs no more than its own width: the room goes to the inputs beside it.
+inline void fitQuestionMark(QPushButton* button)
+{
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 24);
 }
 
 // A whole-number input within its bounds.

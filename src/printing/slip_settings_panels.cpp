@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+
 namespace printing {
 
 // ---------------------------------------------------------------- state and layout
@@ -36,6 +37,9 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
     setObjectName(QStringLiteral("frameWettart"));
     for (widgets::TextBox* t : {txtLandName, txtLandKZ, txtSpieleProTipp})
         t->setEnabled(false);
+    txtLandKZ->setUnitText(QStringLiteral("Landcode"));
+    txtSpieleProTipp->setUnitText(QStringLiteral("Anz. Spiele"));
+    setTitledTip(txtBundesland, QStringLiteral("Bundesland auswählen"));
     txtBundesland->setEditable(true);
     auto* grid = new QGridLayout(this);
     grid->addWidget(txtLandName, 0, 0, 1, 2);
@@ -50,7 +54,11 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
                                                                QStringLiteral("Das Layout Nr. %1 für dieses Land kann geladen werden").arg(n));
         group->addButton(optSpielscheinLayout[std::size_t(n)]);
         txtLayoutBezeichnung[std::size_t(n)] = namedControl(new widgets::TextBox(this), QStringLiteral("txtLayoutBezeichnung_%1").arg(n),
-                                                               QStringLiteral("Bezeichnung für dieses Layout"));
+                                                               n == 2 ? QStringLiteral("Bezeichnung für dieses Layout, z.B. Name des Druckers")
+                                                                      : QStringLiteral("Bezeichnung für dieses Layout"));
+        // The tooltip under its title keeps the plain text for every layout.
+        txtLayoutBezeichnung[std::size_t(n)]->setToolTip(QStringLiteral("Drucklayout #%1\nBezeichnung für dieses Layout").arg(n));
+        txtLayoutBezeichnung[std::size_t(n)]->setProperty(core::kOwnToolTipProperty, true);
         txtLayoutBezeichnung[std::size_t(n)]->setMaxLength(50);
         txtLayoutBezeichnung[std::size_t(n)]->setPlaceholderText(QStringLiteral("<nicht angelegt>"));
         // Room for the placeholder of an unused layout, not only its start.
@@ -68,6 +76,7 @@ SlipLayoutPanel::SlipLayoutPanel(QWidget* parent)
     grid->addWidget(cmdZurücksetzen, 1, 3);
     grid->addWidget(cmdInfoTippscheine, 0, 4);
     cmdInfoTippscheine->setAccessibleName(QStringLiteral("Informationen"));
+    fitQuestionMark(cmdInfoTippscheine);
     cmdInfoTippscheine->hide();
     connect(cmdInfoTippscheine, &QPushButton::clicked, this, &SlipLayoutPanel::infoClicked);
     connect(txtBundesland, &QComboBox::activated, this, [this] { emit stateChosen(txtBundesland->currentText()); });
@@ -82,6 +91,9 @@ void SlipLayoutPanel::showBetType(const QString& country, const QString& cc, int
     txtLandName->setText(country);
     txtLandKZ->setText(cc);
     txtSpieleProTipp->setText(QString::number(games));
+    // The code and the count stand whole beside their units.
+    for (widgets::TextBox* box : {txtLandKZ, txtSpieleProTipp})
+        box->setMinimumWidth(box->widthFor(box->text(), box->unitText()));
     txtBundesland->setEnabled(german);
     setTitle(german ? QStringLiteral("Auswahl Bundesland/Tippschein-Layout") : QStringLiteral("Auswahl Tippschein-Layout"));
 }

@@ -110,9 +110,15 @@ RandomPanel::RandomPanel(QWidget* parent) : QWidget(parent)
     grids->addWidget(resultGrid_);
     layout->addLayout(grids, 1);
     auto* sim = new QHBoxLayout;
+    // The status hints of the simulation's range of rows and its step; the two minimum differences have none.
+    // "30,Ab welcher Tippreihenanzahl soll gestestet werden": the typing slip in "getestet" is mended.
+    const QString simHints[6] = {QString(), QStringLiteral("30,Ab welcher Tippreihenanzahl soll getestet werden"),
+                                 QStringLiteral("70,Bis zu welcher Tippreihen-Anzahl soll getestet werden"), QStringLiteral("0,Schrittweite für Tests")};
     for (int i = 1; i <= 5; ++i) {
         auto* t = new widgets::TextBox(this);
         t->setObjectName(QStringLiteral("txtQKSim_") + QString::number(i));
+        if (!simHints[i].isEmpty())
+            widgets::setTag(t, simHints[i]);
         t->setNumberFormat(QStringLiteral("0"));
         txtQKSim.set(i, t);
         sim->addWidget(t);

@@ -43,6 +43,8 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 // The week's folder below the syndicate folder; the numbers go into the names only, never
 // into the user's part of the path.
+// The week template "_Marvento\JJJJ-WW-KV3-TG\JJJJ-WW-KV3-TG-Gesamtabrechnung\JJJJ-WW-KV3-TG-XXXX.txt" built from its parts,
+// with forward slashes; the file name's "KV3-TG-XXXX" is the member's name or the week's own name.
 QString weekFolder(int year, int week, const QString& kind)
 {
     const QString yearWeek = QString::number(year) + QLatin1Char('-') + twoDigits(week);

@@ -75,6 +75,7 @@ AdminWeek loadAdminWeek(const QString& year, const QString& week)
     return w;
 }
 
+// "_Kelvora-3\Programmierung\Tipps\" as a path of this system, with forward slashes.
 QString adminTipFolder()
 {
     return g_TG_sDropBoxPfad + QStringLiteral("_Kelvora-3/Programmierung/Tipps/") + safeFolderName(g_WETTART_sWettartKZ)
@@ -167,12 +168,12 @@ bool writeEgoFiles(const AdminWeek& week, QStringList& missing)
                 mega += line;
         }
     }
-    const QString stem = adminWeekFolder(week.year, week.week) + week.year + QLatin1Char('-') + week.week + QStringLiteral("-EGO-");
+    const QString stem = adminWeekFolder(week.year, week.week) + week.year + QLatin1Char('-') + week.week;
     platform::createFolder(adminWeekFolder(week.year, week.week));
     // the three files belong together: all of them or none are replaced
-    return platform::writeFilesTogether({{stem + QStringLiteral("ALLE.TXT"), platform::toCp1252(all)},
-                                         {stem + QStringLiteral("KVTG.TXT"), platform::toCp1252(kvtg)},
-                                         {stem + QStringLiteral("MEGA.TXT"), platform::toCp1252(mega)}},
+    return platform::writeFilesTogether({{stem + QStringLiteral("-EGO-ALLE.TXT"), platform::toCp1252(all)},
+                                         {stem + QStringLiteral("-EGO-KVTG.TXT"), platform::toCp1252(kvtg)},
+                                         {stem + QStringLiteral("-EGO-MEGA.TXT"), platform::toCp1252(mega)}},
                                         platform::Durability::Flushed);
 }
 

@@ -98,6 +98,7 @@ void exportGuaranteeTable(QWidget* parent, const QString& sFormat, const QString
         yvMsgBoxText(QStringLiteral("Die Garantietabelle konnte nicht exportiert werden:\r\n") + path, vbOKOnly, title);
         return;
     }
+    // "Garantietabelle wurden exportiert": one table, so the verb is singular.
     yvMsgBoxText(QStringLiteral("Garantietabelle wurde exportiert\r\nGespeichert wurden alle Tabelleninhalte im ") + sFormat
                      + QStringLiteral("-Format in der Datei:\r\n") + path,
                  vbOKOnly, title);

@@ -20,7 +20,7 @@ namespace systems {
 
 QString overviewTitle(bool v, bool s, bool p, bool e)
 {
-    // Short forms for all but the only kind; the last kind follows "und".
+    // Short forms for all but the only kind; the last kind follows "und": "Voll- und Standardsysteme".
     struct Piece {
         bool on;
         QString alone, shortForm, last;
