@@ -85,7 +85,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
                                           QStringLiteral("Auswählen eines anderen Verzeichnisses"));
     for (QLineEdit* e : {txtAktuelleTextDatei_, txtPfadFürTxtoderCSVEinlesen_})
         e->setReadOnly(true);
-    // "Anzeige, wenn Tipp eingelesen wird" describes the label for its builder; a label shows no hint.
+    // "Anzeige, wenn Tipp eingelesen wird" only describes this label: labels show no hint.
     lblHinweis_ = named(new QLabel(QStringLiteral("Tipp einlesen ..."), this), QStringLiteral("lblHinweis"));
     // "Abbrechen der Filterung/Reduktion" would name the wrong run: this button stops reading a tip.
     cmdAbbrechen_ = named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
