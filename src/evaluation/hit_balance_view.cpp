@@ -135,6 +135,7 @@ void HitBalanceView::TIPPREIHEN_GridTrefferbilanz_Anzeigen(bool logNeu)
     lblNixDaHinweis->setVisible(b.empty);
     lblNixDaHinweis->setText(b.empty ? b.emptyText : QString());
     lblFooter->setText(b.empty ? QString() : footerText(b));
+    // "nAnztipps,g_STRUKTUR_nAnzDivStrukturenSUM(iAnzeigeBereich)": the box names both counts in words, not by their variables.
     if (b.mismatch && !b.empty)
         yvMsgBoxText(QStringLiteral("Die gezählten Tippreihen (") + QString::number(b.rowsCounted)
                          + QStringLiteral(") weichen von der Struktur-Zählung (") + QString::number(b.structureCount)

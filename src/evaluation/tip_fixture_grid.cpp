@@ -119,6 +119,7 @@ TipFixtureGrid::TipFixtureGrid(QWidget* parent) : QWidget(parent), gridSpielplan
     gridSpielplan->setColumnEditable(evaluation::columns::kTorErg, true);
     gridSpielplan->setColumnEditable(evaluation::columns::kTotoKZ, true);
     // One digit on each side of the colon; a place left blank counts as 0.
+    // Input mask "#:#" (one digit, colon, one digit), in Qt's notation.
     gridSpielplan->setColumnInput(evaluation::columns::kTorErg, QStringLiteral("0:0; "), 3);
     gridSpielplan->setColumnInput(evaluation::columns::kTotoKZ, QString(), 1);
     gridSpielplan->setColumnVisible(evaluation::columns::kSpieldatum, false);
@@ -591,6 +592,7 @@ void TipFixtureGrid::enterResult(int r, const widgets::ColumnKey& key, const QSt
     const bool goals = key == evaluation::columns::kTorErg;
     if (!goals && key != evaluation::columns::kTotoKZ)
         return;
+    // No "nRow=0" box: an edit outside the rows leaves nothing to evaluate and nothing for the user to do.
     if (r < 1 || r > gridSpielplan->gridRowCount())
         return;
     if (g_WETTART_logSpielausfall2 && results_.weekday[r] == QLatin1String("XX")) {

@@ -233,8 +233,7 @@ ColumnLabel tipRowColumnLabel(const widgets::ColumnKey& key)
         return QStringLiteral("Anzeige der höchsten Folge an ") + GP(k) + QStringLiteral(" (") + G(k)
                + QStringLiteral("), die in den aufgelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
                + GP(k) + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.") + nl + QStringLiteral("Der '") + GN(k)
-               + QStringLiteral("' (Spalte '") + G(k) + QStringLiteral("') ist das ") + which
-               + QStringLiteral(" Tippkennzeichen im Tipp-Plan und steht für den") + nl + last;
+               + QStringLiteral("' (Spalte '") + G(k) + which + nl + last;
     };
     const QString variants = QStringLiteral("Anzeige der höchsten Folge an GT-Varianten (") + G(2) + QStringLiteral(" und ") + G(3)
                              + QStringLiteral("), die in den gelisteten Tippreihen vorkommen.") + nl + QStringLiteral("Anders ausgedrückt: wie viele ")
@@ -285,13 +284,19 @@ ColumnLabel tipRowColumnLabel(const widgets::ColumnKey& key)
                 variants + QStringLiteral(" kommen in einer Tippreihe vor.")};
     if (k == QLatin1String("GT_FOL_A"))
         return {QStringLiteral("Grundtipps (") + G(1) + QStringLiteral(") hintereinander"),
-                classRun(1, QStringLiteral("linksstehende"), QStringLiteral("vom Tipper als der am wahrscheinlichsten betrachtete Spielausgang."))};
+                classRun(1,
+                         QStringLiteral("') ist das linksstehende Tippkennzeichen im Tipp-Plan und steht für den"),
+                         QStringLiteral("vom Tipper als der am wahrscheinlichsten betrachtete Spielausgang."))};
     if (k == QLatin1String("GT_FOL_B"))
         return {QStringLiteral("Ausweichtipps (") + G(2) + QStringLiteral(") hintereinander"),
-                classRun(2, QStringLiteral("zweite"), QStringLiteral("vom Tipper als der als zweitwahrscheinlichst betrachtete Spielausgang."))};
+                classRun(2,
+                         QStringLiteral("') ist das zweite Tippkennzeichen im Tipp-Plan und steht für den"),
+                         QStringLiteral("vom Tipper als der als zweitwahrscheinlichst betrachtete Spielausgang."))};
     if (k == QLatin1String("GT_FOL_C"))
         return {QStringLiteral("Überraschungen (") + G(3) + QStringLiteral(") hintereinander"),
-                classRun(3, QStringLiteral("dritte"), QStringLiteral("vom Tipper als der als unwahrscheinlichste betrachtete Spielausgang."))};
+                classRun(3,
+                         QStringLiteral("') ist das dritte Tippkennzeichen im Tipp-Plan und steht für den"),
+                         QStringLiteral("vom Tipper als der als unwahrscheinlichste betrachtete Spielausgang."))};
     if (k == QLatin1String("GT_FOL_V"))
         return {QStringLiteral("Anzahl der höchsten Folge an Grundtipp-Varianten"),
                 variants + QStringLiteral(" kommen in einer Tippreihe maximal hintereinander vor.")};

@@ -43,6 +43,7 @@ DifferenceAnalysisGrid::DifferenceAnalysisGrid(QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("frameDifferenzen"));
     gridDifferenzen_ = new widgets::DataGrid(this);
     gridDifferenzen_->setObjectName(QStringLiteral("gridDifferenzen"));
+    gridDifferenzen_->setWindowTitle(QStringLiteral("Differenzen-Übersicht"));
     widgets::setTag(gridDifferenzen_, QStringLiteral("1,Zeigen Sie auf eine Zahl, um ihre Erläuterung zu sehen"));
     gridDifferenzen_->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);

@@ -115,6 +115,7 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
     }
     widgets::setTag(gridWahrscheinlichkeitsFilter_, QStringLiteral("3,Analyse p-Werte d. Tipps"));
     widgets::setTag(gridQuotenfilter_, QStringLiteral("3,Analyse Quoten des Tipps"));
+    // A double-click writes no "\pwerte.txt" or "\quoten.xls" into the program folder unasked: the export menu asks where.
 }
 
 AnalysisTable ProbabilityAnalysisGrids::classTable(bool odds) const

@@ -16,6 +16,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPalette>
 #include <algorithm>
 
@@ -74,7 +75,11 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
     predictions::makeTableLetterField(txtWQPrognTab_);
     txtWQPrognTab_->setToolTip(QStringLiteral("Prognosetabelle 1-6 auswählen"));
     widgets::setTag(txtWQPrognTab_, QStringLiteral("4,Prognosetabelle 1-6 auswählen"));
-    layout->addWidget(txtWQPrognTab_, 1, 4);
+    auto* tableRow = new QHBoxLayout;
+    tableRow->setContentsMargins(0, 0, 0, 0);
+    tableRow->addWidget(new QLabel(QStringLiteral("Progn.Tab"), this));
+    tableRow->addWidget(txtWQPrognTab_);
+    layout->addLayout(tableRow, 1, 4);
     cmdWQAnalyse_ = new QPushButton(QStringLiteral("Tipp-Analyse"), this);
     cmdWQAnalyse_->setObjectName(QStringLiteral("cmdWQAnalyse"));
     widgets::setTag(cmdWQAnalyse_, QStringLiteral("3,Tipp-Analyse durchführen oder die Analyse-Tabellen exportieren"));

@@ -77,6 +77,7 @@ void TipCreatePanel::buildPage()
     page_ = new QWidget(this);
     page_->setObjectName(QStringLiteral("picTippErstellen"));
     layout->addWidget(page_);
+    // Not "Tipp läuft..." at first: the label stays empty until the tip's state is known.
     lblHinweis = new QLabel(page_);
     lblHinweis->setObjectName(QStringLiteral("lblHinweis"));
     lblHinweis->setWordWrap(true);

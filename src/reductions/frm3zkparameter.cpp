@@ -52,6 +52,8 @@ QLabel* label(QWidget* parent, QLayout* layout, const QString& name, const QStri
 frm3ZKParameter::frm3ZKParameter(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm3ZKParameter"));
+    // The window's own name until its activation sets the shorter title.
+    setWindowTitle(QStringLiteral("Generelle Einstellungen für die Zufalls- und reproduzierbare Kürzung"));
     auto* main = new QVBoxLayout(this);
     label(this, main, QStringLiteral("sevLabel4"),
           QStringLiteral("Hinweis: Für die reproduzierbare Kürzung sind die nachfolgenden Einstellungen nicht wirksam, den die "

@@ -15,6 +15,7 @@
 #include "widgets/palette.h"
 #include "reductions/grid_columns.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,15 +74,20 @@ RankPanel::RankPanel(QWidget* parent) : QWidget(parent)
         box->setUnitText(QString::fromUtf8(unit));
         fields->addWidget(box, row, column);
     };
-    makeBox(txtRKVorgabeProzVon, "txtRKVorgabeProzVon", "%", 0, 0);
-    makeBox(txtRKVorgabeProzBis, "txtRKVorgabeProzBis", "%", 0, 1);
-    makeBox(txtRKVorgabeTipps, "txtRKVorgabeTipps", "Tipps", 1, 0);
+    lblRKVorgabeProzVon = new QLabel(QStringLiteral("Garantie-Proz."), this);
+    lblRKVorgabeProzVon->setObjectName(QStringLiteral("lblRKVorgabeProzVon"));
+    lblRKVorgabeProzVon->installEventFilter(this);
+    fields->addWidget(lblRKVorgabeProzVon, 0, 0);
+    fields->addWidget(new QLabel(QStringLiteral("Tippreihen"), this), 1, 0);
+    makeBox(txtRKVorgabeProzVon, "txtRKVorgabeProzVon", "%", 0, 1);
+    makeBox(txtRKVorgabeProzBis, "txtRKVorgabeProzBis", "%", 0, 2);
+    makeBox(txtRKVorgabeTipps, "txtRKVorgabeTipps", "Tipps", 1, 1);
     txtRKVorgabeProzVon->setLimits(0, 100);
     txtRKVorgabeProzBis->setLimits(0, 100);
     txtRKVorgabeTipps->setNumberFormat(QStringLiteral("#,##0"));
     txtRKVorgabeTipps->setLimits(0, std::nullopt);
     layout->addLayout(fields);
-    chkRKSchrittweite = new widgets::CheckBox(QStringLiteral("1%-Schritte"), this);
+    chkRKSchrittweite = new widgets::CheckBox(QStringLiteral("1%-Schritte anzeigen"), this);
     chkRKSchrittweite->setObjectName(QStringLiteral("chkRKSchrittweite"));
     chkRKOptimalModus = new widgets::CheckBox(QStringLiteral("Optimalen Modus (A-E) ermitteln und einsetzen"), this);
     chkRKOptimalModus->setObjectName(QStringLiteral("chkRKOptimalModus"));
@@ -423,6 +429,22 @@ void RankPanel::txtRKVorgabeTipps_Change()
     g_RK_iVorgabeProzVon = 0;
     g_RK_iVorgabeProzBis = 0;
     settingsChanged();
+}
+
+bool RankPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblRKVorgabeProzVon && event->type() == QEvent::MouseButtonPress)
+        lblRKVorgabeProzVon_Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A click on the caption shortens it to "Gar%" while the upper bound is 0 and lengthens it again.
+void RankPanel::lblRKVorgabeProzVon_Click()
+{
+    if (lblRKVorgabeProzVon->text() == QLatin1String("Gar%"))
+        lblRKVorgabeProzVon->setText(QStringLiteral("Garantie-Proz."));
+    else if (txtRKVorgabeProzBis->value() == 0)
+        lblRKVorgabeProzVon->setText(QStringLiteral("Gar%"));
 }
 
 void RankPanel::chkRKSchrittweite_Click()

@@ -40,6 +40,7 @@ public:
     void txtRKVorgabeTipps_Change();
     void chkRKSchrittweite_Click();
     void chkRKOptimalModus_Click();
+    void lblRKVorgabeProzVon_Click();
 
     // Footer cell of a column key ("GAR", "Rang", "Reihen", "Aufwand", "Rang1".."Rang7").
     widgets::GridCell footer(const widgets::ColumnKey& key) const { return gridRangkürzungFuss->cell(1, key); }
@@ -66,10 +67,14 @@ signals:
     // The caption of the window's rank-reduction button (cmdProgrammfunktion(6)).
     void buttonCaptionChanged(const QString& caption);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     widgets::ControlArray<widgets::OptionButton> optRKFilterungOnOff;   // 0..1
     widgets::ControlArray<widgets::OptionButton> optRKRang;             // 1..6
     widgets::ControlArray<widgets::OptionButton> optRKModusABCDE;       // 1..6
+    QLabel* lblRKVorgabeProzVon;
     widgets::TextBox* txtRKVorgabeProzVon;
     widgets::TextBox* txtRKVorgabeProzBis;
     widgets::TextBox* txtRKVorgabeTipps;

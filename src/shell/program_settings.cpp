@@ -138,6 +138,7 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     g_ZK_iBlockdivisor[1] = readInt("BREVALON", "Mindestprozentanteil", 0);
     g_ZK_dPrognoseGewichtung[1] = readDouble("BREVALON", "Prognose-Gewichtung von", 1.6667);
     g_ZK_dPrognoseGewichtung[2] = readDouble("BREVALON", "Prognose-Gewichtung bis", 2.0);
+    // "Prognose-Gewichtung Schritt" is not read: no part of the program steps through the weights.
     g_PROGNOSE_logWQRundung = readBool("ALLGEMEIN", "WQ Rundung", false);
     g_FILTERKONTROLLE_logDeaktiviert = iCheckBox("FILTER-VERHALTEN", "FILTERKONTROLLE_Durchführen deaktivieren", 0) == 1;
     g_FILTERUNG_logErfolgBeiBlockende = iCheckBox("FILTER-VERHALTEN", "Filtererfolge erst bei Blockende anzeigen", 0) == 1;

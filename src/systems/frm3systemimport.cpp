@@ -372,7 +372,8 @@ void frm3SystemImport::readClipboard()
     }
     // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
     // A line with other letters or too many signs is refused by its number: nothing is
-    // skipped or shifted into other ways.
+    // skipped or shifted into other ways, so the question about skipped characters
+    // ("Editor nicht geeignet. Es kann versucht werden, falls es sich nur" ... "um kleine Fehler handelt.") never arises.
     pasted_ = true;
     source_->chooseKind(systems::ImportKind::None);
     Form_Activate();

@@ -68,6 +68,22 @@ void showRowsOf(widgets::DataGrid* g, const std::vector<ImportRow>* rows)
     g->widenColumnsToContents();
 }
 
+// The file list's caption by import kind.
+QString fileListCaption(ImportKind kind)
+{
+    switch (kind) {
+    case ImportKind::Txt:
+        return QStringLiteral("Import aus TXT-Dateien (ohne Kommatrennung)");
+    case ImportKind::Csv:
+        return QStringLiteral("Import aus CSV-Dateien (mit Kommatrennung)");
+    case ImportKind::Ksw:
+        return QStringLiteral("Import aus KSW-Dateien (Spezialformat)");
+    case ImportKind::None:
+        break;
+    }
+    return QStringLiteral("Kein Import gewünscht");
+}
+
 } // namespace
 
 // ---- kind, ways and folder ----
@@ -166,6 +182,7 @@ ImportFileList::ImportFileList(QWidget* parent) : QWidget(parent)
     auto* column = bare<QVBoxLayout>(this);
     gridTextdateien_ = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
     auto* g = gridTextdateien_;
+    g->setWindowTitle(QStringLiteral("Übersicht Textdateien"));
     g->addColumn(columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2965);
     g->addColumn(columns::kZW, QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     g->addColumn(columns::kDW, QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
@@ -199,6 +216,7 @@ int ImportFileList::list(const QString& folder, ImportKind kind, int ways)
     auto* g = gridTextdateien_;
     g->setLockUpdate(true);
     g->clearRows();
+    g->setWindowTitle(fileListCaption(kind));
     const QString ext = importExtension(kind);
     for (const QString& file : platform::listEntries(folder, QLatin1Char('*') + ext)) {
         const QString path = folder + file;
@@ -317,6 +335,8 @@ void ImportFileList::showPastedMarker()
 
 void ImportFileList::showManualHint(bool manual)
 {
+    if (manual)
+        gridTextdateien_->setWindowTitle(fileListCaption(ImportKind::None));
     lblManuelleEingabeText_->setVisible(manual);
 }
 
@@ -335,7 +355,9 @@ ImportContentPanel::ImportContentPanel(QWidget* parent) : QWidget(parent)
     content->addWidget(txtVorschauDateiInhalt_, 1);
     cmdVorschauDateiInhaltLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"));
     content->addWidget(cmdVorschauDateiInhaltLöschen_);
+    // Not "Zwischen- ablage" broken over two lines: the button spans the column and reads whole on one.
     cmdTextAusZwischenAblage_ = named(new QPushButton(QStringLiteral("Aus der Zwischenablage"), this), QStringLiteral("cmdTextAusZwischenAblage"));
+    // Not "Inhalt (nach erfolgreicher Prüfung) in die System-Vorschau-Tabelle übertragen": it would widen the window past the screen.
     cmdÜbertragenInVorschauTabelle_ = named(new QPushButton(QStringLiteral("In die Vorschau-Tabelle übertragen"), this),
                                             QStringLiteral("cmdÜbertragenInVorschauTabelle"));
     content->addWidget(cmdTextAusZwischenAblage_);
@@ -499,6 +521,7 @@ void ImportEditorPanel::finishEditing()
 ImportPreviewTable::ImportPreviewTable(QWidget* parent) : QWidget(parent)
 {
     gridSystemreihenVorschau_ = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenVorschau"));
+    gridSystemreihenVorschau_->setWindowTitle(QStringLiteral("Systemreihen Vorschau-Tabelle"));
     setUpSignColumns(gridSystemreihenVorschau_);
     bare<QVBoxLayout>(this)->addWidget(gridSystemreihenVorschau_);
     cmdVorschauNachImportÜbertragen_ = named(new QPushButton(QStringLiteral("Übertragen in Importtabelle"), parent),
@@ -522,6 +545,7 @@ void ImportPreviewTable::setTransferEnabled(bool on)
 ImportTable::ImportTable(QWidget* parent) : QWidget(parent)
 {
     auto* g = gridSystemreihenImport_ = named(new widgets::DataGrid(this), QStringLiteral("gridSystemreihenImport"));
+    g->setWindowTitle(QStringLiteral("Systemreihen Import-Tabelle"));
     setUpSignColumns(g);
     bare<QVBoxLayout>(this)->addWidget(g);
     commands_ = new QWidget(parent);
@@ -731,6 +755,7 @@ ImportSaveBar::ImportSaveBar(QWidget* parent) : QWidget(parent)
     txtAutorKZ_ = named(new QSpinBox(this), QStringLiteral("txtAutorKZ"));
     txtAutorKZ_->setRange(0, 255);
     txtAutorKZ_->setValue(254);
+    hint(txtAutorKZ_, "Kennzeichen für Autor 0=bei normalem User");
     bottom->addWidget(txtAutorKZ_);
     bottom->addStretch(1);
     cmdGarantieTabelle_ = named(new QPushButton(QStringLiteral("Garantie berechnen"), this), QStringLiteral("cmdGarantieTabelle"));

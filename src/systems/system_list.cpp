@@ -27,9 +27,9 @@ QString overviewTitle(bool v, bool s, bool p, bool e)
     };
     const Piece pieces[4] = {
         {v, QStringLiteral("Vollsysteme"), QStringLiteral("Voll- "), QString()},
-        {s, QStringLiteral("Standardsysteme"), QStringLiteral("Standard- "), QStringLiteral("Standardsysteme")},
-        {p, QStringLiteral("Profisysteme"), QStringLiteral("Profi- "), QStringLiteral("Profisysteme")},
-        {e, QStringLiteral("Eigensysteme"), QString(), QStringLiteral("Eigensysteme")},
+        {s, QStringLiteral("Standardsysteme"), QStringLiteral("Standard- "), QStringLiteral("und Standardsysteme")},
+        {p, QStringLiteral("Profisysteme"), QStringLiteral("Profi- "), QStringLiteral("und Profisysteme")},
+        {e, QStringLiteral("Eigensysteme"), QString(), QStringLiteral("und Eigensysteme")},
     };
     std::vector<const Piece*> on;
     for (const Piece& piece : pieces)
@@ -42,7 +42,7 @@ QString overviewTitle(bool v, bool s, bool p, bool e)
         return t + on[0]->alone;
     for (std::size_t i = 0; i + 1 < on.size(); ++i)
         t += (i == 0 ? QString() : QStringLiteral(", ")) + on[i]->shortForm;
-    return t + QStringLiteral("und ") + on.back()->last;
+    return t + on.back()->last;
 }
 
 QStringList ownSystemFolders()

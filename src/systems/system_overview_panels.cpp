@@ -130,6 +130,7 @@ OverviewHeadPanel::OverviewHeadPanel(QWidget* parent) : QWidget(parent)
     top->addWidget(lblBasisSystemZWDWTippGarantie_, 3, 4, 1, 2);
     lblAktuellesSystem_ = named(new QLabel(this), QStringLiteral("lblAktuellesSystem"));
     txtAktuellesSystem_ = named(new QLineEdit(this), QStringLiteral("txtAktuellesSystem"));
+    // Empty rather than "Anzahl Zwei- und Dreiwege": loading the window clears it before it is seen.
     lblSystemZWDWTipps_ = named(new QLabel(this), QStringLiteral("lblSystemZWDWTipps"));
     lblSystempfadUeb_ = named(new QLabel(QStringLiteral("Speicherort:"), this), QStringLiteral("lblSystempfadUeb"));
     lblSystempfad_ = named(new QLabel(this), QStringLiteral("lblSystempfad"));
@@ -513,6 +514,7 @@ void OverviewListPanel::colourRows(const std::vector<int>& groups)
 
 void OverviewListPanel::sortByWays()
 {
+    // The columns "ZW,DW,AnzTipps", as typed keys.
     sortList([this] { gridSystemDateien_->sortRows({columns::kZW, columns::kDW, columns::kAnzTipps}); });
     colourRows(groupColours_ ? wayGroups(rows_) : std::vector<int>());
 }

@@ -69,9 +69,10 @@ QString missingPackageText(int item)
     if (!p)
         return QString();
     const QString t = spelledKind(QString::fromLatin1(p->kind));
+    // Not the Windows path of "Es muss sich im Ordner '\KelvoraIII\StandardSysteme' befinden" ...: the folder the program reads.
     return QStringLiteral("Das ZIP-Archiv: ") + t + QLatin1Char('_') + QString::fromLatin1(p->range) + QStringLiteral("_Wege_")
-        + QString::number(p->ranks) + QStringLiteral("_Raenge.zip fehlt.\r\nEs muss sich im Ordner '\\KelvoraIII\\") + t
-        + QStringLiteral("' befinden");
+        + QString::number(p->ranks) + QStringLiteral("_Raenge.zip fehlt.\r\nEs muss sich im Ordner '")
+        + platform::displayPath(packageFolder(QString::fromLatin1(p->kind))) + QStringLiteral("' befinden");
 }
 
 std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QString& sBereich, int iRaenge)
@@ -83,9 +84,10 @@ std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QStrin
     }
     const QString archive = packageArchive(sArt, sBereich, iRaenge);
     if (!platform::fileExists(archive)) {
+        // Not the Windows path "' nicht im Ordner '\KelvoraIII\": the folder the program reads.
         const QStringList lines{QStringLiteral("Die ") + sArt + QStringLiteral(" können nicht installiert werden, weil das ZIP-Archiv"),
                                 QLatin1Char('\'') + sArt + QLatin1Char('_') + sBereich + QStringLiteral("_Wege_") + QString::number(iRaenge)
-                                    + QStringLiteral("_Raenge.ZIP' nicht im Ordner '\\KelvoraIII\\") + sArt,
+                                    + QStringLiteral("_Raenge.ZIP' nicht im Ordner '") + platform::displayPath(folder) + QLatin1Char('\''),
                                 QStringLiteral("gespeichert ist.\r\n"),
                                 QStringLiteral("Zu finden ist das Archiv u.a. auf der Programm-CD, Katalog-CD und im KV3-Dropbox-Bereich"),
                                 QStringLiteral("Den Link zum KV3-Dropbox-Bereich finden Sie auf der Seite ")

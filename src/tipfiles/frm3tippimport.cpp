@@ -81,10 +81,13 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     cmdVerzeichnisWechseln_ = named(new QPushButton(QStringLiteral("&Verzeichnis wechseln"), this), QStringLiteral("cmdVerzeichnisWechseln"),
                                    QStringLiteral("Verzeichnis wechseln"));
     txtAktuelleTextDatei_ = named(new QLineEdit(this), QStringLiteral("txtAktuelleTextDatei"));
-    txtPfadFürTxtoderCSVEinlesen_ = named(new QLineEdit(this), QStringLiteral("txtPfadFürTxtoderCSVEinlesen"));
+    txtPfadFürTxtoderCSVEinlesen_ = named(new QLineEdit(this), QStringLiteral("txtPfadFürTxtoderCSVEinlesen"),
+                                          QStringLiteral("Auswählen eines anderen Verzeichnisses"));
     for (QLineEdit* e : {txtAktuelleTextDatei_, txtPfadFürTxtoderCSVEinlesen_})
         e->setReadOnly(true);
+    // "Anzeige, wenn Tipp eingelesen wird" only describes this label: labels show no hint.
     lblHinweis_ = named(new QLabel(QStringLiteral("Tipp einlesen ..."), this), QStringLiteral("lblHinweis"));
+    // "Abbrechen der Filterung/Reduktion" would name the wrong run: this button stops reading a tip.
     cmdAbbrechen_ = named(new QPushButton(QStringLiteral("Abbrechen"), this), QStringLiteral("cmdAbbrechen"));
     progBar_ = named(new widgets::ProgressBar(this), QStringLiteral("progBar"));
     for (QWidget* w : std::initializer_list<QWidget*>{optTippArt_(0), optTippArt_(1), cmdVerzeichnisWechseln_, txtAktuelleTextDatei_,
@@ -120,7 +123,8 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     left->addWidget(cmdDateiLöschen_);
     left->addWidget(cmdAuswahl_);
     left->addWidget(cmdTextAusZwischenAblage_);
-    LineGridZeile_ = new tipfiles::FileMarkerStrip(gridTextdateien_, cmdTextAusZwischenAblage_, this);
+    LineGridZeile_ = named(new tipfiles::FileMarkerStrip(gridTextdateien_, cmdTextAusZwischenAblage_, this), QStringLiteral("LineGridZeile"),
+                           QStringLiteral("Von den ausgewählten Dateien werden die ersten paar Sätze angezeigt"));
     columns->insertWidget(1, LineGridZeile_);
 
     const QString previewHint = QStringLiteral("Anzeige der ersten paar Sätze der ausgewählten Textdateien");
@@ -134,7 +138,8 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
               QStringLiteral("Prüfen des Datei-Inhalts und bei Richtigkeit übertragen in die Vorschautabelle"));
     cmdVorschauDateiInhaltLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdVorschauDateiInhaltLöschen"),
                                           QStringLiteral("Löschen der Vorschau und Zwischenablage"));
-    gridTippreihenVorschau_ = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenVorschau"));
+    gridTippreihenVorschau_ = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenVorschau"),
+                                    QStringLiteral("Vorschau-Tabelle - Datensätze können mehrfach auftauchen"));
     txtTippreihenVorschauAnzahlReihen_ = named(new QLineEdit(this), QStringLiteral("txtTippreihenVorschauAnzahlReihen"),
                                               QStringLiteral("Anzahl der Tippreihen in der Vorschau-Tabelle"));
     cmdTippreihenVorschauLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenVorschauLöschen"),
@@ -317,8 +322,10 @@ void frm3TippImport::TIPPIMPORT_Dateimarkierungen_Anzeigen(bool logAnzeigen)
     LineGridZeile_->setMarkers(tipfiles::fileMarkers(sel, first > 0 ? first : 1, gridTextdateien_->gridRowCount(), logAnzeigen));
     const bool txt = optTippArt_(0)->isChecked();
     cmdDateiLöschen_->setEnabled(!sel.empty());
-    cmdDateiLöschen_->setText(QString::fromLatin1(txt ? "TXT" : "CSV") +
-                             (sel.size() == 1 ? QStringLiteral("-Datei löschen") : QStringLiteral("-Dateien löschen")));
+    if (sel.size() == 1)
+        cmdDateiLöschen_->setText(txt ? QStringLiteral("TXT-Datei löschen") : QStringLiteral("CSV-Datei löschen"));
+    else
+        cmdDateiLöschen_->setText(txt ? QStringLiteral("TXT-Dateien löschen") : QStringLiteral("CSV-Dateien löschen"));
 }
 
 void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()

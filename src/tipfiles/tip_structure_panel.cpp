@@ -26,18 +26,17 @@ TipStructurePanel::TipStructurePanel(QWidget* parent) : QWidget(parent)
     column->addWidget(txtAngezeigterTippRechts_);
     frameStrukturAuswahl_ = named(new widgets::Frame(QStringLiteral("Tippstruktur"), this), QStringLiteral("frameStrukturAuswahl"));
     auto* views = new QVBoxLayout(frameStrukturAuswahl_);
-    const QString stem = QStringLiteral("Anzeige der Tippkennzeichen-Verteilung ");
     const std::pair<const char*, const char*> options[] = {
-        {"Tipps vor Filterungen", "- Ausgangsbasis vor Filterung)"},
-        {"nach TZ", "- Zustand nach den Tippzeichen-Filterungen"},
-        {"nach GT", "- Zustand nach den Grundtipp-Filterungen"},
-        {"nach SP", "-  nach den Spezial-Filterungen"},
-        {"nach RK", "-  Zustand nach der Rangkürzung"},
-        {"entfernte Tippreihen", "der entfernten Tippreihen"},
-        {"gespielte Tippreihen", "der gespielten Tippreihen"}};
+        {"Tipps vor Filterungen", "Anzeige der Tippkennzeichen-Verteilung - Ausgangsbasis vor Filterung)"},
+        {"nach TZ", "Anzeige der Tippkennzeichen-Verteilung - Zustand nach den Tippzeichen-Filterungen"},
+        {"nach GT", "Anzeige der Tippkennzeichen-Verteilung - Zustand nach den Grundtipp-Filterungen"},
+        {"nach SP", "Anzeige der Tippkennzeichen-Verteilung -  nach den Spezial-Filterungen"},
+        {"nach RK", "Anzeige der Tippkennzeichen-Verteilung -  Zustand nach der Rangkürzung"},
+        {"entfernte Tippreihen", "Anzeige der Tippkennzeichen-Verteilung der entfernten Tippreihen"},
+        {"gespielte Tippreihen", "Anzeige der Tippkennzeichen-Verteilung der gespielten Tippreihen"}};
     for (int i = 0; i <= 6; ++i) {
         auto* o = named(new widgets::OptionButton(QString::fromUtf8(options[i].first), frameStrukturAuswahl_),
-                        QStringLiteral("optStrukturAnzeigen_") + QString::number(i), stem + QString::fromUtf8(options[i].second));
+                        QStringLiteral("optStrukturAnzeigen_") + QString::number(i), QString::fromUtf8(options[i].second));
         optStrukturAnzeigen_.set(i, o);
         views->addWidget(o);
         connect(o, &QAbstractButton::clicked, this, &TipStructurePanel::viewChosen);

@@ -77,6 +77,7 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
         });
     }
     layout->addLayout(kinds);
+    // No heading "Min.Garantie  %" over the ranks: each rank names itself and the compact panel has no row to spare.
     auto* ranks = new QGridLayout;
     for (int r = 1; r <= 7; ++r) {
         auto* o = new widgets::OptionButton(QString::number(r) + QStringLiteral(". Rang"), this);

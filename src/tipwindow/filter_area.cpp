@@ -288,10 +288,9 @@ void tipwindow::FilterArea::filterAreaShown(const QString& sTeil)
     blockPanel_->showFramesOfKind(kind);
     if (kind <= 3) {
         if (kind <= 1) {
-            const QString base = kind == 0 ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
-            g_BLOCKFILTER_sRahmenTitel[1] = base + QStringLiteral("Anzahl");
-            g_BLOCKFILTER_sRahmenTitel[2] = base + QStringLiteral("Folgen");
-            g_BLOCKFILTER_sRahmenTitel[3] = base + QStringLiteral("Wechsel");
+            g_BLOCKFILTER_sRahmenTitel[1] = kind == 0 ? QStringLiteral("Tippzeichen-Anzahl") : QStringLiteral("Grundtipp-Anzahl");
+            g_BLOCKFILTER_sRahmenTitel[2] = kind == 0 ? QStringLiteral("Tippzeichen-Folgen") : QStringLiteral("Grundtipp-Folgen");
+            g_BLOCKFILTER_sRahmenTitel[3] = kind == 0 ? QStringLiteral("Tippzeichen-Wechsel") : QStringLiteral("Grundtipp-Wechsel");
             g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
             // The count and run rows name the signs or base-tip classes counted.
             if (kind == 1)

@@ -16,11 +16,13 @@
 namespace tipwindow {
 
 FixtureListButton::FixtureListButton(evaluation::TipFixtureGrid& grid, QWidget* parent)
+    // Not "&Spiel- plan": Alt+S belongs to the sequence filter of this window, and the button fits "Spielplan" on one line.
     : QPushButton(QStringLiteral("Spielplan"), parent), grid_(grid)
 {
     setObjectName(QStringLiteral("cmdSpielplanDesTipps"));
-    widgets::setTag(this, QStringLiteral("0,Spielplan des Tipps mit dem Archiv abgleichen, Ergebnisse eingeben"));
+    widgets::setTag(this, QStringLiteral("0,Spielplan/Prognose/Ergebnisse laden, einsetzen, übertragen"));
     menu_ = new widgets::PopupMenu(this);
+    // No stored captions such as "Toto-KZ eingeben": the items are captioned each time the menu opens.
     for (int i = 1; i <= 11; ++i)
         widgets::connectMenuItem(menu_->addAction(QString()), this, [this, i] { itemChosen(i); });
     connect(menu_, &QMenu::aboutToShow, this, &FixtureListButton::fillMenu);

@@ -10,7 +10,8 @@ namespace tipwindow {
 inline const QChar kForumFill = QChar(0xFF);
 
 enum class ForumKind { Plan, Structure };
-enum class ForumRows { None, Spoiler, Spoil }; // "[SPOILER]" or "[SPOIL]" tags
+// The styles "BP" ("[SPOILER]" tags) and "ZATC" ("[SPOIL]" tags) as an enum rather than codes.
+enum class ForumRows { None, Spoiler, Spoil };
 
 // The played rows (main games, one line each) in spoiler tags; from the tip's text file
 // (same name, ".TXT") when no row is played; empty when there is neither.

@@ -67,10 +67,10 @@ const PartLayout* partLayout(const QString& sTeil)
 void setCriterionFrameTitles(const QString& sTeil)
 {
     if (sTeil == QLatin1String("TZ") || sTeil == QLatin1String("GT")) {
-        const QString stem = sTeil == QLatin1String("TZ") ? QStringLiteral("Tippzeichen-") : QStringLiteral("Grundtipp-");
-        g_BLOCKFILTER_sRahmenTitel[1] = stem + QStringLiteral("Anzahl");
-        g_BLOCKFILTER_sRahmenTitel[2] = stem + QStringLiteral("Folgen");
-        g_BLOCKFILTER_sRahmenTitel[3] = stem + QStringLiteral("Wechsel");
+        const bool signs = sTeil == QLatin1String("TZ");
+        g_BLOCKFILTER_sRahmenTitel[1] = signs ? QStringLiteral("Tippzeichen-Anzahl") : QStringLiteral("Grundtipp-Anzahl");
+        g_BLOCKFILTER_sRahmenTitel[2] = signs ? QStringLiteral("Tippzeichen-Folgen") : QStringLiteral("Grundtipp-Folgen");
+        g_BLOCKFILTER_sRahmenTitel[3] = signs ? QStringLiteral("Tippzeichen-Wechsel") : QStringLiteral("Grundtipp-Wechsel");
         g_BLOCKFILTER_sRahmenTitel[4] = QStringLiteral("Kracher und Bomben");
     } else if (sTeil == QLatin1String("SQ") || sTeil == QLatin1String("DF")) {
         g_BLOCKFILTER_sRahmenTitel[5] = QStringLiteral("Sequenzen");

@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using reductions::RankPanel;
@@ -191,11 +193,32 @@ TEST_F(RankPanelTest, CaptionsAreWholeAtThePanelsLeastSize)
     const std::pair<QAbstractButton*, const char*> cases[] = {
         {panels::optRKFilterungOnOff(panel, 0), "keine Rangkürzung"},
         {panels::optRKFilterungOnOff(panel, 1), "Rangkürzung"},
-        {panels::chkRKSchrittweite(panel), "1%-Schritte"},
+        {panels::chkRKSchrittweite(panel), "1%-Schritte anzeigen"},
         {panels::chkRKOptimalModus(panel), "Optimalen Modus (A-E) ermitteln und einsetzen"},
     };
     for (const auto& [button, caption] : cases) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_GE(button->width(), button->sizeHint().width()) << caption;
     }
+}
+
+// A click on the percentage caption shortens it only while the upper bound is 0; the next
+// click lengthens it whatever the bound.
+TEST_F(RankPanelTest, PercentCaptionShortensOnlyWithoutUpperBound)
+{
+    panels::optRKFilterungOnOff(panel, 1)->click();
+    QLabel* caption = panels::lblRKVorgabeProzVon(panel);
+    const auto click = [caption] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), caption->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(caption, &press);
+        return caption->text();
+    };
+    EXPECT_EQ(caption->text(), QStringLiteral("Garantie-Proz."));
+    EXPECT_EQ(panels::txtRKVorgabeProzBis(panel)->text(), QStringLiteral("100"));
+    EXPECT_EQ(click(), QStringLiteral("Garantie-Proz."));
+    panels::txtRKVorgabeProzBis(panel)->setText(QStringLiteral("0"));
+    EXPECT_EQ(click(), QStringLiteral("Gar%"));
+    panels::txtRKVorgabeProzBis(panel)->setText(QStringLiteral("100"));
+    EXPECT_EQ(click(), QStringLiteral("Garantie-Proz."));
 }

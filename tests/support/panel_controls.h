@@ -49,6 +49,7 @@ KV_PANEL_CONTROL(reductions::RandomResultGrid, QLabel, lblZKHinweis2, "lblZKHinw
 KV_NAMED_CONTROLS(reductions::RankPanel, widgets::OptionButton, optRKFilterungOnOff, "optRKFilterungOnOff_%1")
 KV_NAMED_CONTROLS(reductions::RankPanel, widgets::OptionButton, optRKRang, "optRKRang_%1")
 KV_NAMED_CONTROLS(reductions::RankPanel, widgets::OptionButton, optRKModusABCDE, "optRKModusABCDE_%1")
+KV_NAMED_CONTROL(reductions::RankPanel, QLabel, lblRKVorgabeProzVon)
 KV_NAMED_CONTROL(reductions::RankPanel, widgets::TextBox, txtRKVorgabeProzBis)
 KV_NAMED_CONTROL(reductions::RankPanel, widgets::TextBox, txtRKVorgabeTipps)
 KV_NAMED_CONTROL(reductions::RankPanel, widgets::CheckBox, chkRKSchrittweite)

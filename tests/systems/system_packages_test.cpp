@@ -1,6 +1,7 @@
 #include "systems_fixture.h"
 
 #include "core/ini_access.h"
+#include "platform/path_resolver.h"
 #include "support/system_window_controls.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
@@ -73,9 +74,18 @@ TEST(SystemPackages, InstalledWithThePasswordOfTheSettings)
     EXPECT_FALSE(folder.exists("BOESE.SYSTEM"));
 
     // No answers the question: nothing unpacked.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der", vbNo);
+        EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Profisysteme", "01-13", 7));
+    }
+
+    // A missing archive: the message names the folder the program looks in.
     kvtest::MessageBoxResponder boxes;
-    boxes.expect("Installation der", vbNo);
-    EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Profisysteme", "01-13", 7));
+    boxes.expect("ZIP-Archiv mit den Eigensysteme fehlt!");
+    EXPECT_FALSE(systems::SYSTEM_ZIP_Archiv_Entpacken("Eigensysteme", "01-07", 4));
+    EXPECT_TRUE(boxes.last().text.contains("_Raenge.ZIP' nicht im Ordner '" + platform::displayPath(g_SYSTEM_sEigenOrdner) + "'\r\n"))
+        << boxes.last().text.toStdString();
 }
 
 TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
@@ -93,8 +103,9 @@ TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Installation ist nicht möglich");
         w->cmdSystemDrucken_ItemClick(4);
+        // The folder named is the one the program looks in, as the user's file manager shows it.
         EXPECT_EQ(boxes.last().text, "Das ZIP-Archiv: ProfiSysteme_01-13_Wege_4_Raenge.zip fehlt.\r\n"
-                                     "Es muss sich im Ordner '\\KelvoraIII\\ProfiSysteme' befinden");
+                                     "Es muss sich im Ordner '" + platform::displayPath(g_SYSTEM_sProfiOrdner) + "' befinden");
     }
     w->cmdSystemDrucken_ItemClick(15);
     EXPECT_EQ(systems::ownSystemMode(), 1);
