@@ -32,6 +32,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/message_box_window.h"
+#include "widgets/screen_fit.h"
 #include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 
@@ -1062,4 +1063,41 @@ TEST_F(WindowAudit, EveryWindowClosedRightAfterOpeningWritesNothing)
             written << name + QStringLiteral(": ") + changed.join(QStringLiteral(", "));
     }
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
+}
+
+// Grids whose columns their window shows whole at its opening size: it opens wide enough for
+// them, or as wide as the screen lets it (the rest scrolls sideways).
+TEST_F(WindowAudit, GridsShowTheirColumnsAtTheOpeningSize)
+{
+    const struct {
+        const char* window;
+        std::vector<const char*> grids;
+    } windows[] = {
+        {"frm3ScheinDruck", {"gridSpielplan"}},
+        {"frm3SystemImport", {"gridTextdateien"}},
+        {"frm3TGEinzahlungen", {"gridTGEinzahlungen"}},
+        {"frm3TGMitspieler", {"gridTGMitspieler"}},
+        {"frm3TGTippdaten", {"gridTGTippdaten"}},
+        {"frm3TGVADaten", {"gridTGVADatenMitQuoten"}},
+        {"frm3TGBuchungen", {"gridTGTippdaten", "gridTGBuchungen"}},
+    };
+    QStringList cut;
+    for (const auto& [window, grids] : windows) {
+        const QString name = QString::fromLatin1(window);
+        ASSERT_TRUE(openRegisteredWindow(name)) << window;
+        kvtest::processEvents();
+        QWidget* w = shownWindow(name);
+        ASSERT_NE(w, nullptr) << window;
+        const int widest = widgets::sizeOnScreen(w, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).width();
+        for (const char* grid : grids) {
+            auto* g = w->findChild<QTableView*>(QString::fromLatin1(grid));
+            ASSERT_NE(g, nullptr) << window << " " << grid;
+            const int need = g->horizontalHeader()->length();
+            if (need > g->viewport()->width() && w->width() < widest)
+                cut << QStringLiteral("%1 / %2: shows %3 px of its %4 px of columns at %5 px wide")
+                           .arg(name, QString::fromLatin1(grid)).arg(g->viewport()->width()).arg(need).arg(w->width());
+        }
+        kvtest::deleteWindows(w->objectName());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
