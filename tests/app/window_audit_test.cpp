@@ -10,6 +10,7 @@
 // The audit runs offscreen and, registered apart, on an X server with and without a window
 // manager (scripts/desktop-run), where the window system itself places, frames and stacks.
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
@@ -1099,5 +1100,23 @@ TEST_F(WindowAudit, GridsShowTheirColumnsAtTheOpeningSize)
         }
         kvtest::deleteWindows(w->objectName());
     }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+// The main window's status bar at the opening size shows every status of the data service
+// whole; the hint panel beside it gives the room.
+TEST_F(WindowAudit, StatusBarShowsTheDataServiceStatusWhole)
+{
+    const char* const statuses[] = {"Fehler beim Verbindungsaufbau!", "Der Server bietet keine verschlüsselte Verbindung an",
+                                    "Die Datei ist auf dem Server nicht vollständig angekommen.", "Fehler beim Löschen auf dem Server!"};
+    for (const char* status : statuses) {
+        core::setStatusPanelText(2, QString::fromUtf8(status));
+        kvtest::processEvents();
+        auditor_.audit(program_->mainWindow(), QStringLiteral("frm3Main ") + QString::fromUtf8(status));
+    }
+    QStringList cut;
+    for (const QString& finding : auditor_.findings())
+        if (!finding.contains(QStringLiteral("StatusBar1_Panel3")))
+            cut << finding;
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
