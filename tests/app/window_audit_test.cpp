@@ -340,12 +340,19 @@ private:
         }
     }
 
-    // The least size the window takes: its own minimum, else what its layout needs.
+    // The least size the window takes: its own minimum, else what its layout needs (a layout
+    // does not raise a minimum set on the window: the user can drag the window down to it).
     static QSize smallest(const QWidget* window)
     {
         QSize least = window->minimumSize();
-        if (window->layout() && window->layout()->sizeConstraint() != QLayout::SetNoConstraint)
-            least = least.expandedTo(window->layout()->totalMinimumSize());
+        if (window->layout() && window->layout()->sizeConstraint() != QLayout::SetNoConstraint) {
+            const QSize laidOut = window->layout()->totalMinimumSize();
+            const bool fixedByLayout = window->layout()->sizeConstraint() != QLayout::SetDefaultConstraint;
+            if (fixedByLayout || least.width() <= 0)
+                least.setWidth(std::max(least.width(), laidOut.width()));
+            if (fixedByLayout || least.height() <= 0)
+                least.setHeight(std::max(least.height(), laidOut.height()));
+        }
         return least;
     }
 
@@ -1120,3 +1127,4 @@ TEST_F(WindowAudit, StatusBarShowsTheDataServiceStatusWhole)
             cut << finding;
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
+
