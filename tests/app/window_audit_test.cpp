@@ -19,6 +19,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "fixturewindow/grid_columns.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "reductions/frm3zkparameter.h"
 #include "shell/frm3main.h"
@@ -31,6 +32,7 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/message_box_window.h"
 #include "widgets/screen_fit.h"
@@ -61,6 +63,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -1128,3 +1131,49 @@ TEST_F(WindowAudit, StatusBarShowsTheDataServiceStatusWhole)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 
+
+// The fixture-list window keeps its size while a new list is typed in: no control grows with
+// what it shows so far that the window widens or its content scrolls sideways.
+TEST_F(WindowAudit, FixtureListWindowKeepsItsSizeWhileAListIsTyped)
+{
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo).relaxed();
+        program_->chooseMenu(2, 6);
+        QWidget* neu = shownWindow(QStringLiteral("frm3SpielplanAnlegenNeu"));
+        ASSERT_NE(neu, nullptr);
+        kvtest::click(neu, QStringLiteral("cmdNeuanlage"));
+        kvtest::processEvents();
+    }
+    QWidget* w = shownWindow(QStringLiteral("frm3SpielPlan"));
+    ASSERT_NE(w, nullptr);
+    const QSize opened = w->size();
+    auto* area = w->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const struct {
+        const char* grid;
+        int row;
+        widgets::ColumnKey key;
+        const char* typed;
+    } cells[] = {
+        {"gridSpielplanSP", 1, fixturewindow::columns::kLandKZ, "de"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kLiga, "1. Bundesliga"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kHeim, "Borussia Mönchengladbach"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kGast, "Borussia Dortmund"},
+        {"gridAnpfiffzeiten", 2, fixturewindow::columns::kSpielzeit, "18:30"},
+        {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1"},
+    };
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbOK).relaxed();
+    const auto sameSize = [&](const char* typed) {
+        kvtest::processEvents();
+        EXPECT_EQ(w->size(), opened) << typed;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << typed;
+    };
+    for (const auto& c : cells) {
+        kvtest::typeIntoCell(w->findChild<widgets::DataGrid*>(QString::fromLatin1(c.grid)), c.row, c.key, QString::fromUtf8(c.typed));
+        sameSize(c.typed);
+    }
+    kvtest::typeText(w, QStringLiteral("txtEinsGesamt"), QStringLiteral("1234567,50"));
+    sameSize("1234567,50");
+}
