@@ -1122,7 +1122,9 @@ TEST_F(WindowAudit, StatusBarShowsTheDataServiceStatusWhole)
     for (const char* status : statuses) {
         core::setStatusPanelText(2, QString::fromUtf8(status));
         kvtest::processEvents();
-        auditor_.audit(program_->mainWindow(), QStringLiteral("frm3Main ") + QString::fromUtf8(status));
+        const QString name = QStringLiteral("frm3Main ") + QString::fromUtf8(status);
+        auditor_.audit(program_->mainWindow(), name);
+        picture(program_->mainWindow(), name);
     }
     QStringList cut;
     for (const QString& finding : auditor_.findings())
