@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace printing {
@@ -209,6 +210,8 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
         gridSpielplan->setCellText(r, printing::columns::kStrich, QStringLiteral("-"));
     }
     gridSpielplan->setLockUpdate(false);
+    // The pairings show all their columns; the slip beside them scrolls.
+    gridSpielplan->setMinimumWidth(gridSpielplan->widthOfColumns() + gridSpielplan->verticalScrollBar()->sizeHint().width());
 
     const QString draw = g_WETTART_sTippzeichen[0];
     auto symbols = [&](bool extra) {

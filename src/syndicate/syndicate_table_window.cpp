@@ -16,6 +16,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/keyed_editor_delegate.h"
 #include "widgets/popup_menu.h"
+#include "widgets/screen_fit.h"
 #include "syndicate/grid_columns.h"
 
 #include <QAbstractItemDelegate>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <set>
@@ -140,6 +142,17 @@ void SyndicateTableWindow::start(bool sizeToScreen)
     loadWidths();
     loadTable();
     nav_->setStatus(grid_->currentRowNumber(), grid_->gridRowCount());
+    widenToColumns();
+}
+
+void SyndicateTableWindow::widenToColumns()
+{
+    const QMargins margins = layout_->contentsMargins();
+    int need = width();
+    for (const widgets::DataGrid* g : findChildren<widgets::DataGrid*>())
+        if (g->isVisibleTo(this))
+            need = std::max(need, g->widthOfColumns() + g->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right());
+    resize(widgets::sizeOnScreen(this, QSize(need, height())));
 }
 
 void SyndicateTableWindow::addPanel(QWidget* panel) { layout_->insertWidget(layout_->count() - 1, panel); }

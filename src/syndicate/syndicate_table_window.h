@@ -86,6 +86,8 @@ private:
     void showPopupMenu(const QPoint& at);
     void saveWidths();
     void loadWidths();
+    // Opens wide enough to show every column of its grids, within the screen (the rest scrolls).
+    void widenToColumns();
     void deleteSelectedRows();
     void searchFrom(int fromRow, bool tell);
     // Row editing: a row whose cells the user changed is stored, or its changes discarded, as a

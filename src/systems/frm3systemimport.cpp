@@ -23,6 +23,7 @@
 #include "systems/window_link.h"
 #include "tipplan/system_file.h"
 #include "widgets/data_grid.h"
+#include "widgets/screen_fit.h"
 #include "widgets/twips.h"
 #include "systems/grid_columns.h"
 
@@ -47,11 +48,12 @@ frm3SystemImport::frm3SystemImport(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SystemImport"));
     setWindowTitle(QStringLiteral("Eigensysteme erstellen"));
-    // One size, 15360 x 9030 twips below the main window's menu bar: a resize in the normal
-    // state ends in that size again.
-    setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
-    ANZEIGE_Form_Positionieren(this);
     buildLayout();
+    // One size, 15360 x 9030 twips below the main window's menu bar: a resize in the normal
+    // state ends in that size again. Wider where the file list and the tables beside it need it.
+    const int least = layout()->totalMinimumSize().width();
+    setFixedSize(widgets::sizeOnScreen(this, QSize(std::max(widgets::twipsToPixels(15360), least), widgets::twipsToPixels(9030))));
+    ANZEIGE_Form_Positionieren(this);
     connectPanels();
     readSettings();
 }

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -190,6 +191,8 @@ ImportFileList::ImportFileList(QWidget* parent) : QWidget(parent)
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setHeaderClickSorting(true);
     g->setTypeAheadSearch(true);
+    // Every column shows beside the tables; a longer name widens its column and scrolls.
+    g->setMinimumWidth(g->widthOfColumns() + g->verticalScrollBar()->sizeHint().width());
     auto* list = new QHBoxLayout;
     list->setSpacing(0);
     list->addWidget(g, 1);

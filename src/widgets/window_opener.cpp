@@ -73,8 +73,9 @@ void showWithoutChosenDefault(QWidget* window)
             b->setAutoDefault(true);
 }
 
-// Keeps the window usable at its least size whenever it shows or its title changes (a window
-// names its tip or list in the title once it is open).
+// Keeps the window usable at its least size whenever it shows, its title changes (a window
+// names its tip or list in the title once it is open) or its layout asks for more room than
+// the least size taken before (a window fills its controls once it is shown).
 class KeepsUsable : public QObject {
 public:
     using QObject::QObject;
@@ -82,8 +83,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) && watched->isWidgetType())
-            keepUsable(static_cast<QWidget*>(watched));
+        const QEvent::Type type = event->type();
+        if (!watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (type == QEvent::Show || type == QEvent::WindowTitleChange)
+            keepUsable(window);
+        else if (type == QEvent::LayoutRequest && window->isVisible() && window->layout()) {
+            const QSize laidOut = window->layout()->totalMinimumSize();
+            if (laidOut.width() > window->minimumWidth() || laidOut.height() > window->minimumHeight())
+                keepUsable(window);
+        }
         return false;
     }
 };

@@ -10,6 +10,7 @@
 // The audit runs offscreen and, registered apart, on an X server with and without a window
 // manager (scripts/desktop-run), where the window system itself places, frames and stacks.
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
@@ -18,6 +19,7 @@
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "fixturewindow/grid_columns.h"
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "reductions/frm3zkparameter.h"
 #include "shell/frm3main.h"
@@ -30,8 +32,10 @@
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/message_box_window.h"
+#include "widgets/screen_fit.h"
 #include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 
@@ -59,6 +63,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -338,12 +343,19 @@ private:
         }
     }
 
-    // The least size the window takes: its own minimum, else what its layout needs.
+    // The least size the window takes: its own minimum, else what its layout needs (a layout
+    // does not raise a minimum set on the window: the user can drag the window down to it).
     static QSize smallest(const QWidget* window)
     {
         QSize least = window->minimumSize();
-        if (window->layout() && window->layout()->sizeConstraint() != QLayout::SetNoConstraint)
-            least = least.expandedTo(window->layout()->totalMinimumSize());
+        if (window->layout() && window->layout()->sizeConstraint() != QLayout::SetNoConstraint) {
+            const QSize laidOut = window->layout()->totalMinimumSize();
+            const bool fixedByLayout = window->layout()->sizeConstraint() != QLayout::SetDefaultConstraint;
+            if (fixedByLayout || least.width() <= 0)
+                least.setWidth(std::max(least.width(), laidOut.width()));
+            if (fixedByLayout || least.height() <= 0)
+                least.setHeight(std::max(least.height(), laidOut.height()));
+        }
         return least;
     }
 
@@ -1062,4 +1074,108 @@ TEST_F(WindowAudit, EveryWindowClosedRightAfterOpeningWritesNothing)
             written << name + QStringLiteral(": ") + changed.join(QStringLiteral(", "));
     }
     EXPECT_TRUE(written.isEmpty()) << written.join(u'\n').toStdString();
+}
+
+// Grids whose columns their window shows whole at its opening size: it opens wide enough for
+// them, or as wide as the screen lets it (the rest scrolls sideways).
+TEST_F(WindowAudit, GridsShowTheirColumnsAtTheOpeningSize)
+{
+    const struct {
+        const char* window;
+        std::vector<const char*> grids;
+    } windows[] = {
+        {"frm3ScheinDruck", {"gridSpielplan"}},
+        {"frm3SystemImport", {"gridTextdateien"}},
+        {"frm3TGEinzahlungen", {"gridTGEinzahlungen"}},
+        {"frm3TGMitspieler", {"gridTGMitspieler"}},
+        {"frm3TGTippdaten", {"gridTGTippdaten"}},
+        {"frm3TGVADaten", {"gridTGVADatenMitQuoten"}},
+        {"frm3TGBuchungen", {"gridTGTippdaten", "gridTGBuchungen"}},
+    };
+    QStringList cut;
+    for (const auto& [window, grids] : windows) {
+        const QString name = QString::fromLatin1(window);
+        ASSERT_TRUE(openRegisteredWindow(name)) << window;
+        kvtest::processEvents();
+        QWidget* w = shownWindow(name);
+        ASSERT_NE(w, nullptr) << window;
+        const int widest = widgets::sizeOnScreen(w, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)).width();
+        for (const char* grid : grids) {
+            auto* g = w->findChild<QTableView*>(QString::fromLatin1(grid));
+            ASSERT_NE(g, nullptr) << window << " " << grid;
+            const int need = g->horizontalHeader()->length();
+            if (need > g->viewport()->width() && w->width() < widest)
+                cut << QStringLiteral("%1 / %2: shows %3 px of its %4 px of columns at %5 px wide")
+                           .arg(name, QString::fromLatin1(grid)).arg(g->viewport()->width()).arg(need).arg(w->width());
+        }
+        kvtest::deleteWindows(w->objectName());
+    }
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+// The main window's status bar at the opening size shows every status of the data service
+// whole; the hint panel beside it gives the room.
+TEST_F(WindowAudit, StatusBarShowsTheDataServiceStatusWhole)
+{
+    const char* const statuses[] = {"Fehler beim Verbindungsaufbau!", "Der Server bietet keine verschlüsselte Verbindung an",
+                                    "Die Datei ist auf dem Server nicht vollständig angekommen.", "Fehler beim Löschen auf dem Server!"};
+    for (const char* status : statuses) {
+        core::setStatusPanelText(2, QString::fromUtf8(status));
+        kvtest::processEvents();
+        const QString name = QStringLiteral("frm3Main ") + QString::fromUtf8(status);
+        auditor_.audit(program_->mainWindow(), name);
+        picture(program_->mainWindow(), name);
+    }
+    QStringList cut;
+    for (const QString& finding : auditor_.findings())
+        if (!finding.contains(QStringLiteral("StatusBar1_Panel3")))
+            cut << finding;
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+
+// The fixture-list window keeps its size while a new list is typed in: no control grows with
+// what it shows so far that the window widens or its content scrolls sideways.
+TEST_F(WindowAudit, FixtureListWindowKeepsItsSizeWhileAListIsTyped)
+{
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo).relaxed();
+        program_->chooseMenu(2, 6);
+        QWidget* neu = shownWindow(QStringLiteral("frm3SpielplanAnlegenNeu"));
+        ASSERT_NE(neu, nullptr);
+        kvtest::click(neu, QStringLiteral("cmdNeuanlage"));
+        kvtest::processEvents();
+    }
+    QWidget* w = shownWindow(QStringLiteral("frm3SpielPlan"));
+    ASSERT_NE(w, nullptr);
+    const QSize opened = w->size();
+    auto* area = w->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    const struct {
+        const char* grid;
+        int row;
+        widgets::ColumnKey key;
+        const char* typed;
+    } cells[] = {
+        {"gridSpielplanSP", 1, fixturewindow::columns::kLandKZ, "de"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kLiga, "1. Bundesliga"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kHeim, "Borussia Mönchengladbach"},
+        {"gridSpielplanSP", 1, fixturewindow::columns::kGast, "Borussia Dortmund"},
+        {"gridAnpfiffzeiten", 2, fixturewindow::columns::kSpielzeit, "18:30"},
+        {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1"},
+    };
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbOK).relaxed();
+    const auto sameSize = [&](const char* typed) {
+        kvtest::processEvents();
+        EXPECT_EQ(w->size(), opened) << typed;
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << typed;
+    };
+    for (const auto& c : cells) {
+        kvtest::typeIntoCell(w->findChild<widgets::DataGrid*>(QString::fromLatin1(c.grid)), c.row, c.key, QString::fromUtf8(c.typed));
+        sameSize(c.typed);
+    }
+    kvtest::typeText(w, QStringLiteral("txtEinsGesamt"), QStringLiteral("1234567,50"));
+    sameSize("1234567,50");
 }

@@ -560,7 +560,11 @@ TEST(SystemImportWindow, ContentCaptionClipboardShelfCountsAndHints)
     kvtest::focusIn(optTippArt(*w, 2));
     EXPECT_EQ(main.panel(3), "Auswahl von .KSW-Dateien (Kurzschreibweise ohne Kommatrennung)");
 
-    const QSize size(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    // One size, at least 15360 x 9030 twips (wider where the file list needs it): a resize
+    // ends in it again.
+    const QSize size = w->size();
+    EXPECT_EQ(size.height(), widgets::twipsToPixels(9030));
+    EXPECT_GE(size.width(), widgets::twipsToPixels(15360));
     w->resize(500, 300);
     kvtest::processEvents();
     EXPECT_EQ(w->size(), size);
