@@ -310,14 +310,16 @@ namespace {
 void askAboutMissingLibrary(bool logStandard)
 {
     QStringList z{QString()};
+    // "..\StandardSysteme" / "..\KelvoraIII\ProfiSysteme": the box names the real folder, where the player looks.
+    const QString sOrdner = platform::displayPath(logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner);
     if (logStandard)
-        z << QStringLiteral("Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme")
+        z << QStringLiteral("Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ") + sOrdner
           << QStringLiteral("Deswegen können die Standardsysteme nicht installiert werden.\r\n")
           << QStringLiteral("Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme")
           << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")
           << QStringLiteral("Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-");
     else
-        z << QStringLiteral("Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.")
+        z << QStringLiteral("Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ") + sOrdner + QLatin1Char('.')
           << QStringLiteral("Deswegen können die Profisysteme nicht installiert werden.\r\n")
           << QStringLiteral("Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme")
           << QStringLiteral("gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten")

@@ -156,7 +156,9 @@ void frm3About::cmdProspektPDF_Click()
 {
     shell::openPdfDocument(dokumente() + QStringLiteral("kv3-kurzbeschreibung-aller-programmfunktionen.pdf"),
                            QStringLiteral("Prospekt-PDF fehlt"),
-                           {QStringLiteral("Die Kurzbeschreibung ist nicht im Ordner '...\\KelvoraIII\\Dokumente'"),
+                           // "'...\KelvoraIII\Dokumente'": the box names the real folder, where the player looks.
+                           {QStringLiteral("Die Kurzbeschreibung ist nicht im Ordner '") + platform::displayPath(dokumente()) +
+                                QLatin1Char('\''),
                             QStringLiteral("gespeichert. Laden Sie es aus Internet herunter und speichern es hier."),
                             QStringLiteral("Das Dokument heißt: 'kv3-kurzbeschreibung-aller-programmfunktionen.pdf'.")});
 }
@@ -166,7 +168,7 @@ void frm3About::cmdHandbuchPDF_Click()
     const QString sNormal = QStringLiteral("https://www.kelvora.de/dudoverarudirez/kv3-handbuch.pdf");
     const QString sHoch = QStringLiteral("https://download.kelvora.de/dudoverarudirez/kv3-handbuch.pdf");
     shell::openPdfDocument(dokumente() + QStringLiteral("kv3-handbuch.pdf"), QStringLiteral("Handbuch-PDF fehlt"),
-                           {QStringLiteral("Das KelvoraIII-Handbuch ist nicht im Ordner ...\\KelvoraIII\\Dokumente"),
+                           {QStringLiteral("Das KelvoraIII-Handbuch ist nicht im Ordner ") + platform::displayPath(dokumente()),
                             QStringLiteral("gespeichert. Laden Sie es aus Internet herunter und speichern es hier."),
                             QStringLiteral("PDF-Normale Auflösung: ") + sNormal, QStringLiteral("PDF-Hohe Auflösung: ") + sHoch});
 }

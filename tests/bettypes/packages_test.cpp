@@ -5,6 +5,7 @@
 #include "core/main_state.h"
 #include "core/program_exit.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
 #include "support/main_window_stub.h"
@@ -221,14 +222,14 @@ TEST_F(PackagesTest, LibraryWithoutArchiveOrPackageAsksWhetherToEnd)
         int exits;
     } cases[] = {
         {"StandardSysteme", "Die Standard-Systembibliothek fehlt!",
-         "Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis ..\\StandardSysteme\r\n"
+         "Die Datei STANDARDSYSTEME.DAT fehlt im Verzeichnis <folder>\r\n"
          "Deswegen können die Standardsysteme nicht installiert werden.\r\n\r\n"
          "Die STANDARDSYSTEME.DAT ist in der KV3-Dropbox im Ordner \\StandardSysteme\r\n"
          "gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten\r\n"
          "Sie KelvoraIII neu. Es muss die Meldung kommen, dass die Systeme instal-\r\n",
          vbNo, 0},
         {"ProfiSysteme", "Die Profi-Systembibliothek fehlt!",
-         "Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis ..\\KelvoraIII\\ProfiSysteme.\r\n"
+         "Die Datei PROFISYSTEME.DAT fehlt im Verzeichnis <folder>.\r\n"
          "Deswegen können die Profisysteme nicht installiert werden.\r\n\r\n"
          "Die PROFISYSTEME.DAT ist in der KV3-Dropbox im Ordner ..\\ProfiSysteme\r\n"
          "gespeichert. Beenden Sie KelvoraIII, holen sich diese Datei und starten\r\n"
@@ -248,7 +249,9 @@ TEST_F(PackagesTest, LibraryWithoutArchiveOrPackageAsksWhetherToEnd)
             INSTALL_Systeme_Und_Basen_Entpacken();
             ASSERT_EQ(boxes.count(), 1);
             EXPECT_EQ(boxes.last().title.trimmed(), QString::fromUtf8(c.title));
-            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.head) + tail);
+            // The box names the folder where the player looks for the file.
+            const QString where = platform::displayPath(folder.file(QString::fromLatin1(c.missing))) + QLatin1Char('/');
+            EXPECT_EQ(boxes.last().text, QString::fromUtf8(c.head).replace(QStringLiteral("<folder>"), where) + tail);
             EXPECT_EQ(boxes.last().buttons & 0xF, vbYesNo);
         }
         EXPECT_EQ(g_libraryExits, c.exits);

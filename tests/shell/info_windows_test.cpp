@@ -71,6 +71,9 @@ TEST_F(InfoWindowsTest, PdfsGoToTheDesktopOrAreReportedMissing)
         kvtest::click(&w, QStringLiteral("cmdProspektPDF"));
         EXPECT_EQ(boxes.boxes()[0].text.count(QStringLiteral("\r\n")), 3);
         EXPECT_EQ(boxes.boxes()[1].text.count(QStringLiteral("\r\n")), 2);
+        // Both name the folder where the player puts the documents, as a path of this machine.
+        for (const auto& box : boxes.boxes())
+            EXPECT_TRUE(box.text.contains(folder.path(), Qt::CaseInsensitive)) << box.text.toStdString();
     }
     EXPECT_TRUE(opened.isEmpty());
     folder.writeFile(QStringLiteral("Dokumente/kv3-handbuch.pdf"), "%PDF-1.4");
