@@ -166,7 +166,7 @@ void frm3TippErstellung::buildLayout()
     // The grid comes before the roles it reports to; they are handed to it once made.
     planGrid_ = new tipplan::TipPlanInputGrid(tipplan::noTipWindow(), core::noProgress(), frameTippplanFürEingabe_);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe_);
-    planBox->setSpacing(2);
+    planBox->setSpacing(0); // the plan of 15 games leaves its basis pages little height
     planBox->setContentsMargins(4, 2, 4, 2);
     // The grid keeps the height of its rows; the basis pages below take the rest.
     planBox->addWidget(planGrid_);

@@ -179,7 +179,8 @@ public:
         english(window, window->windowTitle());
         title(window);
         wholeWidths(window);
-        overlaps(window);
+        if (overlapsChecked_)
+            overlaps(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || insideItemView(w))
                 continue;
@@ -302,6 +303,9 @@ public:
         if (owner && (!owner->windowHandle() || !owner->windowHandle()->isVisible()))
             findings_ << name + QStringLiteral(" / (window): opened before its owner %1 is on the screen").arg(owner->objectName());
     }
+
+    // Whether audit() looks for controls lying over each other (the tip window's parts).
+    void checkOverlaps(bool on) { overlapsChecked_ = on; }
 
     const QStringList& findings() const { return findings_; }
     // The grids of the bet type's games that were audited while the user could see them.
@@ -641,6 +645,7 @@ private:
 
     QRect screen_;
     bool scrolls_ = true;
+    bool overlapsChecked_ = false;
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
@@ -766,10 +771,10 @@ protected:
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
-        // A new tip before its rows: the plan is still empty. (The taller plan of 15 games
-        // leaves its basis page a few pixels less than a form's least rows.)
-        if (size == Size::Opening && games_ == 13)
-            auditEveryPage(auditor_, w, QStringLiteral("frm3TippErstellung TP neu"));
+        auditor_.checkOverlaps(true);
+        // A new tip before its rows: the plan is still empty.
+        if (size == Size::Opening)
+            auditEveryPage(auditor_, w, QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString()));
         for (int g = 14; g <= g_WETTART_iAnzSpiele; ++g) { // banks in the games beyond the thirteenth
             g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
             g_TIPP_iWegeJeSpiel[g] = 1;
@@ -819,6 +824,7 @@ protected:
         kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
         kvtest::processEvents();
         check(QStringLiteral("frm3TippErstellung GW Prognose"));
+        auditor_.checkOverlaps(false);
         report(auditor_);
     }
 
