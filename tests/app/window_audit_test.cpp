@@ -782,6 +782,23 @@ protected:
         kvtest::TipWindowFixture::nineRowPlan(w);
         kvtest::click(kvtest::cmdTippErstellen(w));
         kvtest::processEvents();
+        // "Garantie" of the basis opens the guarantee table alone: the table stands at the
+        // window's left margin, no empty place of the system list beside it.
+        if (size == Size::Opening && games_ == 13) {
+            kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdGarantieTabelle")));
+            kvtest::processEvents();
+            QWidget* table = shownWindow(QStringLiteral("frm3Garantie"));
+            ASSERT_NE(table, nullptr);
+            const QString name = QStringLiteral("frm3Garantie Tipp-Basis");
+            auditor_.placement(table, name);
+            auditEveryPage(auditor_, table, name);
+            for (QWidget* panel : table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (panel->inherits("systems::GuaranteeTablePanel")) {
+                    EXPECT_LE(panel->x(), table->layout()->contentsRect().left() + 1);
+                }
+            table->close();
+            kvtest::processEvents();
+        }
         const auto check = [&](QString name) {
             if (games_ != 13)
                 name += QStringLiteral(" %1 Spiele").arg(games_);
