@@ -5,6 +5,7 @@
 #include "evaluation/tip_slips.h"
 #include "evaluation/view_colours.h"
 #include "tipplan/tip_state.h"
+#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
 
 #include <QHBoxLayout>
@@ -31,8 +32,11 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     txtTippscheineGesamt->setReadOnly(true);
     txtAktuellerScheinNr->setLimits(1, std::nullopt);
     lblNixDaHinweis->hide();
-    for (auto [button, name] : {std::pair{cmdAnfang, "cmdAnfang"}, {cmdMinus, "cmdMinus"}, {cmdPlus, "cmdPlus"}, {cmdEnde, "cmdEnde"}})
+    // As narrow as their arrows: at the style's least width the row is wider than the view.
+    for (auto [button, name] : {std::pair{cmdAnfang, "cmdAnfang"}, {cmdMinus, "cmdMinus"}, {cmdPlus, "cmdPlus"}, {cmdEnde, "cmdEnde"}}) {
         button->setObjectName(QString::fromLatin1(name));
+        widgets::fitButtonToText(button);
+    }
     auto* nav = new QHBoxLayout;
     nav->addWidget(cmdAnfang);
     nav->addWidget(cmdMinus);

@@ -48,6 +48,7 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
     : QWidget(parent), window_(window), forecast_(forecast)
 {
     auto* layout = new QGridLayout(this);
+    grid_ = layout;
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setVerticalSpacing(2);
     const char* onOff[] = {"keine Filterung", "W/Q-Filterung"};
@@ -93,17 +94,26 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         txtMax_.set(r, hi);
         setLimitFieldRules(lo, r, false);
         setLimitFieldRules(hi, r, true);
+        // The caption as a whole is kept for the analysis to relabel; its words head the columns.
         auto* heading = new QLabel(limitColumnsHeading(), this);
         heading->setObjectName(QStringLiteral("lblFilterArtBez_") + QString::number(r - 9));
+        heading->hide();
         lblFilterArtBez_.set(r - 9, heading);
+        for (int c = 0; c < 5; ++c) {
+            auto* column = new QLabel(this);
+            column->setObjectName(heading->objectName() + u'_' + QString::number(c));
+            column->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            columnHeadings_[r - 15][c] = column;
+            layout->addWidget(column, 2 * (r - 15) + 2, c);
+        }
+        showColumnHeadings(r);
         auto* note = new QLabel(QStringLiteral("SIMULATION !"), this);
         note->setObjectName(QStringLiteral("lblHinweisSimulation_") + QString::number(r - 14));
         note->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
         note->hide();
         lblHinweisSimulation_.set(r - 14, note);
-        // Each row under its heading: rows 2..5 of the grid.
-        layout->addWidget(heading, 2 * (r - 15) + 2, 0, 1, 3);
-        layout->addWidget(note, 2 * (r - 15) + 2, 3);
+        // Each row under its headings: rows 2..5 of the grid; the note beside the headings.
+        layout->addWidget(note, 2 * (r - 15) + 2, 5);
         layout->addWidget(lo, 2 * (r - 15) + 3, 0);
         layout->addWidget(hi, 2 * (r - 15) + 3, 1);
         layout->addWidget(del, 2 * (r - 15) + 3, 2);
@@ -128,6 +138,22 @@ ProbabilityPanel::ProbabilityPanel(const RunContext& window, ResultRowForecastVi
         connect(optWQPrognArt_(k), &QRadioButton::clicked, this, [this, k] { emit prognosisKindClicked(k); });
     connect(txtWQPrognTab_, &QLineEdit::textEdited, this, &ProbabilityPanel::prognosisTableEdited);
     connect(cmdWQAnalyse_, &QPushButton::clicked, this, &ProbabilityPanel::analysisClicked);
+}
+
+void ProbabilityPanel::showColumnHeadings(int iZeile)
+{
+    const QStringList words = lblFilterArtBez_(iZeile - 9)->text().split(u' ', Qt::SkipEmptyParts);
+    for (int c = 0; c < 5; ++c)
+        columnHeadings_[iZeile - 15][c]->setText(words.value(c));
+}
+
+void ProbabilityPanel::placeCounts(int iZeile, QLabel* affected, QLabel* removed)
+{
+    const int row = 2 * (iZeile - 15) + 3;
+    for (QLabel* l : {affected, removed})
+        l->setAlignment(Qt::AlignCenter);
+    grid_->addWidget(affected, row, 3);
+    grid_->addWidget(removed, row, 4);
 }
 
 void ProbabilityPanel::deleteBound(int iZeile)
@@ -169,6 +195,7 @@ void ProbabilityPanel::markOddsAnalysis(bool logAnalyse)
         else
             caption.replace(removable, removed);
         heading->setText(caption);
+        showColumnHeadings(14 + i);
     }
 }
 

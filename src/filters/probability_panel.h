@@ -16,6 +16,8 @@
 #include <functional>
 #include <utility>
 
+class QGridLayout;
+
 namespace filters {
 
 struct RunContext;
@@ -49,6 +51,11 @@ public:
         txtMin_(iZeile)->setText(min);
         txtMax_(iZeile)->setText(max);
     }
+
+    // The counts of row 15 or 16 (made by the window) under their headings in the row.
+    void placeCounts(int iZeile, QLabel* affected, QLabel* removed);
+    // The heading over column c (0 min. .. 4 removed) of row 15 or 16.
+    QLabel* columnHeading(int iZeile, int c) const { return columnHeadings_[iZeile - 15][c]; }
 
     // Simulation note 1 (probability) or 2 (odds) shows sCaption; empty hides it.
     void showSimulationNote(int iNr, const QString& sCaption);
@@ -106,6 +113,10 @@ private:
     widgets::ControlArray<widgets::TextBox> txtMin_;                   // 15, 16
     widgets::ControlArray<widgets::TextBox> txtMax_;
     widgets::ControlArray<QLabel> lblFilterArtBez_;                    // 6 above row 15, 7 above row 16
+    // The words of lblFilterArtBez_, each over its column: a padded line drifts from the fields.
+    QLabel* columnHeadings_[2][5] = {};
+    QGridLayout* grid_ = nullptr;
+    void showColumnHeadings(int iZeile);
     widgets::ControlArray<QLabel> lblHinweisSimulation_;               // 1 beside row 15, 2 beside row 16
     std::function<QString(int game)> resultSign_;
     std::function<QString(int game)> matchDay_;

@@ -82,6 +82,7 @@ frm3Garantie::frm3Garantie(QWidget* owner) : QDialog(owner)
     if (g_GARANTIE_logAufrufVonAussen) {
         g_MAIN_sFensterKZ = QStringLiteral("GT");
         list_->hideForTable();
+        list_->hide(); // its place would stay an empty band beside the table
         commands_->hideForTable();
     }
     // One size: 9030 twips high, 15360 wide (the table layout 9120), below the main

@@ -53,7 +53,7 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     auto* kinds = new QHBoxLayout;
-    kinds->setSpacing(2);
+    kinds->setSpacing(0); // the room between the kinds is the gap after each caption
     const char* const kindCaptions[] = {"", "Vollsystem", "Standardsystem", "Profisystem", "Eigensystem", "Importierter Tipp"};
     const char* const kindHints[] = {"", "Basissystem ist das Vollsystem (1. Rang-Garantie)", "Das Basis-System ist das Standardsystem",
                                      "Das Basis-System ist das Profi-System (weltbestes Kürzungssystem)",
@@ -69,7 +69,7 @@ TipBasisPanel::TipBasisPanel(QWidget* parent) : QWidget(parent)
         // out of the plan frame's width.
         const QStyle* style = o->style();
         o->setMinimumWidth(o->fontMetrics().horizontalAdvance(o->text()) + style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o)
-                           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o) + 2);
+                           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o));
         kinds->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, o, k] {
             ANZEIGE_Hinweis_In_Statuszeile(widgets::tag(o));

@@ -69,6 +69,7 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
     lblPrognoseUrsprung->setObjectName(QStringLiteral("lblPrognoseUrsprung"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0); // the basis pages below share the frame's height with all games
     layout->addWidget(gridTippplanFürEingabe);
     layout->addWidget(lblPrognoseUrsprung);
 

@@ -178,10 +178,8 @@ tipwindow::FilterArea::FilterArea(const filters::RunContext& run, evaluation::Ti
         const QString key = QString::fromUtf8(infoKeys[j]);
         connect(b, &QPushButton::clicked, this, [key] { yvMsgBox(key); });
     }
-    for (int r = 15; r <= 16; ++r) {
-        tools->addWidget(lblBetroffenWQ_(r));
-        tools->addWidget(lblGefiltertWQ_(r));
-    }
+    for (int r = 15; r <= 16; ++r)
+        probabilityPanel_->placeCounts(r, lblBetroffenWQ_(r), lblGefiltertWQ_(r));
     connect(wqForecast_, &filters::ResultRowForecastView::resultInfoWanted, this, [](const QString& details) {
         const QString lines = QStringLiteral("Wenn alle Spielergebnisse bekannt sind, kann verglichen werden,\r\n"
                                              "wie stark sich die berechneten und die realen Quoten voneinander\r\n"

@@ -122,7 +122,8 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     new tipwindow::StretchPlacement(this, design, widgets::twipsToPixels(6330));
     new tipwindow::StretchPlacement(partPanels_, QSize());
     new tipwindow::StretchPlacement(info_->choiceHolder(), QSize());
-    setMinimumSize(design);
+    // The parts' controls need more than drawn: the plan with its basis, the filter frames.
+    setMinimumSize(design.expandedTo(QSize(1240, 700)));
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
     // The record may name another window (the simulation window's "SI"): only a part of this
@@ -165,9 +166,10 @@ void frm3TippErstellung::buildLayout()
     // The grid comes before the roles it reports to; they are handed to it once made.
     planGrid_ = new tipplan::TipPlanInputGrid(tipplan::noTipWindow(), core::noProgress(), frameTippplanFürEingabe_);
     auto* planBox = new QVBoxLayout(frameTippplanFürEingabe_);
-    planBox->setSpacing(2);
+    planBox->setSpacing(0); // the plan of 15 games leaves its basis pages little height
     planBox->setContentsMargins(4, 2, 4, 2);
-    planBox->addWidget(planGrid_, 1);
+    // The grid keeps the height of its rows; the basis pages below take the rest.
+    planBox->addWidget(planGrid_);
     auto* stake = new QHBoxLayout;
     txtEinsatzJeTipp_ = new QLineEdit(frameTippplanFürEingabe_);
     txtEinsatzJeTipp_->setObjectName(QStringLiteral("txtEinsatzJeTipp"));

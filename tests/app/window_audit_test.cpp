@@ -184,6 +184,8 @@ public:
         english(window, window->windowTitle());
         title(window);
         wholeWidths(window);
+        if (overlapsChecked_)
+            overlaps(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || insideItemView(w))
                 continue;
@@ -307,6 +309,9 @@ public:
             findings_ << name + QStringLiteral(" / (window): opened before its owner %1 is on the screen").arg(owner->objectName());
     }
 
+    // Whether audit() looks for controls lying over each other (the tip window's parts).
+    void checkOverlaps(bool on) { overlapsChecked_ = on; }
+
     const QStringList& findings() const { return findings_; }
     // The grids of the bet type's games that were audited while the user could see them.
     const QSet<QString>& shownGameGrids() const { return shownGameGrids_; }
@@ -326,12 +331,12 @@ private:
             fail(window, QStringLiteral("title \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(window->width()));
     }
 
-    // A scroll area that holds the window's controls shows them at their whole width (no
-    // sideways scrolling through a form) and some rows of them, also at the window's least
-    // size: a window shrunk to its scroll bars leaves nothing to use.
+    // A scroll area that holds controls, the window's own or a panel's, shows them at their
+    // whole width (no sideways scrolling through a form) and some rows of them, also at the
+    // window's least size: a window shrunk to its scroll bars leaves nothing to use.
     void wholeWidths(QWidget* window)
     {
-        for (auto* area : window->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+        for (auto* area : window->findChildren<QScrollArea*>()) {
             const QWidget* inner = area->widget();
             if (!area->isVisibleTo(window) || !inner || !inner->isVisibleTo(window) || !area->widgetResizable())
                 continue;
@@ -340,6 +345,27 @@ private:
             if (need.width() > room.width() + 1 || room.height() < std::min(need.height(), 120))
                 fail(area, QStringLiteral("shows %1 x %2 px of its controls, which need %3 x %4")
                                .arg(room.width()).arg(room.height()).arg(need.width()).arg(need.height()));
+        }
+    }
+
+    // Controls that a layout places side by side or one under the other never lie over each
+    // other: a layout given less than its controls need stacks them.
+    void overlaps(QWidget* window)
+    {
+        for (QWidget* parent : window->findChildren<QWidget*>()) {
+            QLayout* l = parent->layout();
+            if (!l || !parent->isVisibleTo(window) || insideItemView(parent))
+                continue;
+            QList<QWidget*> placed;
+            for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(window) && !w->isWindow() && holds(l, w) && !w->size().isEmpty())
+                    placed << w;
+            for (int i = 0; i < placed.size(); ++i)
+                for (int j = i + 1; j < placed.size(); ++j)
+                    if (const QRect both = placed[i]->geometry() & placed[j]->geometry(); both.width() > 1 && both.height() > 1)
+                        fail(placed[i], QStringLiteral("lies %1 x %2 px over %3").arg(both.width()).arg(both.height())
+                                            .arg(placed[j]->objectName().isEmpty() ? QString::fromLatin1(placed[j]->metaObject()->className())
+                                                                                   : placed[j]->objectName()));
         }
     }
 
@@ -631,6 +657,7 @@ private:
 
     QRect screen_;
     bool scrolls_ = true;
+    bool overlapsChecked_ = false;
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
@@ -756,6 +783,10 @@ protected:
         kvtest::processEvents();
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
+        auditor_.checkOverlaps(true);
+        // A new tip before its rows: the plan is still empty.
+        if (size == Size::Opening)
+            auditEveryPage(auditor_, w, QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString()));
         for (int g = 14; g <= g_WETTART_iAnzSpiele; ++g) { // banks in the games beyond the thirteenth
             g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
             g_TIPP_iWegeJeSpiel[g] = 1;
@@ -763,6 +794,23 @@ protected:
         kvtest::TipWindowFixture::nineRowPlan(w);
         kvtest::click(kvtest::cmdTippErstellen(w));
         kvtest::processEvents();
+        // "Garantie" of the basis opens the guarantee table alone: the table stands at the
+        // window's left margin, no empty place of the system list beside it.
+        if (size == Size::Opening && games_ == 13) {
+            kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdGarantieTabelle")));
+            kvtest::processEvents();
+            QWidget* table = shownWindow(QStringLiteral("frm3Garantie"));
+            ASSERT_NE(table, nullptr);
+            const QString name = QStringLiteral("frm3Garantie Tipp-Basis");
+            auditor_.placement(table, name);
+            auditEveryPage(auditor_, table, name);
+            for (QWidget* panel : table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (panel->inherits("systems::GuaranteeTablePanel")) {
+                    EXPECT_LE(panel->x(), table->layout()->contentsRect().left() + 1);
+                }
+            table->close();
+            kvtest::processEvents();
+        }
         const auto check = [&](QString name) {
             if (games_ != 13)
                 name += QStringLiteral(" %1 Spiele").arg(games_);
@@ -805,6 +853,7 @@ protected:
         kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
         kvtest::processEvents();
         check(QStringLiteral("frm3TippErstellung GW Prognose"));
+        auditor_.checkOverlaps(false);
         report(auditor_);
     }
 
@@ -854,7 +903,7 @@ TEST_F(WindowAudit, EveryPartOfTheTipWindow)
     auditTipWindowParts(Size::Opening);
 }
 
-// The same at the tip window's least size (1024 x 602): where a part's controls need more room
+// The same at the tip window's least size (1240 x 700): where a part's controls need more room
 // than that, they scroll.
 TEST_F(WindowAudit, EveryPartOfTheTipWindowAtItsMinimumSize)
 {

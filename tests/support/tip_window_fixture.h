@@ -21,6 +21,7 @@
 #include "tipwindow/win_evaluation_panel.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/grid_columns.h"
+#include "widgets/twips.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -105,10 +106,14 @@ protected:
         }
         program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
         processEvents();
-        // The arrangement is checked at the size the window is drawn for.
+        // The arrangement is checked at the size the window is drawn for, below the least size
+        // its parts need on the screen.
         frm3TippErstellung* w = shownTipWindow();
         if (w) {
-            w->resize(w->minimumSize());
+            windowMinimum_ = w->minimumSize();
+            const QSize drawn(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+            w->setMinimumSize(drawn);
+            w->resize(drawn);
             processEvents();
         }
         return w;
@@ -146,6 +151,8 @@ protected:
     void mainMenu(int button, int item) { program_->chooseMenu(button, item); }
 
     TempProgramFolder folder;
+
+    QSize windowMinimum_; // the least size of the window openTip opened, as the window set it
 
 private:
     std::unique_ptr<StartedProgram> program_;

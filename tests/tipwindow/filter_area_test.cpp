@@ -495,6 +495,36 @@ TEST_F(FilterAreaTest, OddsAnalysisShowsItsNotesAndARealRunHidesThem)
     }
 }
 
+// Each word of the probability and odds headings stands over its own column of that row,
+// also when the analysis counts the rows "entfernbar".
+TEST_F(FilterAreaTest, ProbabilityAndOddsHeadingsStandOverTheirColumns)
+{
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    part(5);
+    filters::ProbabilityPanel* wq = w->filterArea()->probabilityPanel();
+    for (const bool analysis : {false, true}) {
+        wq->markOddsAnalysis(analysis);
+        kvtest::processEvents();
+        for (int r = 15; r <= 16; ++r) {
+            const QWidget* column[5] = {filtercontrols::txtMin(*wq, r), filtercontrols::txtMax(*wq, r),
+                                        filtercontrols::cmdDelBereich(*wq, r), w->findChild<QLabel*>(QStringLiteral("lblBetroffen_%1").arg(r)),
+                                        w->findChild<QLabel*>(QStringLiteral("lblGefiltert_%1").arg(r))};
+            const QStringList captions = {"min.", "max.", "Bereich", "betroffen", analysis ? "entfernbar" : "entfernt"};
+            for (int c = 0; c < 5; ++c) {
+                SCOPED_TRACE(testing::Message() << r << " " << c << " " << analysis);
+                const QLabel* heading = wq->columnHeading(r, c);
+                ASSERT_TRUE(column[c] && heading->isVisible());
+                EXPECT_EQ(heading->text(), captions[c]);
+                const QRect under(column[c]->mapTo(wq, QPoint(0, 0)), column[c]->size());
+                const int centre = heading->mapTo(wq, heading->rect().center()).x();
+                EXPECT_GE(centre, under.left());
+                EXPECT_LE(centre, under.right());
+                EXPECT_LT(heading->mapTo(wq, QPoint(0, 0)).y(), under.top());
+            }
+        }
+    }
+}
+
 // The counts beside every criterion row say what they count.
 TEST_F(FilterAreaTest, CountsOfEveryCriterionRowCarryTheirHints)
 {
