@@ -37,9 +37,13 @@ std::optional<qint64> winningsNumber(const QString& field)
     if (t.isEmpty())
         return qint64(0);
     const auto d = core::parseNumber(t, core::decimalSymbol(), core::thousandsSymbol());
-    if (!d || !std::isfinite(*d) || std::fabs(*d) > 9e15)
+    if (!d || !std::isfinite(*d))
         return std::nullopt;
-    return qint64(core::RoundHalfEven(*d));
+    // Numbers are written with 15 significant digits: a larger one would not read back the same.
+    const double whole = core::RoundHalfEven(*d);
+    if (std::fabs(whole) >= 1e15)
+        return std::nullopt;
+    return qint64(whole);
 }
 
 qint64 winningsWhole(double d) { return std::isfinite(d) ? qint64(core::RoundHalfEven(d)) : 0; }
