@@ -220,6 +220,8 @@ void frm3TGBuchungen::runCheck()
     const auto tips = gridRows(tipGrid_, Table::TipData);
     const CheckResult r = checkBookings(tips, g_TG_sAktJahr, g_TG_sAktWoche, heldBack_, gridRows(grid_, Table::Bookings));
     if (!r.anyTip) {
+        // Told under the grid, not in a box: the check runs after every edit and focus change,
+        // and a box each time would stop all typing in a week without syndicate tips.
         lblTippFooter->setText(QStringLiteral("Keine TGs in der Tippdatei für ") + g_TG_sAktJahr + g_TG_sAktWoche + QStringLiteral(" Vorhanden"));
         return;
     }
