@@ -704,13 +704,13 @@ QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const
     return toQColor(cancelled ? kActiveBorder : kLightGreen);
 }
 
-// A grid wider than 5,000 twips starts at its first column, a narrow one at the home team.
+// A grid wider than 6,500 twips starts at its first column, a narrow one at the home team.
 void TipFixtureGrid::scrollToStart()
 {
     QScrollBar* bar = gridSpielplan->horizontalScrollBar();
     // The width the window gave the grid counts; its layout may not have resized it yet.
     const int width = widthTwips_ > 0 ? widthTwips_ : widgets::pixelsToTwips(gridSpielplan->width());
-    if (width > 5000) {
+    if (width > 6500) {
         bar->setValue(0);
         return;
     }

@@ -40,7 +40,7 @@ public:
     // Fills the event fields, the grid and the prize quotes from the fixture list in memory
     // and checks the plan against the results.
     void SPIELPLAN_GridSpielplan_Anzeigen();
-    // The width the window gives the grid (twips): a grid above 5000 twips opens at its
+    // The width the window gives the grid (twips): a grid above 6500 twips opens at its
     // first column, a narrower one at the home team.
     void setGridWidthTwips(int widthTwips) { widthTwips_ = widthTwips; }
     int gridWidthTwips() const { return widthTwips_; }

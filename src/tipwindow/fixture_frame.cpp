@@ -28,6 +28,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/twips.h"
 #include "platform/path_resolver.h"
+#include "tipwindow/frame_columns.h"
 #include "tipwindow/grid_columns.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@
 namespace {
 
 constexpr int kWideTwips = 8390;
-constexpr int kNarrowTwips = 4395;
+constexpr int kNarrowTwips = tipwindow::frameColumns::kFixtureWidth;
 constexpr int kGridMarginTwips = 240;
 
 // Rank and hit class of each prognosis row (row j is game j); the hit is read from the signs

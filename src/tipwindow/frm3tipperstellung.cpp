@@ -36,6 +36,7 @@
 #include "tipwindow/filter_block_inputs.h"
 #include "tipwindow/fixture_frame.h"
 #include "tipwindow/fixture_list_button.h"
+#include "tipwindow/frame_columns.h"
 #include "tipwindow/frame_switches.h"
 #include "tipwindow/hit_evaluation.h"
 #include "tipwindow/new_tip_presets.h"
@@ -148,7 +149,11 @@ void frm3TippErstellung::buildLayout()
 {
     frameSpielplan_ = namedFrame(QStringLiteral("frameSpielplan"), QStringLiteral("Spielplan"), this);
     fixtureGrid_ = new evaluation::TipFixtureGrid(frameSpielplan_);
-    (new QVBoxLayout(frameSpielplan_))->addWidget(fixtureGrid_);
+    auto* fixtureBox = new QVBoxLayout(frameSpielplan_);
+    // Narrow side margins: the grid needs the width for two long club names side by side.
+    const QMargins margins = fixtureBox->contentsMargins();
+    fixtureBox->setContentsMargins(4, margins.top(), 4, margins.bottom());
+    fixtureBox->addWidget(fixtureGrid_);
     widgets::setTag(frameSpielplan_,
                     QStringLiteral("0,Spielpaarungen - Mannschaften anklicken für Filterauswahl - Ergebnisse können eingegeben werden"));
 
@@ -232,8 +237,9 @@ void frm3TippErstellung::buildBottomStrip()
 // The fixed places of the frames, in twips.
 void frm3TippErstellung::placeFrames()
 {
-    ANZEIGE_Control_Platzieren(frameSpielplan_, 60, 0, 4390, 6300);
-    ANZEIGE_Control_Platzieren(info_, 4510, 0, 3915, 6300);
+    using namespace tipwindow::frameColumns;
+    ANZEIGE_Control_Platzieren(frameSpielplan_, kFixtureLeft, 0, kFixtureWidth, 6300);
+    ANZEIGE_Control_Platzieren(info_, kMiddleLeft, 0, kMiddleWidth, 6300);
     ANZEIGE_Control_Platzieren(frameBrevalonSimulation_, 60, 0, 8350, 6360);
     ANZEIGE_Control_Platzieren(partPanels_, 8470, 0, 6830, 6300);
     ANZEIGE_Control_Platzieren(tipFile_, 60, 6360, 4390, 1440);

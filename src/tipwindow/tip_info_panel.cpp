@@ -20,6 +20,7 @@
 #include "platform/path_resolver.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/tip_state.h"
+#include "tipwindow/frame_columns.h"
 #include "tipwindow/frame_switches.h"
 #include "tipwindow/size_picture.h"
 #include "tipwindow/typing_rule.h"
@@ -51,7 +52,7 @@ const QString kTippreihen = QStringLiteral("Tippreihen");
 const QString kInfoDisplaySection = QStringLiteral("DARSTELLUNG");
 
 // Places of the frame in twips: normal and wide, and what the tip-rows grid leaves of it.
-constexpr int kNormalLeft = 4510, kNormalWidth = 3915, kNormalMargin = 240;
+constexpr int kNormalLeft = tipwindow::frameColumns::kMiddleLeft, kNormalWidth = tipwindow::frameColumns::kMiddleWidth, kNormalMargin = 240;
 constexpr int kWideLeft = 60, kWideWidth = 15015, kWideMargin = 185;
 constexpr int kChoiceWidth = 3915, kChoiceHeight = 1440;
 

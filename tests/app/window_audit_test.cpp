@@ -16,6 +16,7 @@
 #include "core/message_box.h"
 #include "core/recent_tips.h"
 #include "evaluation/frm3resultattorwette.h"
+#include "evaluation/grid_columns.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
@@ -743,6 +744,28 @@ QWidget* shownWindow(const QString& name)
     return nullptr;
 }
 
+// The fixture grid of the tip window shows home team, dash and away team whole in the part
+// of it the user sees without scrolling; each cut column is named with the pixels it lacks.
+QStringList teamsCut(QWidget* window, const QString& name)
+{
+    QStringList cut;
+    auto* grid = window->findChild<widgets::DataGrid*>(QStringLiteral("gridSpielplan"));
+    if (!grid || !grid->isVisibleTo(window))
+        return {name + QStringLiteral(": no fixture grid shown")};
+    QHeaderView* h = grid->horizontalHeader();
+    const int shown = grid->viewport()->width();
+    for (const widgets::ColumnKey& key : {evaluation::columns::kHeim, evaluation::columns::kStrich, evaluation::columns::kGast}) {
+        const int section = grid->columnNumber(key) - 1;
+        const int left = h->sectionViewportPosition(section);
+        const int right = left + h->sectionSize(section);
+        if (left < 0 || right > shown)
+            cut << QStringLiteral("%1: column %2 spans %3..%4 px of the %5 px shown at a window %6 px wide")
+                       .arg(name, h->model()->headerData(section, Qt::Horizontal).toString())
+                       .arg(left).arg(right).arg(shown).arg(window->width());
+    }
+    return cut;
+}
+
 class WindowAudit : public ::testing::Test {
 protected:
     void SetUp() override
@@ -822,8 +845,21 @@ protected:
             }
         };
         check(QStringLiteral("frm3TippErstellung TP"));
-        if (size == Size::Opening)
+        if (size == Size::Opening) {
             auditor_.menus(w, QStringLiteral("frm3TippErstellung TP"));
+            // The audit's long club names stand whole beside each other, at the opening size
+            // and maximised.
+            QStringList cut = teamsCut(w, QStringLiteral("geöffnet"));
+            const QRect opened = w->geometry();
+            w->showMaximized();
+            kvtest::processEvents();
+            cut << teamsCut(w, QStringLiteral("maximiert"));
+            picture(w, QStringLiteral("frm3TippErstellung TP maximiert"));
+            w->showNormal();
+            w->setGeometry(opened);
+            kvtest::processEvents();
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        }
         // Each view of the middle frame with its choice frame below it (the win view is a part).
         const char* const views[] = {"cmdPrognosenAnzeigenX", "cmdStrukturAnzeigenX", "cmdSonstigesX", "cmdTippreihenAnzeigenX",
                                      "cmdTippscheineAnzeigenX"};

@@ -126,13 +126,13 @@ TEST_F(TipWindowInfoTest, WideLayoutAndBack)
     ASSERT_NE(w, nullptr);
     kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippreihenAnzeigenX"));
     ASSERT_FALSE(w->infoPanel()->wideTipDisplay());
-    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->width(), pixels(3675));
+    EXPECT_EQ(panels::gridTippreihen(*w->infoPanel()->tipRows())->width(), pixels(2820));
 
     // The size button toggles: wide over the whole window, then back to the panel's place.
     const struct {
         bool wide;
         int left, width, grid;
-    } layouts[] = {{true, 60, 15015, 14830}, {false, 4510, 3915, 3675}};
+    } layouts[] = {{true, 60, 15015, 14830}, {false, 5365, 3060, 2820}};
     snap(w, QStringLiteral("INFO-normal"));
     for (const auto& l : layouts) {
         kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTippAnzeigeGröße"));
