@@ -169,10 +169,9 @@ void NewTipPresets::showHint()
             f.columns[i] = g_TIPP_sGrundtippZeichen[i];
         f.proposal = INI_FUNC_logGetBoolean(kAllgemein, QStringLiteral("Tipp-Plan Vorschlag Neuanlage"), true, g_MAIN_sProgrammIni);
         if (!tipwindow::NewTipHintDialog(f).exec()) {
-            // An empty plan, no prognosis, the full system.
+            // An empty plan, no prognosis shown, the full system. The tip keeps the prognosis it
+            // was set up with until a transfer changes it.
             TIPPPLAN_Änderung_Übernehmen(link_);
-            g_PROGNOSE_iOptionNr = 0;
-            p_.plan->presetPrognosisOption(0);
             g_TIPP_iBasisSystemart = 1;
             g_TIPP_iBasisGarantie = 1;
             p_.plan->presetBasis(1, 1);

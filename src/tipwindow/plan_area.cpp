@@ -484,14 +484,6 @@ QString tipwindow::PlanArea::choosePrognosisTable(int iTabelle)
     return txtPrognTab->currentText();
 }
 
-void tipwindow::PlanArea::presetPrognosisOption(int iOption)
-{
-    if (QRadioButton* o = optPrognoseArt(iOption)) {
-        const QSignalBlocker quiet(o);
-        o->setChecked(true);
-    }
-}
-
 void tipwindow::PlanArea::PROGNOSE_Prognoseursprung_Anzeigen()
 {
     const int letter = g_PROGNOSE_iTabellenNr;

@@ -76,8 +76,6 @@ public:
     // Picks table iTabelle (1 = "A") in the table box without running its handler; gives the
     // box's text for it.
     QString choosePrognosisTable(int iTabelle);
-    // Ticks prognosis option iOption without running its handler (a preset, not a click).
-    void presetPrognosisOption(int iOption);
     // The block selection of the current block was shown.
     void planFilterSelectionShown(int iBlockNr);
     // Shows the plan area for a part ("TP", the block filters, ...).

@@ -432,6 +432,29 @@ TEST_F(PlanAreaTest, NewTipTakesThePrognosisChosenForItsList)
     }
 }
 
+// A new tip set up with the odds of table A chosen for its list keeps that prognosis when the
+// hint's "Nein" empties its plan. Stored under another name, its part shown anew shows the
+// prognosis it was made with, not "keine Prognose" beside "aufgrund dieser Prognose".
+TEST_F(PlanAreaTest, ANewTipWithAnEmptiedPlanShowsItsPrognosisAfterAPartSwitch)
+{
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Option Nummer"), QStringLiteral("3"), g_TIPPDATEI_sSpielplanNeuerTipp);
+    INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Tabelle Nummer"), QStringLiteral("1"), g_TIPPDATEI_sSpielplanNeuerTipp);
+    const auto option = [this](int i) { return kvtest::control<QRadioButton>(window, QStringLiteral("optPrognoseArt_%1").arg(i)); };
+    window->newTipPresets()->preset();
+    ASSERT_TRUE(option(3)->isChecked());
+    boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), vbNo);
+    window->newTipPresets()->showHint();
+    EXPECT_TRUE(option(0)->isChecked()); // the empty plan shows no prognosis
+    EXPECT_EQ(g_PROGNOSE_iOptionNr, 3);
+    EXPECT_EQ(g_PROGNOSE_iTabellenNr, 1);
+    EXPECT_EQ(g_PROGNOSE_iTabElementNr, 7);
+    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 PLAN-1.TIPP");
+    kvtest::click(window->cmdProgrammfunktion(1));
+    EXPECT_TRUE(option(3)->isChecked());
+    EXPECT_EQ(kvtest::control<QComboBox>(window, QStringLiteral("txtPrognTab"))->currentText(), "A");
+    EXPECT_EQ(kvtest::control<QLabel>(window, QStringLiteral("lblHinweisPrognose"))->text(), "Der Tipp wurde aufgrund dieser Prognose erstellt!");
+}
+
 TEST_F(PlanAreaTest, PrognosisTransferAsksWhetherTheRowsStayAndMakesTheChoiceTheTips)
 {
     typePlan();
