@@ -108,30 +108,65 @@ void clearList()
     SPIELPLAN_Quotenprognose_Zurücksetzen(1, 6);
 }
 
+namespace {
+
+// The parts of the snapshot, each under the name the save question gives it.
+const char16_t* const kInputPartNames[] = {u"Veranstaltungsdaten", u"Spielpaarungen", u"Anstoßzeiten", u"Ergebnisse",
+                                           u"Prognosewerte", u"Grenzwerte", u"Amtliche Tendenzen", u"Gewinndaten"};
+constexpr QChar kPartSeparator(u'\x1d');
+
+} // namespace
+
 QString inputSnapshot()
 {
     const auto& l = fixtures::g_fixtureList;
-    QString s = l.sVAKennung + u'\x1e' + l.sVABeginnDatum + u'\x1e' + l.sVAEndeDatum + u'\x1e';
-    append(s, g_SPIELPLAN_sSpielnummer);
-    for (const auto* a : {&l.sLandKZ, &l.sFifaKZ, &l.sBemerkungen, &l.sHeim, &l.sGast, &l.sSpieldatum, &l.sSpieltag,
-                          &l.sSpielzeit, &l.sTorErgebnis, &l.sTotoKZ, &l.sTorErgebnisHCP, &l.sTotoKZHCP})
-        append(s, *a);
-    s += prognosisSnapshot();
     const auto& p = fixtures::g_prediction;
-    for (int t = 0; t < 7; ++t) {
+    QStringList parts;
+    parts << l.sVAKennung + u'\x1e' + l.sVABeginnDatum + u'\x1e' + l.sVAEndeDatum + u'\x1e';
+    QString s;
+    append(s, g_SPIELPLAN_sSpielnummer);
+    for (const auto* a : {&l.sLandKZ, &l.sFifaKZ, &l.sBemerkungen, &l.sHeim, &l.sGast})
+        append(s, *a);
+    parts << s;
+    s.clear();
+    for (const auto* a : {&l.sSpieldatum, &l.sSpieltag, &l.sSpielzeit})
+        append(s, *a);
+    parts << s;
+    s.clear();
+    for (const auto* a : {&l.sTorErgebnis, &l.sTotoKZ, &l.sTorErgebnisHCP, &l.sTotoKZHCP})
+        append(s, *a);
+    parts << s;
+    s = prognosisSnapshot();
+    for (int t = 0; t < 7; ++t)
         for (int g = 0; g < 16; ++g)
             s += p.vvFairProzent[t][g] + u'\x1f';
+    parts << s;
+    s.clear();
+    for (int t = 0; t < 7; ++t)
         for (int k = 0; k < 3; ++k)
             s += QStringLiteral("%1;%2;%3;%4;").arg(p.vvKracherProzent[t][k]).arg(p.vvBombeProzent[t][k])
                      .arg(p.vvKracherQuote[t][k]).arg(p.vvBombeQuote[t][k]);
-    }
+    parts << s;
+    s.clear();
     for (const QString& t : p.sTendenz)
         s += t + u' ';
+    parts << s;
     // The prize part, so that typed stakes, winners and quotes count as changes.
-    s += QStringLiteral("%1;%2;%3;%4;").arg(l.nAnzTippreihen).arg(l.dGesamtEinsatz).arg(l.dAusschüttung).arg(l.iZwangsausschüttung);
+    s = QStringLiteral("%1;%2;%3;%4;").arg(l.nAnzTippreihen).arg(l.dGesamtEinsatz).arg(l.dAusschüttung).arg(l.iZwangsausschüttung);
     for (int r = 1; r <= 7; ++r)
         s += QStringLiteral("%1;%2;%3;").arg(l.dJPVorwoche[r]).arg(l.dAnzGewinner[r]).arg(l.dGewinnquote[r]);
-    return s;
+    parts << s;
+    return parts.join(kPartSeparator);
+}
+
+QStringList changedInputs(const QString& before, const QString& now)
+{
+    const QStringList a = before.split(kPartSeparator), b = now.split(kPartSeparator);
+    QStringList changed;
+    for (qsizetype i = 0; i < qsizetype(std::size(kInputPartNames)); ++i)
+        if (a.value(i) != b.value(i))
+            changed << QString::fromUtf16(kInputPartNames[i]);
+    return changed;
 }
 
 QString prognosisSnapshot()

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -37,6 +38,9 @@ void clearList();
 
 // Text of every input of the list in memory; equal texts mean nothing changed.
 QString inputSnapshot();
+// The names of the parts of the list ("Spielpaarungen", "Prognosewerte", ...) whose inputs
+// differ between two snapshots, in the order of the window.
+QStringList changedInputs(const QString& before, const QString& now);
 // Percentage and odds tables of all types as one text (decides the prognosis moment).
 QString prognosisSnapshot();
 

@@ -204,6 +204,7 @@ void frm3SpielPlan::Form_Load()
          [this] { SPIELPLAN_Veranstaltungsdaten_Anzeigen(); }, [this](const QString& kind) { frameSpielPlan_->setTitle(kind); },
          [this] { cmdPrognAuswRechts_Click(g_PROGNOSE_iPrognTab); }, [this] { return prediction_->shownPrognosis(); },
          [this](const fixtures::ListPrognosis& stored) { prediction_->showPrognosis(stored); },
+         [this](const fixtures::ListPrognosis& p) { return prediction_->prognosisCaption(p); },
          [this](const QString& path) {
              const auto [kracher, bombe] = prediction_->inputsPanel()->limitTexts(1);
              fixturewindow::storePredictionInputs(path, *frameProzente, kracher, bombe);

@@ -256,10 +256,7 @@ bool ListLifeCycle::mayClose()
     // Escape and the title-bar close ask like the close button, so that no change is lost unasked.
     if (closing_ || p_.eventId().trimmed().isEmpty())
         return true;
-    choiceCounts_ = true;
-    const bool leave = askToSave();
-    choiceCounts_ = false;
-    return leave;
+    return askToSave(Asking::Leaving);
 }
 
 bool ListLifeCycle::save(const QString& path, QString& prognosisShot)
@@ -363,10 +360,8 @@ void ListLifeCycle::saveMenu(int item)
 {
     if (item == 1) {
         // Saved, or nothing to save: the user learns that the list on disk is the one shown.
-        choiceCounts_ = true;
-        const bool saved = askToSave();
-        choiceCounts_ = false;
-        if (saved && !s_.path.isEmpty() && inputSnapshot() == s_.inputShot)
+        const bool saved = askToSave(Asking::Saving);
+        if (saved && !s_.path.isEmpty() && inputSnapshot() == s_.inputShot && p_.shownPrognosis() == shownChoice_)
             yvMsgBoxText(QStringLiteral("Der Spielplan ist gespeichert:\r\n") + platform::displayPath(s_.path), vbOKOnly | vbInformation,
                          QStringLiteral("Spielplan speichern"), QString(), 0, 0, QString(), -2, 3);
     } else if (item == 2)
@@ -375,7 +370,7 @@ void ListLifeCycle::saveMenu(int item)
         composeInfoText();
 }
 
-bool ListLifeCycle::askToSave()
+bool ListLifeCycle::askToSave(Asking asking)
 {
     const QString& path = s_.path;
     if (path.isEmpty())
@@ -399,12 +394,25 @@ bool ListLifeCycle::askToSave()
     };
     // The prognosis chosen is stored with the list: closing or saving asks for a changed one as
     // well (another list shown keeps showing it).
-    if (inputSnapshot() == s_.inputShot && !(choiceCounts_ && p_.shownPrognosis() != shownChoice_)) {
+    const QStringList changed = changedInputs(s_.inputShot, inputSnapshot());
+    const fixtures::ListPrognosis shown = p_.shownPrognosis();
+    const bool choiceChanged = asking != Asking::Inputs && shown != shownChoice_;
+    if (changed.isEmpty() && !choiceChanged) {
         storeLevel();
         return true;
     }
-    const int answer = yvMsgBoxText(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\nSollen die Änderungen gespeichert werden?"),
-                                    vbYesNoCancel | vbQuestion, QStringLiteral("Spielplan: ") + p_.bar->fileName());
+    // The question names what changed. A prognosis choice alone is kept on a reflex Return
+    // when leaving: it may have followed a click into an input grid, not a choice of the player's.
+    QStringList what;
+    if (!changed.isEmpty())
+        what << QStringLiteral("Geändert: ") + changed.join(QStringLiteral(", "));
+    if (choiceChanged)
+        what << QStringLiteral("Gewählte Prognose: '") + p_.prognosisCaption(shownChoice_) + QStringLiteral("' --> '") +
+                    p_.prognosisCaption(shown) + u'\'';
+    const int safe = changed.isEmpty() && asking == Asking::Leaving ? vbDefaultButton2 : 0;
+    const int answer = yvMsgBoxText(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\n\r\n") + what.join(QStringLiteral("\r\n")) +
+                                        QStringLiteral("\r\n\r\nSollen die Änderungen gespeichert werden?"),
+                                    vbYesNoCancel | vbQuestion | safe, QStringLiteral("Spielplan: ") + p_.bar->fileName());
     if (answer == vbCancel)
         return false;
     storeLevel();
@@ -701,10 +709,8 @@ void ListLifeCycle::toTipWindow()
 
 void ListLifeCycle::closeAsked()
 {
-    choiceCounts_ = true;
-    if (askToSave())
+    if (askToSave(Asking::Leaving))
         closeLater();
-    choiceCounts_ = false;
 }
 
 // Download menu: 1 all three lists, 2 the list of the shown view alone.

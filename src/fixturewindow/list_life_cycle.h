@@ -63,6 +63,7 @@ public:
         std::function<void()> showPrognosisType;
         std::function<fixtures::ListPrognosis()> shownPrognosis; // the prognosis shown, stored with the list
         std::function<void(const fixtures::ListPrognosis&)> showPrognosis; // a list's stored one
+        std::function<QString(const fixtures::ListPrognosis&)> prognosisCaption; // as its option reads
         std::function<void(const QString&)> storeInputs;
         std::function<InfoGame(int)> infoGame;
     };
@@ -70,8 +71,11 @@ public:
 
     // Loads and shows the list of g_SPIELPLAN_iAnsicht (the new-list dialog for any other view).
     void activate();
+    // Why the save question comes: a command that leaves the list asks for changed inputs;
+    // leaving the window and the save command ask for a changed prognosis choice as well.
+    enum class Asking { Inputs, Leaving, Saving };
     // Asks whether changes are to be saved; false: the caller must stop.
-    bool askToSave();
+    bool askToSave(Asking asking = Asking::Inputs);
     // Escape and the title-bar close: false keeps the window open.
     bool mayClose();
     // A click on the fixture frame: the prognosis gets the event's begin and the list is stored.
@@ -109,7 +113,6 @@ private:
 
     State s_;
     Parts p_;
-    bool choiceCounts_ = false; // the question comes from closing or saving: a changed prognosis asks too
     bool closing_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
     fixtures::ListPrognosis shownChoice_; // the prognosis the shown list holds

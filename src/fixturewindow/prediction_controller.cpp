@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fixturewindow {
@@ -108,6 +109,16 @@ void PredictionController::evaluate()
                                           g_PROGNOSE_iPrognTab >= 1 && g_PROGNOSE_iPrognTab <= 6 ? g_PROGNOSE_iPrognTab : 1);
 }
 
+namespace {
+
+// The short name of type k (1..6) as the options show it; its bracketed letter when it has none.
+QString typeShortName(int k)
+{
+    return g_PROGNOSE_sArtKurzname[k].isEmpty() ? u'[' + QChar(u'A' + k - 1) + u']' : g_PROGNOSE_sArtKurzname[k];
+}
+
+} // namespace
+
 void PredictionController::showType(int k)
 {
     if (k < 1 || k > 6)
@@ -116,7 +127,7 @@ void PredictionController::showType(int k)
     const QString l = u'[' + QChar(u'A' + k - 1) + QStringLiteral("] ");
     INI_SetInteger(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognoseart "), k, g_WETTART_sUserIni);
     types_->showType(k);
-    frame_->showTypeName(g_PROGNOSE_sArtKurzname[k].isEmpty() ? l.left(3) : g_PROGNOSE_sArtKurzname[k]);
+    frame_->showTypeName(typeShortName(k));
     const std::pair<const char*, QString> labels[] = {{"lblTrfBld_2", l + QStringLiteral("Prz")}, {"lblStatistik_2", l + QStringLiteral("Prz")},
                                                       {"lblTrfBld_3", l + QStringLiteral("Quo")}, {"lblStatistik_3", l + QStringLiteral(" Quo")}};
     for (const auto& [name, text] : labels)
@@ -184,6 +195,13 @@ fixtures::ListPrognosis PredictionController::shownPrognosis() const
     p.letter = p.option >= 2 ? type : 0;
     p.table = p.option == 1 ? 13 : p.option == 2 ? type : p.option == 3 ? type + 6 : 0;
     return p;
+}
+
+QString PredictionController::prognosisCaption(const fixtures::ListPrognosis& p) const
+{
+    if (p.option < 2 || p.option > 3 || p.letter < 1 || p.letter > 6)
+        return frame_->optionCaption(std::clamp(p.option, 0, 1));
+    return typeShortName(p.letter) + (p.option == 2 ? QStringLiteral(" Prz") : QStringLiteral(" Quo"));
 }
 
 void PredictionController::showPrognosis(const fixtures::ListPrognosis& stored)

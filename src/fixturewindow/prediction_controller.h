@@ -61,6 +61,8 @@ public:
     // The prognosis shown, as the list stores it: the option, with the shown type for
     // percentages and odds.
     fixtures::ListPrognosis shownPrognosis() const;
+    // How the option of a prognosis reads ("[A] Bestquoten Quo"), for the save question.
+    QString prognosisCaption(const fixtures::ListPrognosis& p) const;
     // Shows a list's stored prognosis (its type, then its option); a list without one keeps
     // the option shown (the user's preferred one at the window's load).
     void showPrognosis(const fixtures::ListPrognosis& stored);

@@ -7,6 +7,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "widgets/control_tags.h"
 #include "widgets/drop_down_button.h"
+#include "widgets/focus_entry.h"
 #include "widgets/popup_menu.h"
 
 #include <QEvent>
@@ -136,11 +137,12 @@ void PredictionInputsPanel::buildLimits(QGridLayout* g)
         b->setObjectName(QStringLiteral("cmdGrenzwerte_%1").arg(i));
         for (int item = 1; item <= 6; ++item)
             b->addItem(QString::number(item), items[item]);
-        b->setOpeningCheck([this, i] {
+        // The display option the limits work on is shown once an item is chosen: opening the
+        // menu and closing it again changes nothing.
+        connect(b, &widgets::DropDownButton::itemClicked, this, [this, i](int item, const QString&) {
             emit optionWanted(i);
-            return true;
+            emit limitMenuItem(item);
         });
-        connect(b, &widgets::DropDownButton::itemClicked, this, [this](int item, const QString&) { emit limitMenuItem(item); });
         connect(b, &QToolButton::clicked, this, &PredictionInputsPanel::limitTablesRequested);
         g->addWidget(b, i - 1, 5);
     }
@@ -171,13 +173,16 @@ std::pair<QString, QString> PredictionInputsPanel::limitTexts(int option) const
     return {limitBox_[2][1]->text(), limitBox_[3][1]->text()};
 }
 
-void PredictionInputsPanel::popupMenu(QPushButton* b, const std::vector<MenuItem>& items, MenuKind kind)
+void PredictionInputsPanel::popupMenu(QPushButton* b, const std::vector<MenuItem>& items, MenuKind kind, int option)
 {
     auto* menu = new widgets::PopupMenu(this);
+    const int closing = int(items.size()) - 1; // the last item only closes the menu
     for (int i = 1; i < int(items.size()); ++i) {
         if (items[i].caption.isEmpty())
             continue;
-        widgets::connectMenuItem(menu->addAction(items[i].caption), this, [this, i, kind] {
+        widgets::connectMenuItem(menu->addAction(items[i].caption), this, [this, i, kind, option, closing] {
+            if (option > 0 && i < closing)
+                emit optionWanted(option);
             if (kind == MenuKind::Percent)
                 emit percentMenuItem(i);
             else if (kind == MenuKind::Odds)
@@ -189,12 +194,9 @@ void PredictionInputsPanel::popupMenu(QPushButton* b, const std::vector<MenuItem
     menu->popupOnce(b->mapToGlobal(QPoint(0, b->height())));
 }
 
-// The reset button and the column heads first show the display option they work on.
-void PredictionInputsPanel::resetMenu(int option)
-{
-    emit optionWanted(option);
-    popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset);
-}
+// The reset button and the column heads show the display option they work on once a reset is
+// chosen: opening the menu and closing it again changes nothing.
+void PredictionInputsPanel::resetMenu(int option) { popupMenu(cmdProzentHead1, fixturewindow::resetMenu(), MenuKind::Reset, option); }
 
 bool PredictionInputsPanel::eventFilter(QObject* watched, QEvent* event)
 {
@@ -206,8 +208,9 @@ bool PredictionInputsPanel::eventFilter(QObject* watched, QEvent* event)
         emit specialStatisticsRequested();
         return true;
     }
-    // A limit box getting the focus shows the display option its limits work on.
-    if (event->type() == QEvent::FocusIn)
+    // A limit box entered shows the display option its limits work on (the focus coming back
+    // when a box or a menu closes is no entering).
+    if (widgets::focusEntered(event))
         for (int r = 0; r < 4; ++r)
             for (int o = 0; o < 3; ++o)
                 if (watched == limitBox_[r][o])

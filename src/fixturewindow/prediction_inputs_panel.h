@@ -57,7 +57,8 @@ protected:
 private:
     enum class MenuKind { Percent, Odds, Reset };
     void buildLimits(QGridLayout* g);
-    void popupMenu(QPushButton* b, const std::vector<MenuItem>& items, MenuKind kind);
+    // `option` (1..3, 0 none) is shown when an item other than the closing one is chosen.
+    void popupMenu(QPushButton* b, const std::vector<MenuItem>& items, MenuKind kind, int option = 0);
     void resetMenu(int option);
 
     QPushButton* cmdProzentHead1 = nullptr;

@@ -138,6 +138,11 @@ int PrognosisFrame::checkedOption() const
     return checked;
 }
 
+QString PrognosisFrame::optionCaption(int option) const
+{
+    return option >= 0 && option <= 3 ? optPrognoseArt[std::size_t(option)]->text() : QString();
+}
+
 void PrognosisFrame::showTypeName(const QString& shortName)
 {
     optPrognoseArt[2]->setText(shortName + QStringLiteral(" Prz"));

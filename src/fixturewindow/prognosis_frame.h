@@ -27,6 +27,8 @@ public:
     bool isOptionChecked(int option) const;
     // The checked option, -1 when none.
     int checkedOption() const;
+    // The caption of display option 0..3 as shown.
+    QString optionCaption(int option) const;
     // The two type-dependent options read "<short name> Prz" and "<short name> Quo".
     void showTypeName(const QString& shortName);
     predictions::PrognosisGrid* grid() const { return gridPrognose; }

@@ -9,6 +9,7 @@
 #include "predictions/input_validation.h"
 #include "predictions/prediction_tables.h"
 #include "widgets/control_tags.h"
+#include "widgets/focus_entry.h"
 #include "widgets/keyed_editor_delegate.h"
 #include "predictions/grid_columns.h"
 
@@ -136,8 +137,16 @@ bool PredictionInputGrids::eventFilter(QObject* watched, QEvent* event)
                 if (inputKey(g, nullptr, k->key(), k->modifiers(), k->text()))
                     return true;
             }
-    // A click into an input grid does not switch the shown prognosis: the list keeps the one
-    // chosen for it, and the user sees what is stored.
+    // Entering an input grid shows the prognosis it feeds. The focus coming back to a grid when
+    // a box, a menu or another window closes is no entering.
+    if (focus_ && widgets::focusEntered(event)) {
+        if (watched == gridTendenzen)
+            focus_(1);
+        else if (watched == gridProzentPrognose)
+            focus_(2);
+        else if (watched == gridQuotenPrognose)
+            focus_(3);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

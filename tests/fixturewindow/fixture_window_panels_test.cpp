@@ -39,15 +39,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 
 using namespace kvtest;
 
@@ -200,6 +204,16 @@ void closeUnsaved(frm3SpielPlan& w)
     w.hide();
 }
 
+// The window in front with the keyboard, so that a click into a grid gives it the focus.
+void activate(QWidget* w)
+{
+    w->activateWindow();
+    processEvents();
+    if (!w->isActiveWindow())
+        QApplication::setActiveWindow(w);
+    processEvents();
+}
+
 // Escape with a changed prognosis choice asks the save question; "Abbrechen" keeps the window.
 TEST_F(FixtureWindowPanelsTest, EscapeAfterAChangedPrognosisChoiceAsksFirst)
 {
@@ -234,7 +248,7 @@ TEST_F(FixtureWindowPanelsTest, EscapeAfterAChangedPrognosisChoiceAsksFirst)
 }
 
 // The prognosis chosen for a list is stored with it: the save writes it, closing asks nothing
-// more, and the list opens on it again. A click into an input grid does not switch it.
+// more, and the list opens on it again.
 TEST_F(FixtureWindowPanelsTest, APrognosisChosenForTheListIsSavedAndShownAgain)
 {
     const QString path = storeList();
@@ -245,8 +259,6 @@ TEST_F(FixtureWindowPanelsTest, APrognosisChosenForTheListIsSavedAndShownAgain)
     showWindow(w);
     ASSERT_TRUE(optPrognoseArt(*w, 0)->isChecked());
     click(optPrognoseArt(*w, 3)); // type A's odds
-    grid(w, "gridProzentPrognose")->setFocus();
-    processEvents();
     EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
     {
         MessageBoxResponder boxes;
@@ -271,6 +283,156 @@ TEST_F(FixtureWindowPanelsTest, APrognosisChosenForTheListIsSavedAndShownAgain)
     EXPECT_TRUE(optPrognoseArt(again, 3)->isChecked());
     EXPECT_EQ(g_PROGNOSE_iPrognTab, 1);
     closeUnsaved(again);
+}
+
+// A stored prognosis survives every menu of the prediction inputs opened through its popup
+// and escaped: the option stays, closing asks nothing, the file keeps it. A reset item chosen
+// shows the table it works on first.
+TEST_F(FixtureWindowPanelsTest, AMenuOpenedAndEscapedKeepsTheStoredPrognosis)
+{
+    const QString path = storeList();
+    g_USER_iBevorzugtePrognoseart = 0;
+    for (const auto& [key, value] : {std::pair{"Prognose Option Nummer", "3"}, {"Prognose Tabelle Nummer", "1"}, {"Prognose Tabelle Element", "7"}})
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(key), QString::fromLatin1(value), path);
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showWindow(w);
+    ASSERT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    predictions::PredictionInputGrids* inputs = frameProzente(*w);
+    const auto headCentre = [](widgets::DataGrid* g) {
+        QHeaderView* h = g->horizontalHeader();
+        return std::pair{h->viewport(), QPoint(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2)};
+    };
+    const struct {
+        const char* opener;
+        std::function<void()> open;
+    } openers[] = {
+        {"Zurücksetzen ...", [&] { click(w, QStringLiteral("cmdProzentHead_1")); }},
+        {"percent head", [&] { const auto [v, at] = headCentre(inputs->percentGrid()); clickAt(v, at); }},
+        {"odds head", [&] { const auto [v, at] = headCentre(inputs->oddsGrid()); clickAt(v, at); }},
+        {"% ...", [&] { click(w, QStringLiteral("cmdProzentToQuotex")); }},
+        {"Quoten ...", [&] { click(w, QStringLiteral("cmdQuotexToProzent")); }},
+        {"Grenzw.", [&] { auto* b = control<widgets::DropDownButton>(w, QStringLiteral("cmdGrenzwerte_1")); clickAt(b, b->arrowPoint()); }},
+        {"Grenzwerte", [&] { auto* b = control<widgets::DropDownButton>(w, QStringLiteral("cmdGrenzwerte_2")); clickAt(b, b->arrowPoint()); }},
+        {"Grenzw. Krach/Bomben", [&] { auto* b = control<widgets::DropDownButton>(w, QStringLiteral("cmdGrenzwerte_3")); clickAt(b, b->arrowPoint()); }},
+    };
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.opener);
+        MessageBoxResponder none;
+        o.open();
+        processEvents();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        pressKey(menu, Qt::Key_Escape);
+        processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+        EXPECT_EQ(none.count(), 0);
+    }
+    {
+        MessageBoxResponder none; // nothing changed: Escape closes without a question
+        pressKey(optPrognoseArt(*w, 3), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(none.count(), 0);
+    }
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Option Nummer"), QString(), path), u"3");
+    // A reset chosen (and answered No) shows the percentages it works on.
+    showWindow(w);
+    ASSERT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("34%-33%-33% zurückgesetzt werden?"), vbNo);
+        click(w, QStringLiteral("cmdProzentHead_1"));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        clickAt(menu, menu->actionGeometry(menu->actions().value(0)).center());
+        processEvents();
+    }
+    EXPECT_TRUE(optPrognoseArt(*w, 2)->isChecked());
+    closeUnsaved(*w);
+    delete w.data();
+}
+
+// Entering an input grid shows the prognosis it feeds. Closing then names what changed; a
+// changed choice alone defaults to keeping the stored one, so a reflex Return writes nothing.
+TEST_F(FixtureWindowPanelsTest, EnteringAnInputGridShowsItsPrognosisAndTheCloseQuestionNamesTheChange)
+{
+    const QString path = storeList();
+    g_USER_iBevorzugtePrognoseart = 0;
+    for (const auto& [key, value] : {std::pair{"Prognose Option Nummer", "3"}, {"Prognose Tabelle Nummer", "1"}, {"Prognose Tabelle Element", "7"}})
+        INI_SetString(QStringLiteral("SPIEL-PLAN"), QString::fromLatin1(key), QString::fromLatin1(value), path);
+    const auto stored = [&path] { return INI_FUNC_sGetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Prognose Option Nummer"), QString(), path); };
+    QPointer<frm3SpielPlan> w = new frm3SpielPlan;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showWindow(w);
+    activate(w);
+    predictions::PredictionInputGrids* inputs = frameProzente(*w);
+    pickTabOf(inputs);
+    const QString quo = optPrognoseArt(*w, 3)->text(), prz = optPrognoseArt(*w, 2)->text();
+    ASSERT_TRUE(quo.endsWith(QStringLiteral(" Quo")));
+    const struct {
+        widgets::DataGrid* grid;
+        widgets::ColumnKey cell;
+        int option;
+    } entered[] = {{inputs->tendencyGrid(), fixturewindow::columns::kTDZ1, 1},
+                   {inputs->oddsGrid(), fixturewindow::columns::kQUO1, 3},
+                   {inputs->percentGrid(), fixturewindow::columns::kPRZ1, 2}};
+    for (const auto& e : entered) {
+        SCOPED_TRACE(e.option);
+        QTest::mouseClick(e.grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(e.grid, 2, e.cell));
+        processEvents();
+        EXPECT_TRUE(optPrognoseArt(*w, e.option)->isChecked());
+    }
+    // A box over the grid gives the focus back to it: no entry, the option chosen stays.
+    const auto chooseOdds = [&] {
+        QTest::mouseClick(optPrognoseArt(*w, 3), Qt::LeftButton, Qt::NoModifier, QPoint(8, optPrognoseArt(*w, 3)->height() / 2));
+        processEvents();
+        ASSERT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    };
+    chooseOdds();
+    inputs->percentGrid()->setFocus(Qt::ActiveWindowFocusReason);
+    processEvents();
+    EXPECT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    chooseOdds();
+    QTest::mouseClick(inputs->percentGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(inputs->percentGrid(), 1, fixturewindow::columns::kPRZ1));
+    processEvents();
+    ASSERT_TRUE(optPrognoseArt(*w, 2)->isChecked());
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbNo);
+        pressKey(optPrognoseArt(*w, 2), Qt::Key_Escape);
+        ASSERT_EQ(boxes.count(), 1);
+        const RecordedBox& box = boxes.last();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Der Spielplan bzw. die Prognose wurde geändert.\r\n"))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Gewählte Prognose: '") + quo + QStringLiteral("' --> '") + prz + u'\''))
+            << box.text.toStdString();
+        EXPECT_FALSE(box.text.contains(QStringLiteral("Geändert:"))) << box.text.toStdString();
+        EXPECT_EQ(widgets::defaultButtonOf(box.buttons), vbNo);
+    }
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(stored(), u"3");
+    // A typed value is named too, and then the default saves.
+    delete w.data();
+    w = new frm3SpielPlan;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    showWindow(w);
+    activate(w);
+    inputs = frameProzente(*w);
+    pickTabOf(inputs);
+    ASSERT_TRUE(optPrognoseArt(*w, 3)->isChecked());
+    typeIntoCell(inputs->oddsGrid(), 1, fixturewindow::columns::kQUO1, QStringLiteral("2,50"));
+    {
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), vbCancel);
+        pressKey(optPrognoseArt(*w, 3), Qt::Key_Escape);
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Geändert: Prognosewerte"))) << boxes.last().text.toStdString();
+        EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("Gewählte Prognose")));
+        EXPECT_EQ(widgets::defaultButtonOf(boxes.last().buttons), vbYes);
+    }
+    EXPECT_TRUE(w->isVisible());
+    closeUnsaved(*w);
+    delete w.data();
 }
 
 // Letters typed into the stake, the winners, a kick-off date or time are not taken; an
