@@ -431,7 +431,15 @@ GuaranteeTablePanel::GuaranteeTablePanel(QWidget* parent) : QWidget(parent)
         const QString caption = s == 0 ? QStringLiteral("fälle") : s == 8 ? QStringLiteral("pro Rang") : QString::number(s) + QStringLiteral(".Rg");
         auto* o = named(new widgets::OptionButton(caption, summaryPanel), QStringLiteral("optZusammenfassenAbRang_%1").arg(s));
         optZusammenfassenAbRang_.set(s, o);
-        summaryPanel->layout()->addWidget(o);
+        if (s == 0) { // "Einzel-" above "fälle"
+            auto* single = new QVBoxLayout;
+            single->setSpacing(0);
+            single->addWidget(named(new QLabel(QStringLiteral("Einzel-"), summaryPanel), QStringLiteral("lblEinzelfälle")));
+            single->addWidget(o);
+            static_cast<QHBoxLayout*>(summaryPanel->layout())->addLayout(single);
+        } else {
+            summaryPanel->layout()->addWidget(o);
+        }
         connect(o, &QRadioButton::clicked, this, [this, s] { emit summaryClicked(s); });
     }
     hint(optZusammenfassenAbRang_(0), "keine Zusammenfassung der verschiedenen Gewinnfälle");
