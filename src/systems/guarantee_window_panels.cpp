@@ -471,6 +471,7 @@ GuaranteeTablePanel::GuaranteeTablePanel(QWidget* parent) : QWidget(parent)
         g->addColumn(columns::kProzent, QStringLiteral("in %"), 790, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
         g->addColumn(columns::kintern, QString(), 0);
         g->setColumnVisible(columns::kintern, false);
+        g->keepColumnsInView(); // the system list beside the table gives way
     }
     right->addWidget(gridGarantieTabelle_, 1);
     right->addWidget(gridGarantieFuss_);

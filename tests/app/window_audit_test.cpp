@@ -1040,6 +1040,17 @@ protected:
         kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
         kvtest::processEvents();
         check(QStringLiteral("frm3TippErstellung GW Prognose"));
+        // Button 9 prints the tip's slips: the slip window shows the tip's long club names.
+        if (size == Size::Opening && games_ == 13) {
+            kvtest::click(w->cmdProgrammfunktion(9));
+            kvtest::processEvents();
+            QWidget* slips = shownWindow(QStringLiteral("frm3ScheinDruck"));
+            EXPECT_NE(slips, nullptr);
+            if (slips) {
+                auditor_.placement(slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
+                auditEveryPage(auditor_, slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
+            }
+        }
         auditor_.checkOverlaps(false);
         report(auditor_);
     }
