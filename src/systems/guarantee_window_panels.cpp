@@ -608,6 +608,8 @@ void GuaranteeTablePanel::showRows(const std::vector<TableRow>& rows, int shownR
     gridGarantieFuss_->setCellText(1, columns::kProzent, QStringLiteral("100,00%"));
     // The footer's cells stand under the table's.
     widgets::widenAlignedColumnsToContents({gridGarantieTabelle_, gridGarantieFuss_});
+    for (widgets::DataGrid* g : {gridGarantieTabelle_, gridGarantieFuss_})
+        g->keepColumnsInView();
 }
 
 PrintedView GuaranteeTablePanel::shown(const std::vector<TableRow>& rows) const
