@@ -56,6 +56,7 @@ void DifferenceAnalysisGrid::DF_GridDifferenzen_Einrichten()
     auto* g = gridDifferenzen_;
     styleFilterGrid(g);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->horizontalHeader()->setMinimumSectionSize(1); // the spacer is a few pixels wide
     const char* captions[6] = {"", "Betr.Min", "Ent.Min", "", "Bet.Max", "Ent.Max"};
     for (int c = 1; c <= 5; ++c)
         g->addColumn(kColumns[c], QString::fromLatin1(captions[c]), c == 3 ? 50 : 840, widgets::ColumnKind::Text,
@@ -76,8 +77,10 @@ void DifferenceAnalysisGrid::start(bool shortForm, int& min, int& max, const QSt
     g->setLockUpdate(true);
     if (g->gridColumnCount() == 0)
         DF_GridDifferenzen_Einrichten();
-    if (g->gridRowCount() != n + 1)
+    if (g->gridRowCount() != n + 1) {
         g->setRowCount(n + 1);
+        g->keepColumnsInView(); // beside the numbers of these rows; the plan beside the grid gives way
+    }
     for (int r = 1; r <= n + 1; ++r)
         for (int c = 1; c <= 5; ++c) {
             const bool removable = c == 2 || c == 5;

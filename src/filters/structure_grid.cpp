@@ -64,7 +64,6 @@ StructureGrid::StructureGrid(QWidget* parent) : QWidget(parent)
     txtTRStrukturAuswahl_ = new QLabel(this);
     txtTRStrukturAuswahl_->setObjectName(QStringLiteral("txtTRStrukturAuswahl"));
     lblFooter_ = new QLabel(this);
-    lblFooter_->setWordWrap(true); // a narrow grid shows the counts' averages on a line of their own
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtTRStrukturAuswahl_);
@@ -88,15 +87,17 @@ void StructureGrid::fitColumnGroup()
     auto* g = gridStruktur_;
     if (g->gridColumnCount() < 7)
         return;
-    // Scrolled to the counts, a wider grid would otherwise still show percentages at its left.
-    // At least the widest cell ("100 %") and heading; a narrow grid keeps its three columns in view.
+    // One group in view, percentages or counts: the other is hidden, so the grid's last column
+    // stands whole at its right edge. At least the widest cell ("100 %") and heading.
     const QFontMetrics fm(g->font());
     const int least = std::max(fm.horizontalAdvance(QStringLiteral("100 %")), fm.horizontalAdvance(QStringLiteral("- 0 -"))) + 12;
     const int width = std::max(least, g->viewport()->width() / 3);
     for (int c = 1; c <= 7; ++c)
-        if (c != 4)
+        if (c != 4) {
+            g->setColumnVisible(kStructureKeys[c], (c >= 5) == (firstInView_ == 5));
             g->setColumnWidth(c - 1, width);
-    g->setScrollLeft(firstInView_ == 5 ? 3 * width : 0);
+        }
+    g->setScrollLeft(0);
 }
 
 void StructureGrid::STRUKTUR_GridStruktur_Spalten_Aufbauen()
@@ -206,14 +207,13 @@ void StructureGrid::STRUKTUR_GridStruktur_Anzeigen()
                      : c < 4  ? core::Format(share, u"#0.0%")
                               : core::Format(share * n, u"#,##0.0");
     }
-    QStringList shown;
-    for (int c = 0; c <= 7; ++c)
-        if (c != 4)
-            shown << footer_[c];
-    lblFooter_->setText(shown.join(QStringLiteral("   ")));
-
-    // The counts come into view with the absolute display.
+    // The counts come into view with the absolute display; the averages line under the grid
+    // holds those of the group in view (on one line).
     firstInView_ = m_STRUKTUR_iProzAbs_ == 2 ? 5 : 1;
+    QStringList shown{footer_[0]};
+    for (int c = firstInView_; c < firstInView_ + 3; ++c)
+        shown << footer_[c];
+    lblFooter_->setText(shown.join(QStringLiteral("   ")));
     g->setLockUpdate(false);
     g->refresh();
     fitColumnGroup(); // after the refresh, which scrolls back to the start

@@ -14,12 +14,15 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace printing {
@@ -271,6 +274,33 @@ void SlipPreviewPanel::fillFixtures()
     if (gridSpielplan->gridRowCount() > 13)
         gridSpielplan->setLineAfterRow(13);
     gridSpielplan->setLockUpdate(false);
+    // The club names whole; kick-off columns without a text give their room to them first.
+    const struct {
+        const widgets::ColumnKey& key;
+        int width;
+    } kickOff[] = {{printing::columns::kSpieldatum, 1245}, {printing::columns::kSpieltag, 420}, {printing::columns::kSpielzeit, 550}};
+    for (const auto& k : kickOff) // as built: a list with kick-offs shows them whole
+        gridSpielplan->setColumnWidthTwips(k.key, k.width);
+    const int before = gridSpielplan->widthOfColumns();
+    gridSpielplan->widenColumnsToContents();
+    int surplus = gridSpielplan->widthOfColumns() - before;
+    QFont boldFont = gridSpielplan->font(); // the heading of the current column is bold
+    boldFont.setBold(true);
+    const QFontMetrics bold(boldFont);
+    for (const auto& k : kickOff) {
+        const widgets::ColumnKey& key = k.key;
+        bool empty = true;
+        for (int g = 1; g <= gridSpielplan->gridRowCount(); ++g)
+            empty = empty && gridSpielplan->cellText(g, key).isEmpty();
+        const int c = gridSpielplan->columnNumber(key) - 1;
+        const int least = bold.horizontalAdvance(gridSpielplan->model()->headerData(c, Qt::Horizontal).toString()) + gridSpielplan->cellPadding() + 8;
+        if (empty && surplus > 0 && gridSpielplan->columnWidth(c) > least) {
+            const int given = std::min(surplus, gridSpielplan->columnWidth(c) - least);
+            gridSpielplan->setColumnWidth(c, gridSpielplan->columnWidth(c) - given);
+            surplus -= given;
+        }
+    }
+    gridSpielplan->setMinimumWidth(gridSpielplan->widthOfColumns() + gridSpielplan->verticalScrollBar()->sizeHint().width());
 }
 
 void SlipPreviewPanel::paintCell(int game, int column)

@@ -227,6 +227,9 @@ void RankPanel::RK_GridRangkürzung_Formatieren()
     const int widths[7] = {390, 415, 440, 515, 615, 730, 730};
     for (auto* grid : {g, f}) {
         const auto right = Qt::AlignRight | Qt::AlignVCenter;
+        // The spacers are a few pixels wide, so the seventh rank stands whole beside them.
+        grid->horizontalHeader()->setMinimumSectionSize(1);
+        grid->verticalHeader()->hide(); // the guarantee percentage heads each row
         grid->addColumn(columns::kGAR, QStringLiteral("GAR"), 600, widgets::ColumnKind::Text, right);
         grid->addColumn(columns::kRang, QStringLiteral("Rang"), 725, widgets::ColumnKind::Text, right);
         grid->addColumn(columns::kReihen, QStringLiteral("Reihen"), 995, widgets::ColumnKind::Text, right);

@@ -34,6 +34,7 @@
 #include "tipplan/tip_basis.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 
@@ -55,9 +56,10 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3SystemUebersicht"));
     setWindowTitle(QStringLiteral("Systemauswahl"));
-    // The window has one size: 15360 x 9030 twips, placed below the main window's menu bar;
+    // The window has one size: 15360 x 9030 twips and a scroll bar's width (with more systems
+    // than rows the list's last column stays whole), placed below the main window's menu bar;
     // a resize in the normal state ends in that size again.
-    setFixedSize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    setFixedSize(widgets::twipsToPixels(15360) + style()->pixelMetric(QStyle::PM_ScrollBarExtent), widgets::twipsToPixels(9030));
     ANZEIGE_Form_Positionieren(this);
     buildLayout();
     connectPanels();

@@ -431,7 +431,15 @@ GuaranteeTablePanel::GuaranteeTablePanel(QWidget* parent) : QWidget(parent)
         const QString caption = s == 0 ? QStringLiteral("fälle") : s == 8 ? QStringLiteral("pro Rang") : QString::number(s) + QStringLiteral(".Rg");
         auto* o = named(new widgets::OptionButton(caption, summaryPanel), QStringLiteral("optZusammenfassenAbRang_%1").arg(s));
         optZusammenfassenAbRang_.set(s, o);
-        summaryPanel->layout()->addWidget(o);
+        if (s == 0) { // "Einzel-" above "fälle"
+            auto* single = new QVBoxLayout;
+            single->setSpacing(0);
+            single->addWidget(named(new QLabel(QStringLiteral("Einzel-"), summaryPanel), QStringLiteral("lblEinzelfälle")));
+            single->addWidget(o);
+            static_cast<QHBoxLayout*>(summaryPanel->layout())->addLayout(single);
+        } else {
+            summaryPanel->layout()->addWidget(o);
+        }
         connect(o, &QRadioButton::clicked, this, [this, s] { emit summaryClicked(s); });
     }
     hint(optZusammenfassenAbRang_(0), "keine Zusammenfassung der verschiedenen Gewinnfälle");
@@ -463,6 +471,7 @@ GuaranteeTablePanel::GuaranteeTablePanel(QWidget* parent) : QWidget(parent)
         g->addColumn(columns::kProzent, QStringLiteral("in %"), 790, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
         g->addColumn(columns::kintern, QString(), 0);
         g->setColumnVisible(columns::kintern, false);
+        g->keepColumnsInView(); // the system list beside the table gives way
     }
     right->addWidget(gridGarantieTabelle_, 1);
     right->addWidget(gridGarantieFuss_);
@@ -599,6 +608,8 @@ void GuaranteeTablePanel::showRows(const std::vector<TableRow>& rows, int shownR
     gridGarantieFuss_->setCellText(1, columns::kProzent, QStringLiteral("100,00%"));
     // The footer's cells stand under the table's.
     widgets::widenAlignedColumnsToContents({gridGarantieTabelle_, gridGarantieFuss_});
+    for (widgets::DataGrid* g : {gridGarantieTabelle_, gridGarantieFuss_})
+        g->keepColumnsInView();
 }
 
 PrintedView GuaranteeTablePanel::shown(const std::vector<TableRow>& rows) const

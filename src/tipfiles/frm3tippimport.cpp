@@ -113,6 +113,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTextdateien_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tipfiles::makeListSortable(gridTextdateien_);
+    gridTextdateien_->keepColumnsInView();
     cmdDateiLöschen_ = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
     cmdTextAusZwischenAblage_ = named(new QPushButton(QStringLiteral("Tippreihen aus Ablage einfügen (copy/paste)"), this),

@@ -79,7 +79,8 @@ QLineEdit* readOnly(QWidget* parent, const QString& name)
 frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm3TippUebersicht"));
-    resize(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    // Wider by a scroll bar: with more files than rows the list's last column stays whole.
+    resize(widgets::twipsToPixels(15360) + style()->pixelMetric(QStyle::PM_ScrollBarExtent), widgets::twipsToPixels(9030));
     auto* main = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;

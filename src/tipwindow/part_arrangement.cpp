@@ -241,11 +241,12 @@ void PartArrangement::enableForEditing(bool released)
 
 void PartArrangement::widenEvaluation(bool logBreit)
 {
-    f_.info->setVisible(!logBreit);
-    // Wide, the panel takes the room of the hidden INFO frame, its right edge staying where it is.
+    // Wide, the panel takes the room of the hidden INFO frame, its right edge staying where it
+    // is; the fixture frame left of that room stays clear.
     if (narrowPanels_.isEmpty())
         narrowPanels_ = designGeometry(f_.partPanels);
-    const int width = logBreit ? widgets::twipsToPixels(10530) : narrowPanels_.width();
+    const int width = logBreit ? narrowPanels_.right() + 1 - designGeometry(f_.info).x() : narrowPanels_.width();
+    f_.info->setVisible(!logBreit);
     f_.partPanels->setGeometry(narrowPanels_.right() + 1 - width, narrowPanels_.y(), width, narrowPanels_.height());
     f_.winPanel->setGeometry(0, 0, width, designGeometry(f_.winPanel).height());
 }

@@ -936,6 +936,11 @@ int DataGrid::widthOfColumns() const
     return horizontalHeader()->length() + rowHeads + 2 * frameWidth() + 2;
 }
 
+void DataGrid::keepColumnsInView()
+{
+    setMinimumWidth(widthOfColumns() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+}
+
 void DataGrid::widenColumnsToContents(int sampleRows)
 {
     QFont boldFont = font();

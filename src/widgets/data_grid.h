@@ -206,6 +206,9 @@ public:
     int cellPadding() const;
     // The width that shows every visible column and the row heads without scrolling.
     int widthOfColumns() const;
+    // A least width of widthOfColumns() and the vertical scroll bar that more rows bring: the
+    // layout gives the grid the room to show its last column whole.
+    void keepColumnsInView();
 
     // ---- sorting ----
     // Stored rows are reordered (stable; cells, colours and row labels move with their row).

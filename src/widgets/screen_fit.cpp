@@ -77,6 +77,10 @@ void keepUsable(QWidget* window)
     least = sizeOnScreen(window, least).expandedTo(window->minimumSize()); // a window of a fixed size keeps it
     if (least != window->minimumSize())
         window->setMinimumSize(least);
+    // A window of a fixed size whose contents need more grows with them: a least size above the
+    // largest is kept by no window manager.
+    if (const QSize most = window->maximumSize().expandedTo(least); most != window->maximumSize())
+        window->setMaximumSize(most);
     if (window->width() < least.width() || window->height() < least.height())
         window->resize(window->size().expandedTo(least));
 }

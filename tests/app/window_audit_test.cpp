@@ -2,8 +2,10 @@
 // (the test screen) and again at its minimum size: it fits the screen with its title bar, no
 // caption, button, check box, option or column heading shows less text than it holds (a
 // button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
-// games show all their rows and cells whole, drop-down menus stay short and on the screen, and
-// Qt's own texts are German. Return never deletes: no button that deletes or overwrites (by
+// games show all their rows and cells whole, at the opening size every grid shows its last
+// column whole (also beside the scroll bar more rows bring), a line of figures stays on one
+// line, a word broken over two captions shows both halves, no window's least size exceeds its
+// largest, drop-down menus stay short and on the screen, and Qt's own texts are German. Return never deletes: no button that deletes or overwrites (by
 // its caption or its menu) is a window's default. A window never shows below its own minimum, nor before it is laid
 // out; it opens inside the screen, over its owner and only once its owner is on the screen. A
 // failure names window, control and text.
@@ -184,9 +186,13 @@ public:
                              .arg(window->width()).arg(window->height()).arg(least.width()).arg(least.height()));
         english(window, window->windowTitle());
         title(window);
+        sizeLimits(window);
         wholeWidths(window);
-        if (overlapsChecked_)
+        if (overlapsChecked_) {
             overlaps(window);
+            overlapsAcross(window);
+        }
+        brokenWords(window);
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || insideItemView(w))
                 continue;
@@ -232,7 +238,9 @@ public:
         window->resize(least);
         QApplication::processEvents();
         const QString atLeast = name + QStringLiteral(" at %1 x %2").arg(least.width()).arg(least.height());
+        opening_ = false; // a window shrunk below its opening size may scroll its grids sideways
         audit(window, atLeast);
+        opening_ = true;
         picture(window, atLeast);
         window->resize(opened);
         QApplication::processEvents();
@@ -310,7 +318,7 @@ public:
             findings_ << name + QStringLiteral(" / (window): opened before its owner %1 is on the screen").arg(owner->objectName());
     }
 
-    // Whether audit() looks for controls lying over each other (the tip window's parts).
+    // Whether audit() looks for controls lying over each other.
     void checkOverlaps(bool on) { overlapsChecked_ = on; }
 
     const QStringList& findings() const { return findings_; }
@@ -368,6 +376,78 @@ private:
                                             .arg(placed[j]->objectName().isEmpty() ? QString::fromLatin1(placed[j]->metaObject()->className())
                                                                                    : placed[j]->objectName()));
         }
+    }
+
+    // The window manager is told a least size no larger than the largest: else it keeps
+    // neither, and the window opens cut or too large.
+    void sizeLimits(QWidget* window)
+    {
+        const QSize most = window->maximumSize();
+        for (const QSize least : {window->minimumSize(), smallest(window)})
+            if (least.width() > most.width() || least.height() > most.height()) {
+                fail(window, QStringLiteral("least size %1 x %2 exceeds its largest %3 x %4")
+                                 .arg(least.width()).arg(least.height()).arg(most.width()).arg(most.height()));
+                return;
+            }
+    }
+
+    // What of the control the user sees: the window's part that all its parents show.
+    QRect seen(QWidget* w) const
+    {
+        QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != window_; p = p->parentWidget())
+            r &= QRect(p->mapTo(window_, QPoint(0, 0)), p->size());
+        return r & window_->rect();
+    }
+
+    // Controls of different frames never lie over each other either: frames placed by hand,
+    // or grown beyond their place, cover what stands beside them.
+    void overlapsAcross(QWidget* window)
+    {
+        QList<QWidget*> controls;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || insideItemView(w) || w->size().isEmpty())
+                continue;
+            const auto* l = qobject_cast<QLabel*>(w);
+            if ((l && !plain(l->text()).trimmed().isEmpty()) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
+                || qobject_cast<QLineEdit*>(w) || qobject_cast<QScrollBar*>(w))
+                controls << w;
+        }
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget* a = controls[i];
+                QWidget* b = controls[j];
+                if (a->parentWidget() == b->parentWidget() || a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue; // siblings are the layout's (overlaps() above)
+                if (const QRect both = seen(a) & seen(b); both.width() > 1 && both.height() > 1)
+                    fail(a, QStringLiteral("lies %1 x %2 px over %3").arg(both.width()).arg(both.height()).arg(nameOf(b)));
+            }
+    }
+
+    // A word broken over two captions shows both halves, the first above the second.
+    void brokenWords(QWidget* window)
+    {
+        static const struct { const char* head; const char* tail; } words[] = {{"Einzel-", "fälle"}};
+        for (const auto& [head, tail] : words)
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(window) || plain(b->text()) != QString::fromUtf8(tail))
+                    continue;
+                const QRect below = seen(b);
+                bool above = false;
+                for (QLabel* l : window->findChildren<QLabel*>())
+                    if (l->isVisibleTo(window) && plain(l->text()) == QString::fromUtf8(head)) {
+                        const QRect r = seen(l);
+                        above = above || (r.bottom() <= below.top() + 2 && r.bottom() >= below.top() - 8 && r.left() < below.right()
+                                          && r.right() > below.left());
+                    }
+                if (!above)
+                    fail(b, QStringLiteral("\"%1\" stands without \"%2\" above it").arg(QString::fromUtf8(tail), QString::fromUtf8(head)));
+            }
+    }
+
+    static QString nameOf(const QWidget* w)
+    {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     }
 
     // The least size the window takes: its own minimum, else what its layout needs (a layout
@@ -473,6 +553,11 @@ private:
             const int need = l->heightForWidth(l->contentsRect().width());
             if (need > area.height() + 2)
                 fail(l, QStringLiteral("\"%1\" needs %2 px high, has %3").arg(text).arg(need).arg(area.height()));
+            // A line of figures (no word in it) read on two lines puts a figure under the wrong one.
+            static const QRegularExpression word(QStringLiteral("\\p{L}{2}"));
+            const int lines = int(text.count(u'\n')) + 1;
+            if (!word.match(text).hasMatch() && need > lines * fm.lineSpacing() + l->height() - l->contentsRect().height() + 2)
+                fail(l, QStringLiteral("\"%1\" wraps onto a further line at %2 px wide").arg(text).arg(l->contentsRect().width()));
             return;
         }
         const int need = widest(fm, text) + frame;
@@ -611,6 +696,8 @@ private:
                 if (need > h->sectionSize(c) + 1)
                     fail(t, QStringLiteral("column \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(h->sectionSize(c)));
             }
+            if (opening_)
+                lastColumn(t);
         }
         // A grid of the bet type's games shows all of them (also before it is filled), each
         // cell with its whole text; a grid that is to show some rows without scrolling shows them.
@@ -628,6 +715,61 @@ private:
                 cells(t);
                 shownGameGrids_.insert(t->objectName());
             }
+        }
+    }
+
+    // At the opening size a grid shows its columns from the first to the last whole, without
+    // scrolling sideways.
+    void lastColumn(QTableView* t)
+    {
+        // Grids built wider than any place they get: they scroll sideways on purpose.
+        static const QSet<QString> scrollSideways = {
+            QStringLiteral("frm3Datenbank/gridDatenbank"),                 // every odds column of a season
+            QStringLiteral("frm3Garantie/gridSystemDateien"),              // the ranks beside the guarantee table
+            QStringLiteral("frm3ScheinDruck/gridTippschein"),              // the slip's columns side by side
+            QStringLiteral("frm3Scheinparameter/gridTippfelder"),          // the fields of every slip column
+            QStringLiteral("frm3SystemImport/gridSystemreihenImport"),     // a column per game
+            QStringLiteral("frm3SystemImport/gridSystemreihenVorschau"),
+            QStringLiteral("frm3TippImport/gridTippreihenImport"),
+            QStringLiteral("frm3TippImport/gridTippreihenVorschau"),
+            QStringLiteral("frm3TGMitspieler/gridTGMitspieler"),           // in a window as wide as the screen
+            QStringLiteral("frm3TGVADaten/gridTGVADatenMitQuoten"),
+            QStringLiteral("frm3TippErstellung/gridSpielplan"),            // the narrow frame starts at the home team
+            QStringLiteral("frm3TippErstellung/gridTippreihen"),           // narrow until its menu widens it
+            QStringLiteral("frm3TippErstellung/gridTippscheine"),
+            QStringLiteral("frm3TippErstellung/gridGewinnauswertung"),     // a column per game
+            QStringLiteral("frm3TippErstellung/gridFilterblöcke"),         // twenty blocks
+            QStringLiteral("frm3TippErstellung/gridPrognose"),             // percentages and odds side by side
+            QStringLiteral("frm3User/gridWettarten"),
+            QStringLiteral("frm3Wettarten/gridWettartRegelungen"),
+        };
+        if (scrollSideways.contains(window_->objectName() + u'/' + t->objectName()))
+            return;
+        const QHeaderView* h = t->horizontalHeader();
+        int last = -1;
+        for (int v = h->count() - 1; v >= 0 && last < 0; --v)
+            if (!h->isSectionHidden(h->logicalIndex(v)) && h->sectionSize(h->logicalIndex(v)) > 0)
+                last = h->logicalIndex(v);
+        if (last < 0)
+            return;
+        const QString caption = plain(t->model()->headerData(last, Qt::Horizontal, Qt::DisplayRole).toString());
+        // Rows beyond the grid's height bring the vertical scroll bar, which takes its width
+        // from the columns (a grid of the games shows them all, it never scrolls).
+        const int rows = std::max(t->model()->rowCount(), t->property("kvRowsShown").toInt());
+        const bool games = rows == g_WETTART_iAnzSpiele || t->property("kvRowsShown").toInt() > 0;
+        const bool barToCome = !games && t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !t->verticalScrollBar()->isVisible();
+        const int bar = barToCome ? t->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, t) : 0;
+        const int room = std::min(t->viewport()->width(), seen(t->viewport()).width()) - bar;
+        const int right = h->sectionViewportPosition(last) + h->sectionSize(last);
+        if (h->stretchLastSection()) {
+            const QVariant f = t->model()->headerData(last, Qt::Horizontal, Qt::FontRole);
+            const int need = widest(QFontMetrics(f.isValid() ? f.value<QFont>() : h->font()), caption)
+                + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            if (need > h->sectionSize(last) - bar + 1)
+                fail(t, QStringLiteral("the last column \"%1\" needs %2 px, has %3 beside the vertical scroll bar")
+                            .arg(caption).arg(need).arg(h->sectionSize(last) - bar));
+        } else if (right > room + 1 || h->offset() > 0) {
+            fail(t, QStringLiteral("shows %1 px of its %2 px of columns, the last \"%3\" not whole").arg(room).arg(h->length()).arg(caption));
         }
     }
 
@@ -659,6 +801,7 @@ private:
     QRect screen_;
     bool scrolls_ = true;
     bool overlapsChecked_ = false;
+    bool opening_ = true;
     QWidget* window_ = nullptr;
     QString name_;
     QStringList findings_;
@@ -877,11 +1020,19 @@ protected:
             kvtest::processEvents();
             ASSERT_EQ(g_MAIN_sFensterKZ, QLatin1String(parts[part])) << "button " << part;
             check(QStringLiteral("frm3TippErstellung ") + g_MAIN_sFensterKZ);
-            if (part == 1) { // the range preview in the place of the plan
-                kvtest::click(w, QStringLiteral("cmdVorschau"));
+            // The range preview in the place of the plan, the win evaluation in its wide layout:
+            // opened, checked and closed again.
+            const struct { int part; const char *open, *name, *close; } turns[] = {
+                {1, "cmdVorschau", "TZ Vorschau", "cmdZumTippplan"},
+                {8, "cmdGewinnAnzeigeGröße", "GW breit", "cmdGewinnAnzeigeGröße"},
+            };
+            for (const auto& t : turns) {
+                if (t.part != part)
+                    continue;
+                kvtest::click(w, QString::fromUtf8(t.open));
                 kvtest::processEvents();
-                check(QStringLiteral("frm3TippErstellung TZ Vorschau"));
-                kvtest::click(w, QStringLiteral("cmdZumTippplan"));
+                check(QStringLiteral("frm3TippErstellung ") + QString::fromUtf8(t.name));
+                kvtest::click(w, QString::fromUtf8(t.close));
                 kvtest::processEvents();
             }
         }
@@ -889,6 +1040,17 @@ protected:
         kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
         kvtest::processEvents();
         check(QStringLiteral("frm3TippErstellung GW Prognose"));
+        // Button 9 prints the tip's slips: the slip window shows the tip's long club names.
+        if (size == Size::Opening && games_ == 13) {
+            kvtest::click(w->cmdProgrammfunktion(9));
+            kvtest::processEvents();
+            QWidget* slips = shownWindow(QStringLiteral("frm3ScheinDruck"));
+            EXPECT_NE(slips, nullptr);
+            if (slips) {
+                auditor_.placement(slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
+                auditEveryPage(auditor_, slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
+            }
+        }
         auditor_.checkOverlaps(false);
         report(auditor_);
     }
@@ -918,6 +1080,10 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
         EXPECT_TRUE(program_->mainWindow()->menuButton(b)->isVisibleTo(program_->mainWindow())) << b;
     const QStringList names = registeredWindows();
     ASSERT_FALSE(names.isEmpty());
+    // Windows whose controls are also looked at for lying over each other.
+    const QStringList overlapsChecked = {QStringLiteral("frm3Garantie"), QStringLiteral("frm3ScheinDruck"),
+                                         QStringLiteral("frm3SystemImport"), QStringLiteral("frm3TippImport"),
+                                         QStringLiteral("frm3TippUebersicht"), QStringLiteral("frm3SystemUebersicht")};
     for (const QString& name : names) {
         if (name == QLatin1String("frm3TippErstellung"))
             continue; // its parts are audited one by one below
@@ -926,9 +1092,11 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
         QWidget* w = shownWindow(name);
         if (!w) // windows that refuse to open in this state (a message said why)
             continue;
+        auditor_.checkOverlaps(overlapsChecked.contains(name));
         auditor_.placement(w, name);
         auditEveryPage(auditor_, w, name);
         auditor_.auditAtMinimum(w, name);
+        auditor_.checkOverlaps(false);
         kvtest::deleteWindows(w->objectName());
     }
     report(auditor_);

@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QStyle>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -345,8 +346,8 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen bis", "", g_MAIN_sProgrammIni), "13");
     EXPECT_EQ(*twoWays().rbegin(), 7);
 
-    // One size.
-    const QSize size(widgets::twipsToPixels(15360), widgets::twipsToPixels(9030));
+    // One size, wider by a scroll bar so that a long list keeps its last column whole.
+    const QSize size(widgets::twipsToPixels(15360) + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent), widgets::twipsToPixels(9030));
     EXPECT_EQ(w->size(), size);
     w->resize(400, 300);
     kvtest::processEvents();

@@ -38,6 +38,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <cerrno>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,7 +144,10 @@ TEST_F(EvaluationAreaTest, ListOptionsSizeAndAutomaticSwitch)
     EXPECT_EQ(sizePicture(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße")), 6308);
     EXPECT_FALSE(w->infoPanel()->isVisible());
     EXPECT_TRUE(kvtest::control<QToolButton>(w->winEvaluationPanel(), "cmdGewinnreihenSpeichern")->isVisible());
-    EXPECT_GE(w->winEvaluationPanel()->width(), widgets::twipsToPixels(10530));
+    // It takes the INFO panel's room and leaves the fixture frame beside it clear.
+    const QRect fixtures = kvtest::control<QGroupBox>(w, "frameSpielplan")->geometry();
+    EXPECT_GT(w->winEvaluationPanel()->mapTo(w, QPoint(0, 0)).x(), fixtures.right());
+    EXPECT_GE(w->winEvaluationPanel()->width(), widgets::twipsToPixels(9900));
     EXPECT_LE(w->winEvaluationPanel()->geometry().right(), w->width());
     EXPECT_EQ(w->infoPanel()->shownView(), "trefferbilanz");
     kvtest::click(kvtest::control<QPushButton>(w->winEvaluationPanel(), "cmdGewinnAnzeigeGröße"));
