@@ -3,7 +3,9 @@
 // click it, type into it, give it the focus or the mouse.
 #include "widgets/column_key.h"
 #include <QString>
+#include <QList>
 #include <functional>
+#include <utility>
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -88,6 +90,12 @@ void typeKeys(QWidget* w, const QString& keys);
 // runs only after the last. Each key reaches the widget that has the focus when its turn
 // comes; '\n' is Enter, '\t' Tab. Returns when every key and what it queued has run.
 void typeAllAtOnce(const QString& keys);
+// The same with keys given by code and text (arrows and the like have no text).
+void typeAllAtOnce(const QList<std::pair<int, QString>>& keys);
+// Keys of a typist faster than the program's displays: each key is already waiting while the
+// one before it is handled, so a handler that serves the window's events meanwhile receives it.
+void typeWhileBusy(const QString& keys);
+void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
 
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);
