@@ -13,13 +13,14 @@
 #include "support/ui_helpers.h"
 #include "widgets/window_opener.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ protected:
 // The first switch to a bet type without its user settings, chosen in the real menu with
 // windows opened modally: the settings window has nothing to edit and closes at once, the
 // activation that follows it runs, and the menu bar answers again. A modal loop left
-// running behind the closed window would never end: the watchdog ends it and fails.
+// running behind the closed window would never end: a nested loop that waits for events
+// while no modal window or menu shows is that hang, and the check ends it and fails.
 TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuWorking)
 {
     frm3Main* f = program_->mainWindow();
@@ -60,23 +62,25 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     widgets::setOpenMode(widgets::OpenMode::Modal);
 
     bool hung = false;
-    QTimer watchdog;
-    watchdog.setInterval(3000);
-    QObject::connect(&watchdog, &QTimer::timeout, [&hung] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("frm3WettartUser") && !d->isVisible()) {
-                hung = true;
-                d->show();
-                d->done(QDialog::Rejected);
-            }
-    });
-    watchdog.start();
+    const int outerLoops = QThread::currentThread()->loopLevel();
+    const QMetaObject::Connection idle = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&hung, outerLoops] {
+            if (QThread::currentThread()->loopLevel() <= outerLoops || QApplication::activeModalWidget()
+                || QApplication::activePopupWidget())
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("frm3WettartUser") && !d->isVisible()) {
+                    hung = true;
+                    d->show();
+                    d->done(QDialog::Rejected);
+                }
+        });
 
     QToolButton* button = f->menuButton(7);
     kvtest::chooseWhenShown(button->menu(), f->menuEntry(7, entry));
     kvtest::clickAt(button, QPoint(button->width() / 2, button->height() / 2));
     kvtest::processEvents();
-    watchdog.stop();
+    QObject::disconnect(idle);
 
     EXPECT_FALSE(hung) << "the settings window closed while opening and its modal loop kept running";
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));
