@@ -13,14 +13,12 @@
 #include "support/ui_helpers.h"
 #include "widgets/window_opener.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -62,25 +60,21 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     widgets::setOpenMode(widgets::OpenMode::Modal);
 
     bool hung = false;
-    const int outerLoops = QThread::currentThread()->loopLevel();
-    const QMetaObject::Connection idle = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&hung, outerLoops] {
-            if (QThread::currentThread()->loopLevel() <= outerLoops || QApplication::activeModalWidget()
-                || QApplication::activePopupWidget())
-                return;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("frm3WettartUser") && !d->isVisible()) {
-                    hung = true;
-                    d->show();
-                    d->done(QDialog::Rejected);
-                }
-        });
+    const kvtest::WhenNestedLoopWaits check([&hung] {
+        if (!kvtest::nothingShownEndsALoop())
+            return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("frm3WettartUser") && !d->isVisible()) {
+                hung = true;
+                d->show();
+                d->done(QDialog::Rejected);
+            }
+    });
 
     QToolButton* button = f->menuButton(7);
     kvtest::chooseWhenShown(button->menu(), f->menuEntry(7, entry));
     kvtest::clickAt(button, QPoint(button->width() / 2, button->height() / 2));
     kvtest::processEvents();
-    QObject::disconnect(idle);
 
     EXPECT_FALSE(hung) << "the settings window closed while opening and its modal loop kept running";
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));

@@ -3,6 +3,7 @@
 #include "widgets/data_grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -323,20 +325,40 @@ void chooseWhenShown(QMenu* menu, QAction* item, int tries)
     });
 }
 
+WhenNestedLoopWaits::WhenNestedLoopWaits(std::function<void()> idle)
+    : outerLoops_(QThread::currentThread()->loopLevel()),
+      connection_(QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                   [this, idle = std::move(idle)] {
+                                       if (QThread::currentThread()->loopLevel() > outerLoops_)
+                                           idle();
+                                   }))
+{
+}
+
+WhenNestedLoopWaits::~WhenNestedLoopWaits()
+{
+    QObject::disconnect(connection_);
+}
+
+bool nothingShownEndsALoop()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* popup = QApplication::activePopupWidget();
+    return !(modal && modal->isVisible()) && !(popup && popup->isVisible());
+}
+
 bool menuLoopHung(QMenu* menu, const std::function<void()>& open)
 {
     bool hung = false;
-    QTimer person;
-    QObject::connect(&person, &QTimer::timeout, menu, [menu, &hung] {
+    WhenNestedLoopWaits person([menu, &hung] {
         if (menu->isVisible()) {
             pressKey(menu, Qt::Key_Escape);
-            return;
+        } else if (nothingShownEndsALoop()) {
+            hung = true;
+            menu->show();
+            menu->hide();
         }
-        hung = true;
-        menu->show();
-        menu->hide();
     });
-    person.start(300);
     open();
     return hung;
 }

@@ -66,9 +66,27 @@ void clickAt(QWidget* w, const QPoint& point);
 // until an item is chosen, so the click is scheduled before and retried every 10 ms.
 void chooseWhenShown(QMenu* menu, QAction* item, int tries = 100);
 
-// Runs `open`, while a person closes `menu` whenever it is left open. Returns true when the
-// menu was found closed with its loop still running (a hang), freed by showing and closing it
-// once more.
+// While it lives, calls `idle` whenever an event loop nested inside the one it was made in has
+// nothing left to do and waits for events: where a person acts on what shows, and where a loop
+// that nothing shown can end is told as a hang (by state, whatever the machine's speed).
+class WhenNestedLoopWaits {
+public:
+    explicit WhenNestedLoopWaits(std::function<void()> idle);
+    ~WhenNestedLoopWaits();
+    WhenNestedLoopWaits(const WhenNestedLoopWaits&) = delete;
+    WhenNestedLoopWaits& operator=(const WhenNestedLoopWaits&) = delete;
+
+private:
+    int outerLoops_;
+    QMetaObject::Connection connection_;
+};
+
+// No modal window and no popup shows: nothing the user could end a nested loop with.
+bool nothingShownEndsALoop();
+
+// Runs `open`, while a person closes `menu` whenever it waits open. Returns true when a loop
+// waited with the menu closed and nothing else shown (a hang), freed by showing and closing
+// the menu once more.
 bool menuLoopHung(QMenu* menu, const std::function<void()>& open);
 
 // Gives the control the focus and types the text key by key (replacing its text by default),
