@@ -18,6 +18,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -57,6 +58,14 @@ QString joined(QStringList lines)
     return YV_FUNC_sZeilen_Verbinden(lines, 0);
 }
 
+// The sign cells are typed into through the grid's keys (planKey): a text editor opened
+// there would take the keys, and what it held would never become the row's signs.
+class KeysOnlyCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
+
 } // namespace
 
 TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress, QWidget* parent)
@@ -65,6 +74,7 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
     setObjectName(QStringLiteral("frameTippplanFürEingabe"));
     gridTippplanFürEingabe = new widgets::DataGrid(this);
     gridTippplanFürEingabe->setObjectName(QStringLiteral("gridTippplanFürEingabe"));
+    signCells_ = new KeysOnlyCells(gridTippplanFürEingabe);
     lblPrognoseUrsprung = new QLabel(this);
     lblPrognoseUrsprung->setObjectName(QStringLiteral("lblPrognoseUrsprung"));
     auto* layout = new QVBoxLayout(this);
@@ -140,6 +150,7 @@ void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Spalten_Anlegen()
     for (int i = 0; i < 3; ++i) {
         g->addColumn(kSign[i], g_TIPP_sGrundtippZeichen[i + 1], 240, widgets::ColumnKind::Text, center);
         g->setColumnEditable(kSign[i], true);
+        g->setItemDelegateForColumn(g->columnNumber(kSign[i]) - 1, signCells_);
     }
     g->addColumn(kKracher, QStringLiteral("K"), 240, widgets::ColumnKind::Text, center);
     g->addColumn(kBombe, QStringLiteral("B"), 240, widgets::ColumnKind::Text, center);
@@ -353,8 +364,9 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // A key typed while an earlier one is still handled, or waits, takes its turn after it.
-    if (passHeld_) {
-        passHeld_ = false; // a held key's turn
+    // A held key on its turn is handled here once, also when an editor passes it on.
+    if (event == replayedKey_) {
+        replayedKey_ = nullptr;
     } else if (keyRunning_ || replaying_ || !heldKeys_.empty()) {
         heldKeys_.push_back({key->key(), key->modifiers(), key->text()});
         return true;
@@ -380,10 +392,10 @@ void TipPlanInputGrid::replayHeldKeys()
         if (!target || !target->isVisible())
             target = gridTippplanFürEingabe;
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        passHeld_ = target == gridTippplanFürEingabe;
+        replayedKey_ = &press;
         const QPointer<QWidget> receiver(target);
         QApplication::sendEvent(target, &press);
-        passHeld_ = false;
+        replayedKey_ = nullptr;
         QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
         if (receiver)
             QApplication::sendEvent(receiver, &release);

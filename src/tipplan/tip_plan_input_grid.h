@@ -16,6 +16,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QStyledItemDelegate;
 
 namespace tipplan {
 
@@ -119,7 +120,8 @@ private:
     void replayHeldKeys();
     bool keyRunning_ = false;
     bool replaying_ = false;
-    bool passHeld_ = false;
+    const QEvent* replayedKey_ = nullptr; // the held key on its turn
+    QStyledItemDelegate* signCells_;
     std::deque<HeldKey> heldKeys_;
 };
 

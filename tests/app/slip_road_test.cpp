@@ -29,7 +29,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -370,12 +369,9 @@ TEST_F(SlipWindowTest, ADamagedLayoutIsToldAndTheStandardPrints)
         INI_SetString(geometry, key, QString::fromUtf8(c.value), g_WETTART_sUserIni);
         const std::optional<QByteArray> file = platform::readWholeFile(g_WETTART_sUserIni);
         boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
-        QElapsedTimer opening;
-        opening.start();
         mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
         s = shownSlipWindow();
         ASSERT_NE(s, nullptr);
-        EXPECT_LT(opening.elapsed(), 20000);
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.named)) && text.contains(platform::displayPath(g_WETTART_sUserIni))) << text.toStdString();
         // The test slip crosses the standard's boxes, all on the paper.

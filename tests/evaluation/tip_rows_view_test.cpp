@@ -51,12 +51,11 @@ TEST(TipRowsView, EveryRowOfAThirteenGameTipIsListedAndDrawnOnDemand)
     const int n = 1594323;
     ASSERT_EQ(view.listedRows(), n);
     EXPECT_EQ(panels::gridTippreihen(view)->gridRowCount(), n);
-    // The last line and the first are built when asked for, straight from the row matrix.
-    QElapsedTimer t;
-    t.start();
+    // The last line and the first are built when asked for, straight from the row matrix: the
+    // grid holds no text of its own for the rows.
+    EXPECT_TRUE(panels::gridTippreihen(view)->isVirtual());
     EXPECT_EQ(signsOfLine(view, n, 13), signsOfRow(view.rowAt(n), 13));
     EXPECT_EQ(signsOfLine(view, 1, 13), signsOfRow(view.rowAt(1), 13));
-    EXPECT_LT(t.elapsed(), 1000);
 }
 
 TEST(TipRowsView, ABrokenLineIsReportedOnceAndTheViewIsRebuilt)

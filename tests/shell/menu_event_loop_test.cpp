@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -49,7 +48,8 @@ protected:
 // The first switch to a bet type without its user settings, chosen in the real menu with
 // windows opened modally: the settings window has nothing to edit and closes at once, the
 // activation that follows it runs, and the menu bar answers again. A modal loop left
-// running behind the closed window would never end: the watchdog ends it and fails.
+// running behind the closed window would never end: a nested loop that waits for events
+// while no modal window or menu shows is that hang, and the check ends it and fails.
 TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuWorking)
 {
     frm3Main* f = program_->mainWindow();
@@ -60,9 +60,9 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
     widgets::setOpenMode(widgets::OpenMode::Modal);
 
     bool hung = false;
-    QTimer watchdog;
-    watchdog.setInterval(3000);
-    QObject::connect(&watchdog, &QTimer::timeout, [&hung] {
+    const kvtest::WhenNestedLoopWaits check([&hung] {
+        if (!kvtest::nothingShownEndsALoop())
+            return;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->objectName() == QLatin1String("frm3WettartUser") && !d->isVisible()) {
                 hung = true;
@@ -70,13 +70,11 @@ TEST_F(MenuEventLoopTest, FirstSwitchToABetTypeWithoutUserSettingsLeavesTheMenuW
                 d->done(QDialog::Rejected);
             }
     });
-    watchdog.start();
 
     QToolButton* button = f->menuButton(7);
     kvtest::chooseWhenShown(button->menu(), f->menuEntry(7, entry));
     kvtest::clickAt(button, QPoint(button->width() / 2, button->height() / 2));
     kvtest::processEvents();
-    watchdog.stop();
 
     EXPECT_FALSE(hung) << "the settings window closed while opening and its modal loop kept running";
     EXPECT_EQ(g_WETTART_sWettartKZ, QStringLiteral("DE15"));

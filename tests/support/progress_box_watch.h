@@ -26,7 +26,6 @@ struct ProgressBoxWatch {
                 QPushButton* button = box->findChild<QPushButton*>();
                 if (cancel && !clicked && button) {
                     clicked = true;
-                    clickedAt.start();
                     button->click();
                 }
             }
@@ -37,7 +36,6 @@ struct ProgressBoxWatch {
     int turns = 0; // the window system was served this often
     bool seen = false;
     bool clicked = false;
-    QElapsedTimer clickedAt; // started with the click
 };
 
 // The longest time the window thread went without serving its events while it lives.

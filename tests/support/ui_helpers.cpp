@@ -3,6 +3,7 @@
 #include "widgets/data_grid.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QEnterEvent>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <utility>
@@ -119,7 +121,7 @@ public:
 
 class KeyQueue : public QObject {
 public:
-    int delivered = 0;
+    qsizetype delivered = 0;
 
 protected:
     void customEvent(QEvent* event) override
@@ -132,20 +134,72 @@ protected:
     }
 };
 
+// The keys of typeWhileBusy: each is posted as the one before it goes out, so it waits while
+// that one is handled.
+class BusyKeyQueue : public QObject {
+public:
+    explicit BusyKeyQueue(const QList<std::pair<int, QString>>& keys) : keys_(keys) {}
+    qsizetype delivered = 0;
+    void start() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+
+protected:
+    void customEvent(QEvent*) override
+    {
+        const auto [key, text] = keys_[delivered++];
+        if (delivered < keys_.size())
+            start();
+        if (QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow())
+            pressKey(target, key, Qt::NoModifier, text);
+    }
+
+private:
+    QList<std::pair<int, QString>> keys_;
+};
+
+QList<std::pair<int, QString>> codedKeys(const QString& keys)
+{
+    QList<std::pair<int, QString>> coded;
+    for (const QChar c : keys) {
+        const int key = c == u'\n' ? Qt::Key_Return : c == u'\t' ? Qt::Key_Tab : c.isDigit() ? Qt::Key_0 + c.digitValue() : 0;
+        coded.append({key, c == u'\n' ? QStringLiteral("\r") : QString(c)});
+    }
+    return coded;
+}
+
+void runUntilDelivered(const qsizetype& delivered, qsizetype count)
+{
+    while (delivered < count)
+        QApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
 } // namespace
 
 void typeAllAtOnce(const QString& keys)
 {
+    typeAllAtOnce(codedKeys(keys));
+}
+
+void typeAllAtOnce(const QList<std::pair<int, QString>>& keys)
+{
     KeyQueue queue;
-    for (const QChar c : keys) {
-        const int key = c == u'\n' ? Qt::Key_Return : c == u'\t' ? Qt::Key_Tab : c.isDigit() ? Qt::Key_0 + c.digitValue() : 0;
-        const QString text = c == u'\n' ? QStringLiteral("\r") : QString(c);
+    for (const auto& [key, text] : keys)
         QCoreApplication::postEvent(&queue, new QueuedKey(key, text));
-    }
-    while (queue.delivered < keys.size())
-        QApplication::processEvents();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    runUntilDelivered(queue.delivered, keys.size());
+}
+
+void typeWhileBusy(const QString& keys)
+{
+    typeWhileBusy(codedKeys(keys));
+}
+
+void typeWhileBusy(const QList<std::pair<int, QString>>& keys)
+{
+    BusyKeyQueue queue(keys);
+    if (!keys.isEmpty())
+        queue.start();
+    runUntilDelivered(queue.delivered, keys.size());
 }
 
 void focusIn(QWidget* w)
@@ -271,20 +325,40 @@ void chooseWhenShown(QMenu* menu, QAction* item, int tries)
     });
 }
 
+WhenNestedLoopWaits::WhenNestedLoopWaits(std::function<void()> idle)
+    : outerLoops_(QThread::currentThread()->loopLevel()),
+      connection_(QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                   [this, idle = std::move(idle)] {
+                                       if (QThread::currentThread()->loopLevel() > outerLoops_)
+                                           idle();
+                                   }))
+{
+}
+
+WhenNestedLoopWaits::~WhenNestedLoopWaits()
+{
+    QObject::disconnect(connection_);
+}
+
+bool nothingShownEndsALoop()
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* popup = QApplication::activePopupWidget();
+    return !(modal && modal->isVisible()) && !(popup && popup->isVisible());
+}
+
 bool menuLoopHung(QMenu* menu, const std::function<void()>& open)
 {
     bool hung = false;
-    QTimer person;
-    QObject::connect(&person, &QTimer::timeout, menu, [menu, &hung] {
+    WhenNestedLoopWaits person([menu, &hung] {
         if (menu->isVisible()) {
             pressKey(menu, Qt::Key_Escape);
-            return;
+        } else if (nothingShownEndsALoop()) {
+            hung = true;
+            menu->show();
+            menu->hide();
         }
-        hung = true;
-        menu->show();
-        menu->hide();
     });
-    person.start(300);
     open();
     return hung;
 }

@@ -3,7 +3,9 @@
 // click it, type into it, give it the focus or the mouse.
 #include "widgets/column_key.h"
 #include <QString>
+#include <QList>
 #include <functional>
+#include <utility>
 #include <QApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -64,9 +66,27 @@ void clickAt(QWidget* w, const QPoint& point);
 // until an item is chosen, so the click is scheduled before and retried every 10 ms.
 void chooseWhenShown(QMenu* menu, QAction* item, int tries = 100);
 
-// Runs `open`, while a person closes `menu` whenever it is left open. Returns true when the
-// menu was found closed with its loop still running (a hang), freed by showing and closing it
-// once more.
+// While it lives, calls `idle` whenever an event loop nested inside the one it was made in has
+// nothing left to do and waits for events: where a person acts on what shows, and where a loop
+// that nothing shown can end is told as a hang (by state, whatever the machine's speed).
+class WhenNestedLoopWaits {
+public:
+    explicit WhenNestedLoopWaits(std::function<void()> idle);
+    ~WhenNestedLoopWaits();
+    WhenNestedLoopWaits(const WhenNestedLoopWaits&) = delete;
+    WhenNestedLoopWaits& operator=(const WhenNestedLoopWaits&) = delete;
+
+private:
+    int outerLoops_;
+    QMetaObject::Connection connection_;
+};
+
+// No modal window and no popup shows: nothing the user could end a nested loop with.
+bool nothingShownEndsALoop();
+
+// Runs `open`, while a person closes `menu` whenever it waits open. Returns true when a loop
+// waited with the menu closed and nothing else shown (a hang), freed by showing and closing
+// the menu once more.
 bool menuLoopHung(QMenu* menu, const std::function<void()>& open);
 
 // Gives the control the focus and types the text key by key (replacing its text by default),
@@ -88,6 +108,12 @@ void typeKeys(QWidget* w, const QString& keys);
 // runs only after the last. Each key reaches the widget that has the focus when its turn
 // comes; '\n' is Enter, '\t' Tab. Returns when every key and what it queued has run.
 void typeAllAtOnce(const QString& keys);
+// The same with keys given by code and text (arrows and the like have no text).
+void typeAllAtOnce(const QList<std::pair<int, QString>>& keys);
+// Keys of a typist faster than the program's displays: each key is already waiting while the
+// one before it is handled, so a handler that serves the window's events meanwhile receives it.
+void typeWhileBusy(const QString& keys);
+void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
 
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);

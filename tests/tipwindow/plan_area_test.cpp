@@ -45,7 +45,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -198,39 +200,160 @@ TEST_F(PlanAreaTest, PlanTypedRowsCreatedAndAClearedGameTakesItsRowsAlong)
     EXPECT_EQ(window->planGrid()->editColumn(), grid->columnNumber(tipwindow::columns::kRF));
 }
 
+// Counts the key presses that reach the plan grid. A key reaches it once when typed and at
+// most once more when it waited its turn; a key handed round for ever would hang the window,
+// so past a bound the presses are swallowed (ending the round) and the count tells the fault.
+class GridKeyCount : public QObject {
+public:
+    explicit GridKeyCount(QWidget* grid, int bound) : grid_(grid), bound_(bound) { qApp->installEventFilter(this); }
+    ~GridKeyCount() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != grid_ || event->type() != QEvent::KeyPress)
+            return false;
+        return ++presses > bound_;
+    }
+
+private:
+    QWidget* grid_;
+    int bound_;
+};
+
+// The window's displays serve its events while a key is handled (the counts and the structure
+// do): whenever the grid shows its cells anew, the events waiting meanwhile run, keys included.
+class ServingDisplay {
+public:
+    explicit ServingDisplay(widgets::DataGrid* grid)
+        : shown_(QObject::connect(grid->model(), &QAbstractItemModel::modelReset, [this] {
+              if (serving_)
+                  return;
+              serving_ = true;
+              QApplication::processEvents();
+              serving_ = false;
+          }))
+    {
+    }
+    ~ServingDisplay() { QObject::disconnect(shown_); }
+
+private:
+    bool serving_ = false;
+    QMetaObject::Connection shown_;
+};
+
 // A plan typed at any speed is the plan typed: with every key queued before the first is handled,
 // and with the window's own work done between two keys, each sign lands in the cell it was
-// typed for.
-class PlanTypingSpeed : public PlanAreaTest, public ::testing::WithParamInterface<bool> {};
+// typed for, over an empty plan and over a plan of three-ways in every game.
+struct TypedPlan {
+    bool filled; // every game "102" before typing
+    const char* keys;
+    std::array<const char*, 13> plan;
+    const char* counts; // banks/two-ways/three-ways shown
+};
+
+const TypedPlan kTypedPlans[] = {
+    {false, "1\n1020\n21\n2\n10210\n1\n02\n2101\n0\n120",
+     {"1", "102", "0", "21", "2", "102", "10", "1", "02", "210", "1", "0", "120"}, "6/3/4"},
+    {false, "1\n12\n210\n", {"1", "12", "210", "", "", "", "", "", "", "", "", "", ""}, "1/1/1"},
+    // "1" and Enter move on over signs already there; "2" in B drops the 2 of C, "0" fills C again.
+    {true, "1\n12\n210\n", {"102", "120", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102", "102"}, "0/0/13"},
+};
+
+// All keys queued in one pass, each waiting while the one before is handled, or one per pass.
+enum class Speed { AllAtOnce, WhileBusy, OnePerPass };
+
+class PlanTypingSpeed : public PlanAreaTest, public ::testing::WithParamInterface<std::tuple<int, Speed>> {};
 
 TEST_P(PlanTypingSpeed, APlanTypedAtAnySpeedIsThePlanTyped)
 {
-    const bool allAtOnce = GetParam();
-    const char* const typed[13] = {"1\n", "102", "0\n", "21\n", "2\n", "102", "10\n", "1\n", "02\n", "210", "1\n", "0\n", "120"};
-    const char* const plan[13] = {"1", "102", "0", "21", "2", "102", "10", "1", "02", "210", "1", "0", "120"};
-    QString keys;
-    for (const char* k : typed)
-        keys += QString::fromLatin1(k);
+    const TypedPlan& c = kTypedPlans[std::get<0>(GetParam())];
+    const Speed speed = std::get<1>(GetParam());
+    if (c.filled) {
+        clickHeader(grid, testgrid::kC); // three-ways in every game, "Nein": not after the prognosis
+        ASSERT_EQ(g_TIPPPLAN_sGrundtipp[13], "102");
+    }
+    const QString keys = QString::fromLatin1(c.keys);
     planClickCell(grid, 1, testgrid::kA);
     grid->setFocus();
-    if (allAtOnce) {
-        kvtest::typeAllAtOnce(keys);
-    } else {
-        for (const QChar k : keys)
-            kvtest::typeAllAtOnce(QString(k));
+    {
+        GridKeyCount count(grid, 4 * int(keys.size()));
+        ServingDisplay display(grid);
+        if (speed == Speed::AllAtOnce) {
+            kvtest::typeAllAtOnce(keys);
+        } else if (speed == Speed::WhileBusy) {
+            kvtest::typeWhileBusy(keys);
+        } else {
+            for (const QChar k : keys)
+                kvtest::typeAllAtOnce(QString(k));
+        }
+        EXPECT_LE(count.presses, 2 * keys.size()) << "a waiting key was handed round again";
     }
     window->planGrid()->commitEdit();
     kvtest::processEvents();
     for (int g = 1; g <= 13; ++g) {
-        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QString::fromLatin1(plan[g - 1])) << "game " << g;
+        EXPECT_EQ(g_TIPPPLAN_sGrundtipp[g], QString::fromLatin1(c.plan[g - 1])) << "game " << g;
         EXPECT_EQ(grid->cellText(g, testgrid::kA) + grid->cellText(g, testgrid::kB) + grid->cellText(g, testgrid::kC),
-                  QString::fromLatin1(plan[g - 1]))
+                  QString::fromLatin1(c.plan[g - 1]))
             << "game " << g;
     }
-    EXPECT_EQ(shownCounts(), "6/3/4");
+    EXPECT_EQ(shownCounts(), c.counts);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllAtOnceOrKeyByKey, PlanTypingSpeed, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FastOrSlow, PlanTypingSpeed,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kTypedPlans))),
+                                            ::testing::Values(Speed::AllAtOnce, Speed::WhileBusy, Speed::OnePerPass)));
+
+// Keys that wait while a sign is taken go on to where the focus then is: here the editor of
+// the rank cell, which passes Enter on to the grid. Each waiting key is handled once; the
+// window goes on serving its events.
+TEST_F(PlanAreaTest, AKeyThatWaitedIsHandledOnceWhereverItGoes)
+{
+    clickHeader(grid, testgrid::kC);
+    ASSERT_EQ(g_TIPPPLAN_sGrundtipp[1], "102");
+    planClickCell(grid, 1, testgrid::kB);
+    grid->setFocus();
+    QHeaderView* h = grid->horizontalHeader();
+    const int rights = h->visualIndex(grid->columnNumber(tipwindow::columns::kRF) - 1) - h->visualIndex(grid->columnNumber(testgrid::kC) - 1);
+    ASSERT_GT(rights, 0);
+    QList<std::pair<int, QString>> keys{{Qt::Key_2, QStringLiteral("2")}};
+    for (int i = 0; i < rights; ++i)
+        keys.append({Qt::Key_Right, QString()});
+    keys.append({Qt::Key_3, QStringLiteral("3")});
+    keys.append({Qt::Key_Return, QStringLiteral("\r")});
+    {
+        GridKeyCount count(grid, 4 * int(keys.size()));
+        ServingDisplay display(grid);
+        kvtest::typeWhileBusy(keys);
+        EXPECT_LE(count.presses, 2 * keys.size()) << "a waiting key was handed round again";
+    }
+    kvtest::processEvents();
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "12");
+    EXPECT_EQ(grid->cellText(1, testgrid::kA) + grid->cellText(1, testgrid::kB) + grid->cellText(1, testgrid::kC), "12");
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr); // the rank's editor closed
+}
+
+// A double-click clears a game; the sign cells then take the keys typed, never a text editor
+// (not even the one F2 opens in other cells).
+TEST_F(PlanAreaTest, ASignCellTakesItsKeysWithoutATextEditor)
+{
+    clickHeader(grid, testgrid::kC);
+    planDoubleClickCell(grid, 2, testgrid::kB);
+    ASSERT_TRUE(g_TIPPPLAN_sGrundtipp[2].isEmpty());
+    grid->setFocus();
+    planClickCell(grid, 2, testgrid::kA);
+    kvtest::typeWhileBusy({{Qt::Key_F2, QString()}, {Qt::Key_1, QStringLiteral("1")}, {Qt::Key_2, QStringLiteral("2")},
+                           {Qt::Key_Return, QStringLiteral("\r")}});
+    window->planGrid()->commitEdit();
+    kvtest::processEvents();
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "12");
+    EXPECT_EQ(grid->cellText(2, testgrid::kA) + grid->cellText(2, testgrid::kB), "12");
+    for (const widgets::ColumnKey& sign : {testgrid::kA, testgrid::kB, testgrid::kC}) {
+        planDoubleClickCell(grid, 3, sign);
+        EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr) << sign.text().toStdString();
+    }
+}
 
 TEST_F(PlanAreaTest, BasisKindAndRankFollowEachOther)
 {
