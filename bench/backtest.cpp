@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     double load = 0, create = 0, evaluate = 0;
     for (const tools::BacktestWeek& w : tools::backtestWeeks(p)) {
         load += seconds([&] { tools::backtestLoadWeek(w.file); });
-        create += seconds([] { tools::backtestCreateTip(); });
+        create += seconds([] { tools::backtestCreateTip(filters::noContext()); });
         evaluate += seconds([] { tools::backtestEvaluate(); });
     }
     std::printf("per week: load %.2f ms, create %.2f ms, evaluate %.3f ms\n", load * 1e3 / kWeeks, create * 1e3 / kWeeks,

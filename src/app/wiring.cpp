@@ -169,6 +169,8 @@ void wireProgram()
             if (tip)
                 tipwindow::backtestRestoreTip(*tip);
         };
+        // Each week's tip is created by the tip window's pipeline, every reduction included.
+        hooks.runContext = [tip]() -> const filters::RunContext& { return tip ? tip->runContext() : filters::noContext(); };
         return tools::SIMULATION_Wochen_Durchlaufen(hooks) >= 0;
     });
     // A tip keeps its own copy of its fixture list, results and prognosis included.

@@ -189,6 +189,14 @@ bool TipCreatePanel::TIPP_Fensterstatus_Setzen(bool logFreigeben, bool logGeänd
     return released;
 }
 
+void TipCreatePanel::releaseStoredTip()
+{
+    // Lifted before the state is shown: the window offers what an open tip offers (the
+    // prognosis transfer of the plan part among it) by the lock.
+    g_TIPP_logBearbeitungGesperrt = false;
+    TIPP_Fensterstatus_Setzen(true, false);
+}
+
 void TipCreatePanel::FILTERUNG_Erzeugungsstatus_Anzeigen()
 {
     setHint(g_TIPP_nAnzTippsGespielt != 0 ? QStringLiteral("Die Tippreihen sind vollständig erzeugt!")

@@ -33,6 +33,9 @@ public:
     // Puts the frame into the locked or a released state; gives whether it is released.
     // The window then enables its frames exactly when released (signal released()).
     bool TIPP_Fensterstatus_Setzen(bool logFreigeben, bool logGeändert);
+    // A stored tip released for editing (its lock button, or a hint answered Yes at load):
+    // the lock is lifted and the released state shown.
+    void releaseStoredTip();
     void FILTERUNG_Filterlauf_Anzeigen(bool logLäuft);
     void FILTERUNG_Hinweis_Setzen(bool logWarten, const QString& sHinweis);
     void FILTERUNG_Erzeugungsstatus_Anzeigen();

@@ -20,6 +20,7 @@
 #include "tipfiles/import_table_panel.h"
 #include "tipfiles/list_helpers.h"
 #include "tipfiles/new_tip.h"
+#include "tipfiles/tip_data_reset.h"
 #include "tipfiles/tip_save.h"
 #include "tipfiles/window_run.h"
 #include "tipplan/tip_state.h"
@@ -512,6 +513,9 @@ bool frm3TippImport::eventFilter(QObject* watched, QEvent* event)
 void frm3TippImport::saveImportedRows(const QString& sKey)
 {
     tipfiles::WindowRun run(this);
+    // Saved as a tip, the rows are a new tip: nothing of the tip held before goes into it.
+    if (sKey == QLatin1String("mnuSpeichern"))
+        TIPP_Alle_Tippdaten_Initialisieren();
     tables_.buildTip(run);
     if (sKey == QLatin1String("mnuSpeichern")) {
         // A cancelled name dialog leaves the path as it was: empty here.

@@ -40,7 +40,8 @@ bool runBacktestCommand(frm3TippErstellung& w)
     return command(w);
 }
 
-void backtestRestoreTip(frm3TippErstellung& w) { w.lifeCycle()->reload(); }
+// The tip was opened (and its hints shown) before the run: it is read back without them.
+void backtestRestoreTip(frm3TippErstellung& w) { w.lifeCycle()->reload(false); }
 
 bool backtestCloseStopsRun(const frm3TippErstellung& w)
 {

@@ -431,7 +431,7 @@ void frm3TippErstellung::connectAreas()
     connect(tipFile_, &TipFilePanel::tipChosen, lifeCycle_, &TipLifeCycle::open);
     // Each run reads the tip back as stored when it ends (see backtestRestoreTip).
     connect(tipFile_, &TipFilePanel::backtestWanted, this, [this] { runBacktestCommand(*this); });
-    connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, &TipLifeCycle::reload);
+    connect(tipFile_, &TipFilePanel::tipReloadWanted, lifeCycle_, [this] { lifeCycle_->reload(); });
     connect(tipFile_, &TipFilePanel::newTipChosen, this, [this] {
         g_MAIN_sFensterKZ = QStringLiteral("TP");
         parts_->arrange(g_MAIN_sFensterKZ);

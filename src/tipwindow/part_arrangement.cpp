@@ -22,7 +22,6 @@
 #include "widgets/twips.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
 
 namespace {
@@ -253,33 +252,23 @@ void PartArrangement::widenEvaluation(bool logBreit)
 
 void PartArrangement::widenForNotes(bool logBreit)
 {
-    auto* grid = qobject_cast<QGridLayout*>(f_.window->layout());
     if (logBreit) {
-        const QRect was = designGeometry(f_.tipFile);
-        // The fixture frame keeps its room while hidden, and the tip-file frame leaves a place
-        // holder of its size in the layout: nothing else moves while the notes are open.
+        // The window places its frames by their design places: the wide frame would be taken
+        // as the frame's new place, so its own place is kept for the way back.
+        if (!notesPlace_.isValid())
+            notesPlace_ = designGeometry(f_.tipFile);
+        // The fixture frame keeps its room while hidden: nothing else moves while the notes are open.
         QSizePolicy keep = f_.fixtureFrame->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         f_.fixtureFrame->setSizePolicy(keep);
         f_.fixtureFrame->hide();
-        if (grid) {
-            const int idx = grid->indexOf(f_.tipFile);
-            if (idx >= 0) {
-                grid->getItemPosition(idx, &notesRow_, &notesColumn_, &notesRowSpan_, &notesColumnSpan_);
-                grid->removeWidget(f_.tipFile);
-                notesPlace_ = new QWidget(f_.window);
-                notesPlace_->setFixedSize(was.size());
-                grid->addWidget(notesPlace_, notesRow_, notesColumn_, notesRowSpan_, notesColumnSpan_);
-            }
-        }
-        f_.tipFile->setGeometry(was.x(), 0, was.width(), widgets::twipsToPixels(7800));
+        f_.tipFile->setGeometry(notesPlace_.x(), 0, notesPlace_.width(), widgets::twipsToPixels(7800));
         return;
     }
     f_.fixtureFrame->show();
-    if (grid && notesRow_ >= 0) {
-        delete notesPlace_;
-        notesPlace_ = nullptr;
-        grid->addWidget(f_.tipFile, notesRow_, notesColumn_, notesRowSpan_, notesColumnSpan_);
+    if (notesPlace_.isValid()) {
+        f_.tipFile->setGeometry(notesPlace_);
+        notesPlace_ = QRect();
     }
 }
 

@@ -93,8 +93,7 @@ private:
     PartFrames f_;
     QString shown_;
     QRect narrowPanels_; // the place of the part containers while the panel is narrow
-    QWidget* notesPlace_ = nullptr; // holds the frame's place in the layout while it is wide
-    int notesRow_ = -1, notesColumn_ = -1, notesRowSpan_ = 1, notesColumnSpan_ = 1;
+    QRect notesPlace_; // the tip-file frame's own place (design units) while the notes are wide
 };
 
 } // namespace tipwindow

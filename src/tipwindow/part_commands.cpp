@@ -182,7 +182,7 @@ void PartCommands::releaseForEditing()
         if (g_FILTERUNG_sTeilName[j] == g_MAIN_sFensterTitel)
             sTeil = g_FILTERUNG_sTeilKZ[j];
     if (TIPP_Hinweis_Tippänderung_Anzeigen(sTeil))
-        p_.create->TIPP_Fensterstatus_Setzen(true, false);
+        p_.create->releaseStoredTip();
 }
 
 } // namespace tipwindow

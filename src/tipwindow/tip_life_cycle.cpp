@@ -165,7 +165,8 @@ void TipLifeCycle::open()
         // A stored tip opens locked for editing (unless the setting releases it at once).
         p_.create->TIPP_Fensterstatus_Setzen(true, g_TIPP_logErzeugenNotwendig);
         p_.create->TIPP_Fensterstatus_Setzen(false, false);
-        showEditingHints();
+        if (!quietOpening_)
+            showEditingHints();
     } else {
         g_TIPP_logBearbeitungGesperrt = false;
         TIPP_Alle_Tippdaten_Initialisieren();
@@ -280,9 +281,10 @@ void TipLifeCycle::showEditingHints()
     if (!INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true,
                                 g_MAIN_sProgrammIni))
         return;
+    // A Yes releases the tip as its lock button does.
     const auto release = [this] {
         if (g_TIPP_logSperreAngezeigt)
-            p_.create->TIPP_Fensterstatus_Setzen(true, false);
+            p_.create->releaseStoredTip();
     };
     if (TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(g_MAIN_sFensterKZ, g_TIPP_logBearbeitungSofortFreigeben))
         release();
@@ -331,7 +333,7 @@ void TipLifeCycle::tipFileShown()
     p_.presets->showHint();
 }
 
-void TipLifeCycle::reload()
+void TipLifeCycle::reload(bool withHints)
 {
     // A reload asked for while the tip is being opened (from a box of that opening) is that
     // opening: clearing the shown tip then would leave the window not knowing its tip, and its
@@ -339,7 +341,9 @@ void TipLifeCycle::reload()
     if (activating_)
         return;
     shownTip_.clear();
+    quietOpening_ = !withHints;
     open();
+    quietOpening_ = false;
 }
 
 bool TipLifeCycle::askLeave(const QString& sAnlass) { return FILTERUNG_FUNC_logSpeicherAbfrage(save_, sAnlass, false); }

@@ -59,8 +59,9 @@ public:
 
     // Form_Activate: shows the current tip unless it is shown already.
     void open();
-    // Reads the tip shown again.
-    void reload();
+    // Reads the tip shown again; withHints false: without the hints of opening a stored tip
+    // (the window reads back the tip it was opened on, after a run that replaced its rows).
+    void reload(bool withHints = true);
     // Tippfenster_Aktualisieren: every area shows the tip read or preset.
     void showTip();
     // Refreshes every view of the tip (after a run, a result entry, a reset, a new basis).
@@ -92,6 +93,7 @@ private:
     QString presetFor_;      // the new tip whose presets were made
     bool activating_ = false;
     bool closeQuietly_ = false;
+    bool quietOpening_ = false; // the opening shows no editing hints
 };
 
 } // namespace tipwindow

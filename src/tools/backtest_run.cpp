@@ -321,15 +321,15 @@ void backtestLoadWeek(const QString& sDatei, const predictions::PreparedPredicti
     evaluation::SPIELPLAN_Tipp_Spielplan_Mit_Archiv_Abgleichen(a, 12, false, cancelled);
 }
 
-bool backtestCreateTip()
+bool backtestCreateTip(const filters::RunContext& context)
 {
     SilentMessages silent;
     if (filters::planIsEmpty())
         return false;
     TIPPPLAN_Leere_Spiele_Mit_Bank_Füllen();
     // The question whether the whole creation shall run again is answered Yes: from the plan on.
-    FILTERUNG_FUNC_logTippZurücksetzenAb(filters::noContext(), QStringLiteral("TP"));
-    TIPP_Gesamt_Filterung_Durchführen(filters::noContext());
+    FILTERUNG_FUNC_logTippZurücksetzenAb(context, QStringLiteral("TP"));
+    TIPP_Gesamt_Filterung_Durchführen(context);
     return true;
 }
 
@@ -436,7 +436,7 @@ BacktestOutcome backtestRunWeeks(const BacktestHooks& hooks, int lineLimit)
                 platform::ProfileReadScope listRead;
                 backtestLoadWeek(w.file, &ahead.predictions);
             }
-            if (!backtestCreateTip()) {
+            if (!backtestCreateTip(hooks.runContext ? hooks.runContext() : filters::noContext())) {
                 stop(BacktestEnd::PlanEmpty, at);
                 break;
             }

@@ -1,9 +1,10 @@
 #pragma once
 // The back-test: the current tip replayed over the archived fixture lists of a span of weeks
 // and a range of odds levels. Each week's list becomes the tip's list, the tip is created anew
-// through the whole filter pipeline without a window, the played rows are evaluated against
+// through the whole filter pipeline in the tip window, the played rows are evaluated against
 // the week's results and quotes, and one result line per week goes into [SIMULATION].
 #include "evaluation/hit_balance.h"
+#include "filters/run_context.h"
 #include "predictions/ranking.h"
 #include "tools/result_files.h"
 #include "tools/simulation_sections.h"
@@ -71,8 +72,9 @@ bool backtestWeekRateable(const BacktestEvaluation& e);
 // into the plan and moves the block games with their ranking positions. Runs silently.
 // With `prepared` the list's predictions come from there instead of being read and rated here.
 void backtestLoadWeek(const QString& sDatei, const predictions::PreparedPredictions* prepared = nullptr);
-// Creates the tip anew from its plan through every stage of the pipeline (no window).
-bool backtestCreateTip();
+// Creates the tip anew from its plan through every stage of the pipeline, in the context of
+// the window the run belongs to: the reductions run only in the tip window's context.
+bool backtestCreateTip(const filters::RunContext& context);
 // The hit balance of the played rows with the week's quotes (corrected when
 // g_SPIELPLAN_iQuotenkorrektur is 1).
 BacktestEvaluation backtestEvaluate();
@@ -97,6 +99,9 @@ struct BacktestHooks {
     // After each run, before its closing message: the tip window reads its tip back as stored.
     // May be empty.
     std::function<void()> restoreTip;
+    // The tip window's run context, in which each week's tip is created as by its create
+    // button; empty: no window (the rank and random reductions then do not run).
+    std::function<const filters::RunContext&()> runContext;
 };
 
 // The back-test: the simulation window, and for each start given there a run, the tip read

@@ -5,11 +5,14 @@
 #include "core/bettype_values.h"
 #include "core/recent_tips.h"
 #include "evaluation/tip_fixture_grid.h"
+#include "filters/block_filter_panel.h"
 #include "filters/pipeline.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/fixture_list.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
+#include "support/filter_controls.h"
+#include "support/panel_controls.h"
 #include "support/program_start.h"
 #include "support/tip_window_controls.h"
 #include "support/ui_helpers.h"
@@ -19,6 +22,7 @@
 #include "tipwindow/frm3tipperstellung.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/win_evaluation_panel.h"
+#include "tipwindow/filter_area.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/grid_columns.h"
 #include "widgets/twips.h"
@@ -57,6 +61,23 @@ public:
         }
         TIPPPLAN_Wege_Auswerten();
         FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+    }
+
+    // Set in the window as a user sets them: block 1 of the sign filter over every game with at
+    // most `twos` signs "2", and the random reduction to `rows` rows by a plain draw. The window
+    // shows the random reduction's part afterwards.
+    static void twosAtMostAndRandomRows(frm3TippErstellung* w, int twos, int rows)
+    {
+        click(w->cmdProgrammfunktion(1));
+        widgets::DataGrid* blocks = filtercontrols::gridFilterblöcke(*w->filterArea()->blockPanel());
+        const int column = blocks->columnNumber(widgets::ColumnKey::numbered(u"FB", 1));
+        ASSERT_GT(column, 0);
+        clickAt(blocks->viewport(), Qt::RightButton, blocks->visualRect(blocks->model()->index(0, column - 1)).center());
+        typeText(w->filterArea()->blockPanel()->txtMax(3), QString::number(twos));
+        click(w->cmdProgrammfunktion(7));
+        click(panels::optZKFilterungOnOff(*w->filterArea()->randomPanel(), 1));
+        click(panels::optZKWunschPrz(*w->filterArea()->randomPanel(), 0));
+        typeText(panels::txtZKVorgabeTipps(*w->filterArea()->randomPanel()), QString::number(rows));
     }
 
     // Three-ways in every game of the bet type: the full variation once created.

@@ -522,6 +522,9 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_EQ(g_TIPP_sNotizen, "Nur ein Versuch");
     EXPECT_TRUE(g_TIPP_logTippGeändert);
 
+    // Left, the frame stands at its own place again, under the fixture list.
+    EXPECT_GE(w->tipFilePanel()->y(), w->frameSpielplan()->geometry().bottom());
+
     // Restore reads the saved tip again: the note is gone and the button disabled.
     w->runContext().frame().enableRestore(true);
     boxes.expect("gespeicherte Tipp-Plan wiederhergestellt werden?", vbYes);
@@ -537,6 +540,39 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_FALSE(platform::fileExists(path));
     EXPECT_EQ(g_TIPP_sAktTippMitPfad, "");
     EXPECT_EQ(shownTipWindow(), nullptr);
+}
+
+// The notes box clicked and left: the tip-file frame goes back to its place under the fixture
+// list and stays there in every part and at a larger window size, the fixture list whole beside it.
+TEST_F(TipFileAreaTest, NotesFrameGoesBackToItsPlaceInEveryPart)
+{
+    frm3TippErstellung* w = openTip(QStringLiteral("NOTIZFELD.TIPP"));
+    ASSERT_NE(w, nullptr);
+    QWidget* frame = w->tipFilePanel();
+    const QRect place = frame->geometry();
+    const QRect list = w->frameSpielplan()->geometry();
+    ASSERT_GE(place.top(), list.bottom());
+    auto* notes = kvtest::control<QPlainTextEdit>(frame, QStringLiteral("txtEigeneNotiz"));
+    ASSERT_NE(notes, nullptr);
+    for (int button = 0; button <= 7; ++button) {
+        SCOPED_TRACE(button);
+        kvtest::clickAt(notes, QPoint(10, 10));
+        kvtest::focusIn(notes);
+        ASSERT_EQ(frame->y(), 0);
+        // The part button takes the focus from the notes.
+        QPushButton* part = w->cmdProgrammfunktion(button);
+        part->setFocus(Qt::MouseFocusReason);
+        leaveFocus(notes);
+        kvtest::click(part);
+        EXPECT_EQ(frame->geometry(), place);
+        EXPECT_FALSE(w->frameSpielplan()->isHidden());
+        EXPECT_EQ(w->frameSpielplan()->geometry(), list);
+    }
+    // A larger window maps the frame's own place, not the wide one.
+    w->resize(w->size() + QSize(120, 60));
+    kvtest::processEvents();
+    EXPECT_EQ(frame->height(), place.height());
+    EXPECT_GE(frame->y(), w->frameSpielplan()->geometry().bottom());
 }
 
 } // namespace

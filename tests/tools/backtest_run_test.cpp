@@ -3,6 +3,7 @@
 // and that the silent mode never outlives a run.
 #include "core/core_state.h"
 #include "core/ini_access.h"
+#include "core/numbers.h"
 #include "core/program_settings_values.h"
 #include "core/recent_tips.h"
 #include "core/utilities.h"
@@ -13,18 +14,19 @@
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/thread_pool.h"
+#include "reductions/random_reduction.h"
 #include "shell/window_registry.h"
-#include "support/panel_controls.h"
-#include "support/tool_window_controls.h"
 #include "support/archive_weeks.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
-#include "support/tip_window_fixture.h"
+#include "support/panel_controls.h"
 #include "support/tip_window_controls.h"
+#include "support/tip_window_fixture.h"
+#include "support/tool_window_controls.h"
+#include "tipfiles/new_tip.h"
 #include "tipwindow/fixture_list_button.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tipwindow/tip_info_panel.h"
-#include "tipfiles/new_tip.h"
 #include "tools/backtest_run.h"
 #include "tools/frm3simulation.h"
 #include "tools/result_files.h"
@@ -495,7 +497,8 @@ void backtestWaitUntil(Done done)
 // range and a continue question and started, the later ones are looked at and closed.
 class SimulationWindowUser {
 public:
-    explicit SimulationWindowUser(QString questionSeconds = QStringLiteral("99")) : questionSeconds_(std::move(questionSeconds))
+    explicit SimulationWindowUser(QString questionSeconds = QStringLiteral("99"), int fromWeek = 2, int toWeek = 6)
+        : questionSeconds_(std::move(questionSeconds)), fromWeek_(fromWeek), toWeek_(toWeek)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] { act(); });
         timer_.start(10);
@@ -521,15 +524,16 @@ private:
         }
         kvtest::click(optSimZeitraum(*w, 3));
         kvtest::typeText(txtJJJJVon(*w), QStringLiteral("2010"));
-        kvtest::typeText(txtWWVon(*w), QStringLiteral("2"));
+        kvtest::typeText(txtWWVon(*w), QString::number(fromWeek_));
         kvtest::typeText(txtJJJJBis(*w), QStringLiteral("2010"));
-        kvtest::typeText(txtWWBis(*w), QStringLiteral("6"));
+        kvtest::typeText(txtWWBis(*w), QString::number(toWeek_));
         kvtest::typeText(txtQuotenNiveauVon(*w), QStringLiteral("3"));
         kvtest::typeText(txtQuotenNiveauBis(*w), QStringLiteral("7"));
         kvtest::typeText(txtAbbruchAbfrageSekunden(*w), questionSeconds_);
         kvtest::click(cmdSimulationStarten(*w));
     }
     QString questionSeconds_;
+    int fromWeek_, toWeek_;
     QTimer timer_;
     QPointer<frm3Simulation> handled_;
 };
@@ -930,6 +934,89 @@ TEST_F(BacktestRunTest, ResultLinesNotWrittenAreCountedAtTheEnd)
     EXPECT_TRUE(told.contains(QStringLiteral("3 in ") + platform::displayPath(file) + QStringLiteral(": ihre letzte Zeile enthält keine laufenden Salden")))
         << told.toStdString();
     EXPECT_EQ(platform::readWholeFile(file), std::optional<QByteArray>(before));
+}
+
+// A tip with a sign filter and a random reduction replays every stage of its pipeline each
+// week, started from the tip-file frame: every week plays the reduction's rows, and a week's
+// line is what the tip window gives for that week's list when the tip is created there by
+// hand with the same draw.
+TEST_F(BacktestRunTest, EveryStageOfTheTipRunsInEachWeek)
+{
+    registerWindow(QStringLiteral("frm3Simulation"), {});
+    startProgram();
+    writeArchive(8);
+    frm3TippErstellung* w = newTip(QStringLiteral("ZUFALL.TIPP"));
+    ASSERT_NE(w, nullptr);
+    // Five three-ways: 243 plan rows; at most one "2" among them leaves 112; the draw keeps 20.
+    for (int g = 1; g <= 13; ++g) {
+        g_TIPPPLAN_sGrundtipp[g] = g <= 5 ? QStringLiteral("102") : QStringLiteral("1");
+        g_TIPP_iWegeJeSpiel[g] = g <= 5 ? 3 : 1;
+    }
+    TIPPPLAN_Wege_Auswerten();
+    FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbYes);
+        twosAtMostAndRandomRows(w, 1, 20);
+        kvtest::click(kvtest::cmdTippErstellen(w));
+    }
+    ASSERT_EQ(g_TIPP_nAnzTippsVorTZ, 243);
+    ASSERT_EQ(g_TIPP_nAnzTippsVorZK, 112);
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 20);
+
+    // The simulation from the tip-file frame over weeks `from`..6 (levels 3..7), without the
+    // continue question; its lines.
+    const auto simulate = [&](int from) {
+        widgets::setOpenMode(widgets::OpenMode::Modal);
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbYes);
+            SimulationWindowUser user(QStringLiteral("0"), from, 6);
+            chooseSimulation(w);
+            backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+            EXPECT_EQ(user.owners.size(), 2u);
+        }
+        widgets::setOpenMode(widgets::OpenMode::NonBlocking);
+        platform::profileClearCache();
+        return tools::readResultLines(tipIni());
+    };
+    const QStringList lines = simulate(3);
+    ASSERT_EQ(lines.size(), 4);
+    const double fee = tools::readRunParameters(tipIni()).feeInForce();
+    // The cost of each week (third field from the end) is the stake of the 20 rows the
+    // reduction keeps.
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u';');
+        EXPECT_EQ(f.value(f.size() - 3).trimmed(), core::Format(tools::weekCost(20, fee), u"###,##0.00")) << line.toStdString();
+    }
+
+    // Week 6 replayed alone, and by hand: its list loaded into the stored tip, the tip
+    // released and created with the replay's draw, the win evaluation shown.
+    const QStringList week6 = simulate(6);
+    ASSERT_EQ(week6.size(), 1);
+    const std::uint64_t lastDraw = reductions::lastRunSeed();
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    kvtest::FileDialogResponder dialogs;
+    dialogs.answer(g_WETTART_sSpielplanOrdner + backtestListName(2010, 6));
+    w->findChild<tipwindow::FixtureListButton*>()->exchange(11, true);
+    kvtest::click(kvtest::cmdTippBearbeiten(w));
+    reductions::fixNextRunSeed(lastDraw);
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 20);
+    kvtest::click(w->cmdProgrammfunktion(8));
+    widgets::DataGrid* balance = panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
+    tools::WeekResult r;
+    r.year = QStringLiteral("2010");
+    r.week = QStringLiteral("06");
+    r.level = 6;
+    r.favouriteSum = week6[0].split(u';').value(3); // the simulation window shows the lines with it
+    for (int k = 1; k <= 4; ++k) {
+        r.hits.push_back(int(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kTREFFER))));
+        r.winnings.push_back(YV_FUNC_dZahl_Aus_Text(balance->cellText(k, testgrid::kGEWINN)));
+    }
+    r.cost = tools::weekCost(g_TIPP_nAnzTippsGespielt, fee);
+    EXPECT_EQ(week6[0], tools::resultLine(r));
 }
 
 } // namespace
