@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "platform/clock.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
@@ -111,7 +112,7 @@ bool reportWrite(bool ok, const QString& sDatei)
             hint = QStringLiteral("Bitte prüfen Sie den Datenträger und ob die Datei oder ihr Ordner schreibgeschützt ist.");
             break;
         }
-        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(sDatei) + hint,
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(platform::displayPath(sDatei)) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
         // Told once for all the writes of one step (a save writes key after key); the user's
         // next step, once the program is back at rest, is a save of its own and told again.
