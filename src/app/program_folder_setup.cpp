@@ -5,6 +5,7 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "platform/stored_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,10 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
     // Thousands of files may come over before any window shows.
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const platform::FolderFill taken = platform::takeOverFiles(earlier, files, folder);
+    // Settings of the earlier version point into its folder: they now mean the player's folder.
+    // A file not rewritten is still read so (fromStoredPath).
+    if (taken.ok)
+        platform::rewriteEarlierPaths(files, earlier);
     QGuiApplication::restoreOverrideCursor();
     if (!taken.ok) {
         yvMsgBoxText(QStringLiteral("Ihre Dateien aus dem Ordner\r\n") + shown(earlier) +

@@ -398,6 +398,18 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
     return INI_SetString(sSektion, sSchluessel, iniDoubleText(dWert), sDatei);
 }
 
+QString iniGetPath(const QString& sSektion, const QString& sSchluessel, const QString& sDefault, const QString& sDatei)
+{
+    // A stored value by its real names, as the dialogs and proposals show them; the default as given.
+    const QString sWert = INI_FUNC_sGetString(sSektion, sSchluessel, sDefault, sDatei);
+    return sWert == sDefault || sWert.trimmed().isEmpty() ? sWert : platform::resolvePath(platform::fromStoredPath(sWert));
+}
+
+bool iniSetPath(const QString& sSektion, const QString& sSchluessel, const QString& sPfad, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, platform::toStoredFolder(sPfad), sDatei);
+}
+
 bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
