@@ -5,14 +5,18 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "platform/stored_paths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace app {
 
@@ -41,12 +45,17 @@ QString causeOf(int error)
 
 QString shown(const QString& local) { return platform::displayPath(local); }
 
-// The way out when the folder cannot be written: another folder through KELVORA_ORDNER.
+// The way out when the folder cannot be written: another folder through KELVORA_ORDNER. The home
+// is the example only where it can be written and is not the folder that failed.
 QString wayOut()
 {
+    const QString home = QDir::homePath();
+    const bool homeWorks = QFileInfo(home).isDir() && ::access(QFile::encodeName(home).constData(), W_OK) == 0 &&
+                           QDir(home + QStringLiteral("/KelvoraIII")) != QDir(platform::programFolder());
     return QStringLiteral("Geben Sie den Ordner frei (Schreibrechte, Platz) oder wählen Sie mit der\r\n"
-                          "Umgebungsvariablen KELVORA_ORDNER einen Ordner, in den Sie schreiben dürfen,\r\n"
-                          "zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run");
+                          "Umgebungsvariablen KELVORA_ORDNER einen Ordner, in den Sie schreiben dürfen,\r\n") +
+           (homeWorks ? QStringLiteral("zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run")
+                      : QStringLiteral("etwa auf einem anderen Datenträger:  KELVORA_ORDNER=\"/Pfad/zum/Ordner\" make run"));
 }
 
 bool takeOver(const QString& earlier, const QStringList& files, const QString& folder)
@@ -54,6 +63,10 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
     // Thousands of files may come over before any window shows.
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const platform::FolderFill taken = platform::takeOverFiles(earlier, files, folder);
+    // Settings of the earlier version point into its folder: they now mean the player's folder.
+    // A file not rewritten is still read so (fromStoredPath).
+    if (taken.ok)
+        platform::rewriteEarlierPaths(files, earlier);
     QGuiApplication::restoreOverrideCursor();
     if (!taken.ok) {
         yvMsgBoxText(QStringLiteral("Ihre Dateien aus dem Ordner\r\n") + shown(earlier) +

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/utilities.h"
 #include "platform/clock.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/random.h"
@@ -111,7 +112,7 @@ bool reportWrite(bool ok, const QString& sDatei)
             hint = QStringLiteral("Bitte prüfen Sie den Datenträger und ob die Datei oder ihr Ordner schreibgeschützt ist.");
             break;
         }
-        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(sDatei) + hint,
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(platform::displayPath(sDatei)) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
         // Told once for all the writes of one step (a save writes key after key); the user's
         // next step, once the program is back at rest, is a save of its own and told again.
@@ -395,6 +396,18 @@ QString iniDoubleText(double dWert)
 bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei)
 {
     return INI_SetString(sSektion, sSchluessel, iniDoubleText(dWert), sDatei);
+}
+
+QString iniGetPath(const QString& sSektion, const QString& sSchluessel, const QString& sDefault, const QString& sDatei)
+{
+    // A stored value by its real names, as the dialogs and proposals show them; the default as given.
+    const QString sWert = INI_FUNC_sGetString(sSektion, sSchluessel, sDefault, sDatei);
+    return sWert == sDefault || sWert.trimmed().isEmpty() ? sWert : platform::resolvePath(platform::fromStoredPath(sWert));
+}
+
+bool iniSetPath(const QString& sSektion, const QString& sSchluessel, const QString& sPfad, const QString& sDatei)
+{
+    return INI_SetString(sSektion, sSchluessel, platform::toStoredFolder(sPfad), sDatei);
 }
 
 bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei)

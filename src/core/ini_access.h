@@ -71,6 +71,12 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
 // The text INI_SetDouble stores for a value.
 QString iniDoubleText(double dWert);
 
+// A folder or file the player chose: stored in the form platform::toStoredFolder gives (the
+// "<KV3-ORDNER>" form inside the program folder), read as platform::fromStoredPath gives it and
+// resolved to its real names (a missing key gives the default as it is).
+QString iniGetPath(const QString& sSektion, const QString& sSchluessel, const QString& sDefault, const QString& sDatei);
+bool iniSetPath(const QString& sSektion, const QString& sSchluessel, const QString& sPfad, const QString& sDatei);
+
 // Removing a key (the profile write "with no value") and a whole section. An empty
 // QString given to INI_SetString is written as an empty value, it never removes the key.
 bool iniDeleteKey(const QString& sSektion, const QString& sSchluessel, const QString& sDatei);

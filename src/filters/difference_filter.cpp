@@ -109,9 +109,9 @@ void DF_Filterdaten_Schreiben(const QString& sTippDatei)
     const QString ini = INI_FUNC_sIniDatei(sTippDatei);
     IniWriteBatch batch;
     BLOCKFILTER_Eingabewerte_Schreiben(kDfSettings, sTippDatei);
-    QString files = g_DF_sVergleichsdatei[0];
+    QString files = platform::toStoredFolder(g_DF_sVergleichsdatei[0]);
     for (int b = 1; b <= kBlocks; ++b)
-        files += QLatin1Char(';') + g_DF_sVergleichsdatei[b];
+        files += QLatin1Char(';') + platform::toStoredFolder(g_DF_sVergleichsdatei[b]);
     INI_SetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), files, ini);
     INI_SetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), blockListText(g_DF_iTZoderGT), ini);
     BLOCKFILTER_Ergebnisse_Schreiben(kDfResults, sTippDatei);
@@ -133,9 +133,10 @@ void DF_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     readBlockListText(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen TZ oder GT"), empty, ini, 2048), g_DF_iTZoderGT);
     const QStringList files = fields(INI_FUNC_sGetString(kDfSettings, QStringLiteral("Differenzen Tippdatei"), empty, ini, 2048));
     for (int b = 1; b <= kBlocks; ++b) {
-        g_DF_sVergleichsdatei[b] = files[b];
+        // In the form a chosen file has here, so that choosing it again is seen as the same.
+        g_DF_sVergleichsdatei[b] = files[b].isEmpty() ? QString() : platform::normalizedPath(platform::fromStoredPath(files[b])).toUpper();
         if (!files[b].isEmpty())
-            g_DF_sOrdner = platform::folderOf(files[b]);
+            g_DF_sOrdner = platform::folderOf(g_DF_sVergleichsdatei[b]);
     }
     if (!logErgebnisse)
         return;
@@ -246,7 +247,7 @@ bool DF_Vergleichsdatei_Auswählen(const RunContext& oForm, bool& logAbbruch, bo
     if (!folderExists(start))
         start = g_DF_sOrdner;
     if (start.isEmpty())
-        start = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), kKey, g_WETTART_sTippOrdner, g_WETTART_sUserIni, 2048);
+        start = iniGetPath(QStringLiteral("ALLGEMEIN"), kKey, g_WETTART_sTippOrdner, g_WETTART_sUserIni);
     if (!folderExists(start))
         start = g_WETTART_sTippOrdner;
     platform::FileDialogRequest request;
@@ -261,7 +262,7 @@ bool DF_Vergleichsdatei_Auswählen(const RunContext& oForm, bool& logAbbruch, bo
         yvMsgBoxText(QStringLiteral("DF-Pfad leer - sollte eigentlich nicht passieren"), vbOKOnly);
     } else {
         g_DF_sOrdner = folder;
-        INI_SetString(QStringLiteral("ALLGEMEIN"), kKey, folder, g_WETTART_sUserIni);
+        iniSetPath(QStringLiteral("ALLGEMEIN"), kKey, folder, g_WETTART_sUserIni);
     }
     g_DF_sVergleichsdatei[b] = chosen;
     if (g_BLOCKFILTER_iSpielauswahl[kKindDF][b][0] != std::min(g_WETTART_iAnzSpiele, kGames))

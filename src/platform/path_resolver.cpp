@@ -120,6 +120,13 @@ qsizetype folderPrefixLength(const QString& path, const QString& folder)
     return pos == path.size() || path.at(pos) == QLatin1Char('/') ? pos : -1;
 }
 
+// True when both name the same folder, compared as folderPrefixLength compares.
+bool sameFolder(const QString& a, const QString& b)
+{
+    const QString x = QDir::cleanPath(withSlashes(a));
+    return folderPrefixLength(x, QDir::cleanPath(withSlashes(b))) == x.size();
+}
+
 bool lessIgnoringCase(const QString& a, const QString& b)
 {
     const int c = a.compare(b, Qt::CaseInsensitive);
@@ -325,7 +332,42 @@ QString fromStoredPath(const QString& stored)
 {
     if (stored.startsWith(kProgramFolderPlaceholder, Qt::CaseInsensitive))
         return programFolder() + stored.mid(kProgramFolderPlaceholder.size());
-    return stored;
+    const QString moved = placeInProgramFolder(stored);
+    return moved.isEmpty() ? stored : moved;
+}
+
+QString toStoredFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return path;
+    const QString moved = placeInProgramFolder(path);
+    const QString p = moved.isEmpty() ? path : moved;
+    if (folderPrefixLength(normalizedPath(p), programFolder()) < 0)
+        return path;
+    return toStoredPath(p);
+}
+
+QString placeInProgramFolder(const QString& path, const QString& earlier)
+{
+    const QString p = withSlashes(path.trimmed());
+    if (!p.startsWith(QLatin1Char('/')))
+        return {};
+    const QString current = programFolder();
+    if (folderPrefixLength(p, current) >= 0)
+        return {};
+    const QString exe = executableFolder();
+    // The nearest enclosing folder that is an earlier program folder.
+    for (qsizetype end = p.size(); end > 0; end = p.lastIndexOf(QLatin1Char('/'), end - 1)) {
+        const QString folder = p.left(end);
+        if (folder.endsWith(QLatin1Char('/')) || folderPrefixLength(current, folder) >= 0)
+            continue;
+        const bool earlierOne = (!earlier.isEmpty() && sameFolder(folder, earlier)) || sameFolder(folder, exe)
+                                || QFileInfo(resolvePath(folder + QStringLiteral("/INI/KelvoraIII.INI"))).isFile()
+                                || (!QFileInfo::exists(resolvePath(folder)) && sameUpperCased(fileNameOf(folder), QStringLiteral("KelvoraIII")));
+        if (earlierOne)
+            return current + p.mid(end);
+    }
+    return {};
 }
 
 QString displayPath(const QString& path)

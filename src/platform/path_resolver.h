@@ -65,8 +65,22 @@ QStringList listMatchingFiles(const QString& pathPattern);
 QString toStoredPath(const QString& path);
 
 // A stored path with the placeholder replaced by the program folder; the rest is left
-// as stored (the resolver opens it whatever its case).
+// as stored (the resolver opens it whatever its case). An absolute path into an earlier
+// program folder (see placeInProgramFolder) means the same place in this one.
 QString fromStoredPath(const QString& stored);
+
+// The form in which a folder or file the player chose is stored: inside the program folder
+// (or an earlier one) as toStoredPath gives it, so that it follows the folder; outside it the
+// path as chosen, the player's own place. Empty stays empty.
+QString toStoredFolder(const QString& path);
+
+// Settings of earlier versions hold absolute paths into the program folder those versions used:
+// the build's folder beside the executable, or a folder KELVORA_ORDNER named then. For such a
+// path, the same place in the current program folder ('/' separators, a trailing separator
+// kept); empty for any other path. An earlier program folder is `earlier`, the executable's
+// folder, a folder holding INI/KelvoraIII.INI, or a missing folder named KelvoraIII (a build
+// removed since); never one that holds the current program folder.
+QString placeInProgramFolder(const QString& path, const QString& earlier = QString());
 
 // The path as a person reads it: the real path of the entry (its real letter case, the program
 // folder written out, native separators), trailing separator kept; empty stays empty. Only

@@ -104,7 +104,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.save = true;
     request.title = QStringLiteral("PDF schreiben...");
     request.filter = QStringLiteral("*.PDF|*.PDF|");
-    request.startFolder = INI_FUNC_sGetString(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
+    request.startFolder = iniGetPath(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
     // Proposed as it will be stored: the chosen name is taken in upper case.
     request.fileName = core::storedName(core::shownTipName(g_TIPP_sAktTippMitPfad) + QStringLiteral("-Tippliste.PDF"));
     core::checkTypedName(request);
@@ -142,7 +142,7 @@ void DRUCKEN_Tippliste_PDF_Schreiben(QWidget* oForm, const QString& sPdfPfad)
         return;
     }
     const QString sOrdner = platform::folderOf(sPdfPfad);
-    INI_SetString(kPdfSection, kPdfFolderKey, sOrdner, g_MAIN_sProgrammIni);
+    iniSetPath(kPdfSection, kPdfFolderKey, sOrdner, g_MAIN_sProgrammIni);
     const QString sTippDatei = QString(sPdfDatei).remove(QStringLiteral("-TIPPLISTE")).replace(QStringLiteral(".PDF"), QStringLiteral(".TIPP"));
     yvMsgBoxText(QStringLiteral("Für den Tipp '") + sTippDatei + QStringLiteral("' wurde eine Tippliste im Ordner\r\n'") + platform::displayPath(sOrdner)
                      + QStringLiteral("'\r\nim PDF-Format unter dem Namen: '") + sPdfDatei + QStringLiteral("' erstellt."),

@@ -34,21 +34,20 @@ const QString kHinweisTitel = QStringLiteral("Hinweis zu den Stammdaten und Rege
 
 QString noteText()
 {
-    // Lines from index 1 on; a blank line follows lines 7 and 9.
+    // Lines from index 1 on; a blank line follows lines 7 and 8.
+    // Departs from the usual note (an update overwrites changed master data): updates here keep changed files.
     QStringList z{
         QString(),
         QStringLiteral("Die Stammdaten einer Wettart sind normalerweise nicht für die Bearbeitung durch"),
         QStringLiteral("den Anwender vorgesehen. Ergeben sich jedoch Änderungen an der Wettart, bei-"),
         QStringLiteral("spielsweise durch neue Ausschüttungs-Regelungen oder die Erhöhung des Tipprei-"),
         QStringLiteral("henpreises, sind die Eingaben sinnvoll, solange Kelvora hierfür noch kein Update "),
-        QStringLiteral("zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-"),
-        QStringLiteral("der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-"),
-        QStringLiteral("Stammdaten und Regelungen installiert werden.\r\n"),
-        QStringLiteral("Wer das nicht möchte, muss eine Kopie der Datei ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni) +
-            QStringLiteral(", die sich im"),
+        QStringLiteral("zur Verfügung gestellt hat. Ein Kelvora-Update überschreibt Ihre Änderungen nicht:"),
+        QStringLiteral("eine Wettart-Datei, die Sie geändert haben, wird beim Update nicht ersetzt. Ge-"),
+        QStringLiteral("änderte Stammdaten und Regelungen des Updates tragen Sie dann hier selbst ein.\r\n"),
         // The folder as this system writes it, where the file really lies.
-        QStringLiteral("Ordner ") + platform::displayPath(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath()) +
-            QStringLiteral(" befindet, anlegen und nach dem Update zurücksichern.\r\n"),
+        QStringLiteral("Die Datei ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni) + QStringLiteral(" befindet sich im Ordner ") +
+            platform::displayPath(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath()) + QStringLiteral(".\r\n"),
         QStringLiteral("Beim Update nicht überschrieben werden die Anwender bezogenen Einstellungen,"),
         QStringLiteral("die in der Datei ") + YV_FUNC_sDateiname(g_WETTART_sUserIni) +
             QStringLiteral(" gespeichert sind. Darin befinden sich beispiels-"),

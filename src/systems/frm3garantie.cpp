@@ -243,7 +243,7 @@ void frm3Garantie::txtVerzeichnisWechseln_Click()
         return;
     if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
         folder += u'\\';
-    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"), folder, g_WETTART_sUserIni);
+    iniSetPath(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"), folder, g_WETTART_sUserIni);
     Form_Activate();
 }
 
@@ -259,7 +259,7 @@ void frm3Garantie::GARANTIE_Systemliste_Füllen()
 
     std::vector<systems::ListEntry> entries;
     if (kinds[0]) {
-        const QString folder = INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"),
+        const QString folder = iniGetPath(QStringLiteral("ALLGEMEIN"), QStringLiteral("Garantie-Ordner TIPP Einlesen"),
                                                    YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad), g_WETTART_sUserIni);
         entries = systems::fileEntries(0, folder, g_WETTART_iLetzteSpielNr, g_WETTART_iLetzteSpielNr);
     }

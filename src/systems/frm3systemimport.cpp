@@ -39,7 +39,7 @@ const QString kImportSection = QStringLiteral("SYSTEMIMPORT");
 
 QString setting(const char* key, const QString& fallback)
 {
-    return INI_FUNC_sGetString(kImportSection, QString::fromUtf8(key), fallback, g_WETTART_sUserIni);
+    return iniGetPath(kImportSection, QString::fromUtf8(key), fallback, g_WETTART_sUserIni);
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void frm3SystemImport::chooseFolder()
     const int k = int(kind());
     sOrdnerEinlesen[k] = chosen;
     const char* keys[3] = {"Ordner TXT Einlesen", "Ordner CSV Einlesen", "Ordner KSW Einlesen"};
-    INI_SetString(kImportSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
+    iniSetPath(kImportSection, QString::fromLatin1(keys[k]), sOrdnerEinlesen[k], g_WETTART_sUserIni);
     Form_Activate();
 }
 
@@ -586,7 +586,7 @@ void frm3SystemImport::saveOwnSystem()
     if (!path.endsWith(QStringLiteral(".SYSTEM"), Qt::CaseInsensitive))
         path += QStringLiteral(".SYSTEM");
     sOrdnerEigensystemeSpeichern = YV_FUNC_sOrdner(path);
-    INI_SetString(kImportSection, QStringLiteral("Ordner Eigensysteme Speichern"), sOrdnerEigensystemeSpeichern, g_WETTART_sUserIni);
+    iniSetPath(kImportSection, QStringLiteral("Ordner Eigensysteme Speichern"), sOrdnerEigensystemeSpeichern, g_WETTART_sUserIni);
     const QString name = YV_FUNC_sDateiname(path);
     const bool exists = platform::fileExists(path);
     if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein System mit dem Namen: ") + name + QStringLiteral("\r\nSoll er überschrieben werden?"),
@@ -627,7 +627,7 @@ void frm3SystemImport::exportRows(bool comma)
         return;
     path.replace(ext.toUpper(), ext);
     folder = YV_FUNC_sOrdner(path);
-    INI_SetString(kImportSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
+    iniSetPath(kImportSection, comma ? QStringLiteral("Ordner CSV Speichern") : QStringLiteral("Ordner TXT Speichern"), folder, g_WETTART_sUserIni);
     if (systems::exportSystemRows(importTable_->signs(), iAnzWege, path, comma))
         logGespeichert = true;
 }

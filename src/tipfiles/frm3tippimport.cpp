@@ -173,7 +173,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
             return;
         const bool txt = optTippArt_(0)->isChecked();
         (txt ? m_sOrdnerTxtEinlesen_ : m_sOrdnerCsvEinlesen_) = withSeparator(chosen);
-        INI_SetString(kAllgemein, txt ? QStringLiteral("Import-Ordner TXT Einlesen") : QStringLiteral("Import-Ordner CSV Einlesen"),
+        iniSetPath(kAllgemein, txt ? QStringLiteral("Import-Ordner TXT Einlesen") : QStringLiteral("Import-Ordner CSV Einlesen"),
                       withSeparator(chosen), g_WETTART_sUserIni);
         activate();
     });
@@ -218,7 +218,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
 
     // Load: folders, both tables empty.
     const QString tips = g_WETTART_sTippOrdner;
-    auto folderOf = [](const QString& key, const QString& def) { return INI_FUNC_sGetString(kAllgemein, key, def, g_WETTART_sUserIni); };
+    auto folderOf = [](const QString& key, const QString& def) { return iniGetPath(kAllgemein, key, def, g_WETTART_sUserIni); };
     m_sOrdnerTxtEinlesen_ = folderOf(QStringLiteral("Import-Ordner TXT Einlesen"), tips);
     m_sOrdnerCsvEinlesen_ = folderOf(QStringLiteral("Import-Ordner CSV Einlesen"), m_sOrdnerTxtEinlesen_);
     m_sOrdnerTippSpeichern_ = folderOf(QStringLiteral("Import-Ordner KV3 speichern"), tips);
@@ -528,7 +528,7 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
             return;
         }
         m_sOrdnerTippSpeichern_ = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
-        INI_SetString(kAllgemein, QStringLiteral("Import-Ordner KV3 Speichern"), m_sOrdnerTippSpeichern_, g_WETTART_sUserIni);
+        iniSetPath(kAllgemein, QStringLiteral("Import-Ordner KV3 Speichern"), m_sOrdnerTippSpeichern_, g_WETTART_sUserIni);
         const bool exists = platform::fileExists(g_TIPP_sAktTippMitPfad);
         if (exists && yvMsgBoxText(QStringLiteral("Es existiert bereits ein Tipp mit dem Namen: ") + g_TIPP_sAktTippOhnePfad +
                                        QStringLiteral("\r\nSoll er überschrieben werden?"),
@@ -569,7 +569,7 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
         }
         path.replace(csv ? QStringLiteral(".CSV") : QStringLiteral(".TXT"), csv ? QStringLiteral(".csv") : QStringLiteral(".txt"));
         folder = YV_FUNC_sOrdner(path);
-        INI_SetString(kAllgemein, csv ? QStringLiteral("Import-Ordner CSV Speichern") : QStringLiteral("Import-Ordner TXT Speichern"), folder,
+        iniSetPath(kAllgemein, csv ? QStringLiteral("Import-Ordner CSV Speichern") : QStringLiteral("Import-Ordner TXT Speichern"), folder,
                       g_WETTART_sUserIni);
         g_TIPP_nAnzTippsGespielt = tables_.import.count();
         TIPPDATEI_Tippreihen_Exportieren(path, sKey);

@@ -886,6 +886,25 @@ void PrintTo(const Target& t, std::ostream* os)
     *os << testName(t).toStdString();
 }
 
+// Lines of the settings files below `folder` that name it absolutely: a path stored so would
+// not follow the folder (paths inside it are stored in the "<KV3-ORDNER>" form).
+QStringList absolutePathsInSettings(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, {QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\n');
+        for (const QString& line : lines)
+            if (QString(line).replace(u'\\', u'/').contains(folder, Qt::CaseInsensitive))
+                found << QStringLiteral("absolute path in %1: %2").arg(QDir(folder).relativeFilePath(path), line.trimmed());
+    }
+    return found;
+}
+
 class RobotFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -937,6 +956,7 @@ protected:
             for (const auto& [handler, text] : robot->slowHandlers())
                 findings << text;
         }
+        findings << absolutePathsInSettings(folder_->path());
         EXPECT_TRUE(findings.isEmpty()) << findings.join(u'\n').toStdString() << "\n" << robot->replay().toStdString();
     }
 

@@ -284,7 +284,24 @@ TEST_F(IniAccess, FailedWriteIsToldOnceAndReported)
     EXPECT_FALSE(INI_SetString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), missing));
     EXPECT_FALSE(INI_SetInteger(QStringLiteral("S"), QStringLiteral("k"), 1, missing));
     EXPECT_EQ(boxes.count(), 1);
-    EXPECT_TRUE(boxes.last().text.contains(missing));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("'") + folder.file(QStringLiteral("FEHLT/X.INI")) + QStringLiteral("'")))
+        << boxes.last().text.toStdString();
+}
+
+// The box names the file as a person finds it: its real name in its real folder, with the
+// system's separators, however the program spelled the path.
+TEST_F(IniAccess, AFailedWriteNamesTheRealPath)
+{
+    put(QStringLiteral("[W]\r\nk=1\r\n"));
+    platform::setFileFaultForTest([](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? ENOSPC : 0; });
+    boxes.expect(QStringLiteral("konnte nicht geschrieben werden"));
+    const bool written = INI_SetString(QStringLiteral("W"), QStringLiteral("k"), QStringLiteral("2"), file);
+    platform::setFileFaultForTest({});
+    EXPECT_FALSE(written);
+    const QString text = boxes.last().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("'") + folder.file(QStringLiteral("INI/Test.INI")) + QStringLiteral("'"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u'\\')) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nicht genug Platz"))) << text.toStdString();
 }
 
 TEST_F(IniAccess, BufferSizeNeverCutsAValue)
@@ -342,7 +359,7 @@ TEST_F(IniAccess, FailedBatchIsToldOnceAndNeverReportedAsSuccess)
         EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("m"), QStringLiteral("-"), file), QStringLiteral("-"));
     }
     EXPECT_EQ(boxes.count(), 1); // once per file, as for single writes
-    EXPECT_TRUE(boxes.last().text.contains(file));
+    EXPECT_TRUE(boxes.last().text.contains(folder.path() + QStringLiteral("/INI/"))) << boxes.last().text.toStdString();
     EXPECT_EQ(stored(), QStringLiteral("[W]\r\nk=1\r\n"));
     // A batch that reaches the disk clears the failure: the next one is told again.
     {

@@ -396,9 +396,10 @@ TEST_F(Middle, DifferenceFileChoiceThroughTheDialog)
     EXPECT_EQ(g_DF_sVergleichsdatei[2], file);
     const QString dfFolder = file.left(file.size() - int(QStringLiteral("VERGLEICH.TXT").size()));
     EXPECT_EQ(g_DF_sOrdner, dfFolder);
+    // Stored so that it follows the program folder.
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("DF-Ordner TXT Einlesen"), QString(),
                                   g_WETTART_sUserIni, 2048),
-              dfFolder);
+              QStringLiteral("<KV3-ORDNER>\\DF\\"));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[kKindDF][2][0], 13);
     EXPECT_EQ(g_BLOCKFILTER_sMinimum[kKindDF][2][14], QStringLiteral("1"));
 
@@ -611,6 +612,9 @@ TEST_F(Middle, SectionsRoundTripByteForByte)
     EXPECT_TRUE(first.contains("Differenzen TZ oder GT=;1;0;"));
     EXPECT_TRUE(first.contains("Wahrscheinlichkeits-Filter MIN=0,5\r\n"));
     EXPECT_EQ(first.count("Filterbereich Opt "), 43);
+    // The comparison file in the program folder is stored so that it follows the folder.
+    EXPECT_TRUE(first.contains("Differenzen Tippdatei=;<KV3-ORDNER>\\DF\\VERGLEICH.TXT;;")) << first.toStdString();
+    EXPECT_FALSE(first.toUpper().contains(folder.path().toUpper().toUtf8()));
 
     clearMiddle();
     STRUKTUR_Initialisieren();
@@ -618,6 +622,7 @@ TEST_F(Middle, SectionsRoundTripByteForByte)
     DF_Filterdaten_Einlesen(tip1, true);
     WQ_Filterdaten_Einlesen(tip1, true);
     STRUKTUR_Daten_Einlesen(tip1);
+    EXPECT_EQ(g_DF_sVergleichsdatei[1], folder.file(QStringLiteral("DF/VERGLEICH.TXT")).toUpper());
     EXPECT_EQ(g_SQ_iSequenzAuswahl[1][3][8], 1);
     EXPECT_EQ(g_DF_nAnalyseEntfernbarMax[1][3], 17);
     writeAll(tip2);

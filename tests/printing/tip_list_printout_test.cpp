@@ -159,11 +159,11 @@ TEST_F(TipListPrintout, PdfIsProposedWrittenInUpperCaseAndReported)
     const QString written = folder.file(QStringLiteral("TIPPS/DE13/WOCHE11-TIPPLISTE.PDF"));
     ASSERT_TRUE(QFile::exists(written));
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("TIPPS/DE13/woche11-tippliste.pdf"))));
-    const QString upperTips = tips.toUpper();
     EXPECT_EQ(boxes.last().text, QStringLiteral("Für den Tipp 'WOCHE11.TIPP' wurde eine Tippliste im Ordner\r\n'") + tips
                                      + QStringLiteral("'\r\nim PDF-Format unter dem Namen: 'WOCHE11-TIPPLISTE.PDF' erstellt."));
+    // Stored so that it follows the program folder.
     EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("TIPPSCHEIN-DRUCK"), QStringLiteral("Speicherort PDF-Tippliste"), QString(), g_MAIN_sProgrammIni),
-              upperTips);
+              QStringLiteral("<KV3-ORDNER>\\TIPPS\\DE13\\"));
     EXPECT_EQ(pdfInfo(written, QStringLiteral("Title")), written); // what a person reads: the real path
     EXPECT_EQ(pdfInfo(written, QStringLiteral("Author")), QStringLiteral("Marvento"));
     EXPECT_EQ(pdfInfo(written, QStringLiteral("Subject")), QStringLiteral("PDF-Dateien erstellen"));
@@ -203,11 +203,11 @@ TEST_F(TipListPrintout, PdfIsProposedWrittenInUpperCaseAndReported)
     EXPECT_LT(rule.captured(2).toDouble(), 61) << "baseline within the text box";
     EXPECT_GT(rule.captured(3).toDouble(), 61);
 
-    // The next dialog starts in the folder used last.
+    // The next dialog starts in the folder used last, by its real names.
     FileDialogResponder again;
     again.cancel();
     DRUCKEN_Tippliste_Als_PDF_Speichern(nullptr);
-    EXPECT_EQ(again.requests()[0].startFolder, upperTips);
+    EXPECT_EQ(again.requests()[0].startFolder, tips);
 }
 
 TEST_F(TipListPrintout, PdfIsNotWrittenOverAFileWithoutYesNorIntoAFileInUse)

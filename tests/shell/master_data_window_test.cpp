@@ -60,11 +60,14 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     auto w = oeffnen(boxes);
     EXPECT_EQ(w->windowTitle().contains(QStringLiteral("Stammdaten WETTART-DE13.INI")), true);
     EXPECT_TRUE(boxes.saw(QStringLiteral("Die Stammdaten einer Wettart sind")));
-    EXPECT_TRUE(boxes.saw(QStringLiteral("werden.\r\n\r\nWer das nicht möchte, muss eine Kopie der Datei WETTART-DE13.INI, die sich im")));
+    // An update keeps a changed bet-type file: the note promises no loss and asks for no copy.
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Ein Kelvora-Update überschreibt Ihre Änderungen nicht")));
+    EXPECT_FALSE(boxes.saw(QStringLiteral("verloren")));
+    EXPECT_FALSE(boxes.saw(QStringLiteral("zurücksichern")));
     // the folder as the system writes it, where the file lies
     const QString iniFolder = QDir::toNativeSeparators(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath());
     EXPECT_TRUE(QFileInfo(iniFolder).isDir());
-    EXPECT_TRUE(boxes.saw(QStringLiteral("Ordner ") + iniFolder + QStringLiteral(" befindet, anlegen")));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("ein.\r\n\r\nDie Datei WETTART-DE13.INI befindet sich im Ordner ") + iniFolder + QStringLiteral(".\r\n\r\n")));
     EXPECT_TRUE(w->generalFrame()->lblInfoSpieltage()->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
     EXPECT_EQ(w->ruleFrame()->txtBeginnJJJJ()->text(), QStringLiteral("2020"));
     EXPECT_TRUE(w->overviewFrame()->cmdRegelungLöschen()->isEnabled());

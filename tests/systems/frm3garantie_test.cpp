@@ -350,8 +350,7 @@ TEST_F(GuaranteeWindow, TipsFolderChooserStoresTheFolderAndListsIt)
     ASSERT_EQ(dialogs.requests().size(), 2u);
     EXPECT_TRUE(dialogs.requests()[0].folder);
     EXPECT_EQ(dialogs.requests()[0].title, "Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
-    EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "", g_WETTART_sUserIni),
-              folder.path() + "/EIGEN\\");
+    EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "", g_WETTART_sUserIni), "<KV3-ORDNER>\\EIGEN\\");
     EXPECT_EQ(gridSystemDateien(w)->gridRowCount(), 0); // no tips there
     w.optSystemOderTipp_Click(1);
     EXPECT_FALSE(txtVerzeichnisWechseln(w)->isVisible());

@@ -205,7 +205,8 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
     EXPECT_FALSE(folder.exists("EigenSysteme/KURZ.KSW"));
     EXPECT_EQ(gridTextdateien(*w)->gridRowCount(), 0);
 
-    // Another folder for the kind: its files are listed, the folder is stored.
+    // Another folder for the kind: its files are listed, the folder is stored so that it follows
+    // the program folder.
     folder.writeText("WEITERE/NOCH.KSW", "1D2\n");
     {
         kvtest::FileDialogResponder dialogs;
@@ -213,7 +214,7 @@ TEST(SystemImportWindow, FilesOfTheChosenWaysAreListedAndRead)
         kvtest::click(cmdVerzeichnisWechseln(*w));
         EXPECT_TRUE(dialogs.requests()[0].folder);
     }
-    EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), folder.path() + "/WEITERE\\");
+    EXPECT_EQ(INI_FUNC_sGetString("SYSTEMIMPORT", "Ordner KSW Einlesen", "", g_WETTART_sUserIni), "<KV3-ORDNER>\\WEITERE\\");
     ASSERT_EQ(gridTextdateien(*w)->gridRowCount(), 1);
     EXPECT_EQ(gridTextdateien(*w)->cellText(1, systems::columns::kTextdatei), "NOCH");
 }

@@ -1,0 +1,220 @@
+// An earlier version stored absolute folders into its own folder (the build's). After the takeover
+// every dialog starts, and every save lands, in the player's folder, and nothing is lost when the
+// build goes.
+#include "app/program_folder_setup.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
+#include "platform/file_dialog.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
+#include "support/file_dialog_responder.h"
+#include "support/message_box_responder.h"
+#include "support/program_folder_fixture.h"
+#include "support/program_start.h"
+#include "support/system_window_controls.h"
+#include "support/ui_helpers.h"
+#include "shell/frm3main.h"
+#include "systems/frm3systemimport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The keys of folders the program keeps in a bet type's user settings and in its own settings.
+struct FolderKey {
+    const char* file; // below the program folder
+    const char* section;
+    const char* key;
+    const char* place; // below the earlier folder
+};
+const FolderKey kFolderKeys[] = {
+    {"INI/USER-DE13.INI", "SYSTEMIMPORT", "Ordner Eigensysteme Speichern", "EigenSysteme/"},
+    {"INI/USER-DE13.INI", "SYSTEMIMPORT", "Ordner TXT Einlesen", "EigenSysteme/Text/"},
+    {"INI/USER-DE13.INI", "SYSTEMIMPORT", "Ordner CSV Speichern", "EigenSysteme/"},
+    {"INI/USER-DE13.INI", "ALLGEMEIN", "Import-Ordner TXT Einlesen", "TIPPS/IMPORT/"},
+    {"INI/USER-DE13.INI", "ALLGEMEIN", "Import-Ordner KV3 Speichern", "TIPPS/DE13/"},
+    {"INI/USER-DE13.INI", "ALLGEMEIN", "Garantie-Ordner TIPP Einlesen", "TIPPS/DE13/"},
+    {"INI/USER-DE13.INI", "ALLGEMEIN", "DF-Ordner TXT Einlesen", "TIPPS/DE13/"},
+    {"INI/KelvoraIII.INI", "PDF", "Speicherort PDF-Tippliste", "TIPPS/DE13/"},
+};
+
+class EarlierSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(shipped());
+        ASSERT_TRUE(kvtest::copyFolder(QStringLiteral(KV_DATA_DIR), shipped()));
+        write(exeFolder() + QStringLiteral("/KelvoraIII"), "\x7f" "ELF");
+    }
+    void TearDown() override { kvtest::installFileDialogGuard(); }
+
+    QString exeFolder() const { return build.path() + QStringLiteral("/KelvoraIII"); }
+    QString shipped() const { return exeFolder() + QStringLiteral("/Auslieferung"); }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(bytes);
+    }
+    // The settings an earlier user left in the build folder: every folder key absolute into it,
+    // some in the upper case the program stores, and an own system already made.
+    void earlierUser()
+    {
+        QByteArray user = "[Prognose]\r\nKracher=75\r\n";
+        for (const char* section : {"SYSTEMIMPORT", "ALLGEMEIN"}) {
+            user += QByteArray("[") + section + "]\r\n";
+            for (const FolderKey& k : kFolderKeys) {
+                if (QLatin1String(k.file) != QLatin1String("INI/USER-DE13.INI") || qstrcmp(k.section, section) != 0)
+                    continue;
+                const QString path = exeFolder() + u'/' + QString::fromLatin1(k.place);
+                user += QByteArray(k.key) + '=' + (k.key[0] == 'I' ? path.toUpper() : path).toUtf8() + "\r\n";
+            }
+        }
+        write(exeFolder() + QStringLiteral("/INI/USER-DE13.INI"), user);
+        write(exeFolder() + QStringLiteral("/INI/KelvoraIII.INI"),
+              "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n[PDF]\r\nSpeicherort PDF-Tippliste="
+                  + (exeFolder() + QStringLiteral("/TIPPS/DE13/")).toUtf8() + "\r\n");
+        write(exeFolder() + QStringLiteral("/EigenSysteme/ALT.SYSTEM"), "alt");
+    }
+    void takeOver()
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        ASSERT_TRUE(app::prepareProgramFolder(shipped(), exeFolder()));
+    }
+    // "Systeme" > "Eigensysteme erstellen": rows typed, then "System speichern" under `name` in the
+    // folder the dialog starts in, as a person saves. The start folder.
+    QString saveOwnSystem(kvtest::StartedProgram& program, const QString& name)
+    {
+        using namespace systemcontrols;
+        frm3Main* main = program.mainWindow();
+        int item = 0;
+        for (int i = 1; i <= 10 && !item; ++i)
+            if (QAction* a = main->menuEntry(6, i); a && a->text().contains(QStringLiteral("Eigensysteme erstellen")))
+                item = i;
+        program.chooseMenu(6, item);
+        auto* w = kvtest::shownWindow<frm3SystemImport>();
+        if (!w) {
+            ADD_FAILURE() << "no window frm3SystemImport";
+            return {};
+        }
+        txtAnzWege(*w)->setValue(2);
+        kvtest::click(optTippArt(*w, 3));
+        txtVorschauDateiInhalt(*w)->setPlainText(QStringLiteral("10\r\n02\r\n11\r\n"));
+        kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbOK);
+            kvtest::click(cmdVorschauNachImportÜbertragen(*w));
+        }
+        QString start;
+        platform::setFileDialogResponder([&](const platform::FileDialogRequest& r) {
+            start = r.startFolder;
+            return platform::resolvePath(r.startFolder) + u'/' + name;
+        });
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Speicherung erfolgreich"));
+        kvtest::click(cmdImportSystemSpeichern(*w));
+        kvtest::installFileDialogGuard();
+        w->close();
+        kvtest::deleteWindows(QStringLiteral("frm3SystemImport"));
+        return start;
+    }
+    bool inPlayersFolder(const QString& path) const
+    {
+        return QDir::cleanPath(platform::resolvePath(path)).startsWith(folder.path() + u'/');
+    }
+
+    QTemporaryDir build;
+    kvtest::TempProgramFolder folder{false};
+};
+
+} // namespace
+
+// After the takeover no settings file names the build folder; every folder key the windows read
+// means its place in the player's folder, whether the takeover rewrote it or it is still absolute
+// (a file the takeover did not reach); a new own system goes there and outlives `make clean`.
+TEST_F(EarlierSettings, EveryStoredFolderLeadsIntoThePlayersFolderAfterTheTakeover)
+{
+    earlierUser();
+    takeOver();
+    for (const char* rel : {"INI/USER-DE13.INI", "INI/KelvoraIII.INI"}) {
+        const QByteArray bytes = folder.readFile(QString::fromLatin1(rel));
+        EXPECT_FALSE(bytes.toUpper().contains(exeFolder().toUtf8().toUpper())) << rel << "\n" << bytes.toStdString();
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("EigenSysteme/ALT.SYSTEM")), QByteArray("alt"));
+
+    for (bool rewritten : {true, false}) {
+        SCOPED_TRACE(rewritten ? "rewritten by the takeover" : "still absolute when read");
+        if (!rewritten) {
+            QFile::remove(folder.file(QStringLiteral("INI/USER-DE13.INI")));
+            ASSERT_TRUE(QFile::copy(exeFolder() + QStringLiteral("/INI/USER-DE13.INI"), folder.file(QStringLiteral("INI/USER-DE13.INI"))));
+        }
+        for (const FolderKey& k : kFolderKeys) {
+            if (!rewritten && QLatin1String(k.file) != QLatin1String("INI/USER-DE13.INI"))
+                continue;
+            const QString read = iniGetPath(QString::fromLatin1(k.section), QString::fromLatin1(k.key), QString(),
+                                            folder.file(QString::fromLatin1(k.file)));
+            // A folder not there (nothing in it came over) keeps the stored case.
+            const QString meant = folder.path() + u'/' + QString::fromLatin1(k.place);
+            EXPECT_EQ(platform::resolvePath(read).compare(platform::resolvePath(meant), Qt::CaseInsensitive), 0)
+                << k.key << ": " << read.toStdString();
+        }
+
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        const QString start = saveOwnSystem(program, rewritten ? QStringLiteral("NEU1.SYSTEM") : QStringLiteral("NEU2.SYSTEM"));
+        EXPECT_TRUE(inPlayersFolder(start)) << start.toStdString();
+        const QStringList mine = platform::listEntries(g_SYSTEM_sEigenOrdner, QStringLiteral("*.SYSTEM"));
+        EXPECT_EQ(mine.size(), rewritten ? 2 : 3) << mine.join(u',').toStdString();
+        EXPECT_EQ(platform::listEntries(exeFolder() + QStringLiteral("/EigenSysteme"), QStringLiteral("*.SYSTEM")),
+                  QStringList{QStringLiteral("ALT.SYSTEM")});
+        EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SYSTEMIMPORT"), QStringLiteral("Ordner Eigensysteme Speichern"), QString(),
+                                      folder.file(QStringLiteral("INI/USER-DE13.INI"))),
+                  QStringLiteral("<KV3-ORDNER>\\EIGENSYSTEME\\"));
+    }
+
+    ASSERT_TRUE(QDir(build.path()).removeRecursively()); // make clean
+    EXPECT_EQ(platform::listEntries(folder.file(QStringLiteral("EigenSysteme")), QStringLiteral("*.SYSTEM")).size(), 3);
+}
+
+// The way out a folder box proposes works: the home is the example only where it can be written
+// and is not itself the folder that failed.
+TEST_F(EarlierSettings, TheFolderBoxProposesAFolderThatCanBeWritten)
+{
+    const QByteArray home = qgetenv("HOME");
+    QTemporaryDir homes;
+    write(homes.path() + QStringLiteral("/kein-ordner"), "x");
+    write(homes.path() + QStringLiteral("/heim/KelvoraIII"), "x");
+    write(homes.path() + QStringLiteral("/blockiert"), "x");
+    struct Case { const char* name; QString home; QString folder; bool homeProposed; };
+    const Case cases[] = {
+        {"a home that can be written", homes.path(), homes.path() + QStringLiteral("/blockiert/KelvoraIII"), true},
+        {"a home that is no folder", homes.path() + QStringLiteral("/kein-ordner"), homes.path() + QStringLiteral("/blockiert/KelvoraIII"), false},
+        {"the folder in the home failed", homes.path() + QStringLiteral("/heim"), homes.path() + QStringLiteral("/heim/KelvoraIII"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("HOME", c.home.toUtf8());
+        platform::setProgramFolder(c.folder);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        EXPECT_FALSE(app::prepareProgramFolder(shipped(), QString()));
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("KELVORA_ORDNER="))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("$HOME")), c.homeProposed) << text.toStdString();
+    }
+    qputenv("HOME", home);
+    platform::setProgramFolder(QString());
+}
