@@ -78,9 +78,7 @@ QString prognosisInfoText(int option)
         QStringLiteral("macherquoten. Prognosen sind ein geeignetes Hilfsmittel für den Tipper, um aufgrund"),
         QStringLiteral("diesen Daten seinen persönlichen Tipp-Plan für die jew. Veranstaltung aufzustellen."),
         QString(),
-        // Names the part as its caption reads, where "Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis'
-        // auf Wunsch" names a part no button or window of the program is called.
-        QStringLiteral("Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan Tipp-Basis' auf Wunsch"),
+        QStringLiteral("Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis' auf Wunsch"),
         QStringLiteral("auf den Tipp-Plan eines Tipps übertragen werden. In allen anderen Programmteilen"),
         QStringLiteral("(so wie hier) ist diese Übertragung nicht möglich, aber die Prognosen können zur"),
         QStringLiteral("Info angezeigt werden."),

@@ -662,13 +662,14 @@ void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
 
 void frm3Main::MAIN_Release_Informationen_Anzeigen()
 {
-    const QString sDatei = platform::programFolder() + QStringLiteral("\\Dokumente\\KelvoraIII-History.htm");
+    const QString sOrdner = platform::programFolder() + QStringLiteral("\\Dokumente");
+    const QString sDatei = sOrdner + QStringLiteral("\\KelvoraIII-History.htm");
     if (platform::fileExists(sDatei)) {
         surface_->showReleaseInformation(sDatei);
         return;
     }
     surface_->setLogoVisible(false);
-    QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."),
+    QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '") + platform::displayPath(sOrdner) + QStringLiteral("' fehlt."),
                   QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
                   QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Datei nicht vorhanden"));
