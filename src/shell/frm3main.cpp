@@ -681,7 +681,7 @@ void frm3Main::MAIN_Update_Starten()
     // The program fetches and starts no update program: the entry tells which version is
     // installed where, and how a new one comes. So neither "Die Datei 'update.exe' ist nicht in
     // Ihrem Kelvora-Ordner" ... nor "Der sicherste Weg, um ein Update von KelvoraIII zu installieren
-    // ist, wenn" ... is shown, and nothing runs "<program folder>\update.exe" as "RunAs".
+    // ist, wenn" ... is shown, and nothing runs the program folder's "update.exe" as "RunAs".
     showLogo(false);
     QStringList z{QString(),
                   QStringLiteral("Installiert ist KelvoraIII in der Version ") + g_MAIN_sProgrammVersion,
