@@ -78,7 +78,9 @@ QString prognosisInfoText(int option)
         QStringLiteral("macherquoten. Prognosen sind ein geeignetes Hilfsmittel für den Tipper, um aufgrund"),
         QStringLiteral("diesen Daten seinen persönlichen Tipp-Plan für die jew. Veranstaltung aufzustellen."),
         QString(),
-        QStringLiteral("Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis' auf Wunsch"),
+        // "Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis' auf Wunsch": no caption reads so;
+        // the part is named as its button reads, as in the question before all filter settings are deleted.
+        QStringLiteral("Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan Tipp-Basis' auf Wunsch"),
         QStringLiteral("auf den Tipp-Plan eines Tipps übertragen werden. In allen anderen Programmteilen"),
         QStringLiteral("(so wie hier) ist diese Übertragung nicht möglich, aber die Prognosen können zur"),
         QStringLiteral("Info angezeigt werden."),
