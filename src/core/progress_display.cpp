@@ -75,12 +75,14 @@ QPushButton* waitNotice()
 
 } // namespace
 
-void setWaitNoticeCaption(const QString& caption)
+void setWaitNoticeCaption(const QString& caption, int image)
 {
     QPushButton* notice = waitNotice();
     if (!notice)
         return;
     notice->setText(caption);
+    if (image != 0)
+        setImage(notice, image);
     notice->setVisible(true);
     notice->raise();
     QCoreApplication::processEvents();

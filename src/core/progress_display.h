@@ -21,8 +21,9 @@ void ANZEIGE_Formular_Sperren(QWidget* frm, bool logEntsperren);
 
 namespace core {
 
-// Gives the main window's wait notice a caption of its own and shows it.
-void setWaitNoticeCaption(const QString& caption);
+// Gives the main window's wait notice a caption of its own (and, when not 0, a built-in image)
+// and shows it.
+void setWaitNoticeCaption(const QString& caption, int image = 0);
 
 // Step of a bar advanced in twelfths: the whole part of (maximum / 12 + 0.99999).
 int twelfthStep(int maximum);

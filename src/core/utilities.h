@@ -47,6 +47,7 @@ InputState captureInputState(QWidget* frm);
 // Year and ISO week as six digits: 31.12.2024 gives "202501", 01.01.2021 gives "202053".
 QString YV_FUNC_sJahrWoche(const QDate& dt);
 // "JJJJ-WW" found in a text: "12/2023" gives "2023-12"; a file name holding "2023-15" gives "2023-15".
+// "WW/JJJJ" names the form of such an input, not a text that is shown.
 QString YV_FUNC_sJJJJ_WW_Aus_Text(const QString& sText);
 
 // Number 1..16 of a federal state's name (any case), 1 when unknown, 0 for bet types that are not German.

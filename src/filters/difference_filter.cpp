@@ -41,6 +41,12 @@ bool hasCondition(int b) { return blockCondition(kKindDF, b, kDfRow); }
 
 bool folderExists(const QString& folder) { return !folder.isEmpty() && platform::folderExists(folder); }
 
+// The rows of a comparison file: its lines, the last one counted also without a line end.
+qsizetype comparisonLines(const QByteArray& text)
+{
+    return text.count('\n') + qsizetype(!text.isEmpty() && !text.endsWith('\n'));
+}
+
 // A new comparison file compares over every game of the bet type.
 void selectAllGames(int b)
 {
@@ -533,29 +539,31 @@ void DF_Filterung_Durchführen(const RunContext& oForm)
         return true;
     };
     auto runBlock = [](const RunContext& w, int a) {
-        df::ComparisonRows rows;
-        // One hint for every mode, not "Diff-Datei einlesen...." for the quick ones: the mode is chosen after the file is read.
-        w.progress().setHintColoured(QStringLiteral("Diff.-Datei einlesen...."), 255);
-        if (!readComparisonFile(g_DF_sVergleichsdatei[a], g_WETTART_iAnzSpiele, rows, false)) {
-            yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
-            return true;
-        }
+        // The quick mode is offered before the rows are taken in, so that their hint names the run they are read for.
+        const std::optional<QByteArray> bytes = platform::readWholeFile(platform::resolvePath(g_DF_sVergleichsdatei[a]));
         const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow], 0);
-        if (!g_DF_logSchnellmodus && rows.rows() >= 1000 && max > 0
+        if (!g_DF_logSchnellmodus && bytes && comparisonLines(*bytes) >= 1000 && max > 0
             && yvMsgBoxText(QStringLiteral("Schnellmodus einschalten?"), vbYesNo, QStringLiteral("Differenzen-Filter")) == vbYes) {
             g_DF_logSchnellmodus = 1;
             INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Differenzenfilter Schnellmodus"), QStringLiteral("1"),
                           g_MAIN_sProgrammIni);
         }
         const bool negated = g_BLOCKFILTER_iNegierung[kKindDF][a] == 1;
-        if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0")
-            && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0"))
-            g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].clear();
         // Quick mode with a small minimum alone takes the Brevalon run: the minimum over all matches.
         const int min = boundValue(g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow], 0);
         const bool brevalon = g_DF_logSchnellmodus && !negated && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].isEmpty()
                               && min >= 0 && min <= 6;
         const bool quick = negated || g_DF_logSchnellmodus;
+        w.progress().setHintColoured(quick ? QStringLiteral("Diff-Datei einlesen....") : QStringLiteral("Diff.-Datei einlesen...."), 255);
+        df::ComparisonRows rows;
+        QString error;
+        if (!bytes || !df::parseComparisonText(*bytes, g_WETTART_iAnzSpiele, rows, error)) {
+            yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
+            return true;
+        }
+        if (negated && g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0")
+            && g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow].trimmed() == QLatin1String("0"))
+            g_BLOCKFILTER_sMinimum[kKindDF][a][kDfRow].clear();
         if (quick)
             w.frame().setDifferenceModeCaption(brevalon ? QStringLiteral("Brevalonmodus") : QStringLiteral("Schnellmodus"));
         const bool done = differenceBlock(w, a, rows, quick, brevalon);

@@ -388,7 +388,9 @@ void TIPP_Alle_Filtereinstellungen_Löschen(const RunContext& oForm)
 {
     QString lines[5] = {QString(),
                         QStringLiteral("Alle Filter-Einstellungen incl. der jew. ausgewählten Spiele können komplett zurück-"),
-                        QStringLiteral("gesetzt werden. Danach wird zum Programmteil Tipp-Plan/Tipp-Basis gewechselt.\r\n"),
+                        // "gesetzt werden. Danach wird zum Programmteil Tipp-Plan/Tipp-Basis gewechselt.": no caption
+                        // reads so; the part is named as its button reads, as in the information on the prognoses.
+                        QStringLiteral("gesetzt werden. Danach wird zum Programmteil Tipp-Plan Tipp-Basis gewechselt.\r\n"),
                         QStringLiteral("Sollen alle Filter-Einstellungen gelöscht werden?")};
     if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 3), vbYesNo | vbDefaultButton2,
                      QStringLiteral("Komplett-Löschung aller Filter-Einstellungen")) != vbYes)

@@ -115,7 +115,8 @@ ProbabilityAnalysisGrids::ProbabilityAnalysisGrids(QWidget* parent) : QWidget(pa
     }
     widgets::setTag(gridWahrscheinlichkeitsFilter_, QStringLiteral("3,Analyse p-Werte d. Tipps"));
     widgets::setTag(gridQuotenfilter_, QStringLiteral("3,Analyse Quoten des Tipps"));
-    // A double-click writes no "\pwerte.txt" or "\quoten.xls" into the program folder unasked: the export menu asks where.
+    // A double-click on a grid has the tip window write it at once, unasked and over the last one, into "\pwerte.txt" or
+    // "\quoten.xls" of the program folder (tableDoubleClicked).
 }
 
 AnalysisTable ProbabilityAnalysisGrids::classTable(bool odds) const

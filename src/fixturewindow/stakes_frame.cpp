@@ -123,6 +123,9 @@ StakesFrame::StakesFrame(QWidget* parent) : QGroupBox(parent)
         grid->addWidget(new QLabel(QStringLiteral("JP %1. Rang:").arg(n), this), row, 0);
         auto* jp = moneyBox(this, QStringLiteral("txtJPVorwoche_%1").arg(n));
         auto* hits = moneyBox(this, QStringLiteral("txtAnzRichtigeSU_%1").arg(n), QStringLiteral("0"));
+        // "Anzahl Richtige für 1. Rang" is the tooltip, not a unit text in the box: seven such unit texts
+        // widen the prize area by some 170 px, more than the window has beside the match grid on a
+        // 1280 px screen, and the caption "1. Rang" beside the box already names the rank.
         hits->setToolTip(QStringLiteral("Anzahl Richtige für %1. Rang").arg(n));
         auto* caption = new QLabel(QStringLiteral("%1. Rang").arg(n), this);
         caption->setObjectName(QStringLiteral("lblAnzGew_%1").arg(n));

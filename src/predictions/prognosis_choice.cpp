@@ -78,8 +78,8 @@ QString prognosisInfoText(int option)
         QStringLiteral("macherquoten. Prognosen sind ein geeignetes Hilfsmittel für den Tipper, um aufgrund"),
         QStringLiteral("diesen Daten seinen persönlichen Tipp-Plan für die jew. Veranstaltung aufzustellen."),
         QString(),
-        // Names the part as its caption reads, where "Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis'
-        // auf Wunsch" names a part no button or window of the program is called.
+        // "Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan/Tipp-Basis' auf Wunsch": no caption reads so;
+        // the part is named as its button reads, as in the question before all filter settings are deleted.
         QStringLiteral("Eine Kelvora-Prognose kann im Programmteil 'Tipp-Plan Tipp-Basis' auf Wunsch"),
         QStringLiteral("auf den Tipp-Plan eines Tipps übertragen werden. In allen anderen Programmteilen"),
         QStringLiteral("(so wie hier) ist diese Übertragung nicht möglich, aber die Prognosen können zur"),

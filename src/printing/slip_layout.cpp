@@ -323,8 +323,10 @@ QString DRUCKEN_Standardlayout_Übernehmen(const QString& cc, int state, int n, 
 }
 
 std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const QString& betTypeFile,
-                                          const QString& userIni, int games, bool* written, QString* refused)
+                                          const QString& userIni, int games, bool* written, QString* refused,
+                                          const std::function<void()>& beforeFirst)
 {
+    bool first = true;
     std::vector<int> created;
     // Up to 64 layouts of some 80 keys each: written to the file once, not key by key.
     IniWriteBatch batch;
@@ -335,6 +337,9 @@ std::vector<int> createMissingSlipLayouts(const QString& cc, bool german, const 
         for (int i = 1; i <= 4; ++i) {
             if (INI_FUNC_nGetLong(slipSection(kSectionGeometry, cc, st, i), QStringLiteral("Lange Seite"), 0, userIni) != 0)
                 continue;
+            if (first && beforeFirst)
+                beforeFirst();
+            first = false;
             if (const QString damage = DRUCKEN_Standardlayout_Übernehmen(cc, st, i, betTypeFile, userIni, games); !damage.isEmpty()) {
                 if (refused && refused->isEmpty())
                     *refused = damage;

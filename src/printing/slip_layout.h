@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace printing {
@@ -153,8 +154,9 @@ QString DRUCKEN_Standardlayout_Übernehmen(const QString& countryCode, int state
 // Creates the missing user layouts 1..4 of every state that has a sound standard layout; returns
 // the states it created layouts for (each gets "Aktuelles Layout <BL>" = 1). `written` tells
 // whether the user INI took them; `refused` gets the reason of the first damaged standard.
+// `beforeFirst` runs once, before the first layout is copied.
 std::vector<int> createMissingSlipLayouts(const QString& countryCode, bool german, const QString& betTypeFile,
                                           const QString& userIni, int games, bool* written = nullptr,
-                                          QString* refused = nullptr);
+                                          QString* refused = nullptr, const std::function<void()>& beforeFirst = {});
 
 } // namespace printing

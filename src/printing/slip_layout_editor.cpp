@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/progress_display.h"
 #include "core/startup_tables.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
@@ -35,10 +36,18 @@ bool createSlipLayoutsAndTell()
 {
     bool written = true;
     QString refused;
+    bool waited = false;
+    const auto waitNotice = [&waited] {
+        core::setWaitNoticeCaption(QStringLiteral("Die Tippschein-Druckpara-\nmeter-Datei wird erstellt\nbzw. erweitert - bitte warten ..."),
+                                   core::kImageUnpack);
+        waited = true;
+    };
     const bool created = !createMissingSlipLayouts(g_WETTART_sLandKZ, g_WETTART_logDeutsch, g_WETTART_sWettartIni, g_WETTART_sUserIni,
-                                                   g_WETTART_iAnzSpiele, &written, &refused)
+                                                   g_WETTART_iAnzSpiele, &written, &refused, waitNotice)
                               .empty();
-    // "Die Tippschein-Druckpara-" ...: copying the layouts takes a moment, so no wait notice; the hint follows the copy so that it only tells what was written.
+    if (waited)
+        ANZEIGE_BitteWarten_Anzeigen(QString());
+    // The hint follows the copy, so that a copy the user file did not take is not announced.
     if (created && written)
         yvMsgBox(g_WETTART_logDeutsch ? QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE") : QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG"));
     if (!refused.isEmpty())

@@ -70,7 +70,8 @@ SlipTipPanel::SlipTipPanel(QWidget* parent)
     setObjectName(QStringLiteral("frameTippdatei"));
     cmdTippLaden->setObjectName(QStringLiteral("cmdTippLaden"));
     widgets::setTag(cmdTippLaden, QStringLiteral("0,Einen anderen Tipp für den Scheindruck laden"));
-    cmdTippLaden->addItem(QStringLiteral("1"), QStringLiteral("Tipp laden über Windows-Dateiauswahl"));
+    // "Tipp laden über Windows-Dateiauswahl": the item opens this desktop's own file dialog, not a Windows one.
+    cmdTippLaden->addItem(QStringLiteral("1"), QStringLiteral("Tipp laden über System-Dateiauswahl"));
     cmdTippLaden->addItem(QStringLiteral("2"), QStringLiteral("Tipp laden über Kelvora-Dateiauswahl"));
     lblSpeicherort->setObjectName(QStringLiteral("lblSpeicherort"));
     lblVeranstaltung->setObjectName(QStringLiteral("lblVeranstaltung"));

@@ -100,7 +100,6 @@ void BetTypeUserSettingsFrame::buildPredictionKinds(QVBoxLayout* lu)
     arten->addWidget(button(this, QStringLiteral("Command6"), QStringLiteral("Grenzwerte Prz.")), 0, 5, 1, 6);
     arten->addWidget(button(this, QStringLiteral("cmdGWQuotex"), QStringLiteral("Grenzwerte Quo.")), 0, 11, 1, 6);
     // A limit heading stands over its three fields.
-    // "<- Kracher", "<- Bomben": these headings name the mark of every limit column, so the away-win fields carry no unit text.
     for (int c = 0; c < koepfe.size(); ++c)
         if (!koepfe[c].isEmpty())
             arten->addWidget(new QLabel(koepfe[c], this), 1, c + 1, 1, c >= 4 ? 3 : 1);
@@ -141,6 +140,11 @@ void BetTypeUserSettingsFrame::buildPredictionKinds(QVBoxLayout* lu)
             if (logQuote)
                 t->setNumberFormat(QStringLiteral("0.00"));
             widgets::setTag(t, QStringLiteral("0,") + QString::fromUtf8(grenzHinweise[g / 3]).arg(QString::fromUtf8(ausgaenge[g % 3])));
+            // The away-win odds field names the mark of its row of three.
+            if (logQuote && g % 3 == 2) {
+                t->setUnitText(g < 9 ? QStringLiteral("<- Kracher") : QStringLiteral("<- Bomben"));
+                t->setFixedWidth(t->widthFor(QStringLiteral("99,99"), t->unitText()));
+            }
             txtGrenze_[i][g] = t;
             arten->addWidget(t, i + 1, 5 + g);
         }

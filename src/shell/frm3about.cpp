@@ -9,6 +9,7 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "shell/documents.h"
+#include "widgets/captions.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
@@ -75,9 +76,13 @@ frm3About::frm3About(QWidget* owner) : QDialog(owner)
     QFont f = makeFont("Verdana", 9.75, true);
     f.setUnderline(true);
     label(this, "Label4_1", QStringLiteral("Vertrieb und Support"), 7560, 240, 2535, 240, f);
-    lstDisclaimerA = label(this, "lstDisclaimerA", QStringLiteral("KelvoraIII\nProgrammbetreuung\nim Programmordner: \\Dokumente"),
-                           7440, 480, 2820, 1575, makeFont("Verdana", 8));
+    lstDisclaimerA = label(this, "lstDisclaimerA", QString(), 7440, 480, 2820, 1575, makeFont("Verdana", 8));
     lstDisclaimerA->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The contact lines lie in the documents folder of the player's folder: its path wraps after a separator.
+    lstDisclaimerA->setWordWrap(true);
+    lstDisclaimerA->setText(widgets::breakableText(
+        QStringLiteral("KelvoraIII\nProgrammbetreuung\nim Ordner: ") + platform::displayPath(platform::programFolder() + QStringLiteral("\\Dokumente")),
+        lstDisclaimerA->fontMetrics(), lstDisclaimerA->width()));
     lblVersion = label(this, "lblVersion", QStringLiteral("Aktuelles Release ") + g_MAIN_sProgrammVersion, 10320, 240, 4545, 300,
                        makeFont("Verdana", 12, true), Qt::AlignHCenter);
 

@@ -662,13 +662,14 @@ void frm3Main::MAIN_Spielplan_Datei_Oeffnen()
 
 void frm3Main::MAIN_Release_Informationen_Anzeigen()
 {
-    const QString sDatei = platform::programFolder() + QStringLiteral("\\Dokumente\\KelvoraIII-History.htm");
+    const QString sOrdner = platform::programFolder() + QStringLiteral("\\Dokumente");
+    const QString sDatei = sOrdner + QStringLiteral("\\KelvoraIII-History.htm");
     if (platform::fileExists(sDatei)) {
         surface_->showReleaseInformation(sDatei);
         return;
     }
     surface_->setLogoVisible(false);
-    QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."),
+    QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '") + platform::displayPath(sOrdner) + QStringLiteral("' fehlt."),
                   QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
                   QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Datei nicht vorhanden"));
@@ -680,7 +681,7 @@ void frm3Main::MAIN_Update_Starten()
     // The program fetches and starts no update program: the entry tells which version is
     // installed where, and how a new one comes. So neither "Die Datei 'update.exe' ist nicht in
     // Ihrem Kelvora-Ordner" ... nor "Der sicherste Weg, um ein Update von KelvoraIII zu installieren
-    // ist, wenn" ... is shown, and nothing runs "<program folder>\update.exe" as "RunAs".
+    // ist, wenn" ... is shown, and nothing runs the program folder's "update.exe" as "RunAs".
     showLogo(false);
     QStringList z{QString(),
                   QStringLiteral("Installiert ist KelvoraIII in der Version ") + g_MAIN_sProgrammVersion,

@@ -14,6 +14,7 @@
 #include "tipfiles/member_shares.h"
 #include "widgets/control_tags.h"
 
+#include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -77,7 +78,11 @@ AdminJobsPanel::AdminJobsPanel(QWidget* parent) : QWidget(parent)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
     };
-    add("cmdMitgliederKennungen", QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \\DE13 einschreiben "),
+    // The caption names the real tips folder inside the Dropbox as this system writes it, not the
+    // Windows writing "_Kelvora3 \DE13" of the tips folder of one bet type.
+    add("cmdMitgliederKennungen",
+        QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei ") + QDir::toNativeSeparators(adminTipFolderInDropbox())
+            + QStringLiteral(" einschreiben "),
         &AdminJobsPanel::memberNotesClicked);
     add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus _Kelvora3 in die Dropbox kopieren"), &AdminJobsPanel::copyClicked);
     add("cmdTextdateienErstellen", QStringLiteral("Textdateien erstellen"), &AdminJobsPanel::egoFilesClicked);

@@ -107,6 +107,8 @@ std::optional<AccountingWeek> accountingWeek(const AccountingTables& tables, int
                 if (tables.tipList[t - 1] == f[3].trimmed() && p == 0)
                     p = t;
             if (p == 0) {
+                // The message says "für Mitspieler" and puts a blank before "nicht": the original text's "für Mitpspieler" is a
+                // typing slip, and without the blank the member ID runs into the next word.
                 yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + m.code + QStringLiteral(" nicht gefunden"),
                              vbOKOnly, QStringLiteral("TG-Abrechnung"));
                 continue;

@@ -276,6 +276,8 @@ WeekResult memberWeek(const WeekData& week, const StatementTables& tables, const
             if (!week.tips[i].name.isEmpty() && week.tips[i].name.trimmed() == name)
                 k = i;
         if (k == 0) {
+            // The message says "für Mitspieler" and puts a blank before "nicht": the original text's "für Mitpspieler" is a
+            // typing slip, and without the blank the member ID runs into the next word.
             yvMsgBoxText(QStringLiteral("Buchung ") + f[3] + QStringLiteral(" für Mitspieler ") + f[2] + QStringLiteral(" nicht gefunden"),
                          vbOKOnly, QStringLiteral("Abrechnung"));
             continue;

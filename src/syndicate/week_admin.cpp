@@ -76,11 +76,12 @@ AdminWeek loadAdminWeek(const QString& year, const QString& week)
 }
 
 // "_Kelvora-3\Programmierung\Tipps\" as a path of this system, with forward slashes.
-QString adminTipFolder()
+QString adminTipFolderInDropbox()
 {
-    return g_TG_sDropBoxPfad + QStringLiteral("_Kelvora-3/Programmierung/Tipps/") + safeFolderName(g_WETTART_sWettartKZ)
-           + QLatin1Char('/');
+    return QStringLiteral("_Kelvora-3/Programmierung/Tipps/") + safeFolderName(g_WETTART_sWettartKZ);
 }
+
+QString adminTipFolder() { return g_TG_sDropBoxPfad + adminTipFolderInDropbox() + QLatin1Char('/'); }
 
 QString adminWeekFolder(const QString& year, const QString& week)
 {

@@ -35,6 +35,8 @@ struct AdminWeek {
 AdminWeek loadAdminWeek(const QString& year, const QString& week);
 // The folder of the syndicate's tip files and the leader's week folder.
 QString adminTipFolder();
+// The same folder inside the Dropbox folder ("_Kelvora-3/Programmierung/Tipps/DE13").
+QString adminTipFolderInDropbox();
 QString adminWeekFolder(const QString& year, const QString& week);
 // The members of the week whose own folder is missing.
 QStringList missingMemberFolders(const AdminWeek& week);

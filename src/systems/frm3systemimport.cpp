@@ -373,9 +373,6 @@ void frm3SystemImport::readClipboard()
         return;
     }
     // Manual mode; the pasted text stays in the content box (it can go to the preview from there).
-    // A line with other letters or too many signs is refused by its number: nothing is
-    // skipped or shifted into other ways, so the question about skipped characters
-    // ("Editor nicht geeignet. Es kann versucht werden, falls es sich nur" ... "um kleine Fehler handelt.") never arises.
     pasted_ = true;
     source_->chooseKind(systems::ImportKind::None);
     Form_Activate();
@@ -388,9 +385,13 @@ void frm3SystemImport::readClipboard()
         yvMsgBoxText(pasted.fault, vbOKOnly, QStringLiteral("Übertragen abgelehnt - ungültiger Dateiinhalt"));
         return;
     }
-    if (yvMsgBoxText(QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? "), vbYesNo,
-                     QStringLiteral("Info zur Zwischenablage"))
-        != vbYes)
+    QStringList question;
+    if (pasted.skipped)
+        question << QStringLiteral("Der Inhalt in der Zwischenablage ist für die Übertragung in den ")
+                 << QStringLiteral("Editor nicht geeignet. Es kann versucht werden, falls es sich nur") << QStringLiteral("um kleine Fehler handelt.")
+                 << QString();
+    question << QStringLiteral("Soll der Inhalt der Zwischenablage in den Editor übertragen werden? ");
+    if (yvMsgBoxText(question.join(QStringLiteral("\r\n")), vbYesNo, QStringLiteral("Info zur Zwischenablage")) != vbYes)
         return;
     auto* e = editor_->editor();
     e->setLockUpdate(true);

@@ -218,14 +218,14 @@ QString withoutSeparators(QString s)
     return s;
 }
 
-// The refusal of a cleaned line: a character that is no sign (lower case only when allowed),
-// more than N signs, or (unless allowed) fewer. Empty when the line is usable.
-QString lineFault(int lineNumber, const QString& s, int N, bool allowShort, bool anyCase)
+// The refusal of a cleaned line: a character that is no sign, more than N signs, or fewer.
+// Empty when the line is usable.
+QString lineFault(int lineNumber, const QString& s, int N)
 {
-    const int last = allowShort ? int(s.size()) : std::max<int>(N, int(s.size()));
+    const int last = std::max<int>(N, int(s.size()));
     for (int i = 0; i < last; ++i) {
         const QChar c = i < s.size() ? s[i] : QChar();
-        if (i < N && !c.isNull() && QStringLiteral("102XN").contains(anyCase ? c.toUpper() : c))
+        if (i < N && !c.isNull() && QStringLiteral("102XN").contains(c))
             continue;
         QString message = QStringLiteral("Im ") + core::Format(lineNumber, u"#,##0") + QStringLiteral(". Datensatz steht '") + s
             + QStringLiteral("'\r\n") + QStringLiteral("Der Datensatz enthält mit '") + (c.isNull() ? QString() : QString(c))
@@ -269,7 +269,7 @@ ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, con
     ClipboardRows out;
     std::int64_t expanded = 0;
     qsizetype from = 0;
-    for (int lineNumber = 1; from < text.size(); ++lineNumber) {
+    while (from < text.size()) {
         qsizetype end = text.indexOf(QStringLiteral("\r\n"), from);
         if (end < 0)
             end = text.size();
@@ -288,8 +288,7 @@ ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, con
                     out.rows << signsOfRow(nr, N, one, draw, two);
             continue;
         }
-        if (out.fault.isEmpty())
-            out.fault = lineFault(lineNumber, cleaned, N, true, true);
+        // Only the first N characters count; one that is no sign is skipped and marks the paste.
         QString signs;
         for (QChar c : cleaned.left(N)) {
             c = c.toUpper();
@@ -299,6 +298,8 @@ ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, con
                 signs += draw;
             else if (c == QLatin1Char('2'))
                 signs += two;
+            else
+                out.skipped = true;
         }
         if (!signs.isEmpty())
             out.rows << signs;
@@ -328,7 +329,7 @@ PasteCheck checkPastedText(const QString& text, int N)
             continue;
         }
         // Exactly N signs: a longer line would not fit the table, a shorter one misses signs.
-        check.message = lineFault(k + 1, s, N, false, false);
+        check.message = lineFault(k + 1, s, N);
         if (!check.message.isEmpty()) {
             check.rows.clear();
             return check;

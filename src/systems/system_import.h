@@ -66,15 +66,16 @@ struct PasteCheck {
 };
 PasteCheck checkPastedText(const QString& text, int N);
 
-// Clipboard text for the editor: each line cleaned like a file line; its signs ("1"; "0",
-// "X", "N" the draw; "2") become the bet type's symbols, one per way, fewer than N allowed;
-// a line of the short notation (as for pasted text) gives every row of its block.
-// A line with another character or more than N signs is a fault (the first one is told by
-// its line number, as in the pasted-text check); the non-empty lines make the content shown.
+// Clipboard text for the editor: each line cleaned of its separators like a file line; of its
+// first N characters the signs ("1"; "0", "X", "N" the draw; "2") become the bet type's symbols,
+// in order, and any other character is skipped (the paste is then not fully suitable);
+// characters after the first N are ignored. A line of the short notation (as for pasted text)
+// gives every row of its block. The non-empty lines make the content shown.
 struct ClipboardRows {
-    QStringList rows;   // 1..N signs each, from the lines that hold a sign
-    QString content;    // non-empty lines, each followed by CR LF
-    QString fault;      // the refusal, empty when every line is usable
+    QStringList rows;     // 1..N signs each, from the lines that hold a sign
+    QString content;      // non-empty lines, each followed by CR LF
+    QString fault;        // the refusal of a block too large for the table, else empty
+    bool skipped = false; // some character was no sign
 };
 ClipboardRows clipboardRows(const QString& text, int N, const QString& draw, const QString& one, const QString& two);
 

@@ -713,6 +713,8 @@ OverviewCommandBar::OverviewCommandBar(QWidget* parent) : QWidget(parent)
                                 "Standardsysteme 14-15 Wege installieren - Garantieberechnungen bis 7. Rang",
                                 "Profisysteme 14-15 Wege installieren - Garantieberechnungen bis 7. Rang",
                                 nullptr,
+                                // "Eigensysteme 01-07 Wege installieren - Garantieberechnungen bis 7. Rang": the package
+                                // holds guarantees up to the 4th rank only, so the caption names that rank.
                                 "Eigensysteme 01-07 Wege installieren - Garantieberechnungen bis 4. Rang",
                                 nullptr,
                                 "Nur Eigensysteme aus dem Ordner \\EigenSysteme anzeigen",

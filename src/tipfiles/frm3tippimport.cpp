@@ -372,7 +372,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Löschen()
     if (sel.empty())
         return;
     if (tipfiles::confirmDeletingListed(gridTextdateien_, tipfiles::columns::kTextdatei,
-                                        {readFolder() + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
+                                        {platform::displayPath(readFolder()) + QStringLiteral(" wirklich gelöscht werden?")}, sel)) {
         // Only names of this folder's list are deleted, never a path leading elsewhere.
         for (int r : sel) {
             const QString local = platform::resolveInside(readFolder(), gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei));

@@ -165,7 +165,8 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     connect(printMenu, &QMenu::aboutToShow, slipItem, enableSlipItem);
     widgets::connectMenuItem(printMenu->addAction(QStringLiteral("Tippliste drucken")), this, [this] { TIPPUEBERSICHT_Drucken(2); });
     widgets::connectMenuItem(printMenu->addAction(QStringLiteral("Tippliste als PDF erstellen")), this, [this] { TIPPUEBERSICHT_Drucken(3); });
-    cmdTippLadenÜberWindows_ = named(new QPushButton(QStringLiteral("&Windows Dateiauswahl"), this), QStringLiteral("cmdTippLadenÜberWindows"),
+    // "&Windows Dateiauswahl": the button opens this desktop's own file dialog, not a Windows one.
+    cmdTippLadenÜberWindows_ = named(new QPushButton(QStringLiteral("&System-Dateiauswahl"), this), QStringLiteral("cmdTippLadenÜberWindows"),
                                     QStringLiteral("Tipp laden über System-Dateiauswahl"));
     cmdTabelleOnOff_ = named(new QPushButton(QStringLiteral("Tippstruktur ausblenden"), this), QStringLiteral("cmdTabelleOnOff"),
                             QStringLiteral("Tippstruktur ein- bzw. ausblenden"));

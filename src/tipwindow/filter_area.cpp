@@ -38,6 +38,7 @@
 #include "platform/file_dialog.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "reductions/random_panel.h"
 #include "reductions/frm3zkparameter.h"
 #include "reductions/random_reduction.h"
@@ -555,19 +556,15 @@ void tipwindow::FilterArea::exportWQTable(int iItem)
 
 void tipwindow::FilterArea::quickExportWQTable(bool odds)
 {
-    // Never over the last one: a new name in the tips folder, and the user is told where.
-    const QString base = g_WETTART_sTippOrdner + (odds ? QStringLiteral("QUOTEN") : QStringLiteral("PWERTE"));
-    const QString ext = odds ? QStringLiteral(".XLS") : QStringLiteral(".TXT");
-    QString path = base + ext;
-    for (int n = 2; platform::fileExists(path); ++n)
-        path = base + QStringLiteral(" (%1)").arg(n) + ext;
+    // At once and over the last quick export, without a question or a note: the program folder's
+    // copy of the grid for another program to read. Only a failure is told.
+    const QString path = platform::programFolder() + (odds ? QStringLiteral("\\quoten.xls") : QStringLiteral("\\pwerte.txt"));
     const QString table = odds ? QStringLiteral("Quotentabelle") : QStringLiteral("Wahrscheinlichkeitstabelle");
     const systems::ExportTable data = analysisTable(*wqAnalysis_, odds, table);
-    const bool written = platform::writeFileAtomically(
-        path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")), platform::Durability::Flushed);
-    yvMsgBoxText(written ? QStringLiteral("Die ") + table + QStringLiteral(" wurde gespeichert:\r\n") + path
-                         : QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + platform::displayPath(path),
-                 vbOKOnly, table);
+    if (!platform::writeFileAtomically(path, odds ? systems::exportExcel(data) : systems::exportText(data, QStringLiteral(";")),
+                                       platform::Durability::Flushed))
+        yvMsgBoxText(QStringLiteral("Die ") + table + QStringLiteral(" konnte nicht geschrieben werden:\r\n") + platform::displayPath(path), vbOKOnly,
+                     QStringLiteral("Export fehlgeschlagen"));
 }
 
 void tipwindow::FilterArea::showWQCounts(int iZeile, const QString& sBetroffen, const QString& sGefiltert)

@@ -1,4 +1,5 @@
 #include "widgets/message_box_window.h"
+#include "widgets/captions.h"
 #include "widgets/screen_fit.h"
 
 #include "platform/clock.h"
@@ -69,35 +70,6 @@ QRect availableArea(const QWidget* parent)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
-// Long words (paths, lists without blanks) get break chances after their separators, and
-// every 24 characters where they have none, so that the text wraps inside the box.
-QString breakableText(const QString& text, const QFontMetrics& fm, int width)
-{
-    static const QString kSeparators = QStringLiteral("\\/_-.;,:");
-    const QChar kBreak(0x200B);
-    QStringList lines = text.split(u'\n');
-    for (QString& line : lines) {
-        QStringList words = line.split(u' ');
-        for (QString& word : words) {
-            if (fm.horizontalAdvance(word) <= width)
-                continue;
-            QString broken;
-            int run = 0;
-            for (const QChar c : word) {
-                broken += c;
-                ++run;
-                if (kSeparators.contains(c) || run >= 24) {
-                    broken += kBreak;
-                    run = 0;
-                }
-            }
-            word = broken;
-        }
-        line = words.join(u' ');
-    }
-    return lines.join(u'\n');
-}
-
 int defaultIndexOf(int buttons)
 {
     const int count = static_cast<int>(buttonsOf(buttons).size());
@@ -142,7 +114,7 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     lblText_ = new QLabel(this);
     lblText_->setObjectName(QStringLiteral("lblText"));
     lblText_->setTextFormat(Qt::PlainText);
-    lblText_->setText(breakableText(text, fm, room));
+    lblText_->setText(widgets::breakableText(text, fm, room));
     lblText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblText_->setWordWrap(true);
     int natural = 0;

@@ -698,6 +698,18 @@ TEST_F(SlipLayoutWindowTest, InformationSizeAndPlace)
     }
 }
 
+TEST_F(SlipLayoutWindowTest, FirstOpeningWaitsUnderTheNoticeWhileTheLayoutsAreCopied)
+{
+    kvtest::recordedPrinter(QStringLiteral("Laser"));
+    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+    ASSERT_NE(openFromMenu(), nullptr);
+    auto* notice = mainWindow()->findChild<QPushButton*>(QStringLiteral("cmdTmpHinweis"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), QStringLiteral("Die Tippschein-Druckpara-\nmeter-Datei wird erstellt\nbzw. erweitert - bitte warten ..."));
+    EXPECT_EQ(notice->property("bildNr").toInt(), 6405);
+    EXPECT_FALSE(notice->isVisible()); // hidden again once the copy is done
+}
+
 TEST_F(SlipLayoutWindowTest, LayoutsThatCannotBeStoredCloseBothSlipWindows)
 {
     kvtest::recordedPrinter(QStringLiteral("Laser"));

@@ -336,6 +336,49 @@ TEST_F(Middle, DifferenceBrevalonRunCountsTheMinimumOverAllMatches)
     EXPECT_GT(keptOnlyByBrevalon, 0);
 }
 
+TEST_F(Middle, DifferenceQuickModeIsOfferedBeforeTheFileIsReadForItsRun)
+{
+    struct HintWindow : Window {
+        const MessageBoxResponder* boxes = nullptr;
+        QStringList reads; // each reading hint with the number of boxes shown before it
+        void setHint(const QString& s) override
+        {
+            if (s.contains(QStringLiteral("einlesen")))
+                reads << s + QLatin1Char('@') + QString::number(boxes->count());
+        }
+    };
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[ALLGEMEIN]\n"));
+    const QString programIni = std::exchange(g_MAIN_sProgrammIni, folder.file(QStringLiteral("INI/KelvoraIII.INI")));
+    const struct {
+        int lines;
+        bool negated;
+        int answer; // 0: not asked
+        const char* read;
+        bool quick;
+    } cases[] = {
+        {1000, false, vbYes, "Diff-Datei einlesen....@1", true},
+        {1000, false, vbNo, "Diff.-Datei einlesen....@1", false},
+        {999, false, 0, "Diff.-Datei einlesen....@0", false},
+        {999, true, 0, "Diff-Datei einlesen....@0", false},
+    };
+    for (const auto& c : cases) {
+        thirteenGamePlan();
+        differenceBlock();
+        g_DF_sVergleichsdatei[1] = comparisonFile(QByteArray("1111111111111\r\n").repeated(c.lines));
+        g_BLOCKFILTER_iNegierung[kKindDF][1] = c.negated;
+        g_DF_logSchnellmodus = 0;
+        MessageBoxResponder boxes;
+        if (c.answer)
+            boxes.expect(QStringLiteral("Schnellmodus einschalten?"), c.answer);
+        HintWindow w;
+        w.boxes = &boxes;
+        DF_Filterung_Durchführen(w);
+        EXPECT_EQ(w.reads, QStringList{QString::fromUtf8(c.read)}) << c.lines << c.negated;
+        EXPECT_EQ(g_DF_logSchnellmodus != 0, c.quick) << c.lines << c.negated;
+    }
+    g_MAIN_sProgrammIni = programIni;
+}
+
 TEST_F(Middle, DifferenceComparisonFilesThatRemoveNothing)
 {
     MessageBoxResponder boxes;

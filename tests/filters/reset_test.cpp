@@ -336,6 +336,8 @@ TEST_F(Reset, AllTipDataAndDeletingAllSettings)
     MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Komplett-Löschung aller Filter-Einstellungen"), vbNo);
     TIPP_Alle_Filtereinstellungen_Löschen(noContext());
+    // The part it returns to is named as its button reads.
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("Danach wird zum Programmteil Tipp-Plan Tipp-Basis gewechselt.")));
     EXPECT_EQ(g_BLOCKFILTER_iSpielauswahl[1][4][2], 1);
     boxes.expect(QStringLiteral("Sollen alle Filter-Einstellungen gelöscht werden?"), vbYes);
     TIPP_Alle_Filtereinstellungen_Löschen(noContext());

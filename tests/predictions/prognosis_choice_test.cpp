@@ -60,6 +60,8 @@ TEST_F(PrognosisChoice, InfoBoxCanBeLeftOutOnlyWhereItComesByItself)
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.last().checkBox);
     EXPECT_TRUE(boxes.last().text.contains("Prognose: 'Festquoten'\r\nherangezogen."));
+    // The part is named as its button reads.
+    EXPECT_TRUE(boxes.last().text.contains("im Programmteil 'Tipp-Plan Tipp-Basis' auf Wunsch"));
     EXPECT_EQ(INI_FUNC_sGetString("ALLGEMEIN", "Hinweis Prognose", "", g_MAIN_sProgrammIni), "1");
 
     PROGNOSE_Prognosehinweis_Anzeigen(20); // left out now

@@ -212,3 +212,26 @@ TEST_F(BetTypeUserWindowTest, PredictionNamesWholeAndQuoteLimitsAlike)
         }
     }
 }
+
+// The away-win odds field of each row of three names the mark of the row, beside its whole value.
+TEST_F(BetTypeUserWindowTest, AwayWinOddsFieldsNameTheirMark)
+{
+    auto w = std::make_unique<frm3WettartUser>(frm.get());
+    kvtest::showWindow(w.get());
+    const struct {
+        const char* field;
+        char element;
+        const char* unit;
+    } cases[] = {{"txtQuotexKracher", '2', "<- Kracher"}, {"txtQuotexBombe", '2', "<- Bomben"},
+                 {"txtQuotexKracher", '1', ""},           {"txtQuotexBombe", '0', ""},
+                 {"txtProzentKracher", '2', ""},          {"txtProzentBombe", '2', ""}};
+    for (const char* row : {"A", "F"})
+        for (const auto& c : cases) {
+            const QString name = QString::fromLatin1(c.field) + QString::fromLatin1(row) + QLatin1Char(c.element);
+            auto* box = kvtest::control<widgets::TextBox>(w.get(), name);
+            EXPECT_EQ(box->unitText(), QString::fromUtf8(c.unit)) << name.toStdString();
+            if (*c.unit) {
+                EXPECT_GE(box->width(), box->widthFor(QStringLiteral("99,99"), box->unitText())) << name.toStdString();
+            }
+        }
+}

@@ -94,6 +94,13 @@ TEST_F(InfoWindowsTest, InfoNamesTheFolderOfThePlayersFiles)
     EXPECT_TRUE(l->isVisible());
     EXPECT_GE(l->geometry().top(), document(w)->geometry().bottom());
     EXPECT_LE(l->geometry().bottom(), w.height());
+    // The contact lines name the documents folder as this system writes it, wrapped inside their place.
+    QLabel* contact = kvtest::control<QLabel>(&w, QStringLiteral("lstDisclaimerA"));
+    const QString shown = contact->text().remove(QChar(0x200B));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("im Ordner: ") + platform::displayPath(platform::programFolder() + QStringLiteral("/Dokumente"))))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u'\\')) << shown.toStdString();
+    EXPECT_LE(contact->heightForWidth(contact->width()), contact->height());
 }
 
 TEST_F(InfoWindowsTest, CorrectionLogIsShownAndDeletedOnlyWhenAsked)

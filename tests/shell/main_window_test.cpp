@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -212,6 +213,8 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
     EXPECT_TRUE(releaseView(f)->isVisible());
     EXPECT_FALSE(f->logoVisible());
     EXPECT_TRUE(releaseView(f)->toPlainText().contains(QStringLiteral("Release-Informationen")));
+    // Every part is built: the notes call no menu entry grey for want of its part.
+    EXPECT_FALSE(releaseView(f)->toPlainText().contains(QStringLiteral("noch nicht verfügbar")));
     EXPECT_EQ(releaseView(f)->width(), f->centralWidget()->width());
     // A click on a menu-bar button leaves the view.
     f->Coolbar1_ButtonClick(1);
@@ -220,7 +223,9 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
 
     folder.writeFile(QStringLiteral("Dokumente/KelvoraIII-History.htm"), QByteArray());
     QFile::remove(folder.file(QStringLiteral("Dokumente/KelvoraIII-History.htm")));
-    boxes.expect(QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '\\Dokumente' fehlt."));
+    // The folder as this system writes it.
+    boxes.expect(QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '") + QDir::toNativeSeparators(folder.file(QStringLiteral("Dokumente")))
+                 + QStringLiteral("' fehlt."));
     f->MAIN_Release_Informationen_Anzeigen();
     EXPECT_EQ(boxes.last().title.trimmed(), QStringLiteral("Datei nicht vorhanden"));
     EXPECT_FALSE(releaseView(f)->isVisible());

@@ -322,7 +322,8 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
     auto* w = openWeek(boxes);
     QPointer<frm3TG> alive(w);
     const std::pair<const char*, const char*> cases[] = {
-        {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \\DE13 einschreiben "},
+        // The tips folder inside the Dropbox, as this system writes it.
+        {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora-3/Programmierung/Tipps/DE13 einschreiben "},
         {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora3 in die Dropbox kopieren"},
         {"cmdTextdateienErstellen", "Textdateien erstellen"},
         {"cmdTippdateienVeröffentlichen", "Tippdateien bei Spielstart veröffentlichen"},

@@ -323,13 +323,17 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
         kvtest::click(cmdTextAusZwischenAblage(*w));
     }
     EXPECT_TRUE(optTippArt(*w, 0)->isChecked());
-    // Rows from a web page: manual mode, the text kept as pasted, the faulty line refused.
+    // Rows from a web page: manual mode, the text kept as pasted; a character that is no sign
+    // makes the question say that the content is not quite suitable.
     platform::setClipboardText("1X2\n2,2,1\n1a2");
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect("Übertragen abgelehnt");
+        boxes.expect("Info zur Zwischenablage", vbNo);
         kvtest::click(cmdTextAusZwischenAblage(*w));
-        EXPECT_TRUE(boxes.last().text.startsWith("Im 3. Datensatz steht '1a2'"));
+        EXPECT_EQ(boxes.last().text, "Der Inhalt in der Zwischenablage ist für die Übertragung in den \r\n"
+                                     "Editor nicht geeignet. Es kann versucht werden, falls es sich nur\r\n"
+                                     "um kleine Fehler handelt.\r\n\r\n"
+                                     "Soll der Inhalt der Zwischenablage in den Editor übertragen werden? ");
     }
     EXPECT_TRUE(optTippArt(*w, 3)->isChecked());
     EXPECT_EQ(LineGridZeile(*w)->markers(), std::vector<int>{systems::FileRowMarkers::kPastedMarker});
@@ -346,6 +350,7 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Info zur Zwischenablage", vbYes);
         kvtest::click(cmdTextAusZwischenAblage(*w));
+        EXPECT_EQ(boxes.last().text, "Soll der Inhalt der Zwischenablage in den Editor übertragen werden? ");
     }
     ASSERT_EQ(gridSystemEditor(*w)->gridRowCount(), 2);
     EXPECT_EQ(gridSystemEditor(*w)->rowText(1), "1" + g_WETTART_sTippzeichen[0] + "2");

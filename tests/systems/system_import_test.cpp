@@ -91,26 +91,26 @@ TEST(SystemImportGrammar, FileContentShownWithHeaderAndEightLines)
     EXPECT_EQ(cut[1], QString(37, '='));
 }
 
-TEST(SystemImportGrammar, ClipboardLinesGiveEditorRowsOrAreRefusedByNumber)
+TEST(SystemImportGrammar, ClipboardLinesGiveEditorRowsAndMarkSkippedCharacters)
 {
     struct Case {
         const char* text;
         QStringList rows;
-        const char* fault; // the start of the refusal
+        bool skipped; // some character of the first seven was no sign
     };
-    // Draw symbol "X" here: every way of writing the draw becomes it; separators go. The rows
-    // count only when nothing is refused (a line without any sign leaves none at all).
-    for (const Case& c : {Case{"1021X02\r\n2N1", {"1X21XX2", "2X1"}, ""},
-                          Case{"1,0,2,1,0,0,2\r\n", {"1X21XX2"}, ""},
-                          Case{"x n\r\n\r\n1a2\r\n", {"XX", "12"}, "Im 3. Datensatz steht '1a2'"},
-                          Case{"102102102", {"1X21X21"}, "Im 1. Datensatz steht '102102102'"},
-                          Case{"Hallo", {}, "Im 1. Datensatz"}}) {
+    // Draw symbol "X" here: every way of writing the draw becomes it; separators go. Of each
+    // line the first seven characters count; one that is no sign is left out and marks the paste.
+    for (const Case& c : {Case{"1021X02\r\n2N1", {"1X21XX2", "2X1"}, false},
+                          Case{"1,0,2,1,0,0,2\r\n", {"1X21XX2"}, false},
+                          Case{"x n\r\n\r\n1a2\r\n", {"XX", "12"}, true},
+                          Case{"102102102", {"1X21X21"}, false},
+                          Case{"1020102a", {"1X2X1X2"}, false},
+                          Case{"Hallo", {}, true}}) {
         const auto r = systems::clipboardRows(QString::fromLatin1(c.text), 7, "X", "1", "2");
         EXPECT_EQ(r.rows, c.rows) << c.text;
-        EXPECT_EQ(r.fault.left(int(std::strlen(c.fault))), QString::fromLatin1(c.fault)) << c.text;
-        EXPECT_EQ(r.fault.isEmpty(), *c.fault == 0) << c.text;
+        EXPECT_EQ(r.skipped, c.skipped) << c.text;
+        EXPECT_TRUE(r.fault.isEmpty()) << c.text;
     }
-    EXPECT_TRUE(systems::clipboardRows("102102102", 7, "X", "1", "2").fault.endsWith("(mehr als 7 Zeichen)"));
     EXPECT_EQ(systems::clipboardRows("ab cd", 7, "X", "1", "2").content, "ab cd\r\n");
     EXPECT_EQ(systems::clipboardRows("1\r\n\r\n2", 7, "X", "1", "2").content, "1\r\n2\r\n");
 }
@@ -133,10 +133,10 @@ TEST(SystemImportGrammar, PastedShortNotationGivesItsBlock)
                           Case{"ABC\r\n", {}, {}, true}}) {
         SCOPED_TRACE(c.text);
         const auto editor = systems::clipboardRows(QString::fromLatin1(c.text), 2, "X", "1", "2");
-        EXPECT_EQ(editor.fault.isEmpty(), !c.refused);
-        if (!c.refused) {
-            EXPECT_EQ(editor.rows, c.editorRows);
-        }
+        // Into the editor, small letters and a line too long for the notation give no sign and mark the paste.
+        EXPECT_TRUE(editor.fault.isEmpty());
+        EXPECT_EQ(editor.rows, c.editorRows);
+        EXPECT_EQ(editor.skipped, c.refused);
         const auto preview = systems::checkPastedText(QString::fromLatin1(c.text), 2);
         EXPECT_EQ(preview.ok, !c.refused);
         EXPECT_EQ(preview.rows, c.previewRows);

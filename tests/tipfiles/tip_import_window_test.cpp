@@ -118,6 +118,10 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Soll der Tipp B.TXT im Verzeichnis:"), vbYes);
         click(cmdDateiLöschen(w));
+        // The folder as the folder box shows it: as this system writes it, in its real case.
+        const QString shown = QDir::toNativeSeparators(folder.path() + QStringLiteral("/TIPPS/XY05/"));
+        EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("\r\n") + shown + QStringLiteral(" wirklich gelöscht werden?")))
+            << boxes.last().text.toStdString();
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/B.TXT")));
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/XY05/A.TXT")));

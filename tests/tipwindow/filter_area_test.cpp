@@ -23,7 +23,9 @@
 #include "filters/tip_create_panel.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "core/recent_tips.h"
 #include "reductions/random_reduction.h"
 #include "reductions/rank_panel.h"
@@ -65,6 +67,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <array>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -417,11 +420,33 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
         EXPECT_EQ(dialogs.requests()[0].title, "Quotentabelle ins Excel-Format exportieren");
     }
 
-    // The quick export of a double-click never replaces the last one and says where it wrote.
-    for (const char* name : {"PWERTE.TXT", "PWERTE (2).TXT"}) {
-        boxes.expect(QString::fromLatin1(name));
-        emit filtercontrols::gridWahrscheinlichkeitsFilter(*w->filterArea()->wqAnalysis())->cellDoubleClicked(1, tipwindow::columns::kVorher);
-        EXPECT_TRUE(platform::fileExists(g_WETTART_sTippOrdner + QString::fromLatin1(name))) << name;
+    // A double-click writes its grid at once into the program folder, over the last one and
+    // without a box; only a file that cannot be written is told.
+    const struct {
+        bool odds;
+        const char* name;
+        widgets::DataGrid* grid;
+    } quick[] = {{false, "pwerte.txt", filtercontrols::gridWahrscheinlichkeitsFilter(*w->filterArea()->wqAnalysis())},
+                 {true, "quoten.xls", filtercontrols::gridQuotenfilter(*w->filterArea()->wqAnalysis())}};
+    for (const auto& q : quick) {
+        const QString file = platform::programFolder() + QStringLiteral("/") + QString::fromLatin1(q.name);
+        const int shown = boxes.count();
+        platform::removeFile(file);
+        emit q.grid->cellDoubleClicked(1, tipwindow::columns::kVorher);
+        const std::optional<QByteArray> first = platform::readWholeFile(file);
+        ASSERT_TRUE(first) << q.name;
+        ASSERT_TRUE(platform::writeFileAtomically(file, "alt"));
+        emit q.grid->cellDoubleClicked(1, tipwindow::columns::kVorher);
+        EXPECT_EQ(platform::readWholeFile(file), first) << q.name;
+        EXPECT_EQ(boxes.count(), shown) << q.name;
+        EXPECT_FALSE(platform::fileExists(g_WETTART_sTippOrdner + (q.odds ? QStringLiteral("QUOTEN.XLS") : QStringLiteral("PWERTE.TXT"))));
+        platform::setFileFaultForTest([&q](platform::FileStep step, const QString& path) {
+            return step == platform::FileStep::Open && path.contains(QString::fromLatin1(q.name)) ? ENOSPC : 0;
+        });
+        boxes.expect(QStringLiteral("konnte nicht geschrieben werden"));
+        emit q.grid->cellDoubleClicked(1, tipwindow::columns::kVorher);
+        platform::setFileFaultForTest({});
+        EXPECT_EQ(boxes.count(), shown + 1) << q.name;
     }
 }
 
