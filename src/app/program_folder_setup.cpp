@@ -109,7 +109,9 @@ bool useFolderWithForeignFiles(const QString& folder, const QStringList& foreign
     QString text = QStringLiteral("Der Ordner für Ihre Dateien\r\n") + shown(folder) +
                    (platform::programFolderFromEnvironment() ? QStringLiteral("\r\n(gewählt mit KELVORA_ORDNER)") : QString()) +
                    QStringLiteral("\r\nenthält schon ") + countOf(foreign) +
-                   QStringLiteral(", die nicht von KelvoraIII stammen:\r\n") + someOf(foreign, shipped);
+                   (foreign.size() == 1 ? QStringLiteral(", die nicht von KelvoraIII stammt:\r\n")
+                                        : QStringLiteral(", die nicht von KelvoraIII stammen:\r\n")) +
+                   someOf(foreign, shipped);
     if (!earlier.isEmpty())
         text += QStringLiteral("\r\nIhre Dateien der früheren Version im Ordner\r\n") + shown(earlier) +
                 QStringLiteral("\r\nwerden dann nicht in diesen Ordner übernommen.\r\n");
@@ -123,8 +125,9 @@ bool useFolderWithForeignFiles(const QString& folder, const QStringList& foreign
 // An earlier version's folder whose files do not come over: said once.
 void tellNotTakenOver(const QString& earlier, const QStringList& files, const QString& folder, const QString& shipped)
 {
-    yvMsgBoxText(QStringLiteral("Im Ordner\r\n") + shown(earlier) + QStringLiteral("\r\nliegen ") + countOf(files) +
-                     QStringLiteral(" einer früheren Version von KelvoraIII (Einstellungen, Tipps, Spielpläne ...):\r\n") +
+    yvMsgBoxText(QStringLiteral("Im Ordner\r\n") + shown(earlier) +
+                     QStringLiteral("\r\nliegen Ihre Dateien einer früheren Version von KelvoraIII (Einstellungen, Tipps,\r\n"
+                                    "Spielpläne ...), insgesamt ") + countOf(files) + QStringLiteral(":\r\n") +
                      someOf(files, shipped) +
                      QStringLiteral("\r\nSie werden nicht übernommen, weil im Ordner für Ihre Dateien\r\n") + shown(folder) +
                      QStringLiteral("\r\nschon Ihre Dateien liegen. Der alte Ordner bleibt unverändert; was Sie daraus\r\n"
@@ -211,7 +214,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     const QString takeFrom = earlierFiles.isEmpty() ? QString() : earlier; // with files of the player's
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate = librariesBefore(folder, QString());
     if (!settled) {
-        const QStringList foreign = platform::foreignFilesIn(folder, shipped, takeFrom);
+        QStringList foreign = platform::foreignFilesIn(folder, shipped, takeFrom);
+        foreign.removeOne(core::kProgramName + QStringLiteral(".lock")); // a killed run's lock is ours
         if (!foreign.isEmpty()) {
             if (!useFolderWithForeignFiles(folder, foreign, shipped, takeFrom))
                 return false;
