@@ -179,12 +179,15 @@ bool runStartup()
     return true;
 }
 
-bool Main()
+bool startProgram(const QString& shipped, const QString& earlier)
 {
     // The player's folder first: everything after reads from it.
-    if (!app::prepareProgramFolder(platform::shippedDataFolder(), platform::executableFolder()))
-        return false;
-    if (!runStartup())
+    return app::prepareProgramFolder(shipped, earlier) && runStartup();
+}
+
+bool Main()
+{
+    if (!startProgram(platform::shippedDataFolder(), platform::executableFolder()))
         return false;
     // 17. The main window; loading it loads the bet type.
     auto* frm = new frm3Main();

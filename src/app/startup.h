@@ -21,6 +21,10 @@ bool checkComponents(ComponentCheck pfPruefen = nullptr);
 // Returns false when start-up was refused (the caller then ends without a window).
 bool runStartup();
 
+// The player's folder made ready from the shipped data (`shipped`) and the folder of an earlier
+// version (`earlier`), then runStartup: everything before the main window.
+bool startProgram(const QString& shipped, const QString& earlier);
+
 // The start-up procedure: everything of runStartup, then load and show the main window.
 // Returns false when the program must end without a window.
 bool Main();

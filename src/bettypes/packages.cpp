@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 #include <cstring>
 #include <utility>
@@ -126,17 +127,16 @@ bool readValue(const QByteArray& b, qsizetype& pos, T& value)
 
 } // namespace
 
-QString unpackDat(const QString& sPaket, const QString& sZielordner)
+namespace {
+
+// The entries of a package's bytes, each with its place inside the target folder. Empty
+// result: read; otherwise the German reason (`sPaket` names the package in it).
+QString readDatEntries(const QByteArray& b, const QString& sPaket, const QString& sZielordner, std::vector<PackageEntry>& entries)
 {
-    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
-    if (!daten)
-        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
-    const QByteArray& b = *daten;
     qsizetype pos = 0;
     qint32 nAnzahl = 0;
     if (!readValue(b, pos, nAnzahl) || nAnzahl < 0)
         return damagedMessage(sPaket);
-    std::vector<PackageEntry> entries;
     for (qint32 i = 0; i < nAnzahl; ++i) {
         qint16 iNameLaenge = 0;
         qint32 nInhaltLaenge = 0;
@@ -154,7 +154,56 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner)
         pos += nInhaltLaenge;
         entries.push_back(std::move(e));
     }
-    return writeEntries(sPaket, sZielordner, entries);
+    return QString();
+}
+
+} // namespace
+
+QString unpackDat(const QString& sPaket, const QString& sZielordner)
+{
+    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
+    if (!daten)
+        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    std::vector<PackageEntry> entries;
+    const QString sMeldung = readDatEntries(*daten, sPaket, sZielordner, entries);
+    return sMeldung.isEmpty() ? writeEntries(sPaket, sZielordner, entries) : sMeldung;
+}
+
+QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner, int* nDateien)
+{
+    if (nDateien)
+        *nDateien = 0;
+    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
+    if (!daten)
+        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    std::vector<PackageEntry> alt, neu;
+    QString sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
+    if (sMeldung.isEmpty())
+        sMeldung = readDatEntries(*daten, sPaket, sZielordner, neu);
+    if (!sMeldung.isEmpty())
+        return sMeldung;
+    QHash<QString, QByteArray> vorher;
+    bool logEntpackt = false;
+    for (const PackageEntry& e : alt) {
+        vorher.insert(e.sZiel, e.content);
+        logEntpackt = logEntpackt || platform::fileExists(e.sZiel);
+    }
+    std::vector<PackageEntry> folgen;
+    for (PackageEntry& e : neu) {
+        const std::optional<QByteArray> jetzt = platform::fileExists(e.sZiel) ? platform::readWholeFile(e.sZiel) : std::nullopt;
+        const auto bisher = vorher.constFind(e.sZiel);
+        // A missing file of the old package was removed by the player: it stays away.
+        const bool logFolgt = jetzt ? (bisher != vorher.cend() && *jetzt == *bisher && *jetzt != e.content)
+                                    : (bisher == vorher.cend() && logEntpackt);
+        if (logFolgt)
+            folgen.push_back(std::move(e));
+    }
+    if (folgen.empty())
+        return QString();
+    sMeldung = writeEntries(sPaket, sZielordner, folgen);
+    if (nDateien && sMeldung.isEmpty())
+        *nDateien = int(folgen.size());
+    return sMeldung;
 }
 
 QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, int* nDateien)

@@ -14,6 +14,13 @@ namespace bettypes {
 // Unpacks every file of the package into the folder (created when missing). Empty result:
 // done; otherwise the German reason, and nothing was written.
 QString unpackDat(const QString& sPaket, const QString& sZielordner);
+// After a new version of the package replaced `oldPackage` (its former bytes): each file
+// unpacked from the old package and never changed since follows the new package, a file the
+// new package adds joins them when the old package was unpacked there, and a file that the
+// player changed or made stays. Empty result: done (`nDateien`: files written); otherwise the
+// German reason, and nothing was written.
+QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner,
+                         int* nDateien = nullptr);
 // A password opens encrypted entries; `nDateien` gets the number of files written.
 QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort = QString(),
                   int* nDateien = nullptr);

@@ -556,6 +556,26 @@ bool finishTemporary(int fd, const QByteArray& temp, const QByteArray& target, c
     return fillTemporary(fd, temp, bytes, st, exists, durability) && renameTemporary(temp, target);
 }
 
+} // namespace
+
+int folderWriteError(const QString& localFolder)
+{
+    // A temporary name of ours: a probe left by a killed run goes with the next write there.
+    QByteArray temp;
+    errno = 0;
+    const int fd = openTemporary(native(localFolder), QByteArrayLiteral("KelvoraIII-Schreibprobe"), temp);
+    if (fd < 0)
+        return errno ? errno : EACCES;
+    const bool written = writeTemporary(fd, temp, QByteArrayLiteral("x"), {}, false) && closeTemporary(fd, temp, Durability::Plain);
+    if (!written)
+        return errno ? errno : EIO;
+    if (::unlink(temp.constData()) != 0)
+        return errno ? errno : EACCES;
+    return 0;
+}
+
+namespace {
+
 QByteArray folderOf(const QByteArray& target)
 {
     const qsizetype slash = target.lastIndexOf('/');

@@ -127,6 +127,10 @@ private:
     bool ok_ = false;
 };
 
+// Whether files can be made in the folder: a probe file is written and removed again. 0 when
+// it can, else the errno that stopped it (a read-only mount, another owner, a full disk).
+int folderWriteError(const QString& localFolder);
+
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;
 // writing stores the text as given (callers write "\r\n").
 std::optional<QString> readCp1252File(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <cerrno>
 #include <unistd.h>
@@ -48,21 +50,80 @@ QByteArray checksumOf(const QString& local)
 
 QString recordPath(const QString& folder) { return folder + QLatin1Char('/') + kShippedRecordName; }
 
-// Lines "<checksum> <relative path>"; a line that is no such pair is left out, which only makes
-// its file count as changed (kept).
-ShippedRecord readRecord(const QString& folder)
+// Lines "<checksum> <relative path>" of a record or of the history, in file order; a line that
+// is no such pair is left out, which only makes its file count as changed (kept).
+QList<std::pair<QString, QByteArray>> checksumLines(const QString& file)
 {
-    ShippedRecord record;
-    const std::optional<QString> text = readCp1252File(recordPath(folder));
+    QList<std::pair<QString, QByteArray>> lines;
+    const std::optional<QString> text = readCp1252File(file);
     if (!text)
-        return record;
+        return lines;
     for (const QString& line : text->split(QStringLiteral("\r\n"))) {
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         if (line.startsWith(QLatin1Char('#')) || space != 64 || line.size() <= space + 1)
             continue;
-        record.insert(line.mid(space + 1), line.left(space).toLatin1());
+        lines.append({line.mid(space + 1), line.left(space).toLatin1()});
     }
+    return lines;
+}
+
+ShippedRecord readRecord(const QString& folder)
+{
+    ShippedRecord record;
+    for (const auto& [rel, sum] : checksumLines(recordPath(folder)))
+        record.insert(rel, sum);
     return record;
+}
+
+// Every version each shipped file has had, and the present ones: "<checksum> <relative path>".
+class ShippedVersions {
+public:
+    explicit ShippedVersions(const QString& shipped) : shipped_(shipped)
+    {
+        // Made by the build in UTF-8, LF.
+        const std::optional<QByteArray> bytes = readWholeFile(shippedHistoryFile(shipped));
+        for (const QString& line : QString::fromUtf8(bytes.value_or(QByteArray())).split(QLatin1Char('\n'))) {
+            if (line.indexOf(QLatin1Char(' ')) == 64)
+                known_.insert(line.trimmed());
+        }
+    }
+    // True when `sum` is the checksum of a version of the shipped file `rel`.
+    bool has(const QString& rel, const QByteArray& sum)
+    {
+        if (sum.isEmpty())
+            return false;
+        const QString own = shipped_ + QLatin1Char('/') + rel;
+        if (!QFileInfo(own).isFile())
+            return known_.contains(sum + QLatin1Char(' ') + rel);
+        if (!present_.contains(rel))
+            present_.insert(rel, checksumOf(own));
+        return present_.value(rel) == sum || known_.contains(sum + QLatin1Char(' ') + rel);
+    }
+
+private:
+    QString shipped_;
+    QSet<QString> known_;
+    QMap<QString, QByteArray> present_;
+};
+
+bool isSettingsFile(const QString& rel) { return rel.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive); }
+
+// Adds each key and section of the shipped settings file that the player's copy lacks, through
+// the profile layer; the player's own keys and values stay as they are. False when the copy
+// cannot be written (then it is as it was).
+bool addMissingKeys(const QString& shippedFile, const QString& target, bool& added)
+{
+    ProfileWriteBatch batch;
+    added = false;
+    for (const QString& section : profileSections(shippedFile)) {
+        for (const QString& key : profileKeys(section, shippedFile)) {
+            if (profileFindString(section, key, target))
+                continue;
+            profileWriteString(section, key, profileGetString(section, key, QString(), shippedFile), target);
+            added = true;
+        }
+    }
+    return batch.commit();
 }
 
 bool writeRecord(const QString& folder, const ShippedRecord& record)
@@ -116,6 +177,7 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder)
     }
     const ShippedRecord before = readRecord(folder);
     ShippedRecord record = before;
+    ShippedVersions versions(shipped);
     for (const QString& rel : filesBelow(shipped)) {
         const QByteArray fresh = checksumOf(shipped + QLatin1Char('/') + rel);
         // An entry that differs only in letter case is the same file to the program.
@@ -130,9 +192,21 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder)
             record.insert(rel, fresh);
             continue;
         }
-        const bool untouched = !info.exists() || (!current.isEmpty() && before.value(rel) == current);
+        const bool untouched =
+            !info.exists() || (!current.isEmpty() && (before.value(rel) == current || versions.has(rel, current)));
         if (!untouched) {
             result.kept << rel;
+            bool added = false;
+            if (!isSettingsFile(rel) || current.isEmpty())
+                continue;
+            if (!addMissingKeys(shipped + QLatin1Char('/') + rel, target, added)) {
+                fail(result, target, lastWriteError());
+                break;
+            }
+            if (added)
+                result.merged << rel;
+            // Merged with this version once: the next start leaves it alone.
+            record.insert(rel, fresh);
             continue;
         }
         if (const int error = copyFile(shipped + QLatin1Char('/') + rel, target, true)) {
@@ -153,16 +227,89 @@ bool holdsShippedRecord(const QString& folder)
     return QFileInfo(recordPath(folder)).isFile();
 }
 
-bool holdsOnlyCopiesFrom(const QString& folder, const QString& earlier)
+QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier)
 {
+    QStringList foreign;
     if (!QFileInfo(folder).isDir())
-        return true;
+        return foreign;
+    ShippedVersions versions(shipped);
     for (const QString& rel : filesBelow(folder)) {
-        const QString original = earlier + QLatin1Char('/') + rel;
-        if (!QFileInfo(original).isFile() || checksumOf(original) != checksumOf(folder + QLatin1Char('/') + rel))
-            return false;
+        if (rel == kShippedRecordName || rel == kTakeoverNoteName)
+            continue;
+        const QByteArray sum = checksumOf(folder + QLatin1Char('/') + rel);
+        if (versions.has(rel, sum))
+            continue;
+        const QString original = earlier.isEmpty() ? QString() : earlier + QLatin1Char('/') + rel;
+        if (!original.isEmpty() && QFileInfo(original).isFile() && checksumOf(original) == sum)
+            continue;
+        foreign << rel;
     }
-    return true;
+    return foreign;
+}
+
+bool holdsCopyOf(const QString& folder, const QString& earlier, const QStringList& files)
+{
+    for (const QString& rel : files) {
+        const QString copy = resolvePath(folder + QLatin1Char('/') + rel);
+        if (QFileInfo(copy).isFile() && checksumOf(copy) == checksumOf(earlier + QLatin1Char('/') + rel))
+            return true;
+    }
+    return false;
+}
+
+bool isShippedPath(const QString& shipped, const QString& rel)
+{
+    return QFileInfo(shipped + QLatin1Char('/') + rel).isFile();
+}
+
+QString shippedHistoryFile(const QString& shipped)
+{
+    return shipped + QStringLiteral("-Historie.lst");
+}
+
+namespace {
+
+const QString kTakenMark = QStringLiteral("übernommen ");
+const QString kLeftMark = QStringLiteral("nicht übernommen ");
+
+QString notePath(const QString& folder) { return folder + QLatin1Char('/') + kTakeoverNoteName; }
+
+} // namespace
+
+bool TakeoverNote::names(const QString& earlier) const
+{
+    const QDir wanted(earlier);
+    for (const QStringList* list : {&takenFrom, &leftAlone})
+        for (const QString& f : *list)
+            if (QDir(f) == wanted)
+                return true;
+    return false;
+}
+
+TakeoverNote readTakeoverNote(const QString& folder)
+{
+    TakeoverNote note;
+    const std::optional<QString> text = readCp1252File(notePath(folder));
+    if (!text)
+        return note;
+    for (const QString& line : text->split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(kTakenMark))
+            note.takenFrom << line.mid(kTakenMark.size());
+        else if (line.startsWith(kLeftMark))
+            note.leftAlone << line.mid(kLeftMark.size());
+    }
+    return note;
+}
+
+bool noteTakeover(const QString& folder, const QString& earlier, bool taken)
+{
+    QString text = readCp1252File(notePath(folder))
+                       .value_or(QStringLiteral("# Ordner früherer Versionen von KelvoraIII: ihre Dateien kamen einmal hierher"
+                                                " (übernommen) oder blieben, wo sie sind (nicht übernommen).\r\n"));
+    if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
+        text += QStringLiteral("\r\n");
+    text += (taken ? kTakenMark : kLeftMark) + earlier + QStringLiteral("\r\n");
+    return writeCp1252File(notePath(folder), text, Durability::Flushed);
 }
 
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip)
@@ -170,14 +317,14 @@ QStringList playerFilesIn(const QString& earlier, const QString& shipped, const 
     QStringList files;
     if (!QFileInfo(earlier).isDir())
         return files;
+    ShippedVersions versions(shipped);
     for (const QString& rel : filesBelow(earlier)) {
         bool skipped = false;
         for (const QString& s : skip)
             skipped = skipped || rel == s || rel.startsWith(s + QLatin1Char('/'));
         if (skipped)
             continue;
-        const QString own = shipped + QLatin1Char('/') + rel;
-        if (QFileInfo(own).isFile() && checksumOf(own) == checksumOf(earlier + QLatin1Char('/') + rel))
+        if (versions.has(rel, checksumOf(earlier + QLatin1Char('/') + rel)))
             continue;
         files << rel;
     }

@@ -11,6 +11,15 @@ namespace platform {
 // The record of the shipped files, in the player's folder.
 inline const QString kShippedRecordName = QStringLiteral("Auslieferung.lst");
 
+// The note of the earlier versions' folders whose files came over (once) or were left where
+// they are, in the player's folder. It outlives a lost record, so that no takeover repeats.
+inline const QString kTakeoverNoteName = QStringLiteral("Uebernahme.lst");
+
+// Every version each shipped file has ever had ("<checksum> <relative path>" lines, made at
+// build time), beside the staged shipped data: a file equal to any of them came from the
+// program, never from the player.
+QString shippedHistoryFile(const QString& shipped);
+
 struct FolderFill {
     bool ok = true;
     QString failedPath; // local path of the file or folder that could not be written
@@ -18,22 +27,43 @@ struct FolderFill {
     QStringList added;   // relative paths ('/') of files put into the folder
     QStringList updated; // shipped files the player never changed, replaced by the new version
     QStringList kept;    // shipped files that differ from the player's changed copy, left alone
+    QStringList merged;  // settings files of those that received the new version's keys
 };
 
 // Brings `folder` up to the shipped data in `shipped` (both local paths) as described above and
-// writes the record. Nothing happens when `shipped` does not exist.
+// writes the record. A file equal to any version the program ever shipped at its place is
+// unchanged. A changed settings file (*.ini) of a new version receives the keys and sections
+// it lacks; its own keys keep their values. Nothing happens when `shipped` does not exist.
 FolderFill fillFromShipped(const QString& shipped, const QString& folder);
 
 // True when `folder` holds the record, so that it was set up by this version or a later one.
 bool holdsShippedRecord(const QString& folder);
 
-// True when every file of `folder` that is not hidden is a copy of the file at the same place in
-// `earlier` (also when there is none): the folder is new, or an interrupted takeover filled it.
-bool holdsOnlyCopiesFrom(const QString& folder, const QString& earlier);
+// The files of `folder` (not hidden, relative, sorted) that the program did not put there: not
+// a version of the shipped file at that place, and not a copy of the file at the same place in
+// `earlier` (a takeover that was cut short). Empty for a new folder.
+QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier);
+
+// True when one of `files` (relative) of `earlier` lies in `folder` with the same content.
+bool holdsCopyOf(const QString& folder, const QString& earlier, const QStringList& files);
+
+// True when a file of that relative path is shipped in `shipped`.
+bool isShippedPath(const QString& shipped, const QString& rel);
+
+// What the takeover note says: the earlier folders taken over, and those left alone (and said).
+struct TakeoverNote {
+    QStringList takenFrom;
+    QStringList leftAlone;
+    bool isEmpty() const { return takenFrom.isEmpty() && leftAlone.isEmpty(); }
+    bool names(const QString& earlier) const;
+};
+TakeoverNote readTakeoverNote(const QString& folder);
+// Adds an earlier folder to the note; false (errno set) when the note cannot be written.
+bool noteTakeover(const QString& folder, const QString& earlier, bool taken);
 
 // The player's files in the folder of an earlier version: every file that is not hidden and not
 // below one of `skip` (relative paths: the executable, the staged data), except those whose
-// content is that of the shipped file at the same place. Relative paths, sorted.
+// content is that of any version of the shipped file at the same place. Relative paths, sorted.
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip);
 
 // Copies `files` (relative) from `earlier` into `folder`; a file that exists there already is

@@ -2,6 +2,9 @@
 // executable, updated without replacing what the player or the program changed, taken over once
 // from the folder an earlier version used, and untouched when the build is removed.
 #include "app/program_folder_setup.h"
+#include "app/startup.h"
+#include "bettypes/packages.h"
+#include "core/program_exit.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -12,12 +15,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -36,6 +42,23 @@ FolderFiles folderFilesIn(const QString& root)
     }
     return files;
 }
+
+// A library package: an i32 count, then per file an i16 name length, the name, an i32 length and the content.
+QByteArray datPackage(const FolderFiles& files)
+{
+    QByteArray b;
+    const auto put = [&b](auto value) { b.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(qint32(files.size()));
+    for (const auto& [name, bytes] : files) {
+        put(qint16(name.size()));
+        b += name.toLatin1();
+        put(qint32(bytes.size()));
+        b += bytes;
+    }
+    return b;
+}
+
+void noExit() {}
 
 void putFiles(const QString& root, const FolderFiles& files)
 {
@@ -187,6 +210,7 @@ TEST_F(PlayersFolderTest, TheFolderOfAnEarlierVersionIsTakenOverOnceWithoutLoss)
     expected.erase(QStringLiteral("Basen/.VOLL102-13.TXT.a1B2c3"));
     FolderFiles got = playersFiles();
     got.erase(platform::kShippedRecordName);
+    got.erase(platform::kTakeoverNoteName);
     EXPECT_EQ(got, expected);
     EXPECT_EQ(folderFilesIn(exeFolder()), buildBefore);
 
@@ -199,13 +223,15 @@ TEST_F(PlayersFolderTest, TheFolderOfAnEarlierVersionIsTakenOverOnceWithoutLoss)
 }
 
 // A folder that KELVORA_ORDNER names and that already holds the player's files (as an earlier
-// version used it) is theirs: nothing of the build's folder is brought into it, and a file that
-// differs from the shipped one stays.
+// version used it) is theirs once they say so: nothing of the build's folder is brought into it,
+// and a file that differs from the shipped one stays.
 TEST_F(PlayersFolderTest, AFolderThePlayerNamedIsKeptAsItIs)
 {
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}, {QStringLiteral("INI/WETTART-DE13.INI"), "de13"}});
     putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/ALT.TIPP"), "from the build"}});
     folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), "mine");
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Ordner enthält fremde Dateien"), vbYes);
     ASSERT_TRUE(start());
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), QByteArray("mine"));
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/WETTART-DE13.INI")), QByteArray("de13"));
@@ -256,6 +282,190 @@ TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
     boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
     EXPECT_TRUE(start());
     EXPECT_EQ(folderFilesIn(target + QStringLiteral("/TIPPS")), (FolderFiles{{QStringLiteral("DE13/A.TIPP"), "a"}, {QStringLiteral("DE13/B.TIPP"), "b"}}));
+}
+
+// Every start checks that the player's folder can be written, before anything else: a folder
+// where no file can be made (a read-only mount, another owner's folder) is named with the cause
+// and the way out, also when a killed run left its lock there, which is no running instance.
+TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsSaidAtTheStartEvenWithALockLeftBehind)
+{
+    stageShippedData();
+    ASSERT_TRUE(start()); // complete: the next start has nothing to copy
+    folder.writeFile(QStringLiteral("KelvoraIII.lock"), "2147483000\nKelvoraIII\nelsewhere\n");
+    const FolderFiles before = playersFiles();
+    // No new file can be made there (every write goes through a hidden temporary file).
+    platform::setFileFaultForTest([](platform::FileStep step, const QString& path) {
+        return step == platform::FileStep::Open && QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ? EROFS : 0;
+    });
+    setProgramExitFunction(&noExit);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        EXPECT_FALSE(startProgram(shipped(), exeFolder()));
+        const QString text = boxes.last().text;
+        for (const QString& part : {platform::displayPath(folder.path()), QStringLiteral("schreibgeschützt"), QStringLiteral("KELVORA_ORDNER=")})
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    }
+    releaseInstanceLock();
+    setProgramExitFunction(nullptr);
+    platform::setFileFaultForTest({});
+    EXPECT_EQ(playersFiles(), before);
+}
+
+// The first start in a folder that holds files the program did not put there names the folder
+// and what it found, the earlier folder whose files would not come over, and uses the folder
+// only when the player says so: the default answer changes nothing and ends.
+TEST_F(PlayersFolderTest, AForeignFolderIsNamedAndUsedOnlyWhenThePlayerSaysSo)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n"},
+           {QStringLiteral("Dokumente/Nutzungsbedingungen.htm"), "Bedingungen"}});
+    putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}});
+    folder.writeFile(QStringLiteral("Dokumente/Nutzungsbedingungen.htm"), "meine Notizen");
+    folder.writeFile(QStringLiteral("Urlaub/Bild.jpg"), "jpg");
+    const FolderFiles before = playersFiles();
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner enthält fremde Dateien"), vbNo);
+        EXPECT_FALSE(start());
+        const kvtest::RecordedBox& box = boxes.last();
+        EXPECT_EQ(box.buttons & vbDefaultButton2, vbDefaultButton2);
+        for (const QString& part : {platform::displayPath(folder.path()), QStringLiteral("Urlaub/Bild.jpg"),
+                                    QStringLiteral("Dokumente/Nutzungsbedingungen.htm   (an der Stelle einer Datei, die KelvoraIII mitliefert)"),
+                                    platform::displayPath(exeFolder())})
+            EXPECT_TRUE(box.text.contains(part)) << box.text.toStdString();
+    }
+    EXPECT_EQ(playersFiles(), before);
+
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner enthält fremde Dateien"), vbYes);
+        ASSERT_TRUE(start());
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("Dokumente/Nutzungsbedingungen.htm")), QByteArray("meine Notizen"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("Urlaub/Bild.jpg")), QByteArray("jpg"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), QByteArray("[Wettart]\r\nLand-Kennzeichen=DE\r\n"));
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/WOCHE12.TIPP")));
+    EXPECT_TRUE(start()); // asked once: no box
+}
+
+// A takeover is done once: a lost record brings back nothing the player deleted, and the files
+// of another earlier folder (another clone's build) do not come over, which is said once.
+TEST_F(PlayersFolderTest, ATakeoverIsDoneOnceWhateverHappensToTheRecord)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
+    putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}, {QStringLiteral("TIPPS/DE13/B.TIPP"), "b"}});
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        ASSERT_TRUE(start());
+    }
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("TIPPS/DE13/A.TIPP"))));
+    ASSERT_TRUE(QFile::remove(folder.file(platform::kShippedRecordName)));
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/A.TIPP")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/B.TIPP")));
+
+    QTemporaryDir otherClone;
+    const QString otherBuild = otherClone.path() + QStringLiteral("/KelvoraIII");
+    putFiles(otherBuild, {{QStringLiteral("TIPPS/DE13/C.TIPP"), "c"}});
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Dateien einer früheren Version nicht übernommen"));
+        ASSERT_TRUE(app::prepareProgramFolder(shipped(), otherBuild));
+        const QString text = boxes.last().text;
+        for (const QString& part : {platform::displayPath(otherBuild), platform::displayPath(folder.path()), QStringLiteral("TIPPS/DE13/C.TIPP")})
+            EXPECT_TRUE(text.contains(part)) << text.toStdString();
+    }
+    EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/C.TIPP")));
+    EXPECT_TRUE(app::prepareProgramFolder(shipped(), otherBuild)); // said once
+}
+
+// A file equal to any version the program ever shipped at its place is the program's: the
+// takeover leaves it behind and the update replaces it, also after the record was lost.
+TEST_F(PlayersFolderTest, AFileEqualToAnyShippedVersionFollowsTheNewOne)
+{
+    const QByteArray older = "Spielsucht 1", newer = "Spielsucht 2";
+    stage({{QStringLiteral("Dokumente/Spielsucht.htm"), newer}, {QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
+    QFile history(platform::shippedHistoryFile(shipped()));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.write(QCryptographicHash::hash(older, QCryptographicHash::Sha256).toHex() + " Dokumente/Spielsucht.htm\n");
+    history.close();
+    putFiles(exeFolder(), {{QStringLiteral("Dokumente/Spielsucht.htm"), older}, {QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}});
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        ASSERT_TRUE(start());
+    }
+    EXPECT_EQ(folder.readFile(QStringLiteral("Dokumente/Spielsucht.htm")), newer);
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/A.TIPP")), QByteArray("a"));
+
+    folder.writeFile(QStringLiteral("Dokumente/Spielsucht.htm"), older);
+    ASSERT_TRUE(QFile::remove(folder.file(platform::kShippedRecordName)));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(folder.readFile(QStringLiteral("Dokumente/Spielsucht.htm")), newer);
+    folder.writeFile(QStringLiteral("Dokumente/Spielsucht.htm"), "geändert");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(folder.readFile(QStringLiteral("Dokumente/Spielsucht.htm")), QByteArray("geändert"));
+}
+
+// A settings file that both the player (or the program) and a new version changed receives the
+// keys and sections the new version adds, once; every value the player holds stays.
+TEST_F(PlayersFolderTest, ANewVersionAddsItsNewKeysToSettingsThePlayerChanged)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=\r\n"}});
+    ASSERT_TRUE(start());
+    folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=AT\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n");
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\n"
+                                                   "Namensvorschlag Initialen-Text=\r\nMehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n"}});
+    ASSERT_TRUE(start());
+    const QByteArray merged = "[Wettart]\r\nLand-Kennzeichen=AT\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n"
+                              "Mehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n";
+    EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), merged);
+    // Once: a key the player removes afterwards stays away.
+    folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), QByteArray(merged).replace("[Druck]\r\nRand=10\r\n", ""));
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")).contains("Rand"));
+}
+
+// The systems unpacked from a shipped library follow its new package; a system the player
+// changed or made stays, and one they deleted does not come back.
+TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
+{
+    const QString package = QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT");
+    stage({{package, datPackage({{QStringLiteral("S2-00-01.SYSTEM"), "a1"}, {QStringLiteral("S2-00-02.SYSTEM"), "b1"},
+                                  {QStringLiteral("S3-00-01.SYSTEM"), "c1"}})}});
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(bettypes::unpackDat(folder.file(package), folder.file(QStringLiteral("StandardSysteme"))).isEmpty());
+    folder.writeFile(QStringLiteral("StandardSysteme/S2-00-02.SYSTEM"), "mine");
+    folder.writeFile(QStringLiteral("StandardSysteme/S9-99-99.SYSTEM"), "own");
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("StandardSysteme/S3-00-01.SYSTEM"))));
+
+    stage({{package, datPackage({{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "b2"},
+                                  {QStringLiteral("S3-00-01.SYSTEM"), "c2"}, {QStringLiteral("S4-00-01.SYSTEM"), "d2"}})}});
+    ASSERT_TRUE(start());
+    FolderFiles systems = folderFilesIn(folder.file(QStringLiteral("StandardSysteme")));
+    systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
+    EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
+                                    {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// The checked-in list of shipped versions holds every version of data/ that the history of this
+// clone knows (a clone without history skips): scripts/update-shipped-history writes it.
+TEST(ShippedHistory, TheCheckedInListHoldsEveryVersionInTheHistory)
+{
+    QProcess shallow;
+    shallow.start(QStringLiteral("git"), {QStringLiteral("-C"), QStringLiteral(KV_SOURCE_DIR), QStringLiteral("rev-parse"), QStringLiteral("--is-shallow-repository")});
+    if (!shallow.waitForFinished() || shallow.exitCode() != 0 || shallow.readAll().trimmed() != "false")
+        GTEST_SKIP() << "no full git history in this clone";
+    QProcess script;
+    script.start(QStringLiteral(KV_SOURCE_DIR "/scripts/update-shipped-history"), {QStringLiteral("--print")});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    QFile list(QStringLiteral(KV_SOURCE_DIR "/cmake/shipped_history.lst"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray known = list.readAll();
+    for (const QByteArray& line : script.readAllStandardOutput().split('\n'))
+        EXPECT_TRUE(line.isEmpty() || known.contains(line + '\n')) << "run scripts/update-shipped-history: " << line.toStdString();
 }
 
 } // namespace
