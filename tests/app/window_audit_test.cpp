@@ -1377,6 +1377,15 @@ TEST_P(FigureAudit, EveryFigureOfTheLargestTipShowsWhole)
     kvtest::click(counts);
     kvtest::processEvents();
     cut << figuresCut(w, name + QStringLiteral(" Struktur absolut"));
+    // The three counts of a game stand side by side in the grid's view.
+    auto* structure = w->findChild<QTableView*>(QStringLiteral("gridStruktur"));
+    ASSERT_NE(structure, nullptr);
+    for (int c = 0; c < structure->model()->columnCount(); ++c) {
+        const int left = structure->columnViewportPosition(c);
+        if (!structure->isColumnHidden(c) && left >= 0 && left < structure->viewport()->width()) {
+            EXPECT_LE(left + structure->columnWidth(c), structure->viewport()->width() + 1) << "Struktur column " << c;
+        }
+    }
     picture(w, name + QStringLiteral(" Struktur absolut"));
     // Every away side wins: the last row of the variation ("2" in every game) wins most.
     for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
