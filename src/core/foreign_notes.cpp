@@ -12,11 +12,15 @@ namespace core {
 QString foreignNoteMessage(const QString& localPath)
 {
     const platform::PathParts parts = platform::splitPath(localPath);
-    return QStringLiteral("Im Ordner\r\n%1\r\nliegt die Datei \"%2\". Sie sieht aus wie eine Liste von Umbenennungen dieses Programms, "
-                          "stammt aber nicht von ihm: Sie nennt Dateien außerhalb ihres Ordners oder Dateien, die das Programm nicht "
-                          "geschrieben hat.\r\n\r\nDas Programm hat nichts davon ausgeführt und die Datei nicht verändert. Können andere "
-                          "Personen in diesen Ordner schreiben (etwa ein gemeinsamer Cloud-Ordner der Tippgemeinschaft), prüfen Sie, "
-                          "woher die Datei kommt, und löschen Sie sie.")
+    // In lines of a letter's width: the box is as wide as its longest line.
+    return QStringLiteral("Im Ordner\r\n%1\r\nliegt die Datei \"%2\".\r\n\r\n"
+                          "Sie sieht aus wie eine Liste von Umbenennungen dieses Programms, stammt aber\r\n"
+                          "nicht von ihm: Sie nennt Dateien außerhalb ihres Ordners oder Dateien, die das\r\n"
+                          "Programm nicht geschrieben hat.\r\n\r\n"
+                          "Das Programm hat nichts davon ausgeführt und die Datei nicht verändert.\r\n"
+                          "Können andere Personen in diesen Ordner schreiben (etwa ein gemeinsamer\r\n"
+                          "Cloud-Ordner der Tippgemeinschaft), prüfen Sie, woher die Datei kommt,\r\n"
+                          "und löschen Sie sie.")
         .arg(platform::displayPath(parts.folder), parts.name);
 }
 

@@ -33,6 +33,11 @@ void tellCellRefusal(QWidget* grid, widgets::CellRefusal why, const QString& tex
                                 "Bitte vervollständigen oder mit Esc verwerfen.")
                      .arg(text);
         break;
+    case widgets::CellRefusal::NoDate:
+        prompt = QStringLiteral("Die Eingabe \"%1\" ist kein gültiges Datum: diesen Tag gibt es nicht.\r\n"
+                                "Bitte korrigieren oder mit Esc verwerfen.")
+                     .arg(text);
+        break;
     case widgets::CellRefusal::WeekOfYear:
         prompt = QStringLiteral("Das Jahr %1 hat nur %2 Wochen: die Woche %3 gibt es darin nicht.\r\n"
                                 "Bitte Jahr und Woche prüfen.")

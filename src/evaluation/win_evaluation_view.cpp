@@ -177,6 +177,12 @@ void WinEvaluationView::layoutColumns()
     const int winWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("0.000.000,00")) + 12;
     const int winColumn = gridGewinnauswertung->columnNumber(columns::kGEWINN) - 1;
     gridGewinnauswertung->setColumnWidth(winColumn, std::max(gridGewinnauswertung->columnWidth(winColumn), winWidth));
+    // Row, slip and position numbers of the largest tip (3^15 rows, a row a slip) in the same font.
+    const int numberWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("14348907")) + 12;
+    for (const widgets::ColumnKey& key : {columns::kReihennr, columns::kSchein}) {
+        const int c = gridGewinnauswertung->columnNumber(key) - 1;
+        gridGewinnauswertung->setColumnWidth(c, std::max(gridGewinnauswertung->columnWidth(c), numberWidth));
+    }
     add(columns::kZW3, QString(), 75);
     add(columns::kTZ_ANZ_1, QStringLiteral("1"), 250);
     add(columns::kTZ_ANZ_0, g_WETTART_sTippzeichen[0], 250);
@@ -191,6 +197,8 @@ void WinEvaluationView::layoutColumns()
     for (int k = 1; k <= 7; ++k)
         add(widgets::ColumnKey::numbered(u"QUOTE", k), QString::fromLatin1(ranks[k - 1]), 1150);
     add(columns::kPosNr, QStringLiteral("ID"), 900);
+    const int idColumn = gridGewinnauswertung->columnNumber(columns::kPosNr) - 1;
+    gridGewinnauswertung->setColumnWidth(idColumn, std::max(gridGewinnauswertung->columnWidth(idColumn), numberWidth));
     for (int k = 2; k <= 7; ++k)
         gridGewinnauswertung->setColumnVisible(widgets::ColumnKey::numbered(u"QUOTE", k), false);
     gridGewinnauswertung->setColumnVisible(columns::kQUOTE1, g_WETTART_iAnzRaenge >= 1);

@@ -89,8 +89,24 @@ void StructureGrid::fitColumnGroup()
         return;
     // One group in view, percentages or counts: the other is hidden, so the grid's last column
     // stands whole at its right edge. At least the widest cell ("100 %") and heading.
-    const QFontMetrics fm(g->font());
-    const int least = std::max(fm.horizontalAdvance(QStringLiteral("100 %")), fm.horizontalAdvance(QStringLiteral("- 0 -"))) + 12;
+    // Counts of the largest tips have seven digits and more: each shows whole beside the
+    // other two, in the regular weight where the bold one would take more than a third.
+    const auto leastWidth = [this, g](const QFont& font) {
+        const QFontMetrics fm(font);
+        int least = std::max(fm.horizontalAdvance(QStringLiteral("100 %")), fm.horizontalAdvance(QStringLiteral("- 0 -"))) + 12;
+        if (firstInView_ == 5)
+            for (int r = 1; r <= g->gridRowCount(); ++r)
+                for (int c = 5; c <= 7; ++c)
+                    least = std::max(least, fm.horizontalAdvance(g->cellText(r, kStructureKeys[c])) + 8);
+        return least;
+    };
+    QFont font = g->font();
+    font.setBold(true);
+    if (3 * leastWidth(font) > g->viewport()->width())
+        font.setBold(false);
+    if (font != g->font())
+        g->setFont(font);
+    const int least = leastWidth(font);
     const int width = std::max(least, g->viewport()->width() / 3);
     for (int c = 1; c <= 7; ++c)
         if (c != 4) {

@@ -63,7 +63,9 @@ TipCountsPanel::TipCountsPanel(QWidget* parent) : QWidget(parent)
         counts->addWidget(txtAnzTippsNachher_(i), 3, i);
     }
     txtAnzTippsGespielt_ = box(this, QStringLiteral("txtAnzTippsGespielt"));
-    counts->addWidget(txtAnzTippsGespielt_, 4, 5);
+    // The played rows stand alone in their row: the box takes the room of three columns for
+    // seven digits and more beside its unit.
+    counts->addWidget(txtAnzTippsGespielt_, 4, 3, 1, 3);
     for (auto* array : {&txtAnzBlöcke_, &txtAnzTippsVorher_, &txtAnzEntfernt_, &txtAnzTippsNachher_})
         for (const auto& [i, b] : *array)
             b->setNumberFormat(QStringLiteral("#,##0"));
@@ -97,6 +99,16 @@ void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgra
     const TipCounts c = tipCounts();
     for (int i = 1; i <= 3; ++i)
         txtAnzBlöcke_(i)->setValue(c.blocks[i]);
+    // The five columns of counts have no room to spare: a point smaller than the panel's
+    // font, the rows of the largest tip (3^15 = 14.348.907) show whole.
+    QFont smaller = font();
+    if (smaller.pointSizeF() > 0)
+        smaller.setPointSizeF(smaller.pointSizeF() - 1);
+    else
+        smaller.setPixelSize(smaller.pixelSize() - 1);
+    for (auto* array : {&txtAnzTippsVorher_, &txtAnzEntfernt_, &txtAnzTippsNachher_})
+        for (const auto& [i, b] : *array)
+            b->setFont(smaller);
     for (int i = 1; i <= 5; ++i)
         txtAnzTippsVorher_(i)->setValue(c.before[i]);
     for (int i = 1; i <= 5; ++i)
@@ -105,6 +117,7 @@ void TipCountsPanel::BLOCKFILTER_Tippanzahlen_Anzeigen(int iBlockNr, int iProgra
         txtAnzTippsNachher_(i)->setValue(c.after[i]);
     txtAnzTippsGespielt_->setValue(c.played);
     txtAnzTippsGespielt_->setUnitText(c.unit);
+    txtAnzTippsGespielt_->setMinimumWidth(txtAnzTippsGespielt_->widthFor(QStringLiteral("14.348.907"), c.unit));
     txtAnzTippsGespielt_->setProperty("unitWidthTwips", c.unitWidth);
     BLOCKFILTER_Filtererfolge_Anzeigen(iBlockNr, iProgrammfunktion);
 }

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -11,7 +12,9 @@
 
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -95,6 +98,9 @@ using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 // What the transfer's thread learns of the server's certificate while OpenSSL verifies it.
 struct CertificateNote {
     QString subject;
+    QStringList names;         // the host names and addresses the certificate is made out for
+    bool chainRefused = false; // OpenSSL refused a certificate of the chain
+    bool leafTrusted = false;  // the server's own certificate passed OpenSSL's checks
 };
 
 QString nameText(X509_NAME* name)
@@ -110,15 +116,51 @@ QString nameText(X509_NAME* name)
     return text;
 }
 
+// The DNS names and IP addresses of a certificate's alternative names, else its common name.
+QStringList certificateNames(X509* cert)
+{
+    QStringList names;
+    auto* alt = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr));
+    for (int i = 0; alt && i < sk_GENERAL_NAME_num(alt); ++i) {
+        const GENERAL_NAME* n = sk_GENERAL_NAME_value(alt, i);
+        if (n->type == GEN_DNS) {
+            names << QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(n->d.dNSName)),
+                                         ASN1_STRING_length(n->d.dNSName));
+        } else if (n->type == GEN_IPADD) {
+            const int len = ASN1_STRING_length(n->d.iPAddress);
+            char text[INET6_ADDRSTRLEN] = {};
+            if ((len == 4 || len == 16) && inet_ntop(len == 4 ? AF_INET : AF_INET6, ASN1_STRING_get0_data(n->d.iPAddress), text, sizeof text))
+                names << QString::fromLatin1(text);
+        }
+    }
+    GENERAL_NAMES_free(alt);
+    if (names.isEmpty()) {
+        X509_NAME* subject = X509_get_subject_name(cert);
+        const int i = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+        if (ASN1_STRING* cn = i >= 0 ? X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, i)) : nullptr)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(ASN1_STRING_get0_data(cn)), ASN1_STRING_length(cn));
+    }
+    return names;
+}
+
 // Notes the subject of the server's own certificate and leaves the verdict to OpenSSL.
 // The note of the transfer hangs at the SSL context (its application data).
 int noteCertificate(int preverified, X509_STORE_CTX* store)
 {
     auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
     auto* note = ssl ? static_cast<CertificateNote*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl))) : nullptr;
-    if (note && X509_STORE_CTX_get_error_depth(store) == 0)
-        if (X509* cert = X509_STORE_CTX_get_current_cert(store))
+    if (!note)
+        return preverified;
+    const int error = X509_STORE_CTX_get_error(store);
+    const bool otherHost = error == X509_V_ERR_HOSTNAME_MISMATCH || error == X509_V_ERR_IP_ADDRESS_MISMATCH;
+    note->chainRefused = note->chainRefused || (!preverified && !otherHost);
+    if (X509_STORE_CTX_get_error_depth(store) == 0) {
+        note->leafTrusted = preverified != 0 || otherHost;
+        if (X509* cert = X509_STORE_CTX_get_current_cert(store)) {
             note->subject = nameText(X509_get_subject_name(cert));
+            note->names = certificateNames(cert);
+        }
+    }
     return preverified;
 }
 
@@ -193,7 +235,8 @@ int noteTraffic(CURL*, curl_infotype type, char*, size_t, void* w)
     return 0;
 }
 
-int progress(void* w, curl_off_t dlNow, curl_off_t, curl_off_t ulNow, curl_off_t)
+// curl hands the totals first, then what moved so far; only the latter is progress.
+int progress(void* w, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t ulNow)
 {
     auto* watch = static_cast<Watch*>(w);
     const qint64 moved = qint64(dlNow + ulNow);
@@ -286,6 +329,7 @@ QString causeStatus(FtpResult::Cause cause, long serverCode)
     case C::None: return QStringLiteral("Ok");
     case C::LoginRefused: return QStringLiteral("Anmeldung abgelehnt");
     case C::CertificateUntrusted: return QStringLiteral("Zertifikat des Servers nicht vertrauenswürdig");
+    case C::CertificateOtherHost: return QStringLiteral("Zertifikat für einen anderen Server");
     case C::CertificateFileUnusable: return QStringLiteral("Zertifikatsdatei nicht lesbar");
     case C::NoTls: return QStringLiteral("Der Server bietet keine verschlüsselte Verbindung an");
     case C::Timeout: return QStringLiteral("Zeitüberschreitung");
@@ -313,6 +357,10 @@ FtpResult finish(CURL* h, CURLcode rc, const Watch& watch)
     // curl ends before the login when TLS is required and the server declines it.
     r.noTls = r.cause == FtpResult::Cause::NoTls;
     r.certificateSubject = watch.certificate.subject;
+    r.certificateNames = watch.certificate.names;
+    // A chain OpenSSL accepted and curl still refused: the certificate names another host.
+    if (r.cause == FtpResult::Cause::CertificateUntrusted && watch.certificate.leafTrusted && !watch.certificate.chainRefused)
+        r.cause = FtpResult::Cause::CertificateOtherHost;
     if (r.cause == FtpResult::Cause::Timeout)
         r.stop = FtpResult::Stop::TooSlow;
     r.status = causeStatus(r.cause, r.serverCode);

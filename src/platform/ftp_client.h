@@ -4,6 +4,7 @@
 // stored file counts only when the server holds all of it. No password ever appears in a
 // status text or a result.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -35,6 +36,7 @@ struct FtpResult {
         None,
         LoginRefused,           // the server refused the user name or the password
         CertificateUntrusted,   // the server's certificate was not verified: nothing was sent
+        CertificateOtherHost,   // a trusted certificate, made out for other hosts (certificateNames): nothing was sent
         CertificateFileUnusable, // the certificate file to trust could not be read
         NoTls,                  // see noTls
         Timeout,                // the server stopped answering or the line stalled (Stop::TooSlow)
@@ -49,6 +51,7 @@ struct FtpResult {
         Other,
     } cause = Cause::None;
     QString certificateSubject; // the subject of the server's certificate, when one came
+    QStringList certificateNames; // the hosts that certificate is made out for
     bool alreadyGone = false;   // a delete found no such file: the wanted state already
 };
 

@@ -251,10 +251,11 @@ int publishTipFiles(const AdminWeek& week, QStringList& failed)
     const QString section = QStringLiteral("KV3-TG-VEROEFFENTLICHUNG");
     if (!published.isEmpty() && !INI_FUNC_sGetString(section, QStringLiteral("Server"), QString(), g_MAIN_sProgrammIni).trimmed().isEmpty()) {
         const QString remote = INI_FUNC_sGetString(section, QStringLiteral("Ordner"), QString(), g_MAIN_sProgrammIni).trimmed();
-        QString current;
+        // The connect's box names the first file it is made for.
+        QString current = published.first();
         const fixtures::TransferView view{QStringLiteral("dlgUpload"), QStringLiteral("Tippdateien veröffentlichen"), [&](qint64 n) {
                                               return QStringLiteral("Übertrage ") + current + QStringLiteral(" auf den Server ...\r\n") +
-                                                     core::Format(double(n) / 1024.0, u"#,##0") + QStringLiteral(" KB gesendet");
+                                                     fixtures::transferredAmount(n) + QStringLiteral(" gesendet");
                                           }};
         platform::FtpResult r;
         const auto ep = fixtures::openServer(section, remote, view, r);

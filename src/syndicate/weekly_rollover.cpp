@@ -1,6 +1,7 @@
 #include "syndicate/weekly_rollover.h"
 
 #include "core/bettype_values.h"
+#include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/utilities.h"
@@ -305,6 +306,24 @@ void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
         notices << QStringLiteral("Die VA-Daten wurden um Gewinnquoten aktualisiert");
 }
 
+namespace {
+
+// Differences of finished tips that the leader chose to keep, by quarter, in the program
+// settings: such a tip takes no more bookings, so the same answer stands at every opening.
+const QString kKeptOccupancySection = QStringLiteral("KV3-TG");
+QString keptOccupancyKey() { return QStringLiteral("Belegung beibehalten ") + g_TG_sQuartalKennung; }
+const QString kKeptOccupancySeparator = QStringLiteral("|");
+
+QStringList keptOccupancy()
+{
+    if (g_MAIN_sProgrammIni.isEmpty())
+        return {};
+    return INI_FUNC_sGetString(kKeptOccupancySection, keptOccupancyKey(), QString(), g_MAIN_sProgrammIni)
+        .split(kKeptOccupancySeparator, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 void TG_Belegung_Pruefen()
 {
     if (!platform::fileExists(g_TG_sDateiTippDaten) || !platform::fileExists(g_TG_sDateiBuchungen))
@@ -316,7 +335,10 @@ void TG_Belegung_Pruefen()
     std::vector<QStringList> booked;
     for (const QString& b : *bookings)
         booked.push_back(splitLine(b.trimmed()));
+    const QStringList kept = keptOccupancy();
     QStringList differences;
+    QStringList stillKept;     // the kept differences that still stand
+    QStringList finishedAsked; // the differences of finished tips in the question
     int noted = 0;
     for (QString& l : *tips) {
         QStringList f = splitLine(l);
@@ -329,9 +351,18 @@ void TG_Belegung_Pruefen()
                 s += parseShare(b[5]).value_or(0);
         s = wholeRows(s);
         if (parseShare(f[4]).value_or(0) != s * 100) {
-            if (noted < 29)
-                differences << QStringList{f[0], f[1], f[2], f[3], f[4]}.join(QLatin1Char('-')) +
-                                   QStringLiteral(" --> ") + QString::number(s);
+            const QString difference = QStringList{f[0], f[1], f[2], f[3], f[4]}.join(QLatin1Char('-')) +
+                                       QStringLiteral(" --> ") + QString::number(s);
+            const bool finished = f[5].trimmed() != QLatin1String("*");
+            if (finished && kept.contains(difference)) {
+                stillKept << difference; // answered before: left as the leader kept it
+                continue;
+            }
+            if (noted < 29) {
+                differences << difference;
+                if (finished)
+                    finishedAsked << difference;
+            }
             ++noted;
         }
         f[4] = rightIn(QString::number(s), 4);
@@ -341,7 +372,11 @@ void TG_Belegung_Pruefen()
         return;
     const QString text = differences.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\nÄnderungen speichern?");
     // Yes overwrites the rows of the tip data, finished tips' included: Return answers No.
-    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2, QStringLiteral("Änderungen an der Belegung in den TG-Tippdaten")) != vbYes)
+    if (yvMsgBoxText(text, vbYesNo | vbDefaultButton2, QStringLiteral("Änderungen an der Belegung in den TG-Tippdaten")) != vbYes) {
+        if (!finishedAsked.isEmpty() && !g_MAIN_sProgrammIni.isEmpty())
+            INI_SetString(kKeptOccupancySection, keptOccupancyKey(), (stillKept + finishedAsked).join(kKeptOccupancySeparator),
+                          g_MAIN_sProgrammIni);
         return;
+    }
     writeTableOrTell(g_TG_sDateiTippDaten, *tips, QStringLiteral("Tippdaten"));
 }

@@ -457,6 +457,8 @@ GuaranteeTablePanel::GuaranteeTablePanel(QWidget* parent) : QWidget(parent)
     right->addLayout(summary);
 
     lblTabellenkopf_ = named(new QLabel(this), QStringLiteral("lblTabellenkopf"));
+    // The caption names the system, whose name may be long: it wraps instead of widening the window.
+    lblTabellenkopf_->setWordWrap(true);
     right->addWidget(lblTabellenkopf_);
     gridGarantieTabelle_ = named(new widgets::DataGrid(this), QStringLiteral("gridGarantieTabelle"));
     gridGarantieFuss_ = named(new widgets::DataGrid(this), QStringLiteral("gridGarantieFuss"));
@@ -669,7 +671,13 @@ void GuaranteeTablePanel::setLocked(bool locked)
 
 GuaranteeCommandBar::GuaranteeCommandBar(QWidget* parent) : QWidget(parent)
 {
-    auto* bottom = bare<QHBoxLayout>(this);
+    // A run's progress shows above the commands: beside them it would widen the window
+    // beyond the screen.
+    auto* rows = bare<QVBoxLayout>(this);
+    auto* running = new QHBoxLayout;
+    auto* bottom = new QHBoxLayout;
+    rows->addLayout(running);
+    rows->addLayout(bottom);
     cmdGarantieBerechnen_ = named(new QPushButton(QStringLiteral("Garantie berechnen"), this), QStringLiteral("cmdGarantieBerechnen"));
     menuBerechnen_ = new widgets::PopupMenu(this);
     for (int item = 1; item <= 2; ++item)
@@ -713,7 +721,9 @@ GuaranteeCommandBar::GuaranteeCommandBar(QWidget* parent) : QWidget(parent)
     options->addWidget(chkSystemeStapelberechnung_);
     bottom->addWidget(cmdGarantieBerechnen_);
     bottom->addLayout(options);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdSystemDrucken_, progBar_, lblHinweis_, cmdAbbrechen_, cmdBeenden_})
+    running->addWidget(progBar_, 1);
+    running->addWidget(lblHinweis_);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSystemDrucken_, cmdAbbrechen_, cmdBeenden_})
         bottom->addWidget(w);
     connect(chkBerechnungBegrenzen_, &QCheckBox::clicked, this, [this] {
         const QString p = QString::number(g_WETTART_iAnzRaenge);

@@ -148,6 +148,13 @@ std::optional<QString> CellKindValidator::storedValue(const QString& typed) cons
     return hasInputRule(kind_) ? text.trimmed() : text;
 }
 
+bool CellKindValidator::impossibleDate(const QString& typed) const
+{
+    static const QRegularExpression whole(QStringLiteral("^\\d{2}\\.\\d{2}\\.\\d{4}$"));
+    const QString t = typed.trimmed();
+    return kind_ == ColumnKind::Date && whole.match(t).hasMatch() && !QDate::fromString(t, QStringLiteral("dd.MM.yyyy")).isValid();
+}
+
 int weeksOfYear(int year)
 {
     return QDate(year, 12, 28).weekNumber();

@@ -44,6 +44,8 @@ public:
     void fixup(QString& input) const override;
     // The text stored for `typed`, nothing when the kind refuses it.
     std::optional<QString> storedValue(const QString& typed) const;
+    // A date typed whole ("31.02.2021") that no calendar has: nothing more typed makes it one.
+    bool impossibleDate(const QString& typed) const;
 
 private:
     ColumnKind kind_;

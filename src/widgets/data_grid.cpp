@@ -620,7 +620,7 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         const bool leaving = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
                              || key->key() == Qt::Key_Backtab;
         if (const CellKindValidator* rule = kindValidator(line); leaving && rule && !rule->storedValue(line->text())) {
-            refuseInput(line, CellRefusal::Incomplete, line->text(), 0);
+            refuseInput(line, rule->impossibleDate(line->text()) ? CellRefusal::NoDate : CellRefusal::Incomplete, line->text(), 0);
             return true;
         }
     }

@@ -46,6 +46,7 @@ enum class CellRefusal {
     PasteTooLong,  // longer than the field: `limit` characters
     PasteNoValue,  // the text with the paste is no value of the column's kind
     Incomplete,    // Enter or Tab on a value not yet complete ("0" in a week)
+    NoDate,        // Enter or Tab on a whole date that no calendar has ("31.02.2021")
     WeekOfYear,    // `limit` is the year, whose last week is before the week typed
 };
 // Tells the user of a refusal: `text` is what would have been stored or pasted. Installed at

@@ -70,6 +70,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -1432,3 +1433,136 @@ TEST_F(WindowAudit, FixtureListWindowKeepsItsSizeWhileAListIsTyped)
     kvtest::typeText(w, QStringLiteral("txtEinsGesamt"), QStringLiteral("1234567,50"));
     sameSize("1234567,50");
 }
+
+// ---- Figures: every number shows whole ----
+
+namespace {
+
+// A text that is a number as the program shows one: digits with thousands points and a
+// decimal comma, perhaps a sign, a per cent or a euro sign.
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^\\s*[-+]?\\d[\\d.,]*\\s*(%|€)?\\s*$"));
+    return figure.match(text).hasMatch();
+}
+
+// Every number that a box, a caption or a visible cell of a grid shows in the window, and
+// that has less room than its digits need: a cut number reads as another number.
+QStringList figuresCut(QWidget* window, const QString& name)
+{
+    QStringList cut;
+    const auto tell = [&](QWidget* w, const QString& what, const QString& text, int need, int room) {
+        cut << QStringLiteral("%1 / %2%3: \"%4\" needs %5 px, has %6")
+                   .arg(name, w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(), what, text)
+                   .arg(need).arg(room);
+    };
+    const auto insideView = [](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p))
+                return true;
+        return false;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || insideView(w))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && isFigure(e->text())) {
+            // A box scrolls a longer text: the first digits go out of sight.
+            QStyleOptionFrame opt;
+            opt.initFrom(e);
+            opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+            const QMargins m = e->textMargins();
+            const int room = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - m.left() - m.right();
+            const int need = QFontMetrics(e->font()).horizontalAdvance(e->text()) + 2 * 2 + 1; // margins and cursor
+            if (need > room)
+                tell(e, QString(), e->text(), need, room);
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && isFigure(l->text())) {
+            const int need = QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2 * l->margin() + std::max(0, l->indent());
+            if (need > l->contentsRect().width() + 1)
+                tell(l, QString(), l->text(), need, l->contentsRect().width());
+        } else if (auto* t = qobject_cast<QTableView*>(w); t && t->model()) {
+            const QAbstractItemModel* model = t->model();
+            const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            const int first = std::max(0, t->rowAt(0));
+            int last = t->rowAt(t->viewport()->height() - 1);
+            if (last < 0)
+                last = model->rowCount() - 1;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (t->isColumnHidden(c) || t->columnWidth(c) <= 0)
+                    continue;
+                for (int r = first; r <= last; ++r) {
+                    const QModelIndex i = model->index(r, c);
+                    const QString text = i.data(Qt::DisplayRole).toString();
+                    if (!isFigure(text))
+                        continue;
+                    const QVariant f = i.data(Qt::FontRole);
+                    const int need = QFontMetrics(f.isValid() ? f.value<QFont>() : t->font()).horizontalAdvance(text) + margin;
+                    if (need > t->columnWidth(c)) {
+                        tell(t, QStringLiteral(" column \"%1\" row %2").arg(model->headerData(c, Qt::Horizontal).toString()).arg(r + 1),
+                             text, need, t->columnWidth(c));
+                        break; // one cut cell names its column
+                    }
+                }
+            }
+        }
+    }
+    return cut;
+}
+
+// The program of a bet type of 13 or 15 games with the largest tip it makes: all games
+// three-way, the full variation of 1,594,323 or 14,348,907 rows.
+class FigureAudit : public WindowAudit, public ::testing::WithParamInterface<int> {
+protected:
+    FigureAudit() { games_ = GetParam(); }
+};
+
+} // namespace
+
+// The row counts of the basis, the structure counted absolutely and the win evaluation's row,
+// slip and position numbers of the largest tip show every digit at the tip window's opening
+// size: the last rows of the tip win, so the largest numbers are in view.
+TEST_P(FigureAudit, EveryFigureOfTheLargestTipShowsWhole)
+{
+    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 VOLL.TIPP");
+    kvtest::TipWindowFixture::weekFixtureList();
+    const QString list = folder_.path() + QStringLiteral("/LISTE-DES-NEUEN-TIPPS.INI");
+    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
+    g_TIPPDATEI_sSpielplanNeuerTipp = list;
+    program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+    kvtest::processEvents();
+    auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
+    ASSERT_NE(w, nullptr);
+    kvtest::TipWindowFixture::fullPlan(w);
+    kvtest::click(kvtest::cmdTippErstellen(w));
+    kvtest::processEvents();
+    ASSERT_EQ(g_TIPP_nAnzTippsGespielt, games_ == 15 ? 14348907 : 1594323);
+    const QString name = QStringLiteral("frm3TippErstellung %1 Spiele voll").arg(games_);
+    QStringList cut = figuresCut(w, name + QStringLiteral(" TP"));
+    picture(w, name + QStringLiteral(" TP"));
+    kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdStrukturAnzeigenX")));
+    kvtest::processEvents();
+    auto* counts = w->findChild<QRadioButton*>(QStringLiteral("optStrukturProzAbs_2"));
+    ASSERT_NE(counts, nullptr);
+    kvtest::click(counts);
+    kvtest::processEvents();
+    cut << figuresCut(w, name + QStringLiteral(" Struktur absolut"));
+    // The three counts of a game stand side by side in the grid's view.
+    auto* structure = w->findChild<QTableView*>(QStringLiteral("gridStruktur"));
+    ASSERT_NE(structure, nullptr);
+    for (int c = 0; c < structure->model()->columnCount(); ++c) {
+        const int left = structure->columnViewportPosition(c);
+        if (!structure->isColumnHidden(c) && left >= 0 && left < structure->viewport()->width()) {
+            EXPECT_LE(left + structure->columnWidth(c), structure->viewport()->width() + 1) << "Struktur column " << c;
+        }
+    }
+    picture(w, name + QStringLiteral(" Struktur absolut"));
+    // Every away side wins: the last row of the variation ("2" in every game) wins most.
+    for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g)
+        w->fixtureGrid()->enterResult(g, tipwindow::columns::kTorErg, QStringLiteral("0:1"));
+    kvtest::click(w->cmdProgrammfunktion(8));
+    kvtest::processEvents();
+    cut << figuresCut(w, name + QStringLiteral(" GW"));
+    picture(w, name + QStringLiteral(" GW"));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FigureAudit, ::testing::Values(13, 15));

@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ struct ProgressBoxWatch {
                 if (!box || box->objectName() != name || !box->isVisible())
                     continue;
                 seen = true;
+                if (labels.isEmpty() || labels.last() != box->labelText())
+                    labels << box->labelText();
                 QPushButton* button = box->findChild<QPushButton*>();
                 if (cancel && !clicked && button) {
                     clicked = true;
@@ -35,6 +38,7 @@ struct ProgressBoxWatch {
     QTimer timer;
     int turns = 0; // the window system was served this often
     bool seen = false;
+    QStringList labels; // the texts the box showed, in their order
     bool clicked = false;
 };
 

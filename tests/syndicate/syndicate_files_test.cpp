@@ -136,6 +136,56 @@ TEST_F(SyndicateFiles, OccupancyQuestionListsAtMost29AndWritesAll)
     EXPECT_TRUE(after.contains(QStringLiteral("TGBO;13DW;5   ;")));
 }
 
+// A finished tip's difference that the leader kept ("Nein") is not asked about again at the
+// next opening, nor overwritten by a later "Ja" for another tip; it is asked again once its
+// bookings change. An open tip's difference is asked every time.
+TEST_F(SyndicateFiles, FinishedTipsOccupancyIsNotAskedAgainOnceAnswered)
+{
+    kvtest::FixedClock clock(QDateTime(QDate(2021, 1, 12), QTime(9, 0)));
+    setCalendar(clock.now());
+    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"), QStringLiteral("[KV3-TG]\r\n"));
+    const QString tail = QStringLiteral(";0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n");
+    folder.writeText(quarterPath("2021-Q1", "Tipp-Daten.txt"),
+                     QStringLiteral("2021;01;Q25A;10DW;720 ; ") + tail + QStringLiteral("2021;02;Q25B;10DW;0   ;*") + tail);
+    const QString bookings = bookingLine("01", "11111-AA", "36", "") + "\r\n" + bookingLine("02", "11111-AA", "12", "", "Q25B") + "\r\n";
+    folder.writeText(quarterPath("2021-Q1", "Buchungen.txt"), bookings);
+    const QString finished = QStringLiteral("2021-01-Q25A-10DW-720  --> 36");
+    const QString open = QStringLiteral("2021-02-Q25B-10DW-0    --> 12");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Änderungen an der Belegung"), vbNo);
+        TG_Belegung_Pruefen();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(finished)) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(open)) << boxes.last().text.toStdString();
+    }
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Änderungen an der Belegung"), vbYes);
+        TG_Belegung_Pruefen();
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("Q25A"))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(open)) << boxes.last().text.toStdString();
+    }
+    const QString written = folder.readText(quarterPath("2021-Q1", "Tipp-Daten.txt"));
+    EXPECT_TRUE(written.contains(QStringLiteral("2021;01;Q25A;10DW;720 ; ;"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("2021;02;Q25B;10DW;  12;*;"))) << written.toStdString();
+    {
+        kvtest::MessageBoxResponder boxes; // nothing left to ask
+        TG_Belegung_Pruefen();
+        EXPECT_EQ(boxes.count(), 0);
+    }
+    folder.writeText(quarterPath("2021-Q1", "Buchungen.txt"), bookings + bookingLine("01", "22222-BB", "12", "") + "\r\n");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("2021-01-Q25A-10DW-720  --> 48"), vbNo);
+        TG_Belegung_Pruefen();
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    g_MAIN_sProgrammIni.clear();
+}
+
 TEST_F(SyndicateFiles, QuarterSplitMovesTheNewQuarterAtTheCalendarBound)
 {
     // Tuesday of week 40 of 2020: the calendar's fourth quarter begins on Monday 28.09.2020.

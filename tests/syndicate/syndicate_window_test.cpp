@@ -429,6 +429,12 @@ TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
     kvtest::typeKeys(e, QStringLiteral("04.01.\n"));
     kvtest::processEvents();
     EXPECT_EQ(shownEditor(g), e);
+    // a whole date that the calendar does not have is no date at all
+    e->selectAll();
+    boxes.expect(QStringLiteral("\"31.02.2021\" ist kein gültiges Datum"));
+    kvtest::typeKeys(e, QStringLiteral("31.02.2021\n"));
+    kvtest::processEvents();
+    EXPECT_EQ(shownEditor(g), e);
     kvtest::pressKey(e, Qt::Key_Escape);
 
     const struct {

@@ -91,6 +91,18 @@ protected:
         g_WETTART_sWettartKZ.clear();
         syndicateState.reset();
     }
+    // The syndicate's publishing server is the local one, its password in the keyring.
+    void usePublishingServer(const kvtest::LocalFtpServer& server, kvtest::FakeKeyring& keyring)
+    {
+        platform::installSecretStore(&keyring);
+        keyring.entries[QStringLiteral("KV3-TG-VEROEFFENTLICHUNG/tipper@127.0.0.1")] = QStringLiteral("geheim");
+        g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
+        folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
+                         QStringLiteral("[KV3-TG-VEROEFFENTLICHUNG]\r\nServer=127.0.0.1\r\nPort=%1\r\nBenutzer=tipper\r\nOrdner=kv3tg/\r\n")
+                                 .arg(server.port()) +
+                             kvtest::plainFtpAllowed());
+        platform::profileClearCache();
+    }
     kvtest::FixedClock clock{QDateTime(QDate(2021, 3, 4), QTime(10, 0))}; // a Thursday of week 9
     kvtest::TempProgramFolder folder{false};
 
@@ -217,14 +229,7 @@ TEST_F(WeekAdmin, CopyIntoTheWeekFoldersAndPublishOnTheServer)
     ASSERT_TRUE(server.running());
     server.writeFile(QStringLiteral("kv3tg/.keep"), QByteArray());
     kvtest::FakeKeyring keyring;
-    platform::installSecretStore(&keyring);
-    keyring.entries[QStringLiteral("KV3-TG-VEROEFFENTLICHUNG/tipper@127.0.0.1")] = QStringLiteral("geheim");
-    g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
-    folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
-                     QStringLiteral("[KV3-TG-VEROEFFENTLICHUNG]\r\nServer=127.0.0.1\r\nPort=%1\r\nBenutzer=tipper\r\nOrdner=kv3tg/\r\n")
-                             .arg(server.port()) +
-                         kvtest::plainFtpAllowed());
-    platform::profileClearCache();
+    usePublishingServer(server, keyring);
     const QString tips = QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/");
     for (const char* f : {"2021-09-Q25A-13DW.TIPP", "2021-09-Q25A-13DW.TXT", "2021-09-Q25A-13DW3.TIPP", "2021-09-KV3-TG-Q25.INI"})
         folder.writeText(tips + QLatin1String(f), QLatin1String(f));
@@ -253,6 +258,33 @@ TEST_F(WeekAdmin, CopyIntoTheWeekFoldersAndPublishOnTheServer)
         EXPECT_TRUE(folder.exists(QStringLiteral("KV3-TG/KV3-TG-Tipps/2021-09/") + QLatin1String(f))) << f;
         EXPECT_TRUE(server.exists(QStringLiteral("kv3tg/") + QLatin1String(f))) << f;
     }
+    delete w;
+    platform::installSecretStore(nullptr);
+    g_MAIN_sProgrammIni.clear();
+    platform::profileClearCache();
+}
+
+// On a far server the box of the tip files shows while connecting too: each of its texts
+// names the file it is about.
+TEST_F(WeekAdmin, TipFileProgressNamesTheFile)
+{
+    kvtest::LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    server.writeFile(QStringLiteral("kv3tg/.keep"), QByteArray());
+    server.writeFile(QStringLiteral("TRAEGE"), QByteArray());
+    kvtest::FakeKeyring keyring;
+    usePublishingServer(server, keyring);
+    folder.writeText(QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/2021-09-Q25A-13DW3.TIPP"), QStringLiteral("x"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    auto* w = new frm3TG;
+    kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
+    kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), false);
+    kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
+    EXPECT_TRUE(server.exists(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP")));
+    ASSERT_FALSE(watch.labels.isEmpty());
+    for (const QString& label : watch.labels)
+        EXPECT_TRUE(label.startsWith(QStringLiteral("Übertrage 2021-09-"))) << label.toStdString();
     delete w;
     platform::installSecretStore(nullptr);
     g_MAIN_sProgrammIni.clear();

@@ -498,3 +498,33 @@ TEST_F(GuaranteeWindow, ControlsShowTheirHintsInTheStatusBar)
     kvtest::focusIn(cmdSystemDrucken(w));
     EXPECT_EQ(main.panel(3), QStringLiteral("Den Tipp drucken oder die Garantietabelle exportieren"));
 }
+
+// A system with a long name, its guarantee computed: the caption over the table names it
+// whole, and neither the caption nor the computation's progress makes the window wider than
+// the screen.
+TEST_F(GuaranteeWindow, LongSystemNameKeepsTheWindowOnTheScreen)
+{
+    frm3Garantie& w = *window;
+    const QString name = QStringLiteral("Eigensystem der Tippgemeinschaft für das vierte Quartal mit Bankspielen und Wechseln");
+    QDir(folder.path() + QStringLiteral("/EIGEN")).remove(QStringLiteral("A.SYSTEM")); // only the long-named one is listed
+    const QByteArray rows = QByteArray::fromHex("0001000000" "0005000000" "0009000000");
+    folder.writeFile("EIGEN/" + name + ".SYSTEM", rows + QByteArray::fromHex("0011000000") + QByteArray(15, '\0')
+                                                      + QByteArray::fromHex("0204000002"));
+    w.GARANTIE_Systemliste_Füllen();
+    kvtest::processEvents();
+    ASSERT_EQ(gridSystemDateien(w)->gridRowCount(), 1);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Soll die Garantie berechnet werden?", vbYes);
+        w.cmdGarantieBerechnen_Menu(1);
+    }
+    kvtest::processEvents();
+    const int screen = w.screen()->availableGeometry().width();
+    EXPECT_LE(w.width(), screen);
+    EXPECT_LE(w.minimumSizeHint().width(), screen);
+    EXPECT_LE(w.minimumWidth(), screen);
+    const auto* caption = w.findChild<QLabel*>(QStringLiteral("lblTabellenkopf"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->text().contains(name, Qt::CaseInsensitive)) << caption->text().toStdString();
+    EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+}

@@ -275,3 +275,36 @@ TEST(DataGridCellKinds, IncompleteValuesAndWeeksBeyondTheYearAreRefusedWithAWord
         }
     }
 }
+
+// A whole date that no calendar has is told as no date, not as a date still being typed; a
+// date still being typed is told as such, and a real date is taken.
+TEST(DataGridCellKinds, AnImpossibleDateIsToldAsNoDate)
+{
+    RefusalLog log;
+    const struct {
+        const char* typed;
+        std::optional<widgets::CellRefusal> refused;
+    } cases[] = {
+        {"31.02.2021", widgets::CellRefusal::NoDate},
+        {"29.02.2021", widgets::CellRefusal::NoDate},
+        {"00.01.2021", widgets::CellRefusal::NoDate},
+        {"04.01.", widgets::CellRefusal::Incomplete},
+        {"29.02.2024", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        widgets::DataGrid grid;
+        grid.addColumn(testgrid::kA, QStringLiteral("Datum"), 1200, ColumnKind::Date);
+        grid.setColumnEditable(testgrid::kA, true);
+        grid.setRowCount(1);
+        grid.setCellText(1, testgrid::kA, QStringLiteral("16.01.2021"));
+        kvtest::showWindow(&grid);
+        log.seen.clear();
+        typeOnCell(grid, testgrid::kA, QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid.cellText(1, testgrid::kA), QString::fromLatin1(c.refused ? "16.01.2021" : c.typed)) << c.typed;
+        ASSERT_EQ(log.seen.size(), c.refused ? 1u : 0u) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(log.seen[0].why, *c.refused) << c.typed;
+            EXPECT_EQ(log.seen[0].text, QString::fromLatin1(c.typed));
+        }
+    }
+}
