@@ -23,7 +23,7 @@ void setFilterTexts(const QString& d)
         g_FILTERUNG_sFilterText[iCode] = sKZ + sSuffix;
     };
 
-    // Code 0 reads "OK!: Diese Tippreihe wird gespielt".
+    // Composed here: "OK!: Diese Tippreihe wird gespielt".
     setCode(0, QStringLiteral("OK!"), QStringLiteral(": Diese Tippreihe wird gespielt"));
 
     // The twelve criteria of blocks 1..3: short code and text up to the block number.

@@ -103,6 +103,7 @@ Entry readEntry(const QString& filePath, const QString& key)
     return findEntry(splitLines(*bytes), key);
 }
 
+// Composed here: "\INI\DEU-TEXTE.HTM".
 QString catalogPath()
 {
     return platform::programFolder() + QStringLiteral("/INI/") + kFileName;

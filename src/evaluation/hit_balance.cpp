@@ -97,6 +97,7 @@ QString openGameText(int L, int sure, int chance, int G, const int c[3][16], con
         const int k = c[s][L - 1];
         if (k <= 0)
             continue;
+        // Composed here: " gewinnt) gibt es ", " (also wenn es unentschieden ausgeht) gibt es ".
         QString how;
         if (s == 1)
             how = QStringLiteral(" (also wenn ") + heim + QStringLiteral(" gewinnt)");

@@ -14,6 +14,7 @@ QString SQ_FUNC_sSequenzdateien_Erkennen(int iBlockNr)
         return {};
     const int b = iBlockNr;
     QString letters;
+    // Composed here: "<program folder>\Sequenzen\04\KV-SQ-04-09-" and the letter.
     for (QChar x = u'A'; x <= u'I'; x = QChar(x.unicode() + 1)) {
         const auto text = platform::readCp1252File(g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + x + QStringLiteral(".TXT"));
         if (!text)

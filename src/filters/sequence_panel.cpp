@@ -462,6 +462,7 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
             countdown);
     } else {
         const bool one = scan.a == 1;
+        // Composed here: "aktiviert ist. In der Datei befinden sich weitere ", "aktiviert sind. In der Datei befinden sich weitere ".
         const QStringList question{
             one ? QStringLiteral("In der Datei befinden sich eine Sequenz, die bereits in der Tabelle")
                 : QStringLiteral("In der Datei befinden sich ") + a + QStringLiteral(" Sequenzen, die bereits in der Tabelle"),
@@ -588,6 +589,7 @@ void SequencePanel::SQ_Sequenzenmenü_Ausführen(int iAktion, const QString& sDa
                 g_SQ_iSequenzAuswahl[b][l][k] = on ? 1 : 0;
         }
         refreshSelection(b);
+        // Composed here: " wurden aktiviert!", " wurden deaktiviert!".
         const QString verb = on ? QStringLiteral("aktiviert") : QStringLiteral("deaktiviert");
         QString lines[3] = {QString(), QStringLiteral("Die sechs Standard-Wechselsequenzen"),
                             g_SQ_sWechselsequenzListe[l] + QStringLiteral(" wurden ") + verb + u'!'};

@@ -105,7 +105,7 @@ SaveQuestion saveQuestion(const SaveState& st)
         else
             q.lines << QStringLiteral("Der Spielplan im Archiv ist davon nicht betroffen. Sollen die Änderungen auch dort")
                     << QStringLiteral("gespeichert werden, kann das von hier aus wie folgt durchgeführt werden:") + br;
-        // Not "Klicken Sie oben auf [Spielplan] ..." with "'Der Spielplan ... dieses Tipps in das Spielplan-Archiv
+        // Not "Klicken Sie oben auf [Spielplan] ..." with "'Der Spielplan" <week> "dieses Tipps in das Spielplan-Archiv
         // übertragen'" and "(es gibt dabei die Wahlmöglichkeit, ob mit oder ohne Prognosen übertragen wird).": the
         // tip's own list menu has no such item, so the way leads through the archive of the main menu.
         q.lines << QStringLiteral("Klicken Sie oben auf [Spielpläne] und wählen dann im aufscheinenden Menü den Punkt:")

@@ -210,6 +210,7 @@ void ArchiveTools::printFilterStatistics(int rank, int favourites)
 
 void ArchiveTools::printLimitTables()
 {
+    // Composed here: "-0FAVX.TXT" (rank 2, no favourites).
     const printing::LevelRows rows = printing::readLevelRows(2, 0);
     std::vector<QStringList> pages;
     for (int l = 1; l <= 7; ++l)

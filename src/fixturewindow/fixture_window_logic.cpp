@@ -276,6 +276,7 @@ void SPIELPLAN_Prognoseeingaben_Schreiben(const QString& path, const std::vector
         INI_SetDouble(grenz, QStringLiteral("Festquoten Kracher ") + d, g_PROGNOSE_vvKracherQuote[1][o], path);
         INI_SetDouble(grenz, QStringLiteral("Festquoten Bombe ") + d, g_PROGNOSE_vvBombeQuote[1][o], path);
     }
+    // Composed here: "Kalkulationswert 1", "Kalkulationswert 0", "Kalkulationswert 2".
     for (int o : {1, 0, 2})
         INI_SetInteger(grenz, QStringLiteral("Kalkulationswert ") + QString::number(o), 100, path);
 }

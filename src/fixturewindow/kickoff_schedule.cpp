@@ -182,7 +182,7 @@ EventHeaderTexts eventHeaderTexts(int view)
     EventHeaderTexts h;
     const QString beginTime = g_SPIELPLAN_sVABeginnUhrzeit.trimmed();
     const QString endTime = g_SPIELPLAN_sVAEndeUhrzeit.trimmed();
-    h.beginUnit = (beginTime.isEmpty() ? QStringLiteral("00:00") : beginTime) + QStringLiteral("h bis");
+    h.beginUnit = beginTime.isEmpty() ? QStringLiteral("00:00h bis") : beginTime + QStringLiteral("h bis");
     h.endUnit = endTime.isEmpty() ? QStringLiteral("24:00h") : endTime + QStringLiteral("h");
     const bool ahead = view == 1 || view == 3;
     h.closingCaption = ahead ? QStringLiteral("Annahmeschluss") : QStringLiteral("Spieltag-Ende:");

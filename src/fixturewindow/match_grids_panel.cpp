@@ -55,7 +55,7 @@ fixtures::GameTexts* matchArray(const widgets::ColumnKey& key)
 }
 
 // The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when
-// the text is no result.
+// the text is no result (the colouring's "no result" row names this case, not a text shown).
 QString signOfResult(const QString& result)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));

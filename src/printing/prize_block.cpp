@@ -37,6 +37,7 @@ std::array<QString, 14> prizeBlockLines(const PrizeBlockInput& in)
     const bool none1 = boxNumber(in.winners[1]) == 0, none2 = boxNumber(in.winners[2]) == 0;
     for (int r = 1; r <= 4; ++r) {
         const QString head = QStringLiteral("[Q") + QString::number(in.oddsLevel[r]) + QStringLiteral("]  %1. Rang: ").arg(r);
+        // Composed here: "]  1. Rang:  JP   0 x ", "]  2. Rang:  JP   0 x ".
         const bool jackpot = stake && ((r == 1 && none1) || (r == 2 && none1 && none2));
         l[6 + r] = head + (jackpot ? QStringLiteral(" JP   0") : rightCut(in.winners[r], 7)) + QStringLiteral(" x ") +
                    rightCut(in.quotes[r], 12) + end;

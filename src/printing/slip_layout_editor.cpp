@@ -190,6 +190,8 @@ std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QStr
     }
     if (!slipPrinterFound(printer, pdfEntry))
         return nullptr;
+    // No "Druckerfehler! Fehlercode " box: setting up a printer through Qt gives no error number to
+    // show; a printer that is not installed is told above.
     platform::PrinterSettings ps = platform::currentPrinter();
     ps.deviceName = printer;
     platform::setCurrentPrinter(ps);

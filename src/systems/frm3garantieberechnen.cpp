@@ -72,6 +72,9 @@ frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
     Form_Activate();
 }
 
+// No box "Abbruch wegen unbekanntem Fehler " titled " Wird 2016 überarbeitet!": the activation has no
+// step that can fail unforeseen (missing folders give empty lists, settings their defaults), and the
+// title would only tell the user of a revision long past.
 void frm3GarantieBerechnen::Form_Activate()
 {
     GB_Anzeige_Zurücksetzen();

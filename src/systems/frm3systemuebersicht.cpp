@@ -324,7 +324,7 @@ void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)
         m_sSystemDatei = s.path();
         commands_->setGuaranteeEnabled(platform::fileExists(systems::siblingPath(m_sSystemDatei, QStringLiteral(".GAR"))));
         head_->showSystem(g_SYSTEM_sTippArt[std::size_t(s.kind)] + QLatin1Char(':'), s.name, systems::systemText(s));
-        head_->showFolder(s.folder, !calledFromTip_);
+        head_->showFolder(platform::displayPath(s.folder), !calledFromTip_);
     }
     if (tablesShown_)
         SYSTEMUEBERSICHT_Systemreihen_Laden();

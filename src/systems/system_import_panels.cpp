@@ -201,11 +201,15 @@ ImportFileList::ImportFileList(QWidget* parent) : QWidget(parent)
     column->addLayout(list);
     lblHinweisTextDateien_ = named(new QLabel(this), QStringLiteral("lblHinweisTextDateien"));
     lblHinweisTextDateien_->setWordWrap(true);
-    lblManuelleEingabeText_ = named(new QLabel(QStringLiteral("Manuelle Eingabe: Systemreihen in das Textfeld schreiben oder aus der Zwischenablage einfügen, "
-                                                              "dann in die Vorschau-Tabelle übertragen."), this),
+    lblManuelleEingabeHeadline_ = named(new QLabel(QStringLiteral("Manuelle Eingabe:"), this), QStringLiteral("lblManuelleEingabeHeadline"));
+    lblManuelleEingabeText_ = named(new QLabel(QStringLiteral("Zum Start den Schalter \"Reihe anfügen\" klicken. Nach der letzten Kennziffer einer "
+                                                              "Tippreihe wird automatisch eine neue Zeile unten angefügt. Zwischendrin kann mit "
+                                                              "der Taste \"EINF\" eine Reihe eingefügt werden. Mit der Taste ESC wird der "
+                                                              "Editiermodus beendet, leere Zeilen werden gelöscht."), this),
                                     QStringLiteral("lblManuelleEingabeText"));
     lblManuelleEingabeText_->setWordWrap(true);
     column->addWidget(lblHinweisTextDateien_);
+    column->addWidget(lblManuelleEingabeHeadline_);
     column->addWidget(lblManuelleEingabeText_);
     hint(g, "Übersichtstabelle aller TXT bzw. CSV-Dateien im ausgewählten Verzeichnis");
     hint(LineGridZeile_, "Position einer ausgewählten Textdatei");
@@ -340,6 +344,7 @@ void ImportFileList::showManualHint(bool manual)
 {
     if (manual)
         gridTextdateien_->setWindowTitle(fileListCaption(ImportKind::None));
+    lblManuelleEingabeHeadline_->setVisible(manual);
     lblManuelleEingabeText_->setVisible(manual);
 }
 

@@ -99,6 +99,7 @@ private:
     widgets::DataGrid* gridTextdateien_;
     FileRowMarkers* LineGridZeile_; // arrow and row markers beside the file list
     QLabel* lblHinweisTextDateien_;
+    QLabel* lblManuelleEingabeHeadline_;
     QLabel* lblManuelleEingabeText_;
 };
 

@@ -514,7 +514,7 @@ void OverviewListPanel::colourRows(const std::vector<int>& groups)
 
 void OverviewListPanel::sortByWays()
 {
-    // The columns "ZW,DW,AnzTipps", as typed keys.
+    // The columns "ZW,DW,AnzTipps" as typed keys instead of one comma-separated text.
     sortList([this] { gridSystemDateien_->sortRows({columns::kZW, columns::kDW, columns::kAnzTipps}); });
     colourRows(groupColours_ ? wayGroups(rows_) : std::vector<int>());
 }

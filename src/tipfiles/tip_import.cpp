@@ -148,7 +148,8 @@ bool ImportTable::append(const ImportRecord& rec)
 
 bool ImportTable::removeRecords(const std::set<int>& drop)
 {
-    // The kept records are gathered in IMPORT-DATEI.TTT and then take the table's place.
+    // The kept records are gathered in a table of the same name ending in ".TTT" and then take the table's
+    // place. Composed here: "IMPORT-DATEI.TTT".
     ImportTable temp(QString(name_).replace(QStringLiteral(".TMP"), QStringLiteral(".TTT")));
     temp.clear();
     ImportRecord rec;
@@ -172,6 +173,7 @@ ParseOutcome parsePastedText(const QString& text, int n, ImportTable& preview)
         if (l.isEmpty())
             continue;
         if (l.size() != n) {
+            // Composed here: ". Zeile steht '".
             out.message = joined(lengthLines(QStringLiteral("In der ") + count(k) + QStringLiteral(". Zeile"), l, n));
         } else {
             for (QChar c : l)

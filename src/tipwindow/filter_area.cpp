@@ -373,6 +373,7 @@ void tipwindow::FilterArea::releaseColours()
 // The nine-sequence file of a letter; a missing one is told, and the caller changes nothing.
 static QString nineSequenceFile(QChar letter)
 {
+    // Composed here: "\Sequenzen\04\KV-SQ-04-09-" and the letter.
     const QString path = g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + letter + QStringLiteral(".TXT");
     if (platform::fileExists(path))
         return path;

@@ -119,6 +119,7 @@ QString chosenPath(const QString& chosen, const QString& extension)
         return QString();
     QString p = core::storedName(chosen);
     const QString ext = extension.toUpper();
+    // A doubled extension such as ".TIPP.TIPP": built from the extension, not written out.
     const QString doubled = ext + ext;
     while (p.contains(doubled))
         p.replace(doubled, ext);

@@ -467,6 +467,11 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     kvtest::click(cmdEditEinfügen(*w));
     EXPECT_TRUE(optTippArt(*w, 3)->isChecked());
     EXPECT_FALSE(LineGridZeile(*w)->arrowShown()); // manual entry: no file list
+    EXPECT_EQ(w->findChild<QLabel*>("lblManuelleEingabeHeadline")->text(), "Manuelle Eingabe:");
+    EXPECT_EQ(w->findChild<QLabel*>("lblManuelleEingabeText")->text(),
+              "Zum Start den Schalter \"Reihe anfügen\" klicken. Nach der letzten Kennziffer einer Tippreihe wird automatisch "
+              "eine neue Zeile unten angefügt. Zwischendrin kann mit der Taste \"EINF\" eine Reihe eingefügt werden. Mit der "
+              "Taste ESC wird der Editiermodus beendet, leere Zeilen werden gelöscht.");
     kvtest::typeText(e, "1", false, false);
     EXPECT_EQ(txtAnzReihenSystemEditorUnvollständig(*w)->text().toInt(), 1);
     EXPECT_FALSE(cmdVorschauNachImportÜbertragen(*w)->isEnabled()); // the last row is incomplete

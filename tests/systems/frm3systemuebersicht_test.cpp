@@ -425,6 +425,11 @@ TEST(SystemOverview, OwnSystemsFolderIsNamedAsWrittenAndNumberBoxesFitTheirNumbe
         texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("Nur Eigensysteme aus dem Ordner ") + own + QStringLiteral(" anzeigen"))) << texts.join(u'|').toStdString();
 
+    // The chosen system's "Speicherort" is its real folder, written as this system writes it.
+    kvtest::click(chkSystemArt(*w, 4));
+    gridSystemDateien(*w)->setCurrentCell(rowOf(*w, "MEIN"), systems::columns::kSystemname);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblSystempfad"))->text(), own + QDir::separator());
+
     // The number boxes are as wide as their numbers need, not as their wide columns.
     kvtest::showWindow(w.get());
     for (const char* name : {"txtZWVon", "txtZWBis", "txtDWVon", "txtDWBis", "txtMaxGewinnRängeAnzeigen"}) {
