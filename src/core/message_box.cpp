@@ -2,6 +2,8 @@
 
 #include "core/message_catalog.h"
 #include "core/program_exit.h"
+#include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "widgets/message_box_window.h"
 
 #include <QCoreApplication>
@@ -99,7 +101,11 @@ int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QSt
     switch (entry.status) {
     case core::Status::FileMissing:
         yvMsgBoxText(joinLines({
-                         QStringLiteral("Es fehlt die Datei: 'DEU-TEXTE.HTM' im '\\INI'-Ordner. Hierin sind die Texte gespeichert"),
+                         // "Es fehlt die Datei: 'DEU-TEXTE.HTM' im '\INI'-Ordner. Hierin sind die Texte gespeichert":
+                         // names a Windows folder instead of the real one, which the box names.
+                         QStringLiteral("Es fehlt die Datei: 'DEU-TEXTE.HTM' im Ordner '") +
+                             platform::displayPath(platform::programFolder() + QStringLiteral("/INI")) +
+                             QStringLiteral("'. Hierin sind die Texte gespeichert"),
                          QStringLiteral("die in den Hinweis-Meldungen und als INFO-Text angezeigt werden sollen."),
                          QStringLiteral(" "),
                          QStringLiteral("Um diese Datei im neuesten Zustand zu bekommen, machen Sie bitte ein Update. Wenn Sie"),

@@ -35,7 +35,10 @@ const QString kHinweisTitel = QStringLiteral("Hinweis zu den Stammdaten und Rege
 QString noteText()
 {
     // Lines from index 1 on; a blank line follows lines 7 and 8.
-    // Departs from the usual note (an update overwrites changed master data): updates here keep changed files.
+    // "zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-",
+    // "der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-",
+    // "Wer das nicht möchte, muss eine Kopie der Datei ", ", die sich im": not true here, since an
+    // update keeps a bet-type file the player changed; so no copy is asked for, and the real folder is named.
     QStringList z{
         QString(),
         QStringLiteral("Die Stammdaten einer Wettart sind normalerweise nicht für die Bearbeitung durch"),

@@ -4,6 +4,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,10 @@ TEST_F(CatalogMessages, MissingFileKeyAndParagraph)
     boxes.expect(QStringLiteral("Installation ist unvollständig - 'DEU-TEXTE.HTM' fehlt!"));
     EXPECT_EQ(yvMsgBox(QStringLiteral("KV-MSG: TEST")), 0);
     EXPECT_EQ(boxes.last().text.split(QStringLiteral("\r\n")).size(), 5);
+    // The folder named is the real one, as this system writes it.
+    EXPECT_TRUE(boxes.last().text.startsWith(QStringLiteral("Es fehlt die Datei: 'DEU-TEXTE.HTM' im Ordner '") +
+                                             QDir::toNativeSeparators(folder.path()) + QStringLiteral("/INI'.")))
+        << boxes.last().text.toStdString();
 
     writeCatalogue();
     boxes.expect(QStringLiteral("Text fehlt in der DEU-TEXTE.HTM"));
