@@ -92,26 +92,7 @@ bool reportWrite(bool ok, const QString& sDatei)
         // which no later failure shares (the step's copy keeps it from being reused).
         lastFailedFile = QString(sDatei.constData(), sDatei.size());
         const QString told = lastFailedFile;
-        // The hint names the cause the system gave: a full disk is no protected file.
-        QString hint;
-        switch (platform::profileWriteError(sDatei)) {
-        case ENOSPC:
-        case EDQUOT:
-            hint = QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei. Bitte schaffen Sie Platz und speichern Sie erneut.");
-            break;
-        case ENOENT:
-        case ENOTDIR:
-            hint = QStringLiteral("Der Ordner der Datei ist nicht vorhanden.");
-            break;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            hint = QStringLiteral("Bitte prüfen Sie, ob die Datei oder ihr Ordner schreibgeschützt ist.");
-            break;
-        default:
-            hint = QStringLiteral("Bitte prüfen Sie den Datenträger und ob die Datei oder ihr Ordner schreibgeschützt ist.");
-            break;
-        }
+        const QString hint = writeFailureHint(platform::profileWriteError(sDatei));
         yvMsgBoxText(QStringLiteral("Die Einstellungsdatei '%1' konnte nicht geschrieben werden.\r\n").arg(platform::displayPath(sDatei)) + hint,
                      vbOKOnly, QStringLiteral("Speichern fehlgeschlagen"));
         // Told once for all the writes of one step (a save writes key after key); the user's

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cerrno>
+
 namespace core {
 
 namespace {
@@ -199,4 +201,22 @@ void YV_Datenfehler_Formular(QWidget* frm, const QString& sMeldung, QString&& sW
 void YV_Datenfehler_Modul(const QString& sModul, const QString& sMeldung, const QString& sWert, int iStop)
 {
     showDataError(QStringLiteral("Programm-Modul: ") + sModul, sMeldung, sWert, iStop);
+}
+
+QString writeFailureHint(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei. Bitte schaffen Sie Platz und speichern Sie erneut.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Der Ordner der Datei ist nicht vorhanden.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("Bitte prüfen Sie, ob die Datei oder ihr Ordner schreibgeschützt ist.");
+    default:
+        return QStringLiteral("Bitte prüfen Sie den Datenträger und ob die Datei oder ihr Ordner schreibgeschützt ist.");
+    }
 }

@@ -63,6 +63,10 @@ private:
 
 // ---- the boxes ----
 
+// The advice after a failed write, naming the cause the system gave (an errno): a full disk
+// is no write-protected file.
+QString writeFailureHint(int error);
+
 // Shows a text; returns the code of the pressed button (6 in silent mode).
 int yvMsgBoxText(const QString& sPrompt, int lButtons = vbOKOnly, const QString& sTitle = QString(),
                  const QString& sHelpFile = QString(), int lHelpContext = 0, int lShowCheckbox = 0,

@@ -9,6 +9,7 @@
 #include "filters/tip_window_state.h"
 #include "fixtures/fixture_file.h"
 #include "platform/codec.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
@@ -17,6 +18,8 @@
 #include "tipplan/tip_basis.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 namespace tipfiles {
 
@@ -148,18 +151,28 @@ bool ImportTable::append(const ImportRecord& rec)
 
 bool ImportTable::removeRecords(const std::set<int>& drop)
 {
-    // The kept records are gathered in a table of the same name ending in ".TTT" and then take the table's
-    // place. Composed here: "IMPORT-DATEI.TTT".
-    ImportTable temp(QString(name_).replace(QStringLiteral(".TMP"), QStringLiteral(".TTT")));
-    temp.clear();
-    ImportRecord rec;
-    for (int k = 1; k <= count_; ++k)
-        if (!drop.count(k) && (!read(k, rec) || !temp.append(rec)))
-            return false;
-    platform::removeFile(path());
-    if (temp.count_ > 0 && !QFile::rename(platform::resolvePath(temp.path()), platform::resolvePath(path())))
+    // The kept records replace the table in one rename: an interruption leaves the old table
+    // or the new one, never none.
+    QFile in(platform::resolvePath(path()));
+    platform::StreamedFileWriter out(path());
+    bool intact = count_ == 0 || in.open(QIODevice::ReadOnly);
+    int kept = 0;
+    for (int k = 1; intact && k <= count_; ++k) {
+        const QByteArray rec = in.read(kImportRecordSize);
+        intact = rec.size() == kImportRecordSize;
+        if (intact && !drop.count(k)) {
+            out.write(rec.constData(), rec.size());
+            ++kept;
+        }
+    }
+    if (!intact || !out.commit()) {
+        const int error = intact ? platform::lastWriteError() : EIO;
+        yvMsgBoxText(QStringLiteral("Die Importtabelle konnte nicht geschrieben werden:\r\n") + platform::displayPath(path()) +
+                         QStringLiteral("\r\n") + writeFailureHint(error) + QStringLiteral("\r\nDie Tippreihen der Tabelle sind unverändert."),
+                     vbOKOnly, QStringLiteral("Fehler:"));
         return false;
-    count_ = temp.count_;
+    }
+    count_ = kept;
     return true;
 }
 
@@ -344,11 +357,16 @@ void ImportTables::removeRows(const std::set<int>& rows)
 {
     if (rows.empty())
         return;
+    std::vector<std::int32_t> gone;
     ImportRecord rec;
     for (int k : rows)
         if (import.read(k, rec) && rec.nPosNr >= 1 && std::size_t(rec.nPosNr) < m_logImportReihe.size())
-            m_logImportReihe[rec.nPosNr] = 0;
-    import.removeRecords(rows);
+            gone.push_back(rec.nPosNr);
+    // A table that could not be rewritten still holds its rows, so they stay known.
+    if (!import.removeRecords(rows))
+        return;
+    for (std::int32_t nr : gone)
+        m_logImportReihe[std::size_t(nr)] = 0;
     rebuildSignFlags();
 }
 

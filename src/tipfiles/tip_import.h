@@ -40,7 +40,8 @@ public:
     bool read(int k, ImportRecord& rec) const;
     // Appends a record; false when it could not be written (the count then stays).
     bool append(const ImportRecord& rec);
-    // Keeps the records whose numbers are not in `drop` (1-based), in order.
+    // Keeps the records whose numbers are not in `drop` (1-based), in order. The file is
+    // replaced in one step; a failure is told with its cause and leaves the table as it was.
     bool removeRecords(const std::set<int>& drop);
 
 private:

@@ -1,6 +1,7 @@
 // The tip import: row numbers, pasted text and files into the preview table, the transfer
 // into the import table without duplicates, deleting rows, the imported tip.
 #include "core/bettype_values.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "support/message_box_responder.h"
@@ -10,6 +11,8 @@
 #include "tipplan/plan_model.h"
 
 #include <QDir>
+
+#include <cerrno>
 
 using namespace kvtest;
 
@@ -160,4 +163,45 @@ TEST_F(TipImport, OneRowOfThirteenGamesIsATipOfBanks)
     EXPECT_EQ(g_TIPP_iAnzBänke, 13);
     EXPECT_EQ(g_TIPP_iAnzSpiele, 13);
     EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 1);
+}
+
+TEST_F(TipImport, DeletingRowsThatCannotBeWrittenKeepsTheTableAndNamesTheCause)
+{
+    tipfiles::ImportTables tables;
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny();
+        ASSERT_TRUE(tipfiles::parsePastedText(QStringLiteral("10210\r\n20211\r\n11111\r\n"), 5, tables.preview).ok);
+        tables.transfer();
+    }
+    const QString table = tables.import.path();
+    const auto before = platform::readWholeFile(table);
+    ASSERT_TRUE(before && before->size() == 3 * tipfiles::kImportRecordSize);
+    struct Fault {
+        platform::FileStep step;
+        int error;
+        const char* cause;
+    };
+    const Fault faults[] = {{platform::FileStep::Write, ENOSPC, "nicht genug Platz frei"},
+                            {platform::FileStep::Rename, EROFS, "schreibgeschützt"}};
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.cause);
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& local) {
+            return step == f.step && local.contains(QStringLiteral("IMPORT-DATEI")) ? f.error : 0;
+        });
+        {
+            MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Die Importtabelle konnte nicht geschrieben werden"));
+            tables.removeRows({2});
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(f.cause))) << boxes.last().text.toStdString();
+        }
+        platform::setFileFaultForTest({});
+        EXPECT_EQ(platform::readWholeFile(table), before);
+        EXPECT_EQ(tables.import.count(), 3);
+        EXPECT_EQ(tables.m_logImportReihe[std::size_t(tipfiles::importRowNumber(QStringLiteral("20211"), 5))], 1);
+        EXPECT_EQ(QDir(platform::resolvePath(g_WETTART_sTippOrdner)).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("IMPORT-DATEI.TMP")}));
+    }
+    tables.removeRows({2});
+    EXPECT_EQ(rowsOf(tables.import), (QStringList{QStringLiteral("10210/47"), QStringLiteral("11111/1")}));
 }
