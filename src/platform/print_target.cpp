@@ -222,6 +222,8 @@ void RecordingPrintTarget::newPage()
 
 bool RecordingPrintTarget::endDoc()
 {
+    if (record_->cannotStart)
+        return false;
     record_->items.push_back({PrintItem::EndDoc, page_, 0, 0, 0, 0, {}, font()});
     record_->ended = true;
     return true;

@@ -133,6 +133,8 @@ struct PrintRecord {
     std::vector<PrintItem> items;
     bool ended = false;
     bool aborted = false;
+    // Set by a test: the printer cannot start, so every document's endDoc fails.
+    bool cannotStart = false;
     // The texts of each line (same page and top), left to right, joined; one entry per line in
     // page and top order. Lets tests compare printed lines with expected text.
     QStringList lines() const;

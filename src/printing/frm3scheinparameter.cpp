@@ -607,5 +607,5 @@ void frm3Scheinparameter::testPrint()
         target->abort();
         return;
     }
-    target->endDoc();
+    slipPrintEnded(*target, printer_->settings().sScheindrucker, kSlipPdfPrinter);
 }

@@ -173,6 +173,19 @@ bool slipPrinterFound(const QString& printer, const QString& pdfEntry)
     return false;
 }
 
+bool slipPrintEnded(platform::PrintTarget& target, const QString& printer, const QString& pdfEntry)
+{
+    if (target.endDoc())
+        return true;
+    // Qt gives no error number to show, so the box names the printer instead.
+    yvMsgBoxText(printer == pdfEntry ? messageLines({QStringLiteral("Die PDF-Datei konnte nicht geschrieben werden."),
+                                                     QStringLiteral("Bitte prüfen Sie den Ordner und den freien Speicherplatz.")})
+                                     : messageLines({QStringLiteral("Der Drucker %1 konnte nicht gestartet werden.").arg(printer),
+                                                     QStringLiteral("Bitte prüfen Sie, ob er eingeschaltet und bereit ist.")}),
+                 vbOKOnly, QStringLiteral("Kein Druck möglich!"));
+    return false;
+}
+
 std::unique_ptr<platform::PrintTarget> openSlipTarget(QWidget* owner, const QString& printer, const QString& pdfEntry,
                                                       const QString& document, const QString& pdfName)
 {

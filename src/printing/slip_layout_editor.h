@@ -50,6 +50,9 @@ QString layoutLabelKey(const QString& countryCode, int state, int n);
 // Otherwise "Druckerproblem" tells that none is chosen (empty name) or that it was not found,
 // and the result is false; the caller puts the focus on the printer field.
 bool slipPrinterFound(const QString& printer, const QString& pdfEntry);
+// Ends a slip print's document. When the printer cannot start (or the PDF file cannot be
+// written), "Kein Druck möglich!" tells so and the result is false.
+bool slipPrintEnded(platform::PrintTarget& target, const QString& printer, const QString& pdfEntry);
 // The target of a slip print: the named printer, or a PDF file asked for under `pdfName`
 // when the printer is the PDF entry. Null when nothing can be printed (after the message of
 // slipPrinterFound, or when no file was chosen).

@@ -76,7 +76,7 @@ bool SlipPrintRun::printOne(int slip)
         target->abort();
         return false;
     }
-    return target->endDoc();
+    return slipPrintEnded(*target, r_.printer->settings().sScheindrucker, r_.pdfPrinter);
 }
 
 void SlipPrintRun::writeRowsPerSlip()
@@ -242,8 +242,8 @@ void SlipPrintRun::serialPrint()
     // The slips printed so far stay in the document; only a failed slip drops the job.
     if (failed)
         target->abort();
-    else
-        target->endDoc();
+    else if (!slipPrintEnded(*target, r_.printer->settings().sScheindrucker, r_.pdfPrinter))
+        failed = true;
     enablePanels(true);
     r_.print->setRunning(false);
     running_ = false;
@@ -289,7 +289,7 @@ void SlipPrintRun::testPrint()
         target->abort();
         return;
     }
-    target->endDoc();
+    slipPrintEnded(*target, st.sScheindrucker, r_.pdfPrinter);
 }
 
 } // namespace printing

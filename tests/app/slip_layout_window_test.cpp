@@ -295,6 +295,23 @@ TEST_F(SlipLayoutWindowTest, TestSlipCarriesTheSlipNumberTextTyped)
     kvtest::processEvents();
 }
 
+TEST_F(SlipLayoutWindowTest, ATestPrintOnAPrinterThatCannotStartIsTold)
+{
+    frm3Scheinparameter* w = openOnSettingsPage(0);
+    ASSERT_NE(w, nullptr);
+    auto paper = std::make_shared<platform::PrintRecord>();
+    paper->cannotStart = true;
+    platform::recordPrintoutsForTest(paper);
+    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+    boxes.expect(QStringLiteral("Kein Druck möglich!"), vbOK);
+    kvtest::click(w, QStringLiteral("cmdProbedruck_1"));
+    EXPECT_TRUE(boxes.saw(QStringLiteral("Der Drucker Laser konnte nicht gestartet werden.")));
+    EXPECT_FALSE(paper->ended);
+    boxes.allowAny(vbNo);
+    kvtest::click(w, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
 TEST_F(SlipLayoutWindowTest, HintsAndCaptionsOfTheFineTuningAndTheExtraBoxes)
 {
     frm3Scheinparameter* w = openOnSettingsPage(1);

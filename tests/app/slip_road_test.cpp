@@ -274,6 +274,20 @@ protected:
                 return i;
         return 1;
     }
+    // The slip window of a new saved tip `name`, opened from the main menu with the advice
+    // before slip and test prints switched off.
+    frm3ScheinDruck* slipWindowWithoutAdvice(const QString& name)
+    {
+        frm3TippErstellung* w = savedNineRowTip(name);
+        if (!w)
+            return nullptr;
+        kvtest::click(w->cmdProgrammfunktion(10));
+        INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
+        INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
+        boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
+        mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
+        return shownSlipWindow();
+    }
 };
 
 TEST_F(SlipWindowTest, MainMenuOpensTheCurrentTipWithManualCrossesAndLotteries)
@@ -515,14 +529,7 @@ TEST_F(SlipWindowTest, TestPrintAdviceInformationAndHints)
 TEST_F(SlipWindowTest, PrintsNeedANamedPrinterAndGoPastAZeroCount)
 {
     auto paper = kvtest::recordedPrinter(QStringLiteral("Laser"));
-    frm3TippErstellung* w = savedNineRowTip(QStringLiteral("NAMED"));
-    ASSERT_NE(w, nullptr);
-    kvtest::click(w->cmdProgrammfunktion(10));
-    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
-    INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Probedruck"), 0, g_MAIN_sProgrammIni);
-    boxes.expect(QStringLiteral("TD-MSG: HINWEIS DRUCKPARAMETER EINRICHTUNG DE"), vbOK);
-    mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
-    frm3ScheinDruck* s = shownSlipWindow();
+    frm3ScheinDruck* s = slipWindowWithoutAdvice(QStringLiteral("NAMED"));
     ASSERT_NE(s, nullptr);
     QStringList labels;
     for (const QLabel* l : s->findChildren<QLabel*>())
@@ -556,6 +563,31 @@ TEST_F(SlipWindowTest, PrintsNeedANamedPrinterAndGoPastAZeroCount)
     kvtest::click(s, QStringLiteral("cmdProbedruck"));
     EXPECT_EQ(boxes.last().text, QStringLiteral("Fehler: nAnzSpiele = 0"));
     EXPECT_EQ(slipCrosses(*paper, 1).size(), 13u * 12u * 3u + 6u);
+    boxes.allowAny(vbNo);
+    kvtest::click(s, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+}
+
+TEST_F(SlipWindowTest, APrinterThatCannotStartIsToldByEveryPrint)
+{
+    auto paper = kvtest::recordedPrinter(QStringLiteral("Laser"));
+    frm3ScheinDruck* s = slipWindowWithoutAdvice(QStringLiteral("STUMM"));
+    ASSERT_NE(s, nullptr);
+    kvtest::typeText(s, QStringLiteral("txtIntervallSekunden"), QStringLiteral("0"));
+    kvtest::typeText(s, QStringLiteral("txtIntervallScheine"), QStringLiteral("0"));
+    paper->cannotStart = true;
+    // No print asks whether the slip came out right or tells a finished series.
+    for (const char* button : {"cmdEinzeldruck", "cmdSeriendruck", "cmdProbedruck"}) {
+        SCOPED_TRACE(button);
+        const int before = boxes.count();
+        boxes.expect(QStringLiteral("Kein Druck möglich!"), vbOK);
+        kvtest::click(s, QString::fromLatin1(button));
+        ASSERT_EQ(boxes.count(), before + 1);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("Der Drucker Laser konnte nicht gestartet werden.\r\n"
+                                                    "Bitte prüfen Sie, ob er eingeschaltet und bereit ist."));
+    }
+    EXPECT_FALSE(paper->ended);
+    paper->cannotStart = false;
     boxes.allowAny(vbNo);
     kvtest::click(s, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
