@@ -152,7 +152,8 @@ bool ImportTable::append(const ImportRecord& rec)
 bool ImportTable::removeRecords(const std::set<int>& drop)
 {
     // The kept records replace the table in one rename: an interruption leaves the old table
-    // or the new one, never none.
+    // or the new one, never none. The writer's own temporary file stands instead of a fixed
+    // "IMPORT-DATEI.TTT", which was deleted and renamed in two steps and could lose the table.
     QFile in(platform::resolvePath(path()));
     platform::StreamedFileWriter out(path());
     bool intact = count_ == 0 || in.open(QIODevice::ReadOnly);
