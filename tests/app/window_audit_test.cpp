@@ -741,8 +741,7 @@ private:
             QStringLiteral("frm3TippErstellung/gridGewinnauswertung"),     // a column per game
             QStringLiteral("frm3TippErstellung/gridFilterblöcke"),         // twenty blocks
             QStringLiteral("frm3TippErstellung/gridPrognose"),             // percentages and odds side by side
-            QStringLiteral("frm3User/gridWettarten"),
-            QStringLiteral("frm3Wettarten/gridWettartRegelungen"),
+            QStringLiteral("frm3Wettarten/gridWettartRegelungen"),      // below the fold of its scrolled page
         };
         if (scrollSideways.contains(window_->objectName() + u'/' + t->objectName()))
             return;
