@@ -16,8 +16,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace shell::settingsui;
 
@@ -163,7 +166,10 @@ void FixtureSettingsFrame::expandBetTypeList(bool logAuf)
     gridWettarten_->setProperty("aufgeklappt", logAuf);
     lblWettarten_->setText(logAuf ? QStringLiteral("Wettart im Menü anzeigen") : QStringLiteral("Wettarten Menü ..."));
     gridWettarten_->setColumnVisible(columns::kWettartbez, logAuf);
-    gridWettarten_->setFixedSize(widgets::twipsToPixels(logAuf ? 3850 : 2235), widgets::twipsToPixels(logAuf ? 5460 : 1275));
+    // Folded or not, the list shows its visible columns whole beside its vertical scroll bar.
+    const int bar = gridWettarten_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, gridWettarten_);
+    gridWettarten_->setFixedSize(std::max(widgets::twipsToPixels(logAuf ? 3850 : 2235), gridWettarten_->widthOfColumns() + bar),
+                                 widgets::twipsToPixels(logAuf ? 5460 : 1275));
     placeBetTypeList();
     gridWettarten_->update();
 }

@@ -12,6 +12,7 @@
 #include "widgets/data_grid.h"
 #include "widgets/popup_menu.h"
 #include "widgets/text_box.h"
+#include "widgets/twips.h"
 #include "tipplan/system_file.h"
 
 #include <QFileInfo>
@@ -38,6 +39,8 @@ using panel::hint;
 using panel::named;
 
 namespace {
+
+constexpr int kNameTwips = 2965; // the file list's name column
 
 void setUpSignColumns(widgets::DataGrid* g)
 {
@@ -184,15 +187,16 @@ ImportFileList::ImportFileList(QWidget* parent) : QWidget(parent)
     gridTextdateien_ = named(new widgets::DataGrid(this), QStringLiteral("gridTextdateien"));
     auto* g = gridTextdateien_;
     g->setWindowTitle(QStringLiteral("Übersicht Textdateien"));
-    g->addColumn(columns::kTextdatei, QStringLiteral("Name der Textdatei"), 2965);
+    g->addColumn(columns::kTextdatei, QStringLiteral("Name der Textdatei"), kNameTwips);
     g->addColumn(columns::kZW, QStringLiteral("ZW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     g->addColumn(columns::kDW, QStringLiteral("DW"), 480, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     g->addColumn(columns::kSatzanzahl, QStringLiteral("Reihen"), 850, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     g->setSelectionMode(QAbstractItemView::ExtendedSelection);
     g->setHeaderClickSorting(true);
     g->setTypeAheadSearch(true);
-    // Every column shows beside the tables; a longer name widens its column and scrolls.
-    g->setMinimumWidth(g->widthOfColumns() + g->verticalScrollBar()->sizeHint().width());
+    // Every column shows beside the tables; a longer name widens its column up to the list's width.
+    g->widenColumnsToContents(); // the bold headings in the platform's font
+    g->keepColumnsInView();
     auto* list = new QHBoxLayout;
     list->setSpacing(0);
     list->addWidget(g, 1);
@@ -242,6 +246,9 @@ int ImportFileList::list(const QString& folder, ImportKind kind, int ways)
     g->setLockUpdate(false);
     g->refresh();
     g->widenColumnsToContents();
+    // The counts beside the name stay whole; a longer name is cut (the box above the
+    // content shows the chosen file's whole name).
+    g->fitColumnIntoView(columns::kTextdatei, widgets::twipsToPixels(kNameTwips));
     if (g->gridRowCount() == 0)
         lblHinweisTextDateien_->setText(QStringLiteral("Es befinden sich keine ") + ext + QStringLiteral("-Dateien mit genau ")
                                         + QString::number(ways) + QStringLiteral(" Wegen im ausgewählten Verzeichnis"));

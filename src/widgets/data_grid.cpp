@@ -941,6 +941,17 @@ void DataGrid::keepColumnsInView()
     setMinimumWidth(widthOfColumns() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
 }
 
+void DataGrid::fitColumnIntoView(const ColumnKey& key, int least)
+{
+    const int c = columnNumber(key);
+    if (c == 0)
+        return;
+    // Before the first layout the grid has at least its least width.
+    const int room = qMax(width(), minimumWidth()) - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (const int over = widthOfColumns() - room; over > 0)
+        setColumnWidth(c - 1, qMax(least, columnWidth(c - 1) - over));
+}
+
 void DataGrid::widenColumnsToContents(int sampleRows)
 {
     QFont boldFont = font();

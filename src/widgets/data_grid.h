@@ -210,6 +210,9 @@ public:
     // A least width of widthOfColumns() and the vertical scroll bar that more rows bring: the
     // layout gives the grid the room to show its last column whole.
     void keepColumnsInView();
+    // Narrows the column, not below `least` pixels, until every column fits the grid's width
+    // beside a vertical scroll bar; a longer text in it ends in "…".
+    void fitColumnIntoView(const ColumnKey& key, int least);
 
     // ---- sorting ----
     // Stored rows are reordered (stable; cells, colours and row labels move with their row).

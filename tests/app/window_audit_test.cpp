@@ -741,8 +741,7 @@ private:
             QStringLiteral("frm3TippErstellung/gridGewinnauswertung"),     // a column per game
             QStringLiteral("frm3TippErstellung/gridFilterblöcke"),         // twenty blocks
             QStringLiteral("frm3TippErstellung/gridPrognose"),             // percentages and odds side by side
-            QStringLiteral("frm3User/gridWettarten"),
-            QStringLiteral("frm3Wettarten/gridWettartRegelungen"),
+            QStringLiteral("frm3Wettarten/gridWettartRegelungen"),      // below the fold of its scrolled page
         };
         if (scrollSideways.contains(window_->objectName() + u'/' + t->objectName()))
             return;
@@ -1079,6 +1078,9 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
     // The menu bar shows all its buttons: none hides in the bar's overflow.
     for (int b = 1; b <= shell::kButtonCount; ++b)
         EXPECT_TRUE(program_->mainWindow()->menuButton(b)->isVisibleTo(program_->mainWindow())) << b;
+    // The system import lists its files: one with a name longer than its column.
+    for (const char* name : {"Sieben Wege mit drei Dreiwegen und vier Zweiwegen", "SIEBEN"})
+        folder_.writeText(QStringLiteral("EigenSysteme/%1.TXT").arg(QString::fromUtf8(name)), QStringLiteral("1,0,2,X,N,1,1\n2 2 2 1 1 1 1\n"));
     const QStringList names = registeredWindows();
     ASSERT_FALSE(names.isEmpty());
     // Windows whose controls are also looked at for lying over each other.
