@@ -18,7 +18,7 @@ bool openssl(const QString& folder, const QStringList& arguments)
     QProcess p;
     p.setWorkingDirectory(folder);
     p.start(QStringLiteral("openssl"), arguments);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 TestCertificates makeCertificates()
@@ -89,9 +89,9 @@ LocalFtpServer::LocalFtpServer(const QString& user, const QString& password, Tls
     }
     // Debian's interpreter: the first python3 on PATH may lack the library.
     process_.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!process_.waitForStarted(10000))
+    if (!process_.waitForStarted(-1))
         return;
-    while (process_.waitForReadyRead(10000)) {
+    while (process_.waitForReadyRead(-1)) {
         while (process_.canReadLine()) {
             const QByteArray line = process_.readLine().trimmed();
             if (line.startsWith("PORT ")) {
@@ -129,6 +129,8 @@ QStringList LocalFtpServer::commands()
     commands_ << seen;
     return commands_;
 }
+
+void LocalFtpServer::openGate() const { QFile::remove(dir_.path() + QStringLiteral("/SCHRANKE")); }
 
 bool LocalFtpServer::exists(const QString& relative) const { return QFile::exists(dir_.path() + u'/' + relative); }
 

@@ -32,6 +32,11 @@ public:
     QString root() const { return dir_.path(); }
     void writeFile(const QString& relative, const QByteArray& bytes) const;
     bool exists(const QString& relative) const;
+    // A gate: replies whose code starts with `code` ("220" the greeting, "226" the end of a
+    // file) are kept back from now until openGate(); holding() tells that one is kept back now.
+    void holdReplies(const QByteArray& code) const { writeFile(QStringLiteral("SCHRANKE"), code); }
+    bool holding() const { return exists(QStringLiteral("GEHALTEN")); }
+    void openGate() const;
     // The commands the server received so far ("USER", "AUTH", ...), in their order.
     QStringList commands();
 

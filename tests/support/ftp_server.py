@@ -7,8 +7,10 @@ While a file HALB lies in a folder, a file stored there keeps only its first hal
 OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
 file there gets no answer; while STILL_NACH_DATEN lies there, a file stored there is taken
 whole and then the server says nothing more on that connection. While a file TRAEGE lies in
-ROOT, every command is answered 0.15 s late, as by a far server. Every command received is
-printed as "CMD <command>"."""
+ROOT, every command is answered 0.15 s late, as by a far server. While a file SCHRANKE lies in
+ROOT, each reply whose code it holds (its text, e.g. 220 for the greeting, 226 for the end of a
+file) is kept back until the file is removed; meanwhile a file GEHALTEN lies in ROOT. Every
+command received is printed as "CMD <command>"."""
 import os
 import sys
 
@@ -26,9 +28,19 @@ def marked(file, marker):
     return os.path.exists(os.path.join(os.path.dirname(file), marker))
 
 
+def gate_holds(resp):
+    try:
+        with open(os.path.join(root, "SCHRANKE")) as f:
+            code = f.read().strip()
+    except OSError:
+        return False
+    return bool(code) and resp.startswith(code)
+
+
 class Handler(TLS_FTPHandler if tls else FTPHandler):
     mute_after_data = False
     muted = False
+    holding = False
 
     def respond(self, resp, logfun=None):
         # The end of a stored file is the first reply that a silent server keeps back.
@@ -36,6 +48,21 @@ class Handler(TLS_FTPHandler if tls else FTPHandler):
             self.muted = True
         if self.muted:
             return None
+        held = os.path.join(root, "GEHALTEN")
+        if self._closed:
+            if self.holding:
+                self.holding = False
+                os.remove(held)
+            return None
+        if gate_holds(resp):
+            if not self.holding:
+                self.holding = True
+                open(held, "w").close()
+            self.ioloop.call_later(0.02, self.respond, resp, logfun)
+            return None
+        if self.holding:
+            self.holding = False
+            os.remove(held)
         return super().respond(resp) if logfun is None else super().respond(resp, logfun)
 
     def pre_process_command(self, line, cmd, arg):

@@ -1,24 +1,24 @@
 #pragma once
 // Watches a progress box of a running transfer, and the window thread meanwhile, in tests.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
-#include <algorithm>
+#include <functional>
 
 namespace kvtest {
 
 // Watches for the progress box named `name` while a transfer runs, and clicks its cancel
-// button once when asked to, the way a user does it.
-struct ProgressBoxWatch {
-    explicit ProgressBoxWatch(const QString& name, bool cancel)
+// button once when asked to, the way a user does it. A box shown at all is seen, however
+// briefly it stays.
+struct ProgressBoxWatch : QObject {
+    explicit ProgressBoxWatch(const QString& name, bool cancel) : name_(name)
     {
+        qApp->installEventFilter(this);
         QObject::connect(&timer, &QTimer::timeout, [this, name, cancel] {
-            ++turns;
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QProgressDialog*>(w);
                 if (!box || box->objectName() != name || !box->isVisible())
@@ -35,30 +35,42 @@ struct ProgressBoxWatch {
         });
         timer.start(100);
     }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<QProgressDialog*>(o) && o->objectName() == name_)
+            seen = true;
+        return false;
+    }
     QTimer timer;
-    int turns = 0; // the window system was served this often
     bool seen = false;
     QStringList labels; // the texts the box showed, in their order
     bool clicked = false;
+
+private:
+    QString name_;
 };
 
-// The longest time the window thread went without serving its events while it lives.
-struct WindowThreadGaps {
-    WindowThreadGaps()
+// A transfer held in progress by a test server's gate: once the server keeps a reply back
+// (`held`) and the window thread meanwhile has shown the progress box `box` and served this
+// watch's own event, the watch notes it and opens the gate (`open`). A window thread blocked
+// by the transfer never gets here: the gate stays shut and the transfer ends by its stall limit.
+struct ServedWhileHeld {
+    ServedWhileHeld(const QString& box, std::function<bool()> held, std::function<void()> open)
     {
-        clock.start();
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
+        QObject::connect(&timer, &QTimer::timeout, [this, box, held = std::move(held), open = std::move(open)] {
+            if (served || !held())
+                return;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QProgressDialog*>(w) && w->objectName() == box && w->isVisible()) {
+                    served = true;
+                    open();
+                    return;
+                }
         });
         timer.start(10);
     }
-    qint64 longestStop() const { return std::max(longest, clock.elapsed() - last); }
     QTimer timer;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longest = 0;
+    bool served = false;
 };
 
 } // namespace kvtest

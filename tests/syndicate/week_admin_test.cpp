@@ -371,21 +371,21 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
     delete alive.data();
 }
 
-// Publishing the week's tip files runs through the progress box and keeps the window served;
-// a server behind an untrusted certificate and a server that falls silent after taking a file
-// are told with their cause, and each file that did not arrive is listed with it.
+// Publishing the week's tip files runs through the progress box and keeps the window served
+// while the server holds the transfer; a server behind an untrusted certificate and a server
+// that falls silent after taking a file are told with their cause, and each file that did not
+// arrive is listed with it.
 TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
 {
     kvtest::LocalFtpServer tls(QStringLiteral("tipper"), QStringLiteral("geheim"), kvtest::LocalFtpServer::Tls::On);
     kvtest::LocalFtpServer plain;
     ASSERT_TRUE(tls.running() && plain.running());
-    plain.writeFile(QStringLiteral("kv3tg/STILL_NACH_DATEN"), QByteArray());
+    plain.writeFile(QStringLiteral("kv3tg/.keep"), QByteArray());
     kvtest::FakeKeyring keyring;
     platform::installSecretStore(&keyring);
     fixtures::forgetSessionPassword();
     fixtures::setPasswordPrompt([](const QString&, const QString&) { return std::optional<QString>(); });
     const fixtures::DownloadLimits saved = fixtures::downloadLimits();
-    fixtures::downloadLimits().stallSeconds = 1;
     g_MAIN_sProgrammIni = folder.file(QStringLiteral("INI/KelvoraIII.INI"));
     const QString tips = QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/");
     for (const char* f : {"2021-09-Q25A-13DW.TIPP", "2021-09-Q25A-13DW.TXT", "2021-09-Q25A-13DW3.TIPP", "2021-09-KV3-TG-Q25.INI"})
@@ -394,36 +394,51 @@ TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
     boxes.allowAny();
     auto* w = new frm3TG;
     kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
-    const struct {
-        const char* what;
-        int port;
-        const char* section;
-        const char* box;
-        const char* cause;
-    } cases[] = {
-        {"untrusted certificate", tls.port(), "", "Zertifikat nicht vertrauenswürdig",
-         "keine Verbindung (Zertifikat des Servers nicht vertrauenswürdig)"},
-        {"silent after the data", plain.port(), "Unverschlüsselt erlauben=1\r\nHinweis unverschlüsselt anzeigen=0\r\n", nullptr,
-         "Der Server 127.0.0.1 hat nicht mehr geantwortet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    const QString plainAllowed = QStringLiteral("Unverschlüsselt erlauben=1\r\nHinweis unverschlüsselt anzeigen=0\r\n");
+    const auto publishTo = [&](int port, const QString& section) {
         keyring.entries[QStringLiteral("KV3-TG-VEROEFFENTLICHUNG/tipper@127.0.0.1")] = QStringLiteral("geheim");
         folder.writeText(QStringLiteral("INI/KelvoraIII.INI"),
                          QStringLiteral("[KV3-TG-VEROEFFENTLICHUNG]\r\nServer=127.0.0.1\r\nPort=%1\r\nBenutzer=tipper\r\nOrdner=kv3tg/\r\n")
-                                 .arg(c.port) +
-                             QString::fromUtf8(c.section));
+                                 .arg(port) +
+                             section);
         platform::profileClearCache();
+        kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
+    };
+    {
+        // The server holds the end of the first file until the window was served meanwhile.
+        kvtest::MessageBoxResponder told;
+        told.expect(QStringLiteral("Tippdateien wurden veröffentlicht"));
+        plain.holdReplies("226");
+        kvtest::ServedWhileHeld served(QStringLiteral("dlgUpload"), [&plain] { return plain.holding(); }, [&plain] { plain.openGate(); });
+        publishTo(plain.port(), plainAllowed);
+        plain.openGate();
+        EXPECT_TRUE(served.served);
+        EXPECT_EQ(told.count(), 1) << told.last().text.toStdString();
+        EXPECT_TRUE(plain.exists(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP")));
+    }
+    plain.writeFile(QStringLiteral("kv3tg/STILL_NACH_DATEN"), QByteArray());
+    fixtures::downloadLimits().stallSeconds = 1;
+    const struct {
+        const char* what;
+        int port;
+        QString section;
+        const char* box;
+        const char* cause;
+    } cases[] = {
+        {"untrusted certificate", tls.port(), QString(), "Zertifikat nicht vertrauenswürdig",
+         "keine Verbindung (Zertifikat des Servers nicht vertrauenswürdig)"},
+        {"silent after the data", plain.port(), plainAllowed, nullptr, "Der Server 127.0.0.1 hat nicht mehr geantwortet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         kvtest::MessageBoxResponder told;
         if (c.box)
             told.expect(QString::fromUtf8(c.box));
         told.expect(QStringLiteral("Nicht auf den Server übertragen")).expect(QStringLiteral("Tippdateien wurden veröffentlicht"));
         kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), false);
-        kvtest::WindowThreadGaps gaps;
-        kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
-        EXPECT_LT(gaps.longestStop(), 700);
-        // A run that waits on the server shows the progress box; whether a quick refusal comes
-        // before the box's delay depends on the machine's load, so only the waiting run is held to it.
+        publishTo(c.port, c.section);
+        // A run that waits on the server shows the progress box; a quick refusal may come
+        // before the box's moment, so only the waiting run is held to it.
         if (!c.box) {
             EXPECT_TRUE(watch.seen);
         }
