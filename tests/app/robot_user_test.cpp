@@ -5,9 +5,10 @@
 // with a title and without internal names, no letters in number boxes, no closing without a
 // question while there are unsaved changes, no file changed outside the program folder, no
 // handler that keeps the window thread busy without a progress display (window_thread_watch.h).
-// A failure prints the seed and the steps to replay it. KV_ROBOT_STEPS (steps per window),
-// KV_ROBOT_SEED and KV_ROBOT_WATCHDOG (seconds) run longer or other sequences; KV_ROBOT_LOG
-// prints every step as it is taken.
+// A failure prints the seed and the steps to replay it. A hang is told by state: an event loop
+// of the program waits for input while nothing shows that the robot could answer. KV_ROBOT_STEPS
+// (steps per window) and KV_ROBOT_SEED run longer or other sequences; KV_ROBOT_LOG prints every
+// step as it is taken.
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
@@ -50,18 +51,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <random>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -128,41 +128,6 @@ extern "C" void robotFatalSignal(int sig)
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
-
-// Fails the run when the program does not come back from a step for too long.
-class Watchdog {
-public:
-    explicit Watchdog(int seconds) : limit_(seconds * 1000), thread_([this] { watch(); }) {}
-    ~Watchdog()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    // The program made progress now (a step started or returned); `off` stops watching.
-    void progress() { since_ = now(); }
-    void off() { since_ = 0; }
-
-private:
-    static long long now()
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-    void watch()
-    {
-        while (!stop_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const long long s = since_;
-            if (s && now() - s > limit_) {
-                writeReplay("\nrobot user: HANG, the last step below did not return to the robot\n");
-                ::_exit(3);
-            }
-        }
-    }
-    const long long limit_;
-    std::atomic<long long> since_{0};
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-};
 
 // ---- the files outside the program folder ----
 
@@ -251,7 +216,7 @@ public:
     Robot(const Target& target, unsigned seed, int steps, kvtest::TempProgramFolder& folder, frm3Main* main,
           QStringList watched)
         : target_(target), seed_(seed), steps_(steps), folder_(folder), main_(main), watched_(std::move(watched)),
-          rng_(seed), watchdog_(envNumber("KV_ROBOT_WATCHDOG", 10))
+          rng_(seed), idle_([this] { waiting(); })
     {
         name_ = QString::fromLatin1(target.window);
         if (target.tipPart)
@@ -282,24 +247,22 @@ public:
         std::signal(SIGABRT, robotFatalSignal);
         std::signal(SIGFPE, robotFatalSignal);
         std::signal(SIGBUS, robotFatalSignal);
-        QTimer::singleShot(0, this, [this] { tick(); });
         int emptyOpenings = 0;
         while (step_ < steps_ && findings_.isEmpty() && emptyOpenings < 3) {
             const int before = step_;
             opened_ = false;
             log(QStringLiteral("open ") + name_);
-            watchdog_.progress();
             open();
-            watchdog_.off();
             if (!opened_ || step_ == before)
                 ++emptyOpenings;
         }
         ending_ = true;
-        watchdog_.progress();
-        // Boxes still to come after the window has gone (a closing run) are answered too.
-        for (int i = 0; i < 50 && (QApplication::activeModalWidget() || QApplication::activePopupWidget()); ++i)
-            QTest::qWait(10);
-        watchdog_.off();
+        // Boxes still shown after the window has gone (a closing run) are answered too.
+        kvtest::processEvents();
+        for (int i = 0; i < 50 && inFront(); ++i) {
+            windDown(inFront());
+            kvtest::processEvents();
+        }
         stopped_ = true;
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS})
@@ -394,22 +357,58 @@ private:
         return nullptr;
     }
 
+    // The robot looks again on the next pass of the event loop.
+    void schedule()
+    {
+        if (tickPosted_)
+            return;
+        tickPosted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            tickPosted_ = false;
+            tick();
+        });
+    }
+
+    // Runs on every pass while something shows that the robot acts on. With nothing in front, or
+    // with its step still running on the widget in front (a long run serving its events), it
+    // leaves the loop to go idle: waiting() then looks again.
     void tick()
     {
         if (stopped_)
             return;
-        QTimer::singleShot(0, this, [this] { tick(); });
         QWidget* front = inFront();
-        if (!front)
+        if (!front || (!running_.empty() && running_.back().on == front))
             return;
-        // A step still runs on this widget (a long run serving its events): wait for it.
-        if (!running_.empty() && running_.back() == front)
-            return;
+        schedule();
         if (!findings_.isEmpty() || ending_) {
             windDown(front);
             return;
         }
         act(front);
+    }
+
+    // An event loop of the program, inside the run, waits for input. It waits for the robot when
+    // something shows in front that the robot acts on; it hangs when nothing shows, or when the
+    // step that is still running waits in a loop of its own under the widget it acted on: nothing
+    // the robot or a person could do ends that loop.
+    void waiting()
+    {
+        if (stopped_)
+            return;
+        QWidget* front = inFront();
+        if (!front)
+            hung(QStringLiteral("an event loop waits while no window, box or menu shows"));
+        else if (!running_.empty() && running_.back().on == front && QThread::currentThread()->loopLevel() > running_.back().level)
+            hung(QStringLiteral("the step waits in an event loop while nothing new shows in front of ") + describe(front));
+        else
+            schedule();
+    }
+
+    [[noreturn]] void hung(const QString& what)
+    {
+        log(QStringLiteral("  HANG: ") + what);
+        writeReplay(QStringLiteral("\nrobot user: HANG, step %1 (%2) did not return: %3\n").arg(step_).arg(current_, what).toUtf8().constData());
+        ::_exit(3);
     }
 
     // Runs one step on a widget; nested steps run on the boxes and windows it opens.
@@ -420,10 +419,8 @@ private:
         const QString outer = current_;
         current_ = what;
         log(QStringLiteral("%1%2 %3").arg(QString(int(running_.size()) * 2, u' ')).arg(step_).arg(what));
-        running_.push_back(on);
-        watchdog_.progress();
+        running_.push_back({on, QThread::currentThread()->loopLevel()});
         action();
-        watchdog_.progress();
         running_.pop_back();
         checkAfterStep();
         current_ = outer;
@@ -854,12 +851,17 @@ private:
     frm3Main* main_;
     QStringList watched_;
     std::mt19937 rng_;
-    Watchdog watchdog_;
+    kvtest::WhenNestedLoopWaits idle_;
     kvtest::WindowThreadWatch watch_;
     FileStates files_;
     int step_ = 0;
     QString current_;
-    std::vector<QPointer<QWidget>> running_;
+    struct Running {
+        QPointer<QWidget> on;
+        int level; // of the event loop the step began in
+    };
+    std::vector<Running> running_;
+    bool tickPosted_ = false;
     std::map<QWidget*, int> actions_;
     std::map<QWidget*, int> closeTries_;
     std::map<QWidget*, int> boxesAtClose_;
