@@ -437,8 +437,9 @@ TEST_F(WriteFaults, TheFlushesOfASetOverlap)
         ++inside;
         overlapped = overlapped || inside > 1;
         cv.notify_all();
-        // Waits a while for a second flush to come in; a flush alone goes on after that.
-        cv.wait_for(lock, std::chrono::seconds(5), [&] { return overlapped; });
+        // The first flush is held until a second one has begun: flushes one after another
+        // never get past here (the suite's time limit ends such a run).
+        cv.wait(lock, [&] { return overlapped; });
         --inside;
         return 0;
     });
