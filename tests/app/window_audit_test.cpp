@@ -49,7 +49,6 @@
 #include <QDialog>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -74,7 +73,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -151,24 +149,23 @@ QWidget* inFront(QWidget* window)
     return top;
 }
 
-// Lets the window system show the window: on an X server until it is mapped, framed by the
-// window manager (scripts/desktop-run names one in KV_WINDOW_MANAGER) and on top of the
-// stack, or until two seconds have passed.
+// Lets the window system show the window: on an X server until it is mapped and exposed and,
+// under a window manager (scripts/desktop-run names one in KV_WINDOW_MANAGER), framed by it. A
+// window manager frames, places and stacks a window before it maps the frame, which exposes the
+// window: then its place and what lies in front of it are settled. A window manager that never
+// answers leaves the run to the suite's time limit (scripts/desktop-run names the test).
 void settle(QWidget* window)
 {
     QApplication::processEvents();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const bool framed = !qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER");
-    const QWindow* handle = window->windowHandle();
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 2000
-           && (!handle || !handle->isExposed() || (framed && handle->frameMargins().top() <= 0)
-               || !QApplication::topLevelAt(window->geometry().center()) || inFront(window))) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
+    const auto shown = [window, framed] {
+        const QWindow* handle = window->windowHandle();
+        return handle && handle->isExposed() && (!framed || handle->frameMargins().top() > 0);
+    };
+    while (!shown())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 class Auditor {
