@@ -54,22 +54,20 @@ int switchEntry(frm3Main* f, const QString& code)
 }
 
 // A click that comes through the window system onto the menu button "Wettart": true when its
-// menu opened. A window left blocked by a modal window that is gone takes no click.
+// menu opened. A window left blocked by a modal window that is gone takes no click. The window
+// system's click is handled before QTest returns, and the menu opens on the press: so the menu
+// has opened by then or it does not open.
 bool menuOpensOnARealClick(frm3Main* f)
 {
     bool opened = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&opened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            opened = true;
-            popup->close();
-        }
-    });
-    poll.start(20);
     QToolButton* b = f->menuButton(kBetTypeButton);
+    const QMetaObject::Connection shown = QObject::connect(b->menu(), &QMenu::aboutToShow, b->menu(), [&opened, b] {
+        opened = true;
+        QTimer::singleShot(0, b->menu(), [b] { b->menu()->close(); });
+    });
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->mapTo(f, b->rect().center()));
-    for (int i = 0; i < 50 && !opened; ++i)
-        QTest::qWait(20);
+    QObject::disconnect(shown);
+    kvtest::processEvents();
     return opened;
 }
 

@@ -455,11 +455,11 @@ TEST(ShippedHistory, TheCheckedInListHoldsEveryVersionInTheHistory)
 {
     QProcess shallow;
     shallow.start(QStringLiteral("git"), {QStringLiteral("-C"), QStringLiteral(KV_SOURCE_DIR), QStringLiteral("rev-parse"), QStringLiteral("--is-shallow-repository")});
-    if (!shallow.waitForFinished() || shallow.exitCode() != 0 || shallow.readAll().trimmed() != "false")
+    if (!shallow.waitForFinished(-1) || shallow.exitCode() != 0 || shallow.readAll().trimmed() != "false")
         GTEST_SKIP() << "no full git history in this clone";
     QProcess script;
     script.start(QStringLiteral(KV_SOURCE_DIR "/scripts/update-shipped-history"), {QStringLiteral("--print")});
-    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_TRUE(script.waitForFinished(-1));
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
     QFile list(QStringLiteral(KV_SOURCE_DIR "/cmake/shipped_history.lst"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly));

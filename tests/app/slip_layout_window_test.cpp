@@ -168,10 +168,7 @@ TEST_F(SlipLayoutWindowTest, ChangedLayoutSavedAndReopenedUnchanged)
     boxes.expect(QStringLiteral("Einsetzen dieser Werte als Standard"), vbYes);
     kvtest::chooseWhenShown(save->dropDownMenu(), save->item(2));
     kvtest::clickAt(save, save->arrowPoint());
-    for (int i = 0; i < 50 && (i < 5 || save->dropDownMenu()->isVisible()); ++i) {
-        QThread::msleep(10);
-        kvtest::processEvents();
-    }
+    kvtest::waitUntil([save] { return !save->dropDownMenu()->isVisible(); });
     kvtest::processEvents();
     EXPECT_TRUE(boxes.saw(QStringLiteral("als neuer Standard für das Bundesland")));
     EXPECT_EQ(INI_FUNC_nGetLong(section(printing::kSectionGeometry, 0), QStringLiteral("Strecke Spiele"), 0, g_WETTART_sWettartIni), span);

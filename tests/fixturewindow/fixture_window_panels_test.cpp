@@ -99,10 +99,7 @@ protected:
         chooseWhenShown(b->dropDownMenu(), b->item(item));
         clickAt(b, b->arrowPoint());
         // The item is chosen once the menu shows; its command runs after the menu closed.
-        for (int i = 0; i < 50 && (i < 5 || b->dropDownMenu()->isVisible()); ++i) {
-            QThread::msleep(10);
-            processEvents();
-        }
+        waitUntil([b] { return !b->dropDownMenu()->isVisible(); });
         processEvents();
     }
 };

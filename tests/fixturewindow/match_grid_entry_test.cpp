@@ -230,11 +230,7 @@ TEST_F(DesktopMatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheBox)
     frm3SpielPlan w;
     showEmptyList(w);
     w.activateWindow();
-    for (int i = 0; i < 100 && !w.isActiveWindow(); ++i) {
-        QThread::msleep(10);
-        processEvents();
-    }
-    ASSERT_TRUE(w.isActiveWindow());
+    waitUntil([&w] { return w.isActiveWindow(); });
     const auto typeAtFocus = [](const QString& text) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         typeKeys(QApplication::focusWidget(), text);

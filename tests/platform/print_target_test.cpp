@@ -67,7 +67,7 @@ TEST(PrintTarget, PdfFileIsWrittenWholeOrNotAtAll)
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    ASSERT_TRUE(pdftotext.waitForFinished(-1));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Tippreihen Gesamt 729"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Seite zwei")));
@@ -102,10 +102,10 @@ TEST(PrintTarget, CreationDateIsStampedInPlace)
     ASSERT_TRUE(target->endDoc());
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-isodates"), path});
-    ASSERT_TRUE(info.waitForFinished(20000));
+    ASSERT_TRUE(info.waitForFinished(-1));
     EXPECT_TRUE(info.readAllStandardOutput().contains("2021-03-03T10:00:05"));
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    ASSERT_TRUE(check.waitForFinished(20000));
+    ASSERT_TRUE(check.waitForFinished(-1));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
 }

@@ -288,7 +288,7 @@ TEST(FixtureListPrintout, PdfReadsBack)
     }));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    ASSERT_TRUE(pdftotext.waitForFinished(-1));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("TOTO-Veranstaltung 07/2019"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("abgesagt")));

@@ -312,11 +312,11 @@ TEST_F(SlipLayoutFiles, PdfWriterWritesACheckedFileWithItsText)
     ASSERT_TRUE(pdf.EndPDF());
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-    ASSERT_TRUE(check.waitForFinished(20000));
+    ASSERT_TRUE(check.waitForFinished(-1));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
+    ASSERT_TRUE(text.waitForFinished(-1));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("Größe (Zeile 1) fett"))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\fSeite 2")) || out.contains(QStringLiteral("Seite 2")));
@@ -358,7 +358,7 @@ TEST(SlipPrint, PaperOfTheSlipByLabelAndFeed)
     ASSERT_TRUE(target->endDoc());
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {path});
-    ASSERT_TRUE(info.waitForFinished(20000));
+    ASSERT_TRUE(info.waitForFinished(-1));
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("567 x 842 pts"))) << out.toStdString(); // 200 mm x 297 mm
 }

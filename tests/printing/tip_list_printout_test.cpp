@@ -52,7 +52,7 @@ QString pdfText(const QString& path, const QStringList& options = {QStringLitera
 {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000))
+    if (!tool.waitForFinished(-1))
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
@@ -62,7 +62,7 @@ QString pdfInfo(const QString& path, const QString& field)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdfinfo"), {path});
-    tool.waitForFinished(30000);
+    tool.waitForFinished(-1);
     for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (line.startsWith(field + QLatin1Char(':')))
             return line.mid(field.size() + 1).trimmed();

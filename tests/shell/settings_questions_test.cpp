@@ -28,18 +28,6 @@ namespace {
 const QString kSettingsSaveQuestion = QStringLiteral("Sollen die Eingaben/Änderungen gespeichert werden?");
 const QString kSettingsQuestionsIni = QStringLiteral("INI/KelvoraIII.INI");
 
-void chooseSettingsItemOnceShown(QMenu* menu, QAction* item, int tries = 50)
-{
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                chooseSettingsItemOnceShown(menu, item, tries - 1);
-            return;
-        }
-        kvtest::clickAt(menu, menu->actionGeometry(item).center());
-    });
-}
-
 class SettingsQuestionsTest : public ::testing::Test {
 protected:
     void SetUp() override { program.emplace(folder); }
@@ -58,7 +46,7 @@ protected:
         frm3Main* main = program->mainWindow();
         QToolButton* b = main->menuButton(7);
         EXPECT_EQ(main->menuEntry(7, 1)->text(), QStringLiteral("Generelle Einstellungen"));
-        chooseSettingsItemOnceShown(b->menu(), main->menuEntry(7, 1));
+        kvtest::chooseWhenShown(b->menu(), main->menuEntry(7, 1));
         kvtest::clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         kvtest::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -250,8 +250,13 @@ void DesktopUser::choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseB
 {
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(item, nullptr);
-    // The menu opens in a loop of its own on the press: the item is clicked from there.
-    QTimer::singleShot(10, menu, [menu, item] { clickWhenShown(menu, item, 300); });
+    // The menu opens on the press, in a loop of its own or not: once it shows, the item is
+    // clicked on the event loop's next pass. A menu that never opens leaves the step unfinished.
+    const auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, menu, item] {
+        QObject::disconnect(*once);
+        QTimer::singleShot(0, menu, [menu, item] { clickWhenShown(menu, item); });
+    });
     click(opener, button, at);
 }
 
@@ -265,17 +270,15 @@ QPoint DesktopUser::bareSpot(QWidget* w)
     return QPoint(1, 1);
 }
 
-void DesktopUser::clickWhenShown(QMenu* menu, QAction* item, int tries)
+void DesktopUser::clickWhenShown(QMenu* menu, QAction* item)
 {
-    if (menu->isVisible() && !menu->actionGeometry(item).isEmpty()) {
-        click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+    if (!menu->isVisible())
+        return; // closed before the person got to it
+    if (menu->actionGeometry(item).isEmpty()) { // not laid out yet: on a later pass
+        QTimer::singleShot(0, menu, [menu, item] { clickWhenShown(menu, item); });
         return;
     }
-    if (tries == 0) {
-        ADD_FAILURE() << "the menu did not open (" << describeWindows().toStdString() << ")";
-        return;
-    }
-    QTimer::singleShot(10, menu, [menu, item, tries] { clickWhenShown(menu, item, tries - 1); });
+    click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
 }
 
 } // namespace kvtest

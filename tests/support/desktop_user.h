@@ -73,7 +73,7 @@ private:
         std::function<void()> act;
     };
     void tick();
-    static void clickWhenShown(QMenu* menu, QAction* item, int tries);
+    static void clickWhenShown(QMenu* menu, QAction* item);
 
     std::deque<Step> steps_;
     int taken_ = 0;

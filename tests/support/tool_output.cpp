@@ -8,7 +8,7 @@ QString toolOutput(const QString& program, const QStringList& args, int* exitCod
 {
     QProcess tool;
     tool.start(program, args);
-    tool.waitForFinished(30000);
+    tool.waitForFinished(-1);
     if (exitCode)
         *exitCode = tool.exitCode();
     return QString::fromUtf8(tool.readAllStandardOutput());

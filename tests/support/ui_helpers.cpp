@@ -15,10 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QEventLoop>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace kvtest {
@@ -313,16 +315,29 @@ void typeText(QWidget* root, const QString& name, const QString& text)
     typeText(control<QWidget>(root, name), text);
 }
 
-void chooseWhenShown(QMenu* menu, QAction* item, int tries)
+void chooseWhenShown(QMenu* menu, QAction* item)
 {
-    QTimer::singleShot(10, menu, [menu, item, tries] {
-        if (!menu->isVisible()) {
-            if (tries > 0)
-                chooseWhenShown(menu, item, tries - 1);
-            return;
-        }
-        clickAt(menu, menu->actionGeometry(item).center());
+    const auto choose = [menu, item] {
+        QTimer::singleShot(0, menu, [menu, item] { clickAt(menu, menu->actionGeometry(item).center()); });
+    };
+    if (menu->isVisible()) {
+        choose();
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, choose] {
+        QObject::disconnect(*once);
+        choose();
     });
+}
+
+void waitUntil(const std::function<bool()>& state)
+{
+    while (!state()) {
+        QEventLoop pass;
+        QTimer::singleShot(5, &pass, &QEventLoop::quit);
+        pass.exec();
+    }
 }
 
 WhenNestedLoopWaits::WhenNestedLoopWaits(std::function<void()> idle)

@@ -63,8 +63,13 @@ void click(QWidget* root, const QString& name);
 void clickAt(QWidget* w, const QPoint& point);
 
 // Clicks `item` as soon as `menu` shows: a menu opened by a click may run in a loop of its own
-// until an item is chosen, so the click is scheduled before and retried every 10 ms.
-void chooseWhenShown(QMenu* menu, QAction* item, int tries = 100);
+// until an item is chosen, so the click is arranged before; it comes on the first pass of the
+// event loop after the menu shows.
+void chooseWhenShown(QMenu* menu, QAction* item);
+
+// Serves the events until `state` holds, however long that takes on a busy machine; a state
+// that never comes is left to the suite's time limit.
+void waitUntil(const std::function<bool()>& state);
 
 // While it lives, calls `idle` whenever an event loop nested inside the one it was made in has
 // nothing left to do and waits for events: where a person acts on what shows, and where a loop

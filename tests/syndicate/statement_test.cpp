@@ -484,14 +484,14 @@ protected:
     {
         QProcess tool;
         tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        tool.waitForFinished(20000);
+        tool.waitForFinished(-1);
         return QString::fromUtf8(tool.readAllStandardOutput());
     }
     static QString pdfTitle(const QString& path)
     {
         QProcess tool;
         tool.start(QStringLiteral("pdfinfo"), {path});
-        tool.waitForFinished(20000);
+        tool.waitForFinished(-1);
         for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n'))
             if (line.startsWith(QStringLiteral("Title:")))
                 return line.mid(6).trimmed();
@@ -568,7 +568,7 @@ TEST_F(StatementQuarter, AllMembersTwiceGiveIdenticalFilesAndRecountedBalances)
     const QString pdf = folder.file(QStringLiteral(TG_ROOT "/KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/PDF/2021-Q1-KV3-TG-Abrechnung-Muster2_Max.pdf"));
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-    ASSERT_TRUE(check.waitForFinished(20000));
+    ASSERT_TRUE(check.waitForFinished(-1));
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
     const QString shown = pdfText(pdf);
     for (const QString& row : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1)) {
@@ -671,7 +671,7 @@ TEST_F(StatementQuarter, ThePdfButtonsOfBookingsAndPayments)
             const QString pdf = pdfs + QStringLiteral("KV3-TG-Abrechnung-2021-") + QLatin1String(week) + QStringLiteral(".pdf");
             QProcess check;
             check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
-            ASSERT_TRUE(check.waitForFinished(20000));
+            ASSERT_TRUE(check.waitForFinished(-1));
             EXPECT_EQ(check.exitCode(), 0) << week;
             const QString text = pdfText(pdf);
             EXPECT_TRUE(text.contains(QStringLiteral("Abrechnung für Toto-Veranstaltung 2021/") + QLatin1String(week))) << week;

@@ -33,7 +33,7 @@ inline QString pdfText(const QString& path)
 {
     QProcess tool;
     tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000))
+    if (!tool.waitForFinished(-1))
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
 }

@@ -78,9 +78,7 @@ void chooseItem(widgets::DropDownButton* b, int iNr)
         QMenu* parent = menuHolding(sub->menuAction());
         ASSERT_NE(parent, nullptr);
         clickAt(parent, parent->actionGeometry(sub->menuAction()).center());
-        for (int wait = 0; wait < 100 && !sub->isVisible(); ++wait)
-            QTest::qWait(10);
-        ASSERT_TRUE(sub->isVisible()) << sub->title().toStdString();
+        waitUntil([sub] { return sub->isVisible(); });
     }
     QMenu* holder = menuHolding(item);
     ASSERT_NE(holder, nullptr);

@@ -483,16 +483,6 @@ TEST_F(BacktestRunTest, TellsWhenTheLinesAreFull)
     EXPECT_TRUE(told.contains(QStringLiteral("Nicht mehr ausgewertet ab 2010/05."))) << told.toStdString();
 }
 
-template <class Done>
-void backtestWaitUntil(Done done)
-{
-    for (int i = 0; i < 1000 && !done(); ++i) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
 // Acts on each simulation window shown modally in turn: the first is given a span, a level
 // range and a continue question and started, the later ones are looked at and closed.
 class SimulationWindowUser {
@@ -557,7 +547,7 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
             .expect(QStringLiteral("Die Simulation wurde mit 'Nein' bei 'Simulation fortführen' beendet."));
         SimulationWindowUser user;
         chooseSimulation(w);
-        backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+        kvtest::waitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
         ASSERT_EQ(user.owners.size(), 2u);
         EXPECT_EQ(user.owners, (std::vector<QWidget*>{w, w}));
         EXPECT_EQ(user.weekRows.back(), 2);
@@ -586,7 +576,7 @@ TEST_F(BacktestRunTest, StartsFromTheTipFileFrame)
     SimulationWindowUser look;
     look.owners.push_back(nullptr); // only look, do not start
     chooseSimulation(again);
-    backtestWaitUntil([&] { return look.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+    kvtest::waitUntil([&] { return look.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
     ASSERT_EQ(look.weekRows.size(), 1u);
     EXPECT_EQ(look.owners[1], again);
     EXPECT_EQ(look.weekRows[0], 2);
@@ -654,7 +644,7 @@ TEST_F(BacktestRunTest, TheSimulationWindowComesBackAfterEveryEnding)
         widgets::setOpenMode(widgets::OpenMode::Modal);
         SimulationWindowUser user{QString::fromLatin1(c.questionSeconds)};
         chooseSimulation(w);
-        backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+        kvtest::waitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);
         kvtest::installMessageBoxGuard();
         platform::setFileFaultForTest({});
@@ -725,7 +715,7 @@ TEST_F(BacktestRunTest, AfterARunTheWindowHoldsItsStoredTip)
                 boxes.expect(QStringLiteral("Geschriebene Wochen: "));
                 SimulationWindowUser user{QString::fromLatin1(r.questionSeconds)};
                 chooseSimulation(w);
-                backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+                kvtest::waitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
                 ASSERT_EQ(user.owners.size(), 2u);
             }
             const QStringList lines = tools::readResultLines(tipIni());
@@ -973,7 +963,7 @@ TEST_F(BacktestRunTest, EveryStageOfTheTipRunsInEachWeek)
             boxes.allowAny(vbYes);
             SimulationWindowUser user(QStringLiteral("0"), from, 6);
             chooseSimulation(w);
-            backtestWaitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
+            kvtest::waitUntil([&] { return user.owners.size() == 2 && !qobject_cast<frm3Simulation*>(QApplication::activeModalWidget()); });
             EXPECT_EQ(user.owners.size(), 2u);
         }
         widgets::setOpenMode(widgets::OpenMode::NonBlocking);

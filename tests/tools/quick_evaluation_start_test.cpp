@@ -36,17 +36,6 @@ using namespace toolcontrols;
 
 namespace {
 
-// Lets events run for up to ten seconds until `done` holds (a menu opens on a timer).
-template <class Done>
-void waitUntil(Done done)
-{
-    for (int i = 0; i < 1000 && !done(); ++i) {
-        QEventLoop loop;
-        QTimer::singleShot(10, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
 void predictionOrders(const QString& order)
 {
     g_PROGNOSE_iTabElementNr = 1;
@@ -288,7 +277,7 @@ TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(frame, &event);
     // The menu's command runs once the menu has closed.
-    waitUntil([&] { return boxes.count() > 0; });
+    kvtest::waitUntil([&] { return boxes.count() > 0; });
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_TRUE(boxes.saw(QStringLiteral("Für die Schnellauswertung muss die Prognose auf 1-0-2")));
 
@@ -297,7 +286,7 @@ TEST_F(QuickEvaluationFromTipWindow, TheInformationFramesMenuStartsIt)
     kvtest::chooseWhenShown(kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung"), kvtest::infoControl<QMenu>(frame, "mnuSchnellauswertung")->actions().at(0));
     QApplication::sendEvent(frame, &event);
     QWidget* shown = nullptr;
-    waitUntil([&] {
+    kvtest::waitUntil([&] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("frm3Simulation") && top->isVisible())
                 shown = top;
@@ -338,7 +327,7 @@ TEST_F(QuickEvaluationFromTipWindow, AStartInTheWindowShownAgainRunsAgain)
     kvtest::chooseWhenShown(menu, menu->actions().at(0));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), frame->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(frame, &event);
-    waitUntil([&] { return windows.done(); });
+    kvtest::waitUntil([&] { return windows.done(); });
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
     EXPECT_EQ(windows.owners, (std::vector<QWidget*>(3, w)));
     EXPECT_EQ(windows.weekRows, (std::vector<int>{0, 2, 2}));

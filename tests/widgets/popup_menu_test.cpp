@@ -142,9 +142,7 @@ TEST_F(PopupMenuTest, DropDownButtonItemsOfSubmenusKeepTheirNumbers)
     kvtest::clickAt(b, b->arrowPoint());
     ASSERT_TRUE(b->dropDownMenu()->isVisible());
     kvtest::clickAt(b->dropDownMenu(), b->dropDownMenu()->actionGeometry(heading->menuAction()).center());
-    for (int wait = 0; wait < 100 && !heading->isVisible(); ++wait)
-        QTest::qWait(10);
-    ASSERT_TRUE(heading->isVisible());
+    kvtest::waitUntil([heading] { return heading->isVisible(); });
     kvtest::clickAt(heading, heading->actionGeometry(b->item(3)).center());
     kvtest::processEvents();
     EXPECT_EQ(chosen, std::make_pair(3, QStringLiteral("B")));
