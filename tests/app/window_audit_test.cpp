@@ -888,7 +888,8 @@ QWidget* shownWindow(const QString& name)
 }
 
 // The fixture grid of the tip window shows home team, dash and away team whole in the part
-// of it the user sees without scrolling; each cut column is named with the pixels it lacks.
+// of it the user sees without scrolling, and no column beside them only in part: the view
+// ends where a column ends. Each cut column is named with the pixels it spans.
 QStringList teamsCut(QWidget* window, const QString& name)
 {
     QStringList cut;
@@ -897,14 +898,18 @@ QStringList teamsCut(QWidget* window, const QString& name)
         return {name + QStringLiteral(": no fixture grid shown")};
     QHeaderView* h = grid->horizontalHeader();
     const int shown = grid->viewport()->width();
-    for (const widgets::ColumnKey& key : {evaluation::columns::kHeim, evaluation::columns::kStrich, evaluation::columns::kGast}) {
-        const int section = grid->columnNumber(key) - 1;
+    const QList<int> teams = {grid->columnNumber(evaluation::columns::kHeim) - 1, grid->columnNumber(evaluation::columns::kStrich) - 1,
+                              grid->columnNumber(evaluation::columns::kGast) - 1};
+    for (int section = 0; section < h->count(); ++section) {
         const int left = h->sectionViewportPosition(section);
         const int right = left + h->sectionSize(section);
-        if (left < 0 || right > shown)
-            cut << QStringLiteral("%1: column %2 spans %3..%4 px of the %5 px shown at a window %6 px wide")
-                       .arg(name, h->model()->headerData(section, Qt::Horizontal).toString())
-                       .arg(left).arg(right).arg(shown).arg(window->width());
+        const bool team = teams.contains(section);
+        if (h->isSectionHidden(section) || h->sectionSize(section) <= 0
+            || (team ? left >= 0 && right <= shown : left >= shown || right <= shown))
+            continue;
+        cut << QStringLiteral("%1: column %2 spans %3..%4 px of the %5 px shown at a window %6 px wide")
+                   .arg(name, h->model()->headerData(section, Qt::Horizontal).toString())
+                   .arg(left).arg(right).arg(shown).arg(window->width());
     }
     return cut;
 }
@@ -1001,6 +1006,16 @@ protected:
             w->showNormal();
             w->setGeometry(opened);
             kvtest::processEvents();
+            // The flag widens the fixture frame: the grid starts at its first column.
+            auto* flag = w->findChild<QLabel*>(QStringLiteral("Image1"));
+            ASSERT_NE(flag, nullptr);
+            kvtest::click(flag);
+            kvtest::processEvents();
+            cut << teamsCut(w, QStringLiteral("breit"));
+            picture(w, QStringLiteral("frm3TippErstellung TP Spielplan breit"));
+            kvtest::click(flag);
+            kvtest::processEvents();
+            cut << teamsCut(w, QStringLiteral("wieder schmal"));
             EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         }
         // Each view of the middle frame with its choice frame below it (the win view is a part).
