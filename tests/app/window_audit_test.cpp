@@ -1012,7 +1012,7 @@ protected:
             kvtest::click(flag);
             kvtest::processEvents();
             cut << teamsCut(w, QStringLiteral("breit"));
-            picture(w, QStringLiteral("frm3TippErstellung TP Spielplan breit"));
+            check(QStringLiteral("frm3TippErstellung TP Spielplan breit"));
             kvtest::click(flag);
             kvtest::processEvents();
             cut << teamsCut(w, QStringLiteral("wieder schmal"));
