@@ -1099,7 +1099,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
     const QStringList names = registeredWindows();
     ASSERT_FALSE(names.isEmpty());
     // Windows whose controls are also looked at for lying over each other.
-    const QStringList overlapsChecked = {QStringLiteral("frm3Garantie"), QStringLiteral("frm3ScheinDruck"),
+    const QStringList overlapsChecked = {QStringLiteral("frm3Garantie"), QStringLiteral("frm3GarantieBerechnen"), QStringLiteral("frm3ScheinDruck"),
                                          QStringLiteral("frm3SystemImport"), QStringLiteral("frm3TippImport"),
                                          QStringLiteral("frm3TippUebersicht"), QStringLiteral("frm3SystemUebersicht")};
     for (const QString& name : names) {
