@@ -955,9 +955,12 @@ protected:
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
         auditor_.checkOverlaps(true);
-        // A new tip before its rows: the plan is still empty.
+        // A new tip before its rows: the plan is still empty, the INFO frame tells it on two lines.
+        const QString newTip = QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString());
         if (size == Size::Opening)
-            auditEveryPage(auditor_, w, QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString()));
+            auditEveryPage(auditor_, w, newTip);
+        else if (size == Size::Least)
+            auditor_.auditAtMinimum(w, newTip);
         for (int g = 14; g <= g_WETTART_iAnzSpiele; ++g) { // banks in the games beyond the thirteenth
             g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
             g_TIPP_iWegeJeSpiel[g] = 1;
@@ -1152,6 +1155,12 @@ protected:
 TEST_F(WindowAuditFifteenGames, EveryPartOfTheTipWindow)
 {
     auditTipWindowParts(Size::Opening);
+}
+
+// Two rows more in the plan raise the least height, as far as the screen holds them.
+TEST_F(WindowAuditFifteenGames, EveryPartOfTheTipWindowAtItsMinimumSize)
+{
+    auditTipWindowParts(Size::Least);
 }
 
 // Dialogs that menus and windows open besides the registered windows, Qt's own dialogs and
