@@ -327,12 +327,18 @@ bool TipFixtureGrid::eventFilter(QObject* watched, QEvent* event)
     // Leaving the grid brings it back to where a fill starts it.
     if (watched == gridSpielplan && event->type() == QEvent::FocusOut && gridSpielplan->gridRowCount() > 0)
         scrollToStart();
+    // The window gives the grid its width after a fill, and again whenever it is resized.
+    if (watched == gridSpielplan->viewport() && event->type() == QEvent::Resize) {
+        takeBackEdgePadding();
+        padToRightEdge();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void TipFixtureGrid::SPIELPLAN_GridSpielplan_Anzeigen()
 {
     filling_ = true;
+    takeBackEdgePadding(); // the teams widen for their names from their own widths
     showEventFields();
     YV_Spielnummern_Vorbelegen();
     SPIELPLAN_GridSpielplan_Zeilen_Einrichten();
@@ -512,6 +518,7 @@ void TipFixtureGrid::emptyForWidthChange()
 
 void TipFixtureGrid::refillAtWidth(bool logBreit, int widthTwips)
 {
+    takeBackEdgePadding();
     gridSpielplan->setColumnWidthTwips(columns::kStrich, logBreit ? 210 : 170);
     // The fill scrolls: a wide grid to its first column, a narrow one to the home team.
     setGridWidthTwips(widthTwips);
@@ -707,16 +714,50 @@ QColor TipFixtureGrid::SPIELPLAN_FUNC_nTorErgebnisFarbe(int iZeile) const
 // A grid wider than 6,500 twips starts at its first column, a narrow one at the home team.
 void TipFixtureGrid::scrollToStart()
 {
+    takeBackEdgePadding();
     QScrollBar* bar = gridSpielplan->horizontalScrollBar();
     // The width the window gave the grid counts; its layout may not have resized it yet.
     const int width = widthTwips_ > 0 ? widthTwips_ : widgets::pixelsToTwips(gridSpielplan->width());
-    if (width > 6500) {
-        bar->setValue(0);
-        return;
-    }
     QHeaderView* h = gridSpielplan->horizontalHeader();
     const bool perPixel = gridSpielplan->horizontalScrollMode() == QAbstractItemView::ScrollPerPixel;
-    bar->setValue(perPixel ? h->sectionSize(h->logicalIndex(0)) + h->sectionSize(h->logicalIndex(1)) : 2);
+    if (width > 6500)
+        bar->setValue(0);
+    else
+        bar->setValue(perPixel ? h->sectionSize(h->logicalIndex(0)) + h->sectionSize(h->logicalIndex(1)) : 2);
+    padToRightEdge();
+}
+
+// The view ends where a column ends: a column cut by the right edge shows a sliver without
+// its text. The last column shown whole takes the rest of the view instead.
+void TipFixtureGrid::padToRightEdge()
+{
+    QHeaderView* h = gridSpielplan->horizontalHeader();
+    const int edge = h->offset() + gridSpielplan->viewport()->width();
+    int before = -1;
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+            continue;
+        const int left = h->sectionPosition(c);
+        if (left >= edge)
+            return;
+        if (left + h->sectionSize(c) > edge) {
+            if (before >= 0 && left > h->offset()) {
+                edgePadding_ = {before, h->sectionSize(before) + edge - left, edge - left};
+                gridSpielplan->setColumnWidth(before, edgePadding_.width);
+            }
+            return;
+        }
+        before = c;
+    }
+}
+
+// Unless the column has been given a width of its own since.
+void TipFixtureGrid::takeBackEdgePadding()
+{
+    if (edgePadding_.column >= 0 && gridSpielplan->columnWidth(edgePadding_.column) == edgePadding_.width)
+        gridSpielplan->setColumnWidth(edgePadding_.column, edgePadding_.width - edgePadding_.by);
+    edgePadding_ = {};
 }
 
 // Enter ends the edit and opens the same column of the next game; after the last one the

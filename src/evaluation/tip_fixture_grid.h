@@ -139,6 +139,8 @@ private:
 
     void arrangeResultColumns();
     void scrollToStart();
+    void padToRightEdge();
+    void takeBackEdgePadding();
     void continueAfterEnter(int r, const widgets::ColumnKey& key);
     void placeSuperMatchLine();
     bool enterTyped_ = false; // the last key of the cell edit was Enter
@@ -151,6 +153,12 @@ private:
     bool filling_ = false;
     int widthTwips_ = 0;
     int teamLeast_[2] = {}; // pixels the home and away headings need in the platform's font
+    // The pixels a column was widened by so that the view ends with it (column -1: none).
+    struct EdgePadding {
+        int column = -1;
+        int width = 0; // as widened
+        int by = 0;
+    } edgePadding_;
     std::array<double, 8> shownQuote_{}; // the quote of each rank as last shown or typed
 };
 

@@ -122,7 +122,10 @@ FileChoicePanel::FileChoicePanel(QWidget* parent) : QGroupBox(QStringLiteral("Au
     fileDateiListe_->setFont(panels::monospace());
     lblAnalyseErgebnis_ = named(new QLabel(QStringLiteral("Analyse fehlt!")), "lblAnalyseErgebnis");
     auto* fileBox = new QVBoxLayout(frameDateiListe_);
-    fileBox->addWidget(fileDateiListe_);
+    // The list takes all the height beyond the label's line: its own wish being ignored (below),
+    // the layout would share the height evenly and give it less than its least height, so that
+    // it lay over the label.
+    fileBox->addWidget(fileDateiListe_, 1);
     fileBox->addWidget(lblAnalyseErgebnis_);
 
     // The folder tree and the file list take the height that the boxes beside them give: their

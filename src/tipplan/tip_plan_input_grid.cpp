@@ -108,6 +108,8 @@ void TipPlanInputGrid::keepAllGamesInView()
     gridTippplanFürEingabe->showRowsWithoutScrolling(std::clamp(g_WETTART_iAnzSpiele, 1, 15));
 }
 
+int TipPlanInputGrid::rowHeight() const { return gridTippplanFürEingabe->verticalHeader()->defaultSectionSize(); }
+
 // ---------------------------------------------------------------- set-up and fill
 
 void TipPlanInputGrid::TIPPPLAN_GridTippplanFürEingabe_Einrichten()

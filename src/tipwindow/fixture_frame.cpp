@@ -95,8 +95,9 @@ void FixtureFrame::flagClicked()
         emit viewsStale();
         return;
     }
-    if (widgets::pixelsToTwips(p_.winPanel->width()) > 7000)
-        p_.winPanel->toggleWidth();
+    // The panel's own state, not its width: a window larger than drawn scales a narrow panel
+    // beyond the wide one's twips.
+    p_.winPanel->narrow();
     if (p_.info->wideTipDisplay())
         p_.info->TIPPREIHEN_GridTippreihen_Breit_Schmal(false);
     setWide(true);

@@ -1,5 +1,6 @@
 #include "tipwindow/frm3tipperstellung.h"
 
+#include "core/bettype_values.h"
 #include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/recent_tips.h"
@@ -57,6 +58,8 @@
 #include "widgets/data_grid.h"
 #include "widgets/teardown.h"
 #include "widgets/twips.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -123,8 +126,12 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     new tipwindow::StretchPlacement(this, design, widgets::twipsToPixels(6330));
     new tipwindow::StretchPlacement(partPanels_, QSize());
     new tipwindow::StretchPlacement(info_->choiceHolder(), QSize());
-    // The parts' controls need more than drawn: the plan with its basis, the filter frames.
-    setMinimumSize(design.expandedTo(QSize(1240, 700)));
+    // The parts' controls need more than drawn: the plan with its basis, the filter frames; a
+    // plan of more than 13 games its further rows, as far as the screen holds them (else the
+    // basis below the plan and the INFO frame beside it would scroll).
+    const int furtherRows = std::clamp(g_WETTART_iAnzSpiele, 13, 15) - 13;
+    const int leastHeight = std::max(700, std::min(700 + furtherRows * planGrid_->rowHeight(), openingSize(design).height()));
+    setMinimumSize(design.expandedTo(QSize(1240, leastHeight)));
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
     // The record may name another window (the simulation window's "SI"): only a part of this

@@ -885,7 +885,8 @@ QWidget* shownWindow(const QString& name)
 }
 
 // The fixture grid of the tip window shows home team, dash and away team whole in the part
-// of it the user sees without scrolling; each cut column is named with the pixels it lacks.
+// of it the user sees without scrolling, and no column beside them only in part: the view
+// ends where a column ends. Each cut column is named with the pixels it spans.
 QStringList teamsCut(QWidget* window, const QString& name)
 {
     QStringList cut;
@@ -894,14 +895,18 @@ QStringList teamsCut(QWidget* window, const QString& name)
         return {name + QStringLiteral(": no fixture grid shown")};
     QHeaderView* h = grid->horizontalHeader();
     const int shown = grid->viewport()->width();
-    for (const widgets::ColumnKey& key : {evaluation::columns::kHeim, evaluation::columns::kStrich, evaluation::columns::kGast}) {
-        const int section = grid->columnNumber(key) - 1;
+    const QList<int> teams = {grid->columnNumber(evaluation::columns::kHeim) - 1, grid->columnNumber(evaluation::columns::kStrich) - 1,
+                              grid->columnNumber(evaluation::columns::kGast) - 1};
+    for (int section = 0; section < h->count(); ++section) {
         const int left = h->sectionViewportPosition(section);
         const int right = left + h->sectionSize(section);
-        if (left < 0 || right > shown)
-            cut << QStringLiteral("%1: column %2 spans %3..%4 px of the %5 px shown at a window %6 px wide")
-                       .arg(name, h->model()->headerData(section, Qt::Horizontal).toString())
-                       .arg(left).arg(right).arg(shown).arg(window->width());
+        const bool team = teams.contains(section);
+        if (h->isSectionHidden(section) || h->sectionSize(section) <= 0
+            || (team ? left >= 0 && right <= shown : left >= shown || right <= shown))
+            continue;
+        cut << QStringLiteral("%1: column %2 spans %3..%4 px of the %5 px shown at a window %6 px wide")
+                   .arg(name, h->model()->headerData(section, Qt::Horizontal).toString())
+                   .arg(left).arg(right).arg(shown).arg(window->width());
     }
     return cut;
 }
@@ -947,9 +952,12 @@ protected:
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
         auditor_.checkOverlaps(true);
-        // A new tip before its rows: the plan is still empty.
+        // A new tip before its rows: the plan is still empty, the INFO frame tells it on two lines.
+        const QString newTip = QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString());
         if (size == Size::Opening)
-            auditEveryPage(auditor_, w, QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString()));
+            auditEveryPage(auditor_, w, newTip);
+        else if (size == Size::Least)
+            auditor_.auditAtMinimum(w, newTip);
         for (int g = 14; g <= g_WETTART_iAnzSpiele; ++g) { // banks in the games beyond the thirteenth
             g_TIPPPLAN_sGrundtipp[g] = QStringLiteral("1");
             g_TIPP_iWegeJeSpiel[g] = 1;
@@ -998,6 +1006,16 @@ protected:
             w->showNormal();
             w->setGeometry(opened);
             kvtest::processEvents();
+            // The flag widens the fixture frame: the grid starts at its first column.
+            auto* flag = w->findChild<QLabel*>(QStringLiteral("Image1"));
+            ASSERT_NE(flag, nullptr);
+            kvtest::click(flag);
+            kvtest::processEvents();
+            cut << teamsCut(w, QStringLiteral("breit"));
+            check(QStringLiteral("frm3TippErstellung TP Spielplan breit"));
+            kvtest::click(flag);
+            kvtest::processEvents();
+            cut << teamsCut(w, QStringLiteral("wieder schmal"));
             EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
         }
         // Each view of the middle frame with its choice frame below it (the win view is a part).
@@ -1081,7 +1099,7 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
     const QStringList names = registeredWindows();
     ASSERT_FALSE(names.isEmpty());
     // Windows whose controls are also looked at for lying over each other.
-    const QStringList overlapsChecked = {QStringLiteral("frm3Garantie"), QStringLiteral("frm3ScheinDruck"),
+    const QStringList overlapsChecked = {QStringLiteral("frm3Garantie"), QStringLiteral("frm3GarantieBerechnen"), QStringLiteral("frm3ScheinDruck"),
                                          QStringLiteral("frm3SystemImport"), QStringLiteral("frm3TippImport"),
                                          QStringLiteral("frm3TippUebersicht"), QStringLiteral("frm3SystemUebersicht")};
     for (const QString& name : names) {
@@ -1134,6 +1152,12 @@ protected:
 TEST_F(WindowAuditFifteenGames, EveryPartOfTheTipWindow)
 {
     auditTipWindowParts(Size::Opening);
+}
+
+// Two rows more in the plan raise the least height, as far as the screen holds them.
+TEST_F(WindowAuditFifteenGames, EveryPartOfTheTipWindowAtItsMinimumSize)
+{
+    auditTipWindowParts(Size::Least);
 }
 
 // Dialogs that menus and windows open besides the registered windows, Qt's own dialogs and
