@@ -11,6 +11,7 @@
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_window_link.h"
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 #include "widgets/palette.h"
 
 #include <QApplication>
@@ -366,17 +367,19 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // A key typed while an earlier one is still handled, or waits, takes its turn after it.
-    // A held key on its turn is handled here once, also when an editor passes it on.
-    if (event == replayedKey_) {
-        replayedKey_ = nullptr;
-    } else if (keyRunning_ || replaying_ || !heldKeys_.empty()) {
-        heldKeys_.push_back({key->key(), key->modifiers(), key->text()});
+    // A key given back is handled here once and never held again: coming back while a key
+    // runs (passed on by an editor, or given back by a box that key opened) it goes no further.
+    if (widgets::isGivenBack(event)) {
+        if (keyRunning_)
+            return true;
+    } else if (keyRunning_ || heldKeys_.givingBack() || !heldKeys_.empty()) {
+        heldKeys_.hold(key);
         return true;
     }
     keyRunning_ = true;
     const bool taken = planKey(key);
     keyRunning_ = false;
-    if (!heldKeys_.empty() && !replaying_)
+    if (!heldKeys_.empty() && !heldKeys_.givingBack())
         QTimer::singleShot(0, this, [this] { replayHeldKeys(); });
     return taken;
 }
@@ -384,25 +387,10 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
 // The held keys go where a key typed now goes: the grid, or the editor that has the focus.
 void TipPlanInputGrid::replayHeldKeys()
 {
-    if (replaying_)
-        return;
-    replaying_ = true;
-    while (!heldKeys_.empty()) {
-        const HeldKey k = heldKeys_.front();
-        heldKeys_.pop_front();
+    heldKeys_.giveBack([this]() -> QWidget* {
         QWidget* target = QApplication::focusWidget();
-        if (!target || !target->isVisible())
-            target = gridTippplanFürEingabe;
-        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        replayedKey_ = &press;
-        const QPointer<QWidget> receiver(target);
-        QApplication::sendEvent(target, &press);
-        replayedKey_ = nullptr;
-        QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
-        if (receiver)
-            QApplication::sendEvent(receiver, &release);
-    }
-    replaying_ = false;
+        return target && target->isVisible() ? target : gridTippplanFürEingabe;
+    });
 }
 
 bool TipPlanInputGrid::planKey(QKeyEvent* key)

@@ -3,12 +3,12 @@
 // the order switch, the three sign cells typed from the keyboard, the surprise marks, the
 // rank and the swap boxes. It edits the plan model; the host window places it and installs
 // what lies above the row engine (prognosis, block ranges, result check) as callbacks.
-#include <deque>
 #include "core/progress.h"
 #include "tipplan/plan_input.h"
 #include "tipplan/plan_model.h"
 #include "widgets/basic_controls.h"
 #include "widgets/data_grid.h"
+#include "widgets/held_keys.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -113,18 +113,11 @@ private:
 
     // A key's handling serves the window's events (its displays do): keys typed meanwhile are
     // held and handled after it, in the order typed.
-    struct HeldKey {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-    };
     bool planKey(QKeyEvent* key);
     void replayHeldKeys();
     bool keyRunning_ = false;
-    bool replaying_ = false;
-    const QEvent* replayedKey_ = nullptr; // the held key on its turn
     QStyledItemDelegate* signCells_;
-    std::deque<HeldKey> heldKeys_;
+    widgets::HeldKeys heldKeys_;
 };
 
 } // namespace tipplan

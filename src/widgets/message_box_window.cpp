@@ -1,4 +1,5 @@
 #include "widgets/message_box_window.h"
+#include "widgets/held_keys.h"
 #include "widgets/captions.h"
 #include "widgets/screen_fit.h"
 
@@ -9,8 +10,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -70,6 +73,29 @@ QRect availableArea(const QWidget* parent)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
+// The window typed into when a box opens: the focus widget's, or the owner's when the program
+// has none yet (between two boxes).
+QWidget* windowTypedInto(QWidget* owner)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w || !w->window()->isVisible())
+        w = owner;
+    w = w ? w->window() : nullptr;
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// Characters typed into boxes, in the order typed, and the window they go on in.
+struct TypedOn {
+    HeldKeys keys;
+    QPointer<QWidget> window;
+};
+
+TypedOn& typedOn()
+{
+    static TypedOn t;
+    return t;
+}
+
 int defaultIndexOf(int buttons)
 {
     const int count = static_cast<int>(buttonsOf(buttons).size());
@@ -87,6 +113,7 @@ int defaultButtonOf(int buttons)
 MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* parent)
     : QDialog(parent), request_(request)
 {
+    typedOn().window = windowTypedInto(parent);
     setObjectName(QStringLiteral("frmMeldung"));
     setWindowTitle(request.title);
     setModal(true);
@@ -186,6 +213,10 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
     adjustSize();
     setFixedSize(size());
 
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+
     if (request.countdownSeconds > 0) {
         started_ = platform::now();
         secondsLeft_ = request.countdownSeconds;
@@ -232,6 +263,28 @@ void MessageBoxWindow::reject()
         finish(cancelCode_);
 }
 
+bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()
+        && typesCharacter(static_cast<QKeyEvent*>(event))) {
+        if (type == QEvent::KeyPress)
+            typedOn().keys.hold(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void giveBackTypedKeys()
+{
+    TypedOn& t = typedOn();
+    const QPointer<QWidget> window = t.window;
+    t.keys.giveBack([window]() -> QWidget* {
+        QWidget* w = window && window->isVisible() ? window->focusWidget() : nullptr;
+        return w && w->isVisible() && w->isEnabled() ? w : nullptr;
+    });
+}
+
 void MessageBoxWindow::finish(int code)
 {
     pressed_ = code;
@@ -242,9 +295,13 @@ void MessageBoxWindow::finish(int code)
 
 MessageAnswer runMessageBox(const MessageRequest& request)
 {
+    // What went into the box before goes on first, where it would have gone without this box.
+    giveBackTypedKeys();
     MessageBoxWindow box(request, currentOwner());
     showInFront(&box);
     execModal(&box);
+    // The characters go on once the handler that asked has ended, as keys typed meanwhile do.
+    QTimer::singleShot(0, qApp, [] { giveBackTypedKeys(); });
     MessageAnswer a = box.answer();
     if (a.button == 0)
         a.button = box.defaultButtonCode();

@@ -35,6 +35,10 @@ public:
 
 protected:
     void reject() override;
+    // A box is answered only by the keys meant for it: Return, Escape, Tab and the arrows.
+    // Characters typed into it, a blank included, answer nothing: they were meant for the
+    // window typed into when the box opened and go on there (giveBackTypedKeys).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void finish(int code);
@@ -51,6 +55,12 @@ private:
     int defaultCode_ = vbOK;
     int cancelCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
 };
+
+// Gives the characters typed into the boxes closed since to the window typed into when they
+// opened, each to the widget that has the focus there at its turn: where they would have gone
+// had no box come up (dropped when that window is gone or hidden). runMessageBox calls it for
+// after the handler that asked has ended, and before the next box opens.
+void giveBackTypedKeys();
 
 // Shows the box modally over the current owner and returns the answer.
 MessageAnswer runMessageBox(const MessageRequest& request);

@@ -32,6 +32,9 @@ constexpr const char* kRegistry = "registry of process-wide objects";
 constexpr const char* kMainWindow = "installed by the main window for its lifetime";
 // Values that mirror the process or its files, not the user's work.
 constexpr const char* kProcess = "mirror of the process or of files on disk";
+// Keys typed and not yet handled, on their way to the widget they were meant for; emptied as
+// they arrive, they are the user's input in flight, not the program's state.
+constexpr const char* kTyping = "keys on their way";
 
 struct Exception {
     const char* file;
@@ -101,6 +104,8 @@ const Exception kExceptions[] = {
     {"tipwindow/frame_switches.cpp", "entry", kWiring},
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/data_grid.cpp", "handler", kWiring},
+    {"widgets/held_keys.cpp", "events", kTyping},
+    {"widgets/message_box_window.cpp", "t", kTyping},
     {"widgets/text_box.cpp", "d", kWiring},
     {"widgets/window_opener.cpp", "o", kWiring},
 };

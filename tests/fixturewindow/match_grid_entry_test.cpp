@@ -5,9 +5,11 @@
 
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/message_box.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/league_files.h"
 #include "fixturewindow/fixture_window_logic.h"
+#include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/selection_list_panel.h"
 #include "support/message_box_responder.h"
@@ -15,6 +17,7 @@
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "widgets/message_box_window.h"
+#include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QApplication>
@@ -24,6 +27,9 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
 
 using namespace kvtest;
 
@@ -484,3 +490,61 @@ TEST_F(MatchGridEntryTest, TheKickOffFormSwitchesWithoutMovingAColumnUnderTheMou
 }
 
 } // namespace
+
+// A team name typed while a box has come up over the match grid, the box answered with Return
+// or a click once the typing is done: what went into the box, the blank as well,
+// answers nothing and goes on in the home cell typed into, in its open editor, or, when the
+// cell's editor is closed, in the editor the first letter opens as a letter typed onto it does.
+TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
+{
+    const struct {
+        bool editing;  // else the cell's editor closed
+        bool byReturn; // else a click on the box's default button
+    } cases[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+    for (const auto [editing, byReturn] : cases) {
+        SCOPED_TRACE(std::string(editing ? "editing" : "cell") + (byReturn ? " Return" : " click"));
+        frm3SpielPlan w;
+        showEmptyList(w);
+        w.activateWindow();
+        processEvents();
+        clickCell(grid_, 1, fixturewindow::columns::kHeim);
+        if (!editing)
+            pressKey(editor(), Qt::Key_Escape);
+        ASSERT_EQ(editor() != nullptr, editing);
+        core::setPresenter({}); // the real box, answered as a person answers it once the typing is done
+        QTimer::singleShot(0, [] { yvMsgBoxText(QStringLiteral("Zwischenfrage"), vbYesNo | vbDefaultButton2, QStringLiteral("Frage")); });
+        std::unique_ptr<WindowSystemTypist> typist; // starts as the box comes up
+        QStringList seen;
+        QTimer person;
+        QObject::connect(&person, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            if (!typist)
+                typist = std::make_unique<WindowSystemTypist>(QStringLiteral("Hertha BSC"));
+            if (!typist->done())
+                return;
+            seen << box->request().text;
+            if (byReturn)
+                QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+            else
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (b->isDefault())
+                        b->click();
+        });
+        person.start(5);
+        for (int i = 0; i < 1000 && (seen.isEmpty() || QApplication::activeModalWidget()); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        person.stop();
+        processEvents();
+        installMessageBoxGuard();
+        EXPECT_EQ(seen, QStringList{QStringLiteral("Zwischenfrage")});
+        EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(editor()->text(), u"Hertha BSC");
+        list_->hide();
+        MessageBoxResponder closing;
+        closing.allowAny(vbNo);
+        w.hide();
+    }
+}

@@ -18,7 +18,9 @@
 #include <QEventLoop>
 #include <QTextEdit>
 #include <QThread>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <utility>
@@ -202,6 +204,30 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys)
     if (!keys.isEmpty())
         queue.start();
     runUntilDelivered(queue.delivered, keys.size());
+}
+
+WindowSystemTypist::WindowSystemTypist(const QString& text) : text_(text)
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+}
+
+void WindowSystemTypist::customEvent(QEvent*)
+{
+    if (done())
+        return;
+    QWindow* focus = QGuiApplication::focusWindow();
+    QWindow* modal = QGuiApplication::modalWindow();
+    const bool takes = focus && (!modal || modal == focus);
+    const QChar c = takes ? text_.at(next_++) : QChar();
+    // The next key is on its way before this one is handled: a box this one brings up gets it.
+    if (!done())
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    if (!takes)
+        return;
+    if (c == u'\n')
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    else // the text carries the case: a Shift key of its own would let the next key overtake this one
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 void focusIn(QWidget* w)

@@ -119,6 +119,23 @@ void typeAllAtOnce(const QList<std::pair<int, QString>>& keys);
 // one before it is handled, so a handler that serves the window's events meanwhile receives it.
 void typeWhileBusy(const QString& keys);
 void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
+// A typist at the window system: one key each pass of the event loop, each to the window that
+// has the keyboard focus when its turn comes, as the window system delivers it (a window that a
+// modal window blocks takes none); while a modal window has come up that has not got the
+// focus yet, the key waits for it. Starts at once and types on in whatever loop runs; '\n' is
+// Enter.
+class WindowSystemTypist : public QObject {
+public:
+    explicit WindowSystemTypist(const QString& text);
+    bool done() const { return next_ >= text_.size(); }
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    QString text_;
+    qsizetype next_ = 0;
+};
 
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);
