@@ -266,11 +266,16 @@ void MessageBoxWindow::reject()
 bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()
-        && typesCharacter(static_cast<QKeyEvent*>(event))) {
-        if (type == QEvent::KeyPress)
-            typedOn().keys.hold(static_cast<QKeyEvent*>(event));
-        return true;
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A Tab after characters typed into the box belongs to that typing (the next cell), not
+        // to the box: moving its focus would make the next Return press another button.
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (typesCharacter(key) || (tab && typedInto_)) {
+            if (type == QEvent::KeyPress && typedOn().keys.hold(key))
+                typedInto_ = true;
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -35,7 +35,8 @@ public:
 
 protected:
     void reject() override;
-    // A box is answered only by the keys meant for it: Return, Escape, Tab and the arrows.
+    // A box is answered only by the keys meant for it: Return, Escape, Tab and the arrows
+    // (a Tab only until characters were typed into the box).
     // Characters typed into it, a blank included, answer nothing: they were meant for the
     // window typed into when the box opened and go on there (giveBackTypedKeys).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +55,7 @@ private:
     int pressed_ = 0;
     int defaultCode_ = vbOK;
     int cancelCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
+    bool typedInto_ = false; // characters were typed into the box: a Tab goes with them
 };
 
 // Gives the characters typed into the boxes closed since to the window typed into when they

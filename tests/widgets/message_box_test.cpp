@@ -278,4 +278,30 @@ TEST(MessageBoxWindow, EscapeOnlyWhereTheBoxCanBeDismissed)
     EXPECT_EQ(withCancel.answer().button, vbCancel);
 }
 
+// Keys typed into a box that came up while the player typed elsewhere answer nothing: a blank
+// does not press the focused button, and a Tab after typed characters does not move the focus
+// to another button for the next Return. A Tab alone still moves it, for a keyboard user.
+TEST(MessageBoxWindow, TypingIntoABoxLeavesItsDefaultAnswer)
+{
+    const char* const typings[] = {"", "a", "Hertha BSC", " "};
+    for (const char* typed : typings) {
+        SCOPED_TRACE(typed);
+        widgets::MessageBoxWindow box(request(vbYesNo | vbDefaultButton2));
+        kvtest::showWindow(&box);
+        QWidget* const defaultButton = box.focusWidget();
+        ASSERT_EQ(defaultButton->objectName(), QStringLiteral("cmdNein"));
+        for (const QChar ch : QString::fromLatin1(typed))
+            kvtest::pressKey(box.focusWidget(), Qt::Key(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
+        ASSERT_TRUE(box.isVisible()) << "a typed character answered the box";
+        kvtest::pressKey(box.focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(box.focusWidget() == defaultButton, *typed != 0) << "the Tab moved the focus";
+        if (*typed == 0)
+            continue;
+        kvtest::pressKey(box.focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.answer().button, vbNo);
+    }
+    widgets::giveBackTypedKeys(); // nothing of this test's typing goes on elsewhere
+}
+
 } // namespace
