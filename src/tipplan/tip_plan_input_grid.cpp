@@ -237,8 +237,6 @@ void TipPlanInputGrid::DoEdit(int row, int column)
     filling_ = wasFilling;
 }
 
-void TipPlanInputGrid::focusEdit() { gridTippplanFürEingabe->setFocus(Qt::OtherFocusReason); }
-
 void TipPlanInputGrid::AbortEdit()
 {
     if (editRow_ > 0)
