@@ -9,6 +9,7 @@
 #include "widgets/window_opener.h"
 #include "widgets/palette.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -69,7 +70,12 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
         if (o->isChecked())
             selected = i;
     }
-    QCoreApplication::processEvents();
+    // The group shows at once; clicks and keys that wait keep their turn. A focus change by a
+    // click runs this before the press reaches its button, and a release handled here would come
+    // before that press and the click would be lost. The loop's next turn hands on what was held.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+        loop->wakeUp();
     return selected;
 }
 

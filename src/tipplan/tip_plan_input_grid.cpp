@@ -237,6 +237,8 @@ void TipPlanInputGrid::DoEdit(int row, int column)
     filling_ = wasFilling;
 }
 
+void TipPlanInputGrid::focusEdit() { gridTippplanFürEingabe->setFocus(Qt::OtherFocusReason); }
+
 void TipPlanInputGrid::AbortEdit()
 {
     if (editRow_ > 0)

@@ -80,6 +80,8 @@ public:
     int editRow() const { return editRow_; }
     int editColumn() const { return editCol_; }
     void DoEdit(int row, int column);
+    // The keyboard focus to the edit position, as an editor opened there would take it.
+    void focusEdit();
     void AbortEdit();
     // Takes a pending sign edit into the plan (the edit stays open).
     void commitEdit();

@@ -181,7 +181,9 @@ void NewTipPresets::showHint()
             p_.plan->showBasisInfo();
         }
     }
+    // The first cell shows as the cursor: what the player types goes there.
     p_.planGrid->DoEdit(1, tipplan::kColA);
+    p_.planGrid->focusEdit();
 }
 
 } // namespace tipwindow

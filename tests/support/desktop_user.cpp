@@ -3,6 +3,8 @@
 #include "platform/shell.h"
 #include "widgets/window_opener.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +18,13 @@
 #include <QWindow>
 
 #include <memory>
+#include <QGuiApplication>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace kvtest {
 
@@ -201,6 +207,119 @@ void DesktopUser::click(QWidget* w, Qt::MouseButton button, QPoint at)
     const QPoint pos = w->mapTo(w->window(), at);
     QTest::mouseMove(window, pos);
     QTest::mouseClick(window, button, Qt::NoModifier, pos);
+}
+
+namespace {
+
+// Counts the releases of the mouse that reach a widget or its children from the window system.
+class ReleaseCount : public QObject {
+public:
+    explicit ReleaseCount(QWidget* w) : w_(w) { qApp->installEventFilter(this); }
+    ~ReleaseCount() override { qApp->removeEventFilter(this); }
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && event->spontaneous() && watched->isWidgetType() && w_
+            && (watched == w_ || w_->isAncestorOf(static_cast<QWidget*>(watched))))
+            ++releases;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
+// A message of the test's own that the X server passes on after the events sent before it:
+// once the program has read it, those events wait in the program's queue.
+class XMark : public QAbstractNativeEventFilter {
+public:
+    explicit XMark(xcb_connection_t* connection) : connection_(connection)
+    {
+        const char name[] = "KV_TEST_MARK";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        type_ = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(atom);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~XMark() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    void send(xcb_window_t to)
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = to;
+        e.type = type_;
+        xcb_send_event(connection_, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+        xcb_flush(connection_);
+    }
+    bool read = false;
+
+protected:
+    bool nativeEventFilter(const QByteArray& kind, void* message, qintptr*) override
+    {
+        if (kind != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE || reinterpret_cast<const xcb_client_message_event_t*>(e)->type != type_)
+            return false;
+        read = true;
+        return true;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_atom_t type_ = XCB_ATOM_NONE;
+};
+
+} // namespace
+
+void DesktopUser::quickClick(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    QWidget* top = w->window();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "a quick click needs the X server (scripts/desktop-run)";
+    xcb_connection_t* connection = x11->connection();
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    const QPoint local = w->mapTo(top, at);
+    const QPoint global = w->mapToGlobal(at);
+    QTest::mouseMove(windowOf(w), local);
+    ReleaseCount count(w);
+    XMark mark(connection);
+    // Sent to the window itself: the client that made it receives them, whatever it listens to.
+    const xcb_window_t target = xcb_window_t(top->winId());
+    for (const bool press : {true, false}) {
+        xcb_button_press_event_t e{}; // a release has the same layout
+        e.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
+        e.detail = XCB_BUTTON_INDEX_1;
+        e.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        e.event = target;
+        e.root_x = int16_t(global.x());
+        e.root_y = int16_t(global.y());
+        e.event_x = int16_t(local.x());
+        e.event_y = int16_t(local.y());
+        e.state = press ? uint16_t(0) : uint16_t(XCB_BUTTON_MASK_1);
+        e.same_screen = 1;
+        xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    }
+    mark.send(target);
+    // Everything but the input runs until the mark is read: then press and release both wait.
+    for (int i = 0; i < 2000 && !mark.read; ++i) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!mark.read)
+            QThread::msleep(2);
+    }
+    ASSERT_TRUE(mark.read) << "the X server passed nothing on";
+    // The input held back waits for the loop to be woken.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    for (int i = 0; i < 2000 && count.releases == 0; ++i)
+        QApplication::processEvents();
+    ASSERT_GT(count.releases, 0) << "the release never reached " << w->objectName().toStdString();
+    QApplication::processEvents();
 }
 
 void DesktopUser::doubleClick(QWidget* w, QPoint at)

@@ -51,6 +51,10 @@ public:
 
     // Input as it comes from the window system.
     static void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint at = QPoint(-1, -1));
+    // A quick left click at `at` in `w` (its middle by default) as the X server brings it: press
+    // and release both wait for the program before it handles the press (click() hands the
+    // release over only after the press is handled). Returns when `w` has received the release.
+    static void quickClick(QWidget* w, QPoint at = QPoint(-1, -1));
     static void doubleClick(QWidget* w, QPoint at);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).

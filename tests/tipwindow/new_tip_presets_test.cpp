@@ -21,6 +21,7 @@
 #include "widgets/data_grid.h"
 #include "test_grid_columns.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,42 @@ TEST_F(NewTipPresetsTest, CreatingOnAnEmptyPlanMakesEveryGameTheBankOneAfterANot
     EXPECT_EQ(kvtest::cmdTippErstellen(w)->text(), QStringLiteral("Tippreihen vollständig"));
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
 }
+
+// A new tip opens with the plan's first cell as the current cell: what the player types at once,
+// without a click, goes there, whether the hint was answered Yes or No or is switched off.
+struct NewTipHint {
+    const char* name;
+    const char* allgemein;
+    int answer; // to the hint; 0: no hint shown
+};
+
+class NewTipTyping : public NewTipPresetsTest, public ::testing::WithParamInterface<NewTipHint> {};
+
+TEST_P(NewTipTyping, KeysTypedAtOnceLandInThePlan)
+{
+    start(QString::fromLatin1(GetParam().allgemein));
+    presetPlan(0, 0, 0);
+    if (GetParam().answer != 0)
+        boxes.expect(QStringLiteral("Hinweise für die Erstellung des neuen Toto-Tipps"), GetParam().answer);
+    frm3TippErstellung* w = openTip(QStringLiteral("TASTEN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
+    const QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, plan) << (focus ? focus->objectName().toStdString() : "no focus");
+    kvtest::typeAllAtOnce(QStringLiteral("1\n12\n210\n"));
+    const char* const typed[] = {"1", "12", "210", ""};
+    for (int g = 1; g <= 4; ++g) {
+        QString signs;
+        for (const widgets::ColumnKey& k : {testgrid::kA, testgrid::kB, testgrid::kC})
+            signs += plan->cellText(g, k);
+        EXPECT_EQ(signs, QString::fromLatin1(typed[g - 1])) << "game " << g;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HintYesNoOrOff, NewTipTyping,
+                         ::testing::Values(NewTipHint{"Yes", "", vbYes}, NewTipHint{"No", "", vbNo},
+                                           NewTipHint{"Off", "Hinweis Tipp-Neuanlage anzeigen=0\n", 0}),
+                         [](const ::testing::TestParamInfo<NewTipHint>& info) { return std::string(info.param.name); });
 
 } // namespace
 
