@@ -21,6 +21,9 @@ public:
     // True when the latest closing of the menu chose an item (until it opens again).
     bool itemChosen() const { return itemChosen_; }
 
+    // True while the menu is being shown: input that reaches it then is dropped.
+    bool opening() const { return opening_; }
+
     // Appends an item whose command is connected as connectMenuItem does.
     QAction* addItem(const QString& caption, QObject* context, std::function<void()> command);
 

@@ -1,4 +1,5 @@
 #include "support/desktop_user.h"
+#include "support/ui_helpers.h"
 
 #include "platform/shell.h"
 #include "widgets/window_opener.h"
@@ -393,7 +394,8 @@ void DesktopUser::clickWhenShown(QMenu* menu, QAction* item)
 {
     if (!menu->isVisible())
         return; // closed before the person got to it
-    if (menu->actionGeometry(item).isEmpty()) { // not laid out yet: on a later pass
+    // Not laid out or still being shown: on a later pass.
+    if (!menuTakesClicks(menu) || menu->actionGeometry(item).isEmpty()) {
         QTimer::singleShot(0, menu, [menu, item] { clickWhenShown(menu, item); });
         return;
     }

@@ -1,6 +1,7 @@
 #include "support/ui_helpers.h"
 
 #include "widgets/data_grid.h"
+#include "widgets/popup_menu.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -341,19 +342,33 @@ void typeText(QWidget* root, const QString& name, const QString& text)
     typeText(control<QWidget>(root, name), text);
 }
 
+bool menuTakesClicks(const QMenu* menu)
+{
+    const auto* popup = qobject_cast<const widgets::PopupMenu*>(menu);
+    return menu->isVisible() && !(popup && popup->opening());
+}
+
+// Clicks once the menu takes clicks; gives up when it closed before.
+static void clickOnceTaking(QMenu* menu, QAction* item)
+{
+    QTimer::singleShot(0, menu, [menu, item] {
+        if (menuTakesClicks(menu))
+            clickAt(menu, menu->actionGeometry(item).center());
+        else if (menu->isVisible())
+            clickOnceTaking(menu, item);
+    });
+}
+
 void chooseWhenShown(QMenu* menu, QAction* item)
 {
-    const auto choose = [menu, item] {
-        QTimer::singleShot(0, menu, [menu, item] { clickAt(menu, menu->actionGeometry(item).center()); });
-    };
     if (menu->isVisible()) {
-        choose();
+        clickOnceTaking(menu, item);
         return;
     }
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, choose] {
+    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, menu, item] {
         QObject::disconnect(*once);
-        choose();
+        clickOnceTaking(menu, item);
     });
 }
 

@@ -64,8 +64,11 @@ void clickAt(QWidget* w, const QPoint& point);
 
 // Clicks `item` as soon as `menu` shows: a menu opened by a click may run in a loop of its own
 // until an item is chosen, so the click is arranged before; it comes on the first pass of the
-// event loop after the menu shows.
+// event loop once the menu takes clicks.
 void chooseWhenShown(QMenu* menu, QAction* item);
+// Whether `menu` is on the screen and takes a click, as a person sees it: not while it is still
+// being shown (the field it takes the focus from may serve events meanwhile).
+bool menuTakesClicks(const QMenu* menu);
 
 // Serves the events until `state` holds, however long that takes on a busy machine; a state
 // that never comes is left to the suite's time limit.
