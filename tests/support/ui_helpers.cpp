@@ -348,28 +348,33 @@ bool menuTakesClicks(const QMenu* menu)
     return menu->isVisible() && !(popup && popup->opening());
 }
 
-// Clicks once the menu takes clicks; gives up when it closed before.
-static void clickOnceTaking(QMenu* menu, QAction* item)
+// Acts once the menu takes clicks; gives up when it closed before.
+static void actOnceTaking(QMenu* menu, const std::function<void()>& act)
 {
-    QTimer::singleShot(0, menu, [menu, item] {
+    QTimer::singleShot(0, menu, [menu, act] {
         if (menuTakesClicks(menu))
-            clickAt(menu, menu->actionGeometry(item).center());
+            act();
         else if (menu->isVisible())
-            clickOnceTaking(menu, item);
+            actOnceTaking(menu, act);
+    });
+}
+
+void whenMenuTakesClicks(QMenu* menu, const std::function<void()>& act)
+{
+    if (menu->isVisible()) {
+        actOnceTaking(menu, act);
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, menu, act] {
+        QObject::disconnect(*once);
+        actOnceTaking(menu, act);
     });
 }
 
 void chooseWhenShown(QMenu* menu, QAction* item)
 {
-    if (menu->isVisible()) {
-        clickOnceTaking(menu, item);
-        return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(menu, &QMenu::aboutToShow, menu, [once, menu, item] {
-        QObject::disconnect(*once);
-        clickOnceTaking(menu, item);
-    });
+    whenMenuTakesClicks(menu, [menu, item] { clickAt(menu, menu->actionGeometry(item).center()); });
 }
 
 void waitUntil(const std::function<bool()>& state)

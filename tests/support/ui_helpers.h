@@ -66,6 +66,8 @@ void clickAt(QWidget* w, const QPoint& point);
 // until an item is chosen, so the click is arranged before; it comes on the first pass of the
 // event loop once the menu takes clicks.
 void chooseWhenShown(QMenu* menu, QAction* item);
+// Calls `act` on the first pass of the event loop once `menu` (shown now or next) takes clicks.
+void whenMenuTakesClicks(QMenu* menu, const std::function<void()>& act);
 // Whether `menu` is on the screen and takes a click, as a person sees it: not while it is still
 // being shown (the field it takes the focus from may serve events meanwhile).
 bool menuTakesClicks(const QMenu* menu);

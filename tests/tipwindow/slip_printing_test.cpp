@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -24,7 +23,7 @@ SlipMenuState openPrintMenuAndClickSlips(QToolButton* arrow)
     SlipMenuState state;
     QMenu* menu = arrow->menu();
     QAction* slips = menu->actions().constFirst();
-    QTimer::singleShot(20, menu, [&state, menu, slips] {
+    kvtest::whenMenuTakesClicks(menu, [&state, menu, slips] {
         state.shown = menu->isVisible();
         state.slipEnabled = slips->isEnabled();
         kvtest::clickAt(menu, menu->actionGeometry(slips).center());
@@ -64,14 +63,13 @@ TEST_F(SlipPrintingTest, ButtonAndItemStayDisabledUntilTheSlipWindowExists)
 
     // Once the window is registered the same menu offers it.
     registerWindow(QStringLiteral("frm3ScheinDruck"), [](QWidget* owner) -> QDialog* { return new QDialog(owner); });
-    QTimer::singleShot(20, arrow->menu(), [menu = arrow->menu()] { menu->hide(); });
     bool enabledWhenShown = false;
-    const QMetaObject::Connection watch = QObject::connect(arrow->menu(), &QMenu::aboutToShow, arrow->menu(), [&enabledWhenShown, menu = arrow->menu()] {
-        QTimer::singleShot(0, menu, [&enabledWhenShown, menu] { enabledWhenShown = menu->actions().constFirst()->isEnabled(); });
+    kvtest::whenMenuTakesClicks(arrow->menu(), [&enabledWhenShown, menu = arrow->menu()] {
+        enabledWhenShown = menu->actions().constFirst()->isEnabled();
+        menu->hide();
     });
     kvtest::clickAt(arrow, QPoint(arrow->width() / 2, arrow->height() / 2));
     kvtest::processEvents();
-    QObject::disconnect(watch);
     registerWindow(QStringLiteral("frm3ScheinDruck"), WindowFactory());
     EXPECT_TRUE(enabledWhenShown);
     EXPECT_TRUE(w->cmdProgrammfunktion(9)->isEnabled());
