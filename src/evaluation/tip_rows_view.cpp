@@ -158,6 +158,9 @@ void TipRowsView::layoutColumns()
         const ColumnLabel label = tipRowColumnLabel(k);
         gridTippreihen->setColumnTag(k, label.tag);
         gridTippreihen->setColumnToolTipText(k, label.toolTip);
+        // Hits, chances, slip fields and the sign statistics count up to the bet type's games.
+        if (!k.text().startsWith(QLatin1String("Tipp")) && (look.width == 300 || k == columns::kTreffer || k == columns::kChance))
+            gridTippreihen->widenColumnFor(k, QString::number(g_WETTART_iAnzSpiele));
     }
     gridTippreihen->setColumnVisible(evaluation::columns::kZW1, false);
 }

@@ -153,6 +153,8 @@ void ProbabilityAnalysisGrids::setUp(bool odds)
     g->addColumn(hidden, hidden.text(), 0);
     g->setColumnVisible(hidden, false);
     g->widenColumnsToContents(); // the bold headings in the platform's font
+    for (int m = 1; m <= kClasses; ++m) // and the class bounds the rows show bold
+        g->widenColumnFor(filters::columns::kKlasse, rowCaption(odds, m));
     footer_[odds][0] = QStringLiteral("Reihen:");
 }
 

@@ -128,6 +128,9 @@ MatchGridsPanel::MatchGridsPanel(QWidget* window, QWidget* parent) : QWidget(par
     widgets::setTag(gridErgebnisse_, QStringLiteral("0,Tor-Ergebnisse und Toto-Kennzeichen der Spiele"));
     // Matches, kick-offs and results show every game of the bet type.
     for (widgets::DataGrid* g : {gridSpielplanSP_, gridAnpfiffzeiten_, gridErgebnisse_}) {
+        // The window's width is spent to the pixel: a heading keeps its weight when a cell of
+        // its column is selected, as bold it would not fit.
+        g->horizontalHeader()->setHighlightSections(false);
         // The match grid's number column names the rows of all four side by side.
         g->verticalHeader()->hide();
         g->showRowsWithoutScrolling(predictions::games());

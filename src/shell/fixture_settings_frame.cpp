@@ -156,6 +156,7 @@ void FixtureSettingsFrame::fillBetTypeList()
     }
     g->setLockUpdate(false);
     g->refresh();
+    g->widenColumnsToContents();
     expandBetTypeList(false);
 }
 

@@ -116,11 +116,8 @@ void setUpColumns(widgets::DataGrid* grid, Table table)
                         check ? widgets::ColumnKind::CheckBox : inputKind(table, f[i].key), a | Qt::AlignVCenter);
         grid->setColumnEditable(f[i].key, true);
         grid->setColumnHeaderLook(f[i].key, QColor(196, 224, 255), Qt::black, false);
-        // Never narrower than its heading.
-        const int c = grid->columnNumber(f[i].key) - 1;
-        const int heading = grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16;
-        if (grid->columnWidth(c) < heading)
-            grid->setColumnWidth(c, heading);
+        // Never narrower than its heading, which shows bold while a row is selected.
+        grid->widenColumnFor(f[i].key, caption);
     }
     // The search row serves the tables looked up by hand; bookings and tip data are read by week.
     const bool filter = table == Table::Payments || table == Table::Members || table == Table::DrawData;

@@ -114,6 +114,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
     gridTextdateien_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     gridTextdateien_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tipfiles::makeListSortable(gridTextdateien_);
+    tipfiles::widenForListedTimes(gridTextdateien_, tipfiles::columns::kDatum);
     gridTextdateien_->keepColumnsInView();
     cmdDateiLöschen_ = named(new QPushButton(QStringLiteral("Text-Dateien &Löschen"), this), QStringLiteral("cmdDateiLöschen"),
                             QStringLiteral("Ausgewählte Text-Datei/Dateien löschen"));
@@ -299,6 +300,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
     if (const int c = gridTextdateien_->sortColumn(); c > 0)
         gridTextdateien_->sortRows(c, gridTextdateien_->sortOrder());
     tipfiles::numberListRows(gridTextdateien_);
+    gridTextdateien_->widenColumnsToContents(); // a longer name scrolls sideways rather than being cut
     const int rows = gridTextdateien_->gridRowCount();
     for (int r = 1; r <= rows && select == 0; ++r)
         if (gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei).compare(m_sLetzteTextdatei_, Qt::CaseInsensitive) == 0)

@@ -24,6 +24,7 @@
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_state.h"
 #include "widgets/popup_menu.h"
+#include "widgets/screen_fit.h"
 #include "widgets/control_tags.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
@@ -199,6 +200,10 @@ frm3TippUebersicht::frm3TippUebersicht(QWidget* parent) : QDialog(parent)
     m_sTippOrdner_ = tipfiles::overviewFolder(m_sAktTippMitPfad_);
     TIPPUEBERSICHT_Grid_Einrichten();
     cmdTabelleOnOff_Click(); // the structure panel starts hidden
+    // Wide enough for the list's columns beside its scroll bar, within the screen.
+    const QMargins m = main->contentsMargins();
+    const int columns = gridTippdateien_->widthOfColumns() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + m.left() + m.right();
+    resize(widgets::sizeOnScreen(this, QSize(std::max(width(), columns), height())));
 }
 
 void frm3TippUebersicht::TIPPUEBERSICHT_Grid_Einrichten()
@@ -225,6 +230,11 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Grid_Einrichten()
     }
     for (int k = 1; k <= 7; ++k)
         gridTippdateien_->setColumnVisible(widgets::ColumnKey::numbered(u"Trf", k), k <= g_WETTART_iAnzRaenge);
+    // As wide as the longest basis text and any listed time, so that the window opens wide enough.
+    QString tip;
+    for (int kind = 1; kind <= 5; ++kind)
+        gridTippdateien_->widenColumnFor(tipfiles::columns::kBasissystem, tipfiles::basisCell(kind, g_WETTART_iAnzRaenge, QString(), tip));
+    tipfiles::widenForListedTimes(gridTippdateien_, tipfiles::columns::kDatum);
     gridTippdateien_->setLockUpdate(false);
 }
 
@@ -268,6 +278,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tippdateien_Auflisten()
             select = r;
     }
     tipfiles::numberListRows(gridTippdateien_);
+    gridTippdateien_->widenColumnsToContents(); // a longer name scrolls sideways rather than being cut
     gridTippdateien_->setLockUpdate(false);
     gridTippdateien_->refresh();
     const int rows = gridTippdateien_->gridRowCount();

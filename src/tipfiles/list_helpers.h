@@ -55,6 +55,12 @@ inline QString listedTime(const QDateTime& t)
     return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")).replace(u' ', QStringLiteral(" - ")) + u'h';
 }
 
+// The column of listed times as wide as any time it lists (all have the same length).
+inline void widenForListedTimes(widgets::DataGrid* grid, const widgets::ColumnKey& key)
+{
+    grid->widenColumnFor(key, listedTime(QDateTime(QDate(2088, 8, 28), QTime(20, 58, 58))));
+}
+
 // The safety question before listed files are deleted: for one selected row about the
 // current row (`sel` then holds only it), else about the count. True on Yes.
 inline bool confirmDeletingListed(const widgets::DataGrid* grid, const widgets::ColumnKey& key, const QStringList& folderLines,

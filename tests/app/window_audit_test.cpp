@@ -1,8 +1,10 @@
 // Every window the program opens, at the opening size on a 1280 x 800 screen less its panel
 // (the test screen) and again at its minimum size: it fits the screen with its title bar, no
 // caption, button, check box, option or column heading shows less text than it holds (a
-// button's menu arrow takes its room), no button is cut at an edge, grids of the bet type's
-// games show all their rows and cells whole, at the opening size every grid shows its last
+// button's menu arrow takes its room; a heading as its header draws it, bold where it
+// highlights), no grid cell's text is cut (with a tip and a text file of rows in the tips
+// folder), no button is cut at an edge, grids of the bet type's
+// games show all their rows, at the opening size every grid shows its last
 // column whole (also beside the scroll bar more rows bring), a line of figures stays on one
 // line, a word broken over two captions shows both halves, no window's least size exceeds its
 // largest, drop-down menus stay short and on the screen, and Qt's own texts are German. Return never deletes: no button that deletes or overwrites (by
@@ -24,6 +26,7 @@
 #include "fixtures/prediction_state.h"
 #include "fixturewindow/grid_columns.h"
 #include "fixtures/frm3spielplananlegenneu.h"
+#include "platform/path_resolver.h"
 #include "reductions/frm3zkparameter.h"
 #include "shell/frm3main.h"
 #include "shell/main_menu.h"
@@ -70,6 +73,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
@@ -78,6 +82,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -680,7 +685,6 @@ private:
             return;
         const QHeaderView* h = t->horizontalHeader();
         if (h->isVisible()) {
-            const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
             for (int c = 0; c < model->columnCount(); ++c) {
                 if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
                     continue;
@@ -688,15 +692,14 @@ private:
                 if (text.trimmed().isEmpty())
                     continue;
                 english(t, text);
-                const QVariant f = model->headerData(c, Qt::Horizontal, Qt::FontRole);
-                const QFontMetrics fm(f.isValid() ? f.value<QFont>() : h->font());
-                const int need = widest(fm, text) + margin;
-                if (need > h->sectionSize(c) + 1)
+                const int need = headingNeed(t, c);
+                if (need > h->sectionSize(c))
                     fail(t, QStringLiteral("column \"%1\" needs %2 px, has %3").arg(text).arg(need).arg(h->sectionSize(c)));
             }
             if (opening_)
                 lastColumn(t);
         }
+        cells(t);
         // A grid of the bet type's games shows all of them (also before it is filled), each
         // cell with its whole text; a grid that is to show some rows without scrolling shows them.
         const int least = t->property("kvRowsShown").toInt();
@@ -709,10 +712,8 @@ private:
             const int room = std::min(t->viewport()->height(), shown(t->viewport()).height());
             if (need > room + 1)
                 fail(t, QStringLiteral("shows %1 px of the %2 px of its %3 rows").arg(room).arg(need).arg(rows));
-            if (games) {
-                cells(t);
+            if (games)
                 shownGameGrids_.insert(t->objectName());
-            }
         }
     }
 
@@ -770,25 +771,60 @@ private:
         }
     }
 
-    // The first cell of each column whose text the column cuts (Qt's delegate keeps a margin
-    // of the focus frame and one pixel on either side of the text).
+    // The room a heading takes as the header draws it: bold where the header highlights the
+    // columns of selected cells, with the header's margins and the sort arrow where it shows.
+    static int headingNeed(const QTableView* t, int section)
+    {
+        const QHeaderView* h = t->horizontalHeader();
+        const bool arrow = h->isSortIndicatorShown() && h->sortIndicatorSection() == section;
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.state |= QStyle::State_Horizontal;
+        opt.orientation = Qt::Horizontal;
+        opt.section = section;
+        opt.text = h->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QVariant f = h->model()->headerData(section, Qt::Horizontal, Qt::FontRole);
+        QFont font = f.isValid() ? f.value<QFont>().resolve(h->font()) : h->font();
+        if (h->highlightSections())
+            font.setBold(true);
+        opt.fontMetrics = QFontMetrics(font);
+        opt.sortIndicator = arrow ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+        return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+    }
+
+    // The first cell of each column whose text the column cuts, in the cell's own font, among
+    // the first rows of a long grid: Qt's delegate keeps a margin of the focus frame and one
+    // pixel on either side of the text, and the grid line takes a pixel of the column. A lone
+    // character is never shortened to "…": it only has to fit the cell.
     void cells(QTableView* t)
     {
+        // Columns that end a longer text in "…" on purpose, with the whole text shown elsewhere.
+        static const QSet<QString> elided = {
+            QStringLiteral("frm3SystemImport/gridTextdateien/Name der Textdatei"), // the box above the content names the file
+        };
         const QAbstractItemModel* model = t->model();
         const QHeaderView* h = t->horizontalHeader();
-        const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const qreal margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + (t->showGrid() ? 1 : 0);
+        const int rows = std::min(model->rowCount(), 500);
         for (int c = 0; c < model->columnCount(); ++c) {
-            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+            const QString heading = plain(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0
+                || elided.contains(window_->objectName() + u'/' + t->objectName() + u'/' + heading))
                 continue;
-            for (int r = 0; r < model->rowCount(); ++r) {
+            for (int r = 0; r < rows; ++r) {
                 const QModelIndex i = model->index(r, c);
                 const QString text = i.data(Qt::DisplayRole).toString();
                 if (text.isEmpty())
                     continue;
                 const QVariant f = i.data(Qt::FontRole);
-                const int need = widest(QFontMetrics(f.isValid() ? f.value<QFont>() : t->font()), text) + margin;
-                if (need > h->sectionSize(c)) {
-                    fail(t, QStringLiteral("cell %1/%2 \"%3\" needs %4 px, has %5").arg(r + 1).arg(c + 1).arg(text).arg(need).arg(h->sectionSize(c)));
+                const QFontMetricsF fm(f.isValid() ? f.value<QFont>().resolve(t->font()) : t->font());
+                qreal need = 0;
+                for (const QString& line : text.split(u'\n'))
+                    need = std::max(need, fm.horizontalAdvance(line));
+                need += text.size() > 1 ? margin : (t->showGrid() ? 1 : 0);
+                if (need > h->sectionSize(c) + 0.01) {
+                    fail(t, QStringLiteral("column %1 \"%2\": cell %3 \"%4\" needs %5 px, has %6")
+                                .arg(c + 1).arg(heading).arg(r + 1).arg(text).arg(std::ceil(need)).arg(h->sectionSize(c)));
                     break;
                 }
             }
@@ -1096,6 +1132,18 @@ TEST_F(WindowAudit, MainWindowAndEveryRegisteredWindow)
     // The system import lists its files: one with a name longer than its column.
     for (const char* name : {"Sieben Wege mit drei Dreiwegen und vier Zweiwegen", "SIEBEN"})
         folder_.writeText(QStringLiteral("EigenSysteme/%1.TXT").arg(QString::fromUtf8(name)), QStringLiteral("1,0,2,X,N,1,1\n2 2 2 1 1 1 1\n"));
+    // The tip lists show a stored tip (an imported one, as the basis column names it, from its
+    // settings beside it) and a text file of rows to import, each with the time it was last written.
+    const struct { const char* name; const char* text; } tipFiles[] = {
+        {"2026-51 AUDIT.TIPP", ""},
+        {"2026-51 AUDIT.INI", "[ALLGEMEIN]\r\nUrsprung=Importierter Tipp\r\nBasis Systemart=5\r\n"},
+        {"AUDIT-TIPPREIHEN.TXT", "1111111111111\r\n2222222222222\r\n"},
+    };
+    for (const auto& [file, text] : tipFiles) {
+        QFile f(platform::resolvePath(g_WETTART_sTippOrdner + QString::fromUtf8(file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
+        f.write(text);
+    }
     const QStringList names = registeredWindows();
     ASSERT_FALSE(names.isEmpty());
     // Windows whose controls are also looked at for lying over each other.
