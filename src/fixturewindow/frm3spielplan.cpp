@@ -209,7 +209,11 @@ void frm3SpielPlan::Form_Load()
              const auto [kracher, bombe] = prediction_->inputsPanel()->limitTexts(1);
              fixturewindow::storePredictionInputs(path, *frameProzente, kracher, bombe);
          },
-         [this](int g) { return fixturewindow::infoGameOf(g, *games_, *frameProzente); }},
+         [this](int g) { return fixturewindow::infoGameOf(g, *games_, *frameProzente); },
+         [this] {
+             showPageOf(games_);
+             games_->focusFirstPairing();
+         }},
         this);
     connect(commandBar_, &fixturewindow::ListCommandBar::fileNameClicked, this, [this] { pnlImporte_->recomputeBookmakerList(); });
     connect(commandBar_, &fixturewindow::ListCommandBar::focusEntered, this, [this] { SPIELPLAN_Spielzeile_Hervorheben(0); });

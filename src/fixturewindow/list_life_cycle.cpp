@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace fixturewindow {
@@ -145,8 +146,9 @@ void ListLifeCycle::showNewListDialog()
     }
     auto* dlg = new frm3SpielplanAnlegenNeu(owner, p_.eventId());
     // The dialog still runs its own handler when it finishes: the window goes on afterwards.
-    connect(dlg, &QDialog::finished, this, [this, dlg] {
+    connect(dlg, &QDialog::finished, this, [this, dlg](int result) {
         dlg->deleteLater();
+        listCreated_ = result == QDialog::Accepted;
         QMetaObject::invokeMethod(this, [this] { activate(); }, Qt::QueuedConnection);
     });
     widgets::openWindow(dlg, owner);
@@ -154,6 +156,7 @@ void ListLifeCycle::showNewListDialog()
 
 void ListLifeCycle::activateFromPath()
 {
+    const bool created = std::exchange(listCreated_, false);
     int& view = g_SPIELPLAN_iAnsicht;
     QString& path = s_.path;
     QString& file = s_.file;
@@ -225,6 +228,10 @@ void ListLifeCycle::activateFromPath()
     recordStored();
     SPIELPLAN_Archivinformation_Anzeigen(archiveHintPending_);
     showStoredMessage();
+    // A new list is typed from its first pairing on, at once: after the boxes above, which
+    // give what was typed into them back to the window's focus.
+    if (created)
+        p_.focusFirstPairing();
 }
 
 // A message stored in the list is shown at every activation until the user deletes it.

@@ -66,6 +66,7 @@ public:
         std::function<QString(const fixtures::ListPrognosis&)> prognosisCaption; // as its option reads
         std::function<void(const QString&)> storeInputs;
         std::function<InfoGame(int)> infoGame;
+        std::function<void()> focusFirstPairing; // the keyboard into the home team of game 1
     };
     ListLifeCycle(const State& state, Parts parts, QObject* parent);
 
@@ -115,6 +116,7 @@ private:
     Parts p_;
     bool closing_ = false;
     bool archiveHintPending_ = false; // the archive information is still to come
+    bool listCreated_ = false;        // the new-list dialog created the list to be shown
     fixtures::ListPrognosis shownChoice_; // the prognosis the shown list holds
     std::array<int, 4> otherKinds_{};
 };

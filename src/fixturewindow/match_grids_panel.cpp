@@ -302,6 +302,8 @@ void MatchGridsPanel::focusSign(int game)
     gridErgebnisse_->setCurrentCell(game, columns::kTotoKZ);
 }
 
+void MatchGridsPanel::focusFirstPairing() { matchEntry_->startEditing({1, 3}); }
+
 QString MatchGridsPanel::homeTeam(int game) const { return gridSpielplanSP_->cellText(game, columns::kHeim); }
 
 QString MatchGridsPanel::awayTeam(int game) const { return gridSpielplanSP_->cellText(game, columns::kGast); }

@@ -42,6 +42,8 @@ public:
     void markRow(int game);
     // Puts the editor onto the sign of a game (coming back from the prediction inputs).
     void focusSign(int game);
+    // Puts the editor onto the home team of game 1, the keyboard in the match grid.
+    void focusFirstPairing();
     // The setters of the imports: a sign, or a goal result with its sign, of a game, asking
     // first when it contradicts what is shown; false when refused.
     bool setImportedSign(int game, const QString& sign);

@@ -611,6 +611,12 @@ void setCellRefusalHandler(CellRefusalHandler handler)
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     auto* line = qobject_cast<QLineEdit*>(watched);
+    // The editor reopened after a refusal keeps what it holds while another window takes the
+    // focus (a box the same action asks next, the window's closing): committed then, it would
+    // be refused and told once more for that one action.
+    if (line && event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason
+        && line->property("kvRefusalTold").isValid() && line->property("kvRefusalTold").toString() == line->text())
+        return true;
     if (line && event->type() == QEvent::KeyPress && line->property("kvCellRow").isValid()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste) && line->inputMask().isEmpty()) {
@@ -679,6 +685,7 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
         if (auto* reopened = qobject_cast<QLineEdit*>(indexWidget(i))) {
             reopened->setText(typed);
             reopened->setCursorPosition(cursor);
+            reopened->setProperty("kvRefusalTold", typed);
         }
     });
 }

@@ -5,13 +5,17 @@
 #include "core/fixture_slots.h"
 #include "core/main_state.h"
 #include "fixtures/frm3spielplananlegenneu.h"
+#include "fixturewindow/frm3spielplan.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
 #include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+#include "widgets/message_box_window.h"
 #include "widgets/window_opener.h"
+#include "fixturewindow/grid_columns.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,7 +24,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,6 +45,51 @@ QLineEdit* box(frm3SpielplanAnlegenNeu* d, const char* name)
     return kvtest::control<QLineEdit>(d, QString::fromLatin1(name));
 }
 
+// A person at the program's real boxes: answers each with Return, once the keys meant for it
+// (given with a part of its title, each used once) are typed into it one per pass.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QList<std::pair<QString, QString>> keysIntoBoxes = {}) : into_(std::move(keysIntoBoxes))
+    {
+        core::setPresenter({});
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+    ~BoxAnswerer()
+    {
+        timer_.stop();
+        kvtest::installMessageBoxGuard();
+    }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    // The titles of the boxes answered, in their order.
+    const QStringList& seen() const { return seen_; }
+    bool typing() const { return typist_ && !typist_->done(); }
+
+private:
+    void answer()
+    {
+        auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow() || typing())
+            return;
+        for (auto& [title, keys] : into_)
+            if (!keys.isEmpty() && box->windowTitle().contains(title)) {
+                typist_ = std::make_unique<kvtest::WindowSystemTypist>(std::exchange(keys, QString()));
+                return;
+            }
+        seen_ << box->windowTitle().trimmed();
+        QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    }
+
+    QList<std::pair<QString, QString>> into_;
+    std::unique_ptr<kvtest::WindowSystemTypist> typist_;
+    QStringList seen_;
+    QTimer timer_;
+};
+
+bool noBoxShown() { return !qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget()); }
+
 class NewListFromMenuTest : public ::testing::Test {
 protected:
     void SetUp() override { openModeBefore = widgets::openMode(); }
@@ -46,6 +99,22 @@ protected:
         kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
         // The started program leaves modal opening behind; later tests expect the mode they had.
         widgets::setOpenMode(openModeBefore);
+    }
+    // Creates this weekend's list from the main menu as the dialog proposes it; the fixture-list
+    // window that shows it, once it is active again with no box and no typing into one left.
+    static QDialog* createList(kvtest::StartedProgram& program, const BoxAnswerer& person)
+    {
+        program.chooseMenu(2, 6);
+        frm3SpielplanAnlegenNeu* d = shownNewListDialog();
+        if (!d)
+            return nullptr;
+        kvtest::click(d, QStringLiteral("cmdNeuanlage"));
+        QDialog* w = nullptr;
+        kvtest::waitUntil([&] {
+            w = kvtest::shownWindow<frm3SpielPlan>();
+            return w && w->isActiveWindow() && noBoxShown() && !person.typing();
+        });
+        return w;
     }
     widgets::OpenMode openModeBefore = widgets::OpenMode::NonBlocking;
     kvtest::TempProgramFolder folder;
@@ -107,6 +176,69 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
     EXPECT_TRUE(platform::fileExists(list));
     EXPECT_EQ(platform::toStoredPath(SPIELPLAN_FUNC_sAktualitätspfad(1)), platform::toStoredPath(list));
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1);
+}
+
+// The first pairing typed as soon as the new list shows lands in it, however fast it comes:
+// the keyboard is in the home team's cell of game 1 once the boxes of the list's opening are
+// answered, and what was typed into such a box goes on there.
+TEST_F(NewListFromMenuTest, TheFirstPairingTypedAtOnceLandsInTheNewList)
+{
+    const QString keys = QStringLiteral("Schalke\tHertha\t");
+    enum class Typing { AllAtOnce, OnePerPass, IntoTheBox };
+    for (const Typing typing : {Typing::AllAtOnce, Typing::OnePerPass, Typing::IntoTheBox}) {
+        SCOPED_TRACE(typing == Typing::AllAtOnce ? "all at once" : typing == Typing::OnePerPass ? "one per pass" : "into the box");
+        kvtest::TempProgramFolder own;
+        kvtest::StartedProgram program(own);
+        ASSERT_TRUE(program.started());
+        BoxAnswerer person(typing == Typing::IntoTheBox ? QList<std::pair<QString, QString>>{{QStringLiteral("noch nicht bekannt"), keys}}
+                                                        : QList<std::pair<QString, QString>>{});
+        QDialog* w = createList(program, person);
+        ASSERT_NE(w, nullptr);
+        std::unique_ptr<kvtest::WindowSystemTypist> typist;
+        if (typing == Typing::AllAtOnce)
+            kvtest::typeAllAtOnce(keys);
+        else if (typing == Typing::OnePerPass)
+            typist = std::make_unique<kvtest::WindowSystemTypist>(keys);
+        kvtest::waitUntil([&] { return (!typist || typist->done()) && noBoxShown() && !person.typing(); });
+        kvtest::processEvents();
+        auto* g = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
+        ASSERT_NE(g, nullptr);
+        // The club of the second team plays in a league: its country and league are offered.
+        EXPECT_EQ(person.seen(), (QStringList{QStringLiteral("Information über die KelvoraIII-Spielpläne"),
+                                              QStringLiteral("Dieser Spielplan ist noch nicht bekannt"),
+                                              QStringLiteral("Land und Liga können eingesetzt werden")}));
+        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
+        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
+        EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(2, fixturewindow::columns::kHeim));
+        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
+    }
+}
+
+// A key given back after a box that opens a box again (the Tab that ends a team asks for its
+// league) is handled once: the second box is answered, what was typed into it goes on after
+// the keys before it, and the typing ends with every key in its place, none twice.
+TEST_F(NewListFromMenuTest, AGivenBackKeyThatAsksAgainIsHandledOnce)
+{
+    kvtest::TempProgramFolder own;
+    kvtest::StartedProgram program(own);
+    ASSERT_TRUE(program.started());
+    BoxAnswerer person({{QStringLiteral("noch nicht bekannt"), QStringLiteral("Schalke\tHertha\t")},
+                        {QStringLiteral("Land und Liga"), QStringLiteral("Bayern\t")}});
+    QDialog* w = createList(program, person);
+    ASSERT_NE(w, nullptr);
+    kvtest::waitUntil([&] { return noBoxShown() && !person.typing(); });
+    kvtest::processEvents();
+    auto* g = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(person.seen(), (QStringList{QStringLiteral("Information über die KelvoraIII-Spielpläne"),
+                                          QStringLiteral("Dieser Spielplan ist noch nicht bekannt"),
+                                          QStringLiteral("Land und Liga können eingesetzt werden"),
+                                          QStringLiteral("Land und Liga können eingesetzt werden")}));
+    EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
+    EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
+    EXPECT_EQ(g->cellText(2, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern München"));
+    EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(2, fixturewindow::columns::kGast));
+    kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
 }
 
 } // namespace

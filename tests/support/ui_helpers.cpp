@@ -227,6 +227,8 @@ void WindowSystemTypist::customEvent(QEvent*)
         return;
     if (c == u'\n')
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+    else if (c == u'\t')
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
     else // the text carries the case: a Shift key of its own would let the next key overtake this one
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }

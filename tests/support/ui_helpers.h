@@ -128,7 +128,7 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
 // has the keyboard focus when its turn comes, as the window system delivers it (a window that a
 // modal window blocks takes none); while a modal window has come up that has not got the
 // focus yet, the key waits for it. Starts at once and types on in whatever loop runs; '\n' is
-// Enter.
+// Enter, '\t' Tab.
 class WindowSystemTypist : public QObject {
 public:
     explicit WindowSystemTypist(const QString& text);

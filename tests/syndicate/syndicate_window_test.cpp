@@ -120,6 +120,26 @@ QPointer<Window> openAddingARow()
 }
 
 // Leaves an open cell editor as a person does (Escape), so that the next Escape reaches the window.
+// The cell clicked and its editor open, its text selected; nullptr when no editor opens.
+QLineEdit* editCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
+{
+    kvtest::clickCell(g, row, key);
+    if (!shownEditor(g))
+        kvtest::pressKey(g, Qt::Key_F2);
+    QLineEdit* e = shownEditor(g);
+    if (e)
+        e->selectAll();
+    return e;
+}
+
+// Ctrl+V with `text` on the clipboard.
+void paste(QLineEdit* e, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(e, &ctrlV);
+}
+
 void leaveEditor(widgets::DataGrid* g)
 {
     if (QLineEdit* e = shownEditor(g))
@@ -364,15 +384,9 @@ TEST_F(SyndicateWindows, APrizeOrWeekThatTheLineCannotHoldIsRefused)
     const QString prize = g->cellText(1, syndicate::columns::k1_Rang);
 
     boxes.expect(QStringLiteral("17 Zeichen lang, das Feld fasst höchstens 12 Zeichen"));
-    kvtest::clickCell(g, 1, syndicate::columns::k1_Rang);
-    if (!shownEditor(g))
-        kvtest::pressKey(g, Qt::Key_F2);
-    QLineEdit* e = shownEditor(g);
+    QLineEdit* e = editCell(g, 1, syndicate::columns::k1_Rang);
     ASSERT_NE(e, nullptr);
-    e->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("99999999999999,99"));
-    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(e, &paste);
+    paste(e, QStringLiteral("99999999999999,99"));
     kvtest::processEvents();
     EXPECT_EQ(boxes.count(), 1);
     leaveEditor(g);
@@ -389,6 +403,63 @@ TEST_F(SyndicateWindows, APrizeOrWeekThatTheLineCannotHoldIsRefused)
     kvtest::click(w, QStringLiteral("cmdBeenden"));
     kvtest::processEvents();
     delete alive.data();
+}
+
+// On a desktop, where the window's closing takes the focus from the open cell editor: closing
+// the window with a week its year does not have still in the editor, typed or pasted, by
+// "Schließen" or the title bar, tells the refusal once; the week is not stored.
+class DesktopSyndicateWindows : public SyndicateWindows {};
+
+TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnce)
+{
+    if (QApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a desktop (xcb)";
+    const QString line = QStringLiteral("2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n");
+    const struct {
+        bool pasted;
+        bool titleBar;
+        const char* answer; // to "Änderungen speichern"
+    } cases[] = {{false, false, "cmdNein"}, {true, false, "cmdJa"}, {false, true, "cmdJa"}, {true, true, "cmdNein"}};
+    for (const auto [pasted, titleBar, answer] : cases) {
+        SCOPED_TRACE(std::string(pasted ? "pasted" : "typed") + (titleBar ? ", title bar, " : ", Schließen, ") + answer);
+        folder.writeText(table("VA-Daten.txt"), line);
+        QPointer<frm3TGVADaten> w;
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            w = new frm3TGVADaten;
+            kvtest::showWindow(w);
+        }
+        w->activateWindow();
+        kvtest::waitUntil([&w] { return w->isActiveWindow(); });
+        widgets::DataGrid* g = w->grid();
+        QLineEdit* e = editCell(g, 1, syndicate::columns::kVA_Woche);
+        ASSERT_NE(e, nullptr);
+        if (pasted)
+            paste(e, QStringLiteral("53"));
+        else
+            kvtest::typeKeys(e, QStringLiteral("53"));
+        ASSERT_EQ(e->text(), QStringLiteral("53"));
+        QStringList told;
+        {
+            kvtest::ShownBoxResponder boxes;
+            boxes.expect(QStringLiteral("Das Jahr 2021 hat nur 52 Wochen")).expect(QStringLiteral("Änderungen speichern"), QString::fromLatin1(answer));
+            if (titleBar) {
+                w->close();
+            } else {
+                auto* close = kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden"));
+                kvtest::clickAt(close, Qt::LeftButton, close->rect().center());
+            }
+            kvtest::waitUntil([&w] { return !w->isVisible(); });
+            // A box queued by the closing comes with the next passes of the event loop.
+            for (int i = 0; i < 5; ++i)
+                kvtest::processEvents();
+            told = boxes.texts();
+        }
+        EXPECT_EQ(told.filter(QStringLiteral("hat nur 52 Wochen")).size(), 1) << told.join(u'|').toStdString();
+        EXPECT_TRUE(folder.readText(table("VA-Daten.txt")).startsWith(QStringLiteral("2021;02;16.01.2021")));
+        delete w.data();
+    }
 }
 
 TEST_F(SyndicateWindows, DrawDataRowEditingByKeysAndDateOrder)
