@@ -35,6 +35,10 @@ NavigationPanel::NavigationPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("picNav"));
     cmdDelete = button(this, "cmdDelete", QStringLiteral("Löschen"));
     cmdAddNew = button(this, "cmdAddNew", QStringLiteral("Hinzufügen"));
+    // Its window ends an open cell edit itself before it adds: taking the focus from the editor
+    // at the press would store a changed row's value, whose editing then disables the button
+    // under the mouse. The keyboard stays in the grid for the new row.
+    cmdAddNew->setFocusPolicy(Qt::TabFocus);
     cmdAbort = button(this, "cmdAbort", QStringLiteral("Abbrechen"));
     cmdAbort->setEnabled(false);
     cmdBeenden = button(this, "cmdBeenden", QStringLiteral("Schli&eßen"));

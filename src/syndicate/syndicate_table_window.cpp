@@ -89,13 +89,16 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     layout_->addWidget(grid_, 1);
     layout_->addWidget(nav_);
 
-    connect(nav_, &NavigationPanel::addClicked, this, [this] { addRow(); });
+    connect(nav_, &NavigationPanel::addClicked, this, [this] {
+        if (editsSettled())
+            addRow();
+    });
     connect(nav_, &NavigationPanel::abortClicked, this, [this] { discardRowEdit(); });
     connect(nav_, &NavigationPanel::deleteClicked, this, [this] { deleteSelectedRows(); });
     connect(nav_, &NavigationPanel::closeClicked, this, [this] { closeWithQuestion(); });
     connect(nav_, &NavigationPanel::sortClicked, this, [this] {
         // Key list "plz,ort": by PLZ, and within one PLZ by Ort.
-        if (grid_->columnNumber(syndicate::columns::kPLZ) > 0)
+        if (grid_->columnNumber(syndicate::columns::kPLZ) > 0 && editsSettled())
             grid_->sortRows({syndicate::columns::kPLZ, syndicate::columns::kOrt});
     });
     connect(nav_, &NavigationPanel::rowChosen, this, [this](int row) {
@@ -237,22 +240,10 @@ void SyndicateTableWindow::currentRowChanged(int row, const widgets::ColumnKey& 
         editRow_ = 0; // the rows were replaced
         nav_->setEditing(false, row > 0);
     }
-    if (editRow_ > 0 && row != editRow_) {
-        asking_ = true;
-        const int answer = yvMsgBoxText(QStringLiteral("Änderung übernehmen?"), vbYesNoCancel, windowTitle());
-        asking_ = false;
-        if (answer == vbCancel) {
-            const int back = editRow_;
-            QTimer::singleShot(0, this, [this, back, key] { grid_->setCurrentCell(back, key); });
-            return;
-        }
-        if (answer == vbYes) {
-            const int kept = editRow_;
-            endRowEdit();
-            rowKept(kept);
-        } else {
-            discardRowEdit();
-        }
+    if (editRow_ > 0 && row != editRow_ && !leaveRowEdit()) {
+        const int back = editRow_;
+        QTimer::singleShot(0, this, [this, back, key] { grid_->setCurrentCell(back, key); });
+        return;
     }
     if (newRow_ > 0 && row != newRow_) {
         keepNewRow();
@@ -263,6 +254,32 @@ void SyndicateTableWindow::currentRowChanged(int row, const widgets::ColumnKey& 
         shownRow_ = row;
         shownSnapshot_ = row > 0 && row <= grid_->gridRowCount() ? gridRow(grid_, table_, row) : QStringList();
     }
+}
+
+bool SyndicateTableWindow::leaveRowEdit()
+{
+    if (editRow_ <= 0)
+        return true;
+    asking_ = true;
+    const int answer = yvMsgBoxText(QStringLiteral("Änderung übernehmen?"), vbYesNoCancel, windowTitle());
+    asking_ = false;
+    if (answer == vbCancel)
+        return false;
+    if (answer == vbYes) {
+        const int kept = editRow_;
+        endRowEdit();
+        rowKept(kept);
+    } else {
+        discardRowEdit();
+    }
+    return true;
+}
+
+bool SyndicateTableWindow::editsSettled()
+{
+    // The rows are reloaded, added to or reordered next: a value still in its editor would be
+    // thrown away with the editor, and a row's pending changes would be asked about too late.
+    return storePendingEdit() && leaveRowEdit();
 }
 
 void SyndicateTableWindow::rowBeforeEdit(int row)
@@ -437,15 +454,16 @@ void SyndicateTableWindow::loadWidths()
             grid_->setColumnWidth(c + offset, w);
 }
 
-void SyndicateTableWindow::storePendingEdit()
+bool SyndicateTableWindow::storePendingEdit()
 {
     // Only the grid's own open editor: the focus may be on the grid itself, which is no editor.
-    QWidget* editor = grid_->indexWidget(grid_->currentIndex());
-    if (!editor)
-        return;
-    QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
-    QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
+        QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    // Also a refusal of the editor closed when the focus left it (the press of a button).
+    return !grid_->refusalPending() && !refused_;
 }
 
 bool SyndicateTableWindow::changesSettled()

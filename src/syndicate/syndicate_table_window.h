@@ -61,8 +61,9 @@ protected:
     // Stores an open cell edit and asks "Änderungen speichern" when closingAsks(); false when
     // the user stays (Cancel, or a refused write).
     bool changesSettled();
-    // Stores a cell edit that is still open, as the user's leaving the cell would.
-    void storePendingEdit();
+    // Stores a cell edit that is still open, as the user's leaving the cell would; false when
+    // the value was refused (told, and the cursor stays in its cell).
+    bool storePendingEdit();
     // "PDF": writes the table, runs the statements of `code` (all members when empty), tells
     // where they were written and who was left out, and opens the PDF of a single member.
     void makeStatements(const QString& code, bool distribute);
@@ -97,6 +98,12 @@ private:
     void endRowEdit();
     void keepNewRow();
     void discardRowEdit();
+    // Asks "Änderung übernehmen?" for a row with unstored changes that is being left: false on
+    // Cancel, the row still being edited.
+    bool leaveRowEdit();
+    // Ends the open cell edit and the row's edit before a button acts on the rows: false when
+    // the value was refused or the user stays in the row.
+    bool editsSettled();
     bool editorKey(QWidget* editor, int key, Qt::KeyboardModifiers modifiers);
 
     int editRow_ = 0;              // the row with unstored changes, 0 none

@@ -317,6 +317,9 @@ public:
     // A Qt input mask (its blank character stays in the edited text) and a maximum number of
     // characters; an empty mask and 0 take both back.
     void setColumnInput(const ColumnKey& key, const QString& inputMask, int maxLength);
+    // What a cell editor held was refused and is still to be told; its cell's editor then
+    // opens again with it.
+    bool refusalPending() const { return refusalPending_; }
 
 signals:
     void cellClicked(int row, const ColumnKey& key);

@@ -6,6 +6,7 @@
 #include "core/window_titles.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
+#include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/shown_box_responder.h"
@@ -145,6 +146,40 @@ void leaveEditor(widgets::DataGrid* g)
     if (QLineEdit* e = shownEditor(g))
         kvtest::pressKey(e, Qt::Key_Escape);
     kvtest::processEvents();
+}
+
+// The booking of week 2 of 2021 that runs to week 40 of 2029, beside the week's open tip.
+void writeBookingTo2029(const kvtest::TempProgramFolder& folder, const QString& path)
+{
+    folder.writeText(path, formatLine(Table::Bookings, {QStringLiteral("2021"), QStringLiteral("02"), QStringLiteral("11111-AA"),
+                                                        QStringLiteral("Q25A"), QStringLiteral("10DW"), QStringLiteral("12"), QString(),
+                                                        QStringLiteral("E-MAIL"), QStringLiteral("12.01.2021"), QStringLiteral("09:00:00"),
+                                                        QStringLiteral("2029"), QStringLiteral("40")})
+                               + QStringLiteral("\r\n"));
+}
+
+// A window shown, the boxes of its week set-up answered No.
+template <class Window>
+SyndicateTableWindow* shownTableWindow()
+{
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    auto* w = new Window;
+    kvtest::showWindow(w);
+    return w;
+}
+
+// The value typed, or pasted, into the cell's editor, left open.
+QLineEdit* enterInOpenEditor(widgets::DataGrid* g, int row, const widgets::ColumnKey& key, const QString& text, bool pasted)
+{
+    QLineEdit* e = editCell(g, row, key);
+    if (!e)
+        return nullptr;
+    if (pasted)
+        paste(e, text);
+    else
+        kvtest::typeKeys(e, text);
+    return e;
 }
 } // namespace
 
@@ -405,6 +440,93 @@ TEST_F(SyndicateWindows, APrizeOrWeekThatTheLineCannotHoldIsRefused)
     delete alive.data();
 }
 
+// "Hinzufügen" and "Sortieren PLZ+Ort" with a cell editor still open end the edit as leaving the
+// cell would: a value the cell takes is stored, a changed existing row asked about, before the
+// button acts; a refused value is told once and stays in its editor, and no row is added.
+TEST_F(SyndicateWindows, AddingOrSortingEndsTheOpenCellEditFirst)
+{
+    namespace c = syndicate::columns;
+    openWeekWithoutBookings();
+    const auto bookings = [this] {
+        writeBookingTo2029(folder, table("Buchungen.txt"));
+        return shownTableWindow<frm3TGBuchungen>();
+    };
+    const auto payments = [this] {
+        folder.writeText(table("Einzahlungen.txt"),
+                         formatLine(Table::Payments, {QStringLiteral("2021.01.05"), QStringLiteral("11111-AA"), QStringLiteral("KRB"),
+                                                      QStringLiteral("10.00"), QStringLiteral("0.00")})
+                             + QStringLiteral("\r\n"));
+        return shownTableWindow<frm3TGEinzahlungen>();
+    };
+    const auto members = [this] {
+        writeMembers(folder, table("Mitspieler.txt"));
+        return shownTableWindow<frm3TGMitspieler>();
+    };
+    const auto addingAMember = [&members] {
+        SyndicateTableWindow* w = members();
+        kvtest::click(w, QStringLiteral("cmdAddNew"));
+        return w;
+    };
+    const auto tips = [] { return shownTableWindow<frm3TGTippdaten>(); };
+    const auto draws = [] { return shownTableWindow<frm3TGVADaten>(); };
+    const char* const changed = "Änderung übernehmen?";
+    const struct {
+        const char* what;
+        std::function<SyndicateTableWindow*()> open;
+        int row;
+        widgets::ColumnKey key;
+        const char* text;
+        bool pasted;
+        const char* button;
+        const char* told; // the one box: the row's question (answered Yes) or the refusal
+        const char* reopened; // refused: what the editor holds again (the customer number's rule resets it)
+    } cases[] = {
+        {"bookings, week", bookings, 1, c::kVA_Woche_Bis, "30", false, "cmdAddNew", changed, nullptr},
+        {"bookings, week 53", bookings, 1, c::kVA_Woche_Bis, "53", true, "cmdAddNew", "Das Jahr 2029 hat nur 52 Wochen", "53"},
+        {"payments, amount", payments, 1, c::kBetrag, "50,00", false, "cmdAddNew", changed, nullptr},
+        {"new member, number", addingAMember, 3, c::kKennung, "12345-BE", false, "cmdAddNew", nullptr, nullptr},
+        {"new member, no number", addingAMember, 3, c::kKennung, "0", false, "cmdAddNew", "Bitte zunächst eine Kundennummer", "00000"},
+        {"tip data, week 53", tips, 1, c::kVA_Woche, "53", false, "cmdAddNew", "Das Jahr 2021 hat nur 52 Wochen", "53"},
+        {"draw data, week 53", draws, 1, c::kVA_Woche, "53", true, "cmdAddNew", "Das Jahr 2021 hat nur 52 Wochen", "53"},
+        {"members sorted, name", members, 1, c::kFamilienname, "Adler", false, "cmdSort", changed, nullptr},
+        {"new member sorted, no number", addingAMember, 3, c::kKennung, "0", false, "cmdSort", "Bitte zunächst eine Kundennummer", "00000"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QPointer<SyndicateTableWindow> w = k.open();
+        widgets::DataGrid* g = w->grid();
+        const int rows = g->gridRowCount();
+        const QString before = g->cellText(k.row, k.key);
+        const QString text = QString::fromUtf8(k.text);
+        ASSERT_NE(enterInOpenEditor(g, k.row, k.key, text, k.pasted), nullptr);
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (k.told)
+                boxes.expect(QString::fromUtf8(k.told), vbYes);
+            kvtest::click(w, QString::fromLatin1(k.button));
+            for (int i = 0; i < 3; ++i)
+                kvtest::processEvents();
+            EXPECT_EQ(boxes.count(), k.told ? 1 : 0);
+        }
+        const bool adds = QLatin1String(k.button) == QLatin1String("cmdAddNew");
+        if (!k.reopened) {
+            EXPECT_EQ(g->cellText(k.row, k.key), text);
+            EXPECT_EQ(g->gridRowCount(), rows + (adds ? 1 : 0));
+        } else {
+            EXPECT_EQ(g->cellText(k.row, k.key), before);
+            EXPECT_EQ(g->gridRowCount(), rows);
+            EXPECT_EQ(g->currentRowNumber(), k.row);
+            EXPECT_EQ(g->currentColumnKey(), k.key);
+            QLineEdit* again = shownEditor(g);
+            EXPECT_EQ(again ? again->text() : QString(), QString::fromLatin1(k.reopened));
+            leaveEditor(g);
+        }
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
 // On a desktop, where the window's closing takes the focus from the open cell editor: closing
 // the window with a week its year does not have still in the editor, typed or pasted, by
 // "Schließen" or the title bar, tells the refusal once; the week is not stored.
@@ -458,6 +580,54 @@ TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnce)
         }
         EXPECT_EQ(told.filter(QStringLiteral("hat nur 52 Wochen")).size(), 1) << told.join(u'|').toStdString();
         EXPECT_TRUE(folder.readText(table("VA-Daten.txt")).startsWith(QStringLiteral("2021;02;16.01.2021")));
+        delete w.data();
+    }
+}
+
+// On a desktop, where the press of a button takes the focus from an open cell editor: a click
+// on "Hinzufügen" stores a week the cell takes and adds the row; a week its year does not have
+// is told once, stays in its editor, and no row is added.
+TEST_F(DesktopSyndicateWindows, AddingEndsTheOpenCellEditFirst)
+{
+    if (QApplication::platformName() != u"xcb")
+        GTEST_SKIP() << "needs a desktop (xcb)";
+    openWeekWithoutBookings();
+    const struct {
+        const char* week;
+        const char* told;
+        const char* answer;
+        bool taken;
+    } cases[] = {{"30", "Änderung übernehmen?", "cmdJa", true}, {"53", "Das Jahr 2029 hat nur 52 Wochen", "cmdOK", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.week);
+        writeBookingTo2029(folder, table("Buchungen.txt"));
+        const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGBuchungen>();
+        w->activateWindow();
+        kvtest::waitUntil([&w] { return w->isActiveWindow(); });
+        widgets::DataGrid* g = w->grid();
+        const QString week = QString::fromLatin1(k.week);
+        ASSERT_NE(enterInOpenEditor(g, 1, syndicate::columns::kVA_Woche_Bis, week, !k.taken), nullptr);
+        QStringList told;
+        {
+            kvtest::ShownBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(k.told), QString::fromLatin1(k.answer));
+            kvtest::DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+            // A box the click leaves for later comes with the next passes of the event loop.
+            for (int i = 0; i < 5; ++i)
+                kvtest::processEvents();
+            told = boxes.texts();
+        }
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_EQ(g->cellText(1, syndicate::columns::kVA_Woche_Bis), k.taken ? week : QStringLiteral("40"));
+        EXPECT_EQ(g->gridRowCount(), k.taken ? 2 : 1);
+        if (!k.taken) {
+            EXPECT_EQ(g->currentRowNumber(), 1);
+            QLineEdit* again = shownEditor(g);
+            EXPECT_EQ(again ? again->text() : QString(), week);
+            leaveEditor(g);
+        }
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
         delete w.data();
     }
 }
