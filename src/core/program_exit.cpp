@@ -18,10 +18,12 @@
 
 namespace {
 
-// How this process ends: the lock that keeps a second instance out, the way out a test
-// installs instead of ending the process, and whether the ending is under way.
+// How this process ends: the lock that keeps a second instance out, whether the player let this
+// instance run beside another one, the way out a test installs instead of ending the process,
+// and whether the ending is under way.
 struct ProgramEnd {
     std::unique_ptr<QLockFile> instanceLock;
+    bool besideAnother = false;
     ProgramExitFunction processEnd = nullptr;
     bool exitRunning = false;
 };
@@ -38,7 +40,7 @@ bool& exitRunning() { return programEnd().exitRunning; }
 
 } // namespace
 
-bool checkSingleInstance()
+bool takeInstanceLock()
 {
     auto& lock = instanceLock();
     if (lock && lock->isLocked())
@@ -52,12 +54,18 @@ bool checkSingleInstance()
     // says nothing about other instances.
     const bool logAndereInstanz = lock->error() == QLockFile::LockFailedError;
     lock.reset();
-    if (!logAndereInstanz)
-        return true;
+    return !logAndereInstanz;
+}
 
+bool checkSingleInstance()
+{
+    // Asked once per run: the start asks before it changes the folder, the start-up again.
+    if (programEnd().besideAnother || takeInstanceLock())
+        return true;
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Mehrere Instanzen zulassen"), false,
                                g_MAIN_sProgrammIni)) {
-        return yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;
+        programEnd().besideAnother = yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;
+        return programEnd().besideAnother;
     }
     yvMsgBox(QStringLiteral("KV-MSG: START VERBIETEN"), vbFehlerHinweis);
     return false;
@@ -66,6 +74,7 @@ bool checkSingleInstance()
 void releaseInstanceLock()
 {
     instanceLock().reset();
+    programEnd().besideAnother = false;
 }
 
 void cleanUpOnExit()
