@@ -11,8 +11,10 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/progress_box_watch.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -571,6 +573,33 @@ TEST_F(PlayersFolderTest, TheStartOpensNoPipeOrDeviceAndReadsNoFileOfAnotherSize
             EXPECT_FALSE(QFileInfo(platform::programFolder() + QLatin1Char('/') + rel).isSymLink());
             ASSERT_TRUE(QFile::remove(place));
         }
+    }
+}
+
+// A takeover that takes longer than a moment shows how far it got; one done in a moment shows
+// nothing but its message.
+TEST_F(PlayersFolderTest, ATakeoverThatTakesLongerThanAMomentShowsItsProgress)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
+    FolderFiles tips;
+    for (int n = 1; n <= 12; ++n)
+        tips[QStringLiteral("TIPPS/DE13/WOCHE%1.TIPP").arg(n)] = "tipp";
+    putFiles(exeFolder(), tips);
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "each file a tenth of a second" : "all in a moment");
+        platform::setProgramFolder(folder.file(slow ? QStringLiteral("langsam") : QStringLiteral("schnell")));
+        kvtest::FixedClock clock;
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
+            if (slow && step == platform::FileStep::Write)
+                clock.advance(100);
+            return 0;
+        });
+        kvtest::ProgressBoxWatch watch(QStringLiteral("StartSchritt"), false);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        EXPECT_TRUE(start());
+        platform::setFileFaultForTest({});
+        EXPECT_EQ(watch.seen, slow);
     }
 }
 
