@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QWidget>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -38,6 +41,15 @@ std::unique_ptr<QLockFile>& instanceLock() { return programEnd().instanceLock; }
 ProgramExitFunction& processEnd() { return programEnd().processEnd; }
 bool& exitRunning() { return programEnd().exitRunning; }
 
+// True when the lock names a process of this machine that no longer runs.
+bool heldByAGoneProcess(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host, app;
+    return lock.getLockInfo(&pid, &host, &app) && pid > 0 && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
 } // namespace
 
 bool takeInstanceLock()
@@ -49,6 +61,10 @@ bool takeInstanceLock()
                                                                QStringLiteral(".lock")));
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (lock->tryLock(0))
+        return true;
+    // Qt clears the lock of a process that is gone only where it can write a lock for the
+    // clearing: on a full disk a killed run's lock would pass for a running instance.
+    if (lock->error() == QLockFile::LockFailedError && heldByAGoneProcess(*lock) && lock->removeStaleLockFile() && lock->tryLock(0))
         return true;
     // Only a lock held by a running instance counts; a lock that cannot be written at all
     // says nothing about other instances.

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -767,12 +768,16 @@ TEST_F(PlayersFolderTest, ASecondStartEndsBeforeItWritesIntoTheFolder)
 }
 
 // A folder in use on a full disk: the start says so and opens, so that the player can make room;
-// each save then tells its failure.
+// each save then tells its failure. The lock of a run killed before is no running instance,
+// though the full disk keeps Qt from clearing it (it cannot write its lock for the clearing,
+// stood in for by a folder in that lock's place).
 TEST_F(PlayersFolderTest, AFolderInUseOnAFullDiskOpensAndSaysSo)
 {
     stageShippedData();
     ASSERT_TRUE(startWhole());
     const FolderFiles before = playersFiles();
+    folder.writeFile(QStringLiteral("KelvoraIII.lock"), "2147483000\nKelvoraIII\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("KelvoraIII.lock.rmlock"))));
     platform::setFileFaultForTest([](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? ENOSPC : 0; });
     kvtest::MessageBoxResponder boxes;
     boxes.expect(QStringLiteral("Datenträger voll"));
