@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "bettypes/packages.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/program_exit.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -127,13 +128,15 @@ private:
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number((bytes + (1 << 20) - 1) >> 20);
+    return core::Format(double((bytes + (1 << 20) - 1) >> 20), u"#,##0");
 }
 
 // A count of files looked at, while a folder is checked.
 StepBox::Text checking(const QString& what)
 {
-    return [what](qint64 done, qint64) { return what + QStringLiteral("\r\n%1 Dateien geprüft ...").arg(done); };
+    return [what](qint64 done, qint64) {
+        return what + QStringLiteral("\r\n") + core::Format(double(done), u"#,##0") + QStringLiteral(" Dateien geprüft ...");
+    };
 }
 
 // The files of the player's in the folder of an earlier version (see platform::playerFilesIn).
@@ -153,7 +156,7 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
     platform::FolderFill taken;
     {
         StepBox box([](qint64 done, qint64 total) {
-            return QStringLiteral("Ihre Dateien werden in den Ordner für Ihre Dateien übernommen:\r\n%1 von %2 MB")
+            return QStringLiteral("Ihre Dateien werden aus dem Ordner der früheren Version übernommen:\r\n%1 von %2 MB")
                 .arg(megabytes(done), megabytes(total));
         });
         // Thousands of files may come over before any window shows.
