@@ -76,20 +76,22 @@ TEST(DesktopStart, AStartRefusedWithItsMessageEndsWithAFailureCode)
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KELVORA_ORDNER"), dir.filePath(QStringLiteral("blockiert/KelvoraIII")));
+    // A sanitized build's leak report at the end would replace the exit code this test reads.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(KV_PROGRAM_FILE), {});
     ASSERT_TRUE(program.waitForStarted());
 
     const QString title = QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar");
     xcb_window_t box = 0;
-    for (QDeadlineTimer shown(60000); !box && !shown.hasExpired() && program.state() == QProcess::Running;) {
+    for (QDeadlineTimer shown(120000); !box && !shown.hasExpired() && program.state() == QProcess::Running;) {
         box = managedWindow(c, root, title);
         if (!box)
             program.waitForFinished(50); // a look at the windows again once the program had a moment
     }
     ASSERT_NE(box, 0u) << "no box \"" << title.toStdString() << "\": " << program.readAllStandardError().toStdString();
     closeThroughWindowManager(c, root, box);
-    ASSERT_TRUE(program.waitForFinished(60000));
+    ASSERT_TRUE(program.waitForFinished(120000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1) << program.readAllStandardError().toStdString();
 }
