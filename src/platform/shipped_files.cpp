@@ -240,7 +240,7 @@ bool writeRecord(const QString& folder, const ShippedRecord& record)
 }
 
 // Copies one regular file through a temporary file and a rename; the errno of a failure, else 0.
-// Without `flush` the caller makes the copies durable at once. `copied` is told each piece.
+// Without `flush` the caller makes the copies durable at once. `copied` is told each chunk.
 int copyFile(const QString& from, const QString& to, bool flush, const std::function<void(qint64)>& copied = {})
 {
     if (!createFolder(QFileInfo(to).absolutePath()))
