@@ -9,8 +9,11 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/program_start.h"
+#include "support/ui_helpers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -447,6 +450,38 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
     EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
                                     {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// The library check of every start puts back no system the player deleted and replaces none they
+// changed: over many starts, at other times of the day, the systems stay as the player left them.
+TEST_F(PlayersFolderTest, TheLibraryCheckOfEveryStartKeepsThePlayersSystemsAsTheyAre)
+{
+    stageShippedData();
+    kvtest::FixedClock clock;
+    const auto startAndActivate = [&] {
+        kvtest::MessageBoxResponder boxes;
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        EXPECT_TRUE(program.started());
+    };
+    kvtest::firstStart(shipped(), exeFolder());
+    const auto libraries = [&] {
+        return QDir(folder.file(QStringLiteral("StandardSysteme"))).entryList(QDir::Files) +
+               QDir(folder.file(QStringLiteral("ProfiSysteme"))).entryList(QDir::Files);
+    };
+    ASSERT_GT(libraries().size(), 1000);
+    for (const char* deleted : {"StandardSysteme/S2-00-01", "StandardSysteme/S3-03-03", "ProfiSysteme/P2-00-01"})
+        for (const char* ext : {".SYSTEM", ".INI", ".GAR"})
+            ASSERT_TRUE(QFile::remove(folder.file(QString::fromLatin1(deleted) + QString::fromLatin1(ext)))) << deleted << ext;
+    const QString changed = QStringLiteral("StandardSysteme/S3-02-04.INI");
+    const QByteArray mine = folder.readFile(changed) + "; geändert\r\n";
+    folder.writeFile(changed, mine);
+    const QStringList before = libraries();
+    for (int start = 1; start <= 20; ++start) {
+        clock.set(QDateTime(QDate(2026, 3, 14), QTime(0, 0).addSecs(start * 4099)));
+        startAndActivate();
+        ASSERT_EQ(libraries(), before) << "start " << start;
+        ASSERT_EQ(folder.readFile(changed), mine) << "start " << start;
+    }
 }
 
 // The checked-in list of shipped versions holds every version of data/ that the history of this
