@@ -484,6 +484,59 @@ TEST_F(PlayersFolderTest, TheLibraryCheckOfEveryStartKeepsThePlayersSystemsAsThe
     }
 }
 
+// `make clean` keeps the folder of an earlier version while it holds files of the player's that
+// the start has not taken over, and says so; a build of this version, and that folder once its
+// files came over, go whole.
+TEST_F(PlayersFolderTest, MakeCleanKeepsAnEarlierVersionsFilesUntilTheyCameOver)
+{
+    const auto makeClean = [&] {
+        QProcess clean;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KELVORA_ORDNER"), folder.path());
+        clean.setProcessEnvironment(env);
+        clean.start(QStringLiteral("bash"), {QStringLiteral(KV_SOURCE_DIR "/scripts/clean-build"), build.path()});
+        EXPECT_TRUE(clean.waitForFinished(-1));
+        EXPECT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().toStdString();
+        return QString::fromUtf8(clean.readAllStandardOutput());
+    };
+    const auto buildAgain = [&] {
+        stageShippedData();
+        putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
+    };
+    // Beside the build's own files only a shipped file where an earlier version had it: nothing of the player's.
+    buildAgain();
+    QDir().mkpath(exeFolder() + QStringLiteral("/INI"));
+    ASSERT_TRUE(QFile::copy(shipped() + QStringLiteral("/INI/WETTART-DE13.INI"), exeFolder() + QStringLiteral("/INI/WETTART-DE13.INI")));
+    EXPECT_EQ(makeClean(), QString());
+    EXPECT_FALSE(QFileInfo::exists(build.path()));
+
+    buildAgain();
+    const FolderFiles earlier{{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"},
+                              {QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n"}};
+    putFiles(exeFolder(), earlier);
+    const QString said = makeClean();
+    EXPECT_TRUE(said.contains(exeFolder() + QStringLiteral(" bleibt erhalten"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder.path())) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(build.path() + QStringLiteral("/CMakeFiles")));
+    for (const auto& [rel, bytes] : earlier) {
+        QFile kept(exeFolder() + u'/' + rel);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << rel.toStdString();
+        EXPECT_EQ(kept.readAll(), bytes) << rel.toStdString();
+    }
+
+    buildAgain(); // make run: the start takes the files over
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen")).allowAny(vbOK);
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        ASSERT_TRUE(program.started());
+    }
+    kvtest::deleteWindows(QStringLiteral("frm3User"));
+    EXPECT_EQ(makeClean(), QString());
+    EXPECT_FALSE(QFileInfo::exists(build.path()));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/WOCHE12.TIPP")), QByteArray("tipp"));
+}
+
 // The checked-in list of shipped versions holds every version of data/ that the history of this
 // clone knows (a clone without history skips): scripts/update-shipped-history writes it.
 TEST(ShippedHistory, TheCheckedInListHoldsEveryVersionInTheHistory)
