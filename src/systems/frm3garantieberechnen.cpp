@@ -57,10 +57,9 @@ frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
     });
     connect(files_, &FileChoicePanel::chosen, this, &frm3GarantieBerechnen::fileChosen);
     connect(files_, &FileChoicePanel::batchRequested, this, &frm3GarantieBerechnen::batchRun);
-    connect(facts_, &FactsPanel::notesLeft, this, [this](QString notes) {
+    connect(facts_, &FactsPanel::notesLeft, this, [this](const QString& notes) {
         if (m_GB_sIniPfad.isEmpty() || !chosenFacts_.tip)
             return;
-        notes.replace(QStringLiteral("\r\n"), QStringLiteral("//")).replace(u'\r', QStringLiteral("//")).replace(u'\n', QStringLiteral("//"));
         INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Notizen"), notes, m_GB_sIniPfad);
     });
     connect(commands_, &CommandPanel::computeClicked, this, &frm3GarantieBerechnen::cmdBerechnen_Click);
