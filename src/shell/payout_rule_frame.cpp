@@ -81,6 +81,9 @@ void PayoutRuleFrame::buildValidity()
                            "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Woche bzw. lfd. Nummer)");
     txtEndeDatum_ = numberBox(this, QStringLiteral("txtEndeDatum"), 10,
                               "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Beginndatum dieser Veranstaltung)");
+    // A date shows whole, also where its button shares its column: squeezed, "01.08.2020" read "020".
+    for (widgets::TextBox* date : {txtBeginndatum_, txtEndeDatum_})
+        date->setMinimumWidth(date->widthFor(QStringLiteral("00.00.0000"), QString()));
     txtBeginnJJJJ_->setLimits(1948, 2099);
     txtEndeJJJJ_->setLimits(1948, 2099);
     txtBeginnWW_->setLimits(1, 99);

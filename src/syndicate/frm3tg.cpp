@@ -78,13 +78,14 @@ AdminJobsPanel::AdminJobsPanel(QWidget* parent) : QWidget(parent)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
     };
-    // The caption names the real tips folder inside the Dropbox as this system writes it, not the
-    // Windows writing "_Kelvora3 \DE13" of the tips folder of one bet type.
-    add("cmdMitgliederKennungen",
-        QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei ") + QDir::toNativeSeparators(adminTipFolderInDropbox())
-            + QStringLiteral(" einschreiben "),
+    // "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \DE13 einschreiben ", "Tippdateien aus
+    // _Kelvora3 in die Dropbox kopieren": the captions name the real tips folder inside the Dropbox, where
+    // both jobs read the tips, as this system writes it, not a Windows shorthand of it.
+    const QString tips = QDir::toNativeSeparators(adminTipFolderInDropbox());
+    add("cmdMitgliederKennungen", QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei ") + tips + QStringLiteral(" einschreiben "),
         &AdminJobsPanel::memberNotesClicked);
-    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus _Kelvora3 in die Dropbox kopieren"), &AdminJobsPanel::copyClicked);
+    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus ") + tips + QStringLiteral(" in die Dropbox kopieren"),
+        &AdminJobsPanel::copyClicked);
     add("cmdTextdateienErstellen", QStringLiteral("Textdateien erstellen"), &AdminJobsPanel::egoFilesClicked);
     add("cmdTippdateienVeröffentlichen", QStringLiteral("Tippdateien bei Spielstart veröffentlichen"),
         &AdminJobsPanel::publishClicked);
@@ -250,7 +251,10 @@ void frm3TG::cmdMitgliederKennungen_Click()
     }
     for (const QString& path : skipped)
         tellBriefly(QStringLiteral("Datei: ") + path + QStringLiteral(" fehlt"));
-    tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben"));
+    // "Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben": no folder of that name;
+    // the message names the tips folder whose tips got the notes, as the button does.
+    tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder der Tipps in ") +
+                QDir::toNativeSeparators(adminTipFolderInDropbox()) + QStringLiteral(" eingeschrieben"));
     yvMsgBoxText(QStringLiteral("Jetzt die Tipplisten erstellen"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
     close();
 }

@@ -195,7 +195,7 @@ TEST_F(WeekAdmin, NotesAndEgoFilesFromTheWindow)
     EXPECT_EQ(folder.readText(ego + QStringLiteral("MEGA.TXT")), QString());
 
     boxes.expect(QStringLiteral("2021-09-Q25B-13DW.INI fehlt"))
-        .expect(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder"))
+        .expect(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder der Tipps in _Kelvora-3/Programmierung/Tipps/DE13 eingeschrieben"))
         .expect(QStringLiteral("Jetzt die Tipplisten erstellen"));
     kvtest::click(w, QStringLiteral("cmdMitgliederKennungen"));
     kvtest::processEvents();
@@ -354,9 +354,9 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
     auto* w = openWeek(boxes);
     QPointer<frm3TG> alive(w);
     const std::pair<const char*, const char*> cases[] = {
-        // The tips folder inside the Dropbox, as this system writes it.
+        // The tips folder inside the Dropbox, where both jobs read the tips, as this system writes it.
         {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora-3/Programmierung/Tipps/DE13 einschreiben "},
-        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora3 in die Dropbox kopieren"},
+        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora-3/Programmierung/Tipps/DE13 in die Dropbox kopieren"},
         {"cmdTextdateienErstellen", "Textdateien erstellen"},
         {"cmdTippdateienVeröffentlichen", "Tippdateien bei Spielstart veröffentlichen"},
         {"cmdGewinnauswertungVerteilen", "Gewinnauswertung.png nach Dropbox kopieren und auf Desktop löschen"},
