@@ -28,12 +28,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -460,6 +463,23 @@ void OverviewListPanel::showRankColumns(int ranks)
 {
     for (int k = 1; k <= 7; ++k)
         gridSystemDateien_->setColumnVisible(widgets::ColumnKey::numbered(u"Garantie Rang", k), k <= ranks);
+    gridSystemDateien_->widenColumnsToContents(); // a column that gave way has room again
+}
+
+int OverviewListPanel::widthBeyondView() const
+{
+    const widgets::DataGrid* g = gridSystemDateien_;
+    // The vertical scroll bar's room is kept, also while the list is short.
+    const int scrollBar = g->verticalScrollBar()->isVisible() ? 0 : g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    return g->horizontalHeader()->length() + scrollBar - g->viewport()->width();
+}
+
+void OverviewListPanel::keepLastColumnInView()
+{
+    int names = 0;
+    for (const SystemListRow& s : rows_)
+        names = std::max(names, gridSystemDateien_->fontMetrics().horizontalAdvance(s.name));
+    gridSystemDateien_->fitColumnIntoView(columns::kSystemname, names + gridSystemDateien_->cellPadding());
 }
 
 void OverviewListPanel::focusList()
