@@ -293,9 +293,23 @@ void frm3TG::cmdTippdateienKopieren_Click()
 
 void frm3TG::cmdTippdateienVeröffentlichen_Click()
 {
-    runWeekJob(QStringLiteral("Nicht auf den Server übertragen"), [this](QStringList& failed) {
-        return QString::number(publishTipFiles(week_, failed)) + QStringLiteral(" Tippdateien wurden veröffentlicht");
-    });
+    if (!weekUsable())
+        return;
+    const Publication p = publishTipFiles(week_);
+    if (p.notCopied.isEmpty() && p.notUploaded.isEmpty()) {
+        tellBriefly(publicationSummary(p));
+        return;
+    }
+    // A failure ends with what was done, in the box that names it: no success line follows it,
+    // and no countdown box that a click meant for the window could hit.
+    QStringList z;
+    if (!p.notCopied.isEmpty())
+        z << QStringLiteral("Nicht in den Ordner ") + QDir::toNativeSeparators(p.folder) + QStringLiteral(" kopiert:") << p.notCopied
+          << QString();
+    if (!p.notUploaded.isEmpty())
+        z << QStringLiteral("Nicht auf den Server übertragen:") << p.notUploaded << QString();
+    z << publicationSummary(p);
+    yvMsgBoxText(z.join(QStringLiteral("\r\n")), vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
 }
 
 void frm3TG::moveOutputs(const QString& suffix, const QString& message)
