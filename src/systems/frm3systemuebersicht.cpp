@@ -305,7 +305,7 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
 // The list's columns widen to their headings and contents; the window grows by what they then
 // need beyond the list's room, within the screen, so that the last column stays whole (cut at
 // the view's edge, "Systembezeichnung" read "System"); it is never narrower than its one width.
-// Where the screen is too narrow, the names' column gives way.
+// Where the screen is too narrow (the most ranks shown), the list scrolls sideways.
 void frm3SystemUebersicht::fitWidthToList()
 {
     if (QLayout* l = layout())

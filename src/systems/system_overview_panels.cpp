@@ -25,6 +25,8 @@
 #include <QDir>
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -476,10 +478,13 @@ int OverviewListPanel::widthBeyondView() const
 
 void OverviewListPanel::keepLastColumnInView()
 {
-    int names = 0;
+    auto* g = gridSystemDateien_;
+    QFont bold = g->font();
+    bold.setBold(true);
+    int need = QFontMetrics(bold).horizontalAdvance(g->columnCaption(columns::kSystemname));
     for (const SystemListRow& s : rows_)
-        names = std::max(names, gridSystemDateien_->fontMetrics().horizontalAdvance(s.name));
-    gridSystemDateien_->fitColumnIntoView(columns::kSystemname, names + gridSystemDateien_->cellPadding());
+        need = std::max(need, g->fontMetrics().horizontalAdvance(s.name));
+    g->fitColumnIntoView(columns::kSystemname, need + g->cellPadding());
 }
 
 void OverviewListPanel::focusList()

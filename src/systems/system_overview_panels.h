@@ -114,8 +114,8 @@ public:
     void showRankColumns(int ranks);
     // How much wider the list's columns are than its view (negative: room to spare).
     int widthBeyondView() const;
-    // Narrows the names' column, not below its names, so that the last column is in view; its
-    // long heading then ends in "…" rather than the last one being cut.
+    // Narrows the names' column, not below its heading and names, so that the last column is in
+    // view as far as it goes.
     void keepLastColumnInView();
     void focusList();
 
