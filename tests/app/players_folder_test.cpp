@@ -490,12 +490,16 @@ TEST_F(PlayersFolderTest, ANewVersionAddsItsNewKeysToSettingsThePlayerChanged)
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=\r\n"}});
     ASSERT_TRUE(start());
     folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=AT\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n");
+    // When the player last changed it: the keys they never saw do not change that.
+    const QDateTime changed(QDate(2024, 5, 1), QTime(10, 0));
+    setModified(folder.file(QStringLiteral("INI/KelvoraIII.INI")), changed);
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\n"
                                                    "Namensvorschlag Initialen-Text=\r\nMehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n"}});
     ASSERT_TRUE(start());
     const QByteArray merged = "[Wettart]\r\nLand-Kennzeichen=AT\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n"
                               "Mehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n";
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), merged);
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("INI/KelvoraIII.INI"))).lastModified(), changed);
     // Once: a key the player removes afterwards stays away.
     folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), QByteArray(merged).replace("[Druck]\r\nRand=10\r\n", ""));
     ASSERT_TRUE(start());
