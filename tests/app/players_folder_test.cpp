@@ -851,10 +851,16 @@ TEST_F(PlayersFolderTest, MakeCleanKeepsAnEarlierVersionsFilesUntilTheyCameOver)
         stageShippedData();
         putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
     };
-    // Beside the build's own files only a shipped file where an earlier version had it: nothing of the player's.
+    // Beside the build's own files only a shipped file where an earlier version had it, and a
+    // version shipped before that the build's list of versions names: nothing of the player's.
     buildAgain();
     QDir().mkpath(exeFolder() + QStringLiteral("/INI"));
     ASSERT_TRUE(QFile::copy(shipped() + QStringLiteral("/INI/WETTART-DE13.INI"), exeFolder() + QStringLiteral("/INI/WETTART-DE13.INI")));
+    const QByteArray olderTexts = "<html>Texte einer früheren Version</html>";
+    putFiles(exeFolder(), {{QStringLiteral("INI/DEU-TEXTE.HTM"), olderTexts},
+                           {QStringLiteral("Auslieferung-Historie.lst"),
+                            QCryptographicHash::hash(olderTexts, QCryptographicHash::Sha256).toHex() + ' ' +
+                                QByteArray::number(olderTexts.size()) + " INI/DEU-TEXTE.HTM\n"}});
     EXPECT_EQ(makeClean(), QString());
     EXPECT_FALSE(QFileInfo::exists(build.path()));
 
