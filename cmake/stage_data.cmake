@@ -14,14 +14,15 @@ foreach(f ${staged})
   endif()
 endforeach()
 
-# Beside it, every version of every file the program has ever shipped: the checked-in history
-# (which needs no git history in the clone) and the files as they are now.
+# Beside it, every version of every file the program has ever shipped ("<checksum> <size> <path>"):
+# the checked-in history (which needs no git history in the clone) and the files as they are now.
 if(DEFINED HISTORY_IN AND DEFINED HISTORY_OUT)
   file(STRINGS ${HISTORY_IN} known REGEX "^[0-9a-f]+ ")
   set(lines ${known})
   foreach(f ${files})
     file(SHA256 ${SRC}/${f} sum)
-    list(APPEND lines "${sum} ${f}")
+    file(SIZE ${SRC}/${f} size)
+    list(APPEND lines "${sum} ${size} ${f}")
   endforeach()
   list(REMOVE_DUPLICATES lines)
   list(SORT lines)

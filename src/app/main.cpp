@@ -56,8 +56,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("KelvoraIII"));
     QApplication::setOrganizationName(QStringLiteral("KelvoraIII"));
     app::installQtTranslations();
+    // A start refused (with its message) is a failure to the shell, as a missing desktop is.
     if (!Main())
-        return 0;
+        return 1;
     const int rc = app.exec();
     API_Programm_Beenden();
     return rc;

@@ -1,8 +1,11 @@
 #include "app/program_folder_setup.h"
 
+#include "app/startup.h"
 #include "bettypes/packages.h"
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/program_exit.h"
+#include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -12,12 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -62,16 +69,107 @@ QString wayOut()
                       : QStringLiteral("etwa auf einem anderen Datenträger:  KELVORA_ORDNER=\"/Pfad/zum/Ordner\" make run"));
 }
 
+void tellCannotWrite(const QString& folder, const QString& failedPath, int error)
+{
+    const QString what =
+        QDir(failedPath) == QDir(folder)
+            ? QStringLiteral("KelvoraIII kann im Ordner für Ihre Dateien\r\n") + shown(folder) + QStringLiteral("\r\nnicht schreiben.")
+            : QStringLiteral("KelvoraIII kann im Ordner für Ihre Dateien\r\n") + shown(folder) +
+                  QStringLiteral("\r\ndie Datei ") + shown(failedPath) +
+                  QStringLiteral(" nicht schreiben. Was Sie dort geändert haben, ist unverändert.");
+    yvMsgBoxText(what + QStringLiteral("\r\n") + causeOf(error) + QStringLiteral("\r\n\r\n") + wayOut(),
+                 vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+}
+
+// A step of the start that may take longer than a moment: once it has run for a moment, a box
+// without buttons says what it does and how far it got, and the window system gets its turns.
+class StepBox {
+public:
+    using Text = std::function<QString(qint64 done, qint64 total)>;
+    explicit StepBox(Text text) : text_(std::move(text)), started_(platform::now()), lastTurn_(started_)
+    {
+        box_.setObjectName(QStringLiteral("StartSchritt"));
+        box_.setWindowTitle(QStringLiteral("KelvoraIII"));
+        box_.setCancelButton(nullptr);
+        box_.setWindowModality(Qt::ApplicationModal);
+        box_.setAutoClose(false);
+        box_.setAutoReset(false);
+        box_.reset(); // stops the dialog's timer that would show it by itself
+        box_.hide();
+    }
+    platform::StepProgress progress()
+    {
+        return [this](qint64 done, qint64 total) { turn(done, total); };
+    }
+
+private:
+    void turn(qint64 done, qint64 total)
+    {
+        const QDateTime now = platform::now();
+        if (lastTurn_.msecsTo(now) < 30)
+            return;
+        lastTurn_ = now;
+        if (!box_.isVisible() && started_.msecsTo(now) >= 300) {
+            box_.setRange(0, total > 0 ? 1000 : 0);
+            box_.show();
+        }
+        if (box_.isVisible()) {
+            box_.setLabelText(text_(done, total));
+            if (total > 0)
+                box_.setValue(int(std::min<qint64>(1000, done * 1000 / total)));
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    QProgressDialog box_;
+    Text text_;
+    QDateTime started_, lastTurn_;
+};
+
+QString megabytes(qint64 bytes)
+{
+    return core::Format(double((bytes + (1 << 20) - 1) >> 20), u"#,##0");
+}
+
+// A count of files looked at, while a folder is checked.
+StepBox::Text checking(const QString& what)
+{
+    return [what](qint64 done, qint64) {
+        return what + QStringLiteral("\r\n") + core::Format(double(done), u"#,##0") + QStringLiteral(" Dateien geprüft ...");
+    };
+}
+
+// The files of the player's in the folder of an earlier version (see platform::playerFilesIn).
+QStringList playerFilesOf(const QString& earlier, const QString& shipped)
+{
+    const QStringList skip{QDir(earlier).relativeFilePath(shipped), QDir(earlier).relativeFilePath(platform::shippedHistoryFile(shipped)),
+                           core::kProgramName};
+    StepBox box(checking(QStringLiteral("Der Ordner der früheren Version wird durchgesehen:\r\n") + shown(earlier)));
+    return platform::playerFilesIn(earlier, shipped, skip, box.progress());
+}
+
+// Takes the player's files over from an earlier version's folder; a takeover begun before (and
+// killed or stopped) goes on. It is noted as begun before the first copy and as done before
+// its box, so that a start killed at any point goes on with it, and none asks about its files.
 bool takeOver(const QString& earlier, const QStringList& files, const QString& folder)
 {
-    // Thousands of files may come over before any window shows.
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const platform::FolderFill taken = platform::takeOverFiles(earlier, files, folder);
-    // Settings of the earlier version point into its folder: they now mean the player's folder.
-    // A file not rewritten is still read so (fromStoredPath).
-    if (taken.ok)
-        platform::rewriteEarlierPaths(files, earlier);
-    QGuiApplication::restoreOverrideCursor();
+    platform::FolderFill taken;
+    {
+        StepBox box([](qint64 done, qint64 total) {
+            return QStringLiteral("Ihre Dateien werden aus dem Ordner der früheren Version übernommen:\r\n%1 von %2 MB")
+                .arg(megabytes(done), megabytes(total));
+        });
+        // Thousands of files may come over before any window shows.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        taken = platform::takeOverFiles(earlier, files, folder, box.progress());
+        // Settings of the earlier version point into its folder: they now mean the player's folder.
+        // A file not rewritten is still read so (fromStoredPath).
+        if (taken.ok) {
+            platform::rewriteEarlierPaths(files, earlier);
+            platform::keepModificationTimes(earlier, files, folder);
+        }
+        QGuiApplication::restoreOverrideCursor();
+    }
     if (!taken.ok) {
         yvMsgBoxText(QStringLiteral("Ihre Dateien aus dem Ordner\r\n") + shown(earlier) +
                          QStringLiteral("\r\nkonnten nicht in den Ordner\r\n") + shown(folder) +
@@ -79,6 +177,10 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
                          QStringLiteral(" ließ sich nicht schreiben. ") + causeOf(taken.error) +
                          QStringLiteral("\r\n\r\nIm alten Ordner ist nichts verändert. ") + wayOut(),
                      vbOKOnly + vbCritical, QStringLiteral("Übernahme Ihrer Dateien fehlgeschlagen"));
+        return false;
+    }
+    if (!platform::noteTakeover(folder, earlier, platform::TakeoverStep::Taken)) {
+        tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
         return false;
     }
     yvMsgBoxText(QStringLiteral("Ihre Dateien (Einstellungen, Tipps, Spielpläne und alles, was Sie oder\r\n"
@@ -92,10 +194,22 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
     return true;
 }
 
-// A few of `files` as lines of a box, each marked where it lies at a place of a shipped file.
-QString someOf(const QStringList& files, const QString& shipped)
+// Folders whose files the program makes itself (bases, systems unpacked from a library,
+// sequences): named in a box only after the player's own files.
+const char* const kMadeByTheProgram[] = {"BASEN/", "StandardSysteme/", "ProfiSysteme/", "Sequenzen/"};
+
+bool madeByTheProgram(const QString& rel)
+{
+    return std::any_of(std::begin(kMadeByTheProgram), std::end(kMadeByTheProgram),
+                       [&rel](const char* made) { return rel.startsWith(QLatin1String(made), Qt::CaseInsensitive); });
+}
+
+// A few of `files` as lines of a box, the player's own files (tips, lists, systems, settings)
+// first, each marked where it lies at a place of a shipped file.
+QString someOf(QStringList files, const QString& shipped)
 {
     constexpr int kShown = 8;
+    std::stable_partition(files.begin(), files.end(), [](const QString& rel) { return !madeByTheProgram(rel); });
     QString lines;
     for (int i = 0; i < files.size() && i < kShown; ++i) {
         lines += QStringLiteral("    ") + QDir::toNativeSeparators(files.at(i));
@@ -147,16 +261,30 @@ void tellNotTakenOver(const QString& earlier, const QStringList& files, const QS
                  vbOKOnly + vbInformation, QStringLiteral("Dateien einer früheren Version nicht übernommen"));
 }
 
-void tellCannotWrite(const QString& folder, const QString& failedPath, int error)
+
+// The program's own settings and the folders every start of it makes: a folder that holds them
+// is the program's, whatever became of its records.
+bool holdsOwnLayout(const QString& folder)
 {
-    const QString what =
-        QDir(failedPath) == QDir(folder)
-            ? QStringLiteral("KelvoraIII kann im Ordner für Ihre Dateien\r\n") + shown(folder) + QStringLiteral("\r\nnicht schreiben.")
-            : QStringLiteral("KelvoraIII kann im Ordner für Ihre Dateien\r\n") + shown(folder) +
-                  QStringLiteral("\r\ndie Datei ") + shown(failedPath) +
-                  QStringLiteral(" nicht schreiben. Was Sie dort geändert haben, ist unverändert.");
-    yvMsgBoxText(what + QStringLiteral("\r\n") + causeOf(error) + QStringLiteral("\r\n\r\n") + wayOut(),
-                 vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+    if (!QFileInfo(platform::resolvePath(folder + QStringLiteral("/INI/") + core::kProgramName + QStringLiteral(".INI"))).isFile())
+        return false;
+    for (const char* made : {"StandardSysteme", "ProfiSysteme", "EigenSysteme", "Sequenzen"})
+        if (!QFileInfo(platform::resolvePath(folder + QLatin1Char('/') + QLatin1String(made))).isDir())
+            return false;
+    return true;
+}
+
+bool isFullDisk(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// A folder in use on a full disk: the program opens, so that the player can make room.
+void tellFullDisk(const QString& folder)
+{
+    yvMsgBoxText(QStringLiteral("Auf dem Datenträger des Ordners für Ihre Dateien\r\n") + shown(folder) +
+                     QStringLiteral("\r\nist nicht genug Platz frei.\r\n\r\n"
+                                    "KelvoraIII startet trotzdem, damit Sie Platz schaffen können, zum Beispiel\r\n"
+                                    "durch das Löschen alter Tipps. Bis dahin lässt sich nichts speichern; jede\r\n"
+                                    "Speicherung meldet, wenn sie nicht gelingt."),
+                 vbOKOnly + vbExclamation, QStringLiteral("Datenträger voll"));
 }
 
 // The system libraries shipped as packages; the systems unpacked from them lie beside them.
@@ -207,43 +335,66 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
                      vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
         return false;
     }
-    if (const int error = platform::folderWriteError(folder)) {
+    // An earlier version kept the player's files in its own folder: they come over once, into a
+    // folder that holds nothing the program did not put there. The note of the takeover, not
+    // the record, says that it was done; one begun and not done goes on from its folder.
+    const platform::TakeoverNote note = platform::readTakeoverNote(folder);
+    const QString resumed = note.begun.value(0);
+    // A folder set up before; a lost record is rebuilt by the update below.
+    const bool settled =
+        resumed.isEmpty() && (platform::holdsShippedRecord(folder) || !note.isEmpty() || holdsOwnLayout(folder));
+    // A folder in use stays usable on a full disk: said once, and the program opens, so that the
+    // player can make room; the update comes at a later start.
+    bool fullDiskTold = false;
+    const auto opensOnFullDisk = [&](int error) {
+        if (!settled || !isFullDisk(error))
+            return false;
+        if (!fullDiskTold)
+            tellFullDisk(folder);
+        fullDiskTold = true;
+        return true;
+    };
+    if (const int error = platform::folderWriteError(folder); error && !opensOnFullDisk(error)) {
         tellCannotWrite(folder, folder, error);
         return false;
     }
+    // Nothing is written into the folder before this start is the only one.
+    if (!startAsOnlyInstance())
+        return false;
 
-    // An earlier version kept the player's files in its own folder: they come over once, into a
-    // folder that holds nothing the program did not put there. The note of the takeover, not
-    // the record, says that it was done: until it is written an interrupted takeover resumes.
-    const platform::TakeoverNote note = platform::readTakeoverNote(folder);
-    const bool settled = platform::holdsShippedRecord(folder) || !note.isEmpty();
+    const QString takeFrom = resumed.isEmpty() ? earlier : resumed;
     QStringList earlierFiles;
-    if (!earlier.isEmpty() && QDir(earlier) != QDir(folder) && !note.names(earlier)) {
-        const QStringList skip{QDir(earlier).relativeFilePath(shipped), QDir(earlier).relativeFilePath(platform::shippedHistoryFile(shipped)),
-                               core::kProgramName};
-        earlierFiles = platform::playerFilesIn(earlier, shipped, skip);
-    }
-    const QString takeFrom = earlierFiles.isEmpty() ? QString() : earlier; // with files of the player's
+    if (!takeFrom.isEmpty() && QDir(takeFrom) != QDir(folder) && !note.names(takeFrom))
+        earlierFiles = playerFilesOf(takeFrom, shipped);
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate = librariesBefore(folder, QString());
-    if (!settled) {
-        QStringList foreign = platform::foreignFilesIn(folder, shipped, takeFrom);
-        foreign.removeOne(core::kProgramName + QStringLiteral(".lock")); // a killed run's lock is ours
+    if (!resumed.isEmpty()) {
+        librariesBeforeUpdate = librariesBefore(folder, resumed);
+        if (!takeOver(resumed, earlierFiles, folder))
+            return false;
+    } else if (!settled) {
+        const QString copiesFrom = earlierFiles.isEmpty() ? QString() : earlier; // with files of the player's
+        QStringList foreign;
+        {
+            StepBox box(checking(QStringLiteral("Der Ordner für Ihre Dateien wird durchgesehen:\r\n") + shown(folder)));
+            foreign = platform::foreignFilesIn(folder, shipped, copiesFrom, box.progress());
+        }
+        foreign.removeOne(core::kProgramName + QStringLiteral(".lock")); // the instance lock is ours
         if (!foreign.isEmpty()) {
-            if (!useFolderWithForeignFiles(folder, foreign, shipped, takeFrom))
+            if (!useFolderWithForeignFiles(folder, foreign, shipped, copiesFrom))
                 return false;
-            if (!earlierFiles.isEmpty() && !platform::noteTakeover(folder, earlier, false)) {
+            if (!earlierFiles.isEmpty() && !platform::noteTakeover(folder, earlier, platform::TakeoverStep::LeftAlone)) {
                 tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
                 return false;
             }
         } else if (!earlierFiles.isEmpty()) {
             // The systems that came over were unpacked from the earlier version's packages.
             librariesBeforeUpdate = librariesBefore(folder, earlier);
-            if (!takeOver(earlier, earlierFiles, folder))
-                return false;
-            if (!platform::noteTakeover(folder, earlier, true)) {
+            if (!platform::noteTakeover(folder, earlier, platform::TakeoverStep::Begun)) {
                 tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
                 return false;
             }
+            if (!takeOver(earlier, earlierFiles, folder))
+                return false;
         }
     } else if (!earlierFiles.isEmpty()) {
         // A folder set up before the note existed took over from this folder when it holds one
@@ -251,7 +402,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         const bool takenBefore = note.isEmpty() && platform::holdsCopyOf(folder, earlier, earlierFiles);
         if (!takenBefore)
             tellNotTakenOver(earlier, earlierFiles, folder, shipped);
-        if (!platform::noteTakeover(folder, earlier, takenBefore)) {
+        if (!platform::noteTakeover(folder, earlier, takenBefore ? platform::TakeoverStep::Taken : platform::TakeoverStep::LeftAlone)
+            && !opensOnFullDisk(platform::lastWriteError())) {
             tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
             return false;
         }
@@ -259,6 +411,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 
     const platform::FolderFill filled = platform::fillFromShipped(shipped, folder);
     if (!filled.ok) {
+        if (opensOnFullDisk(filled.error))
+            return true;
         tellCannotWrite(folder, filled.failedPath, filled.error);
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/program_folder_setup.h"
 #include "app/wiring.h"
 #include "core/message_box.h"
+#include "core/message_catalog.h"
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "core/windows_helpers.h"
@@ -35,6 +36,11 @@ void readSymbols(QString& sTausender, QString& sDezimal)
 QString folder(const QString& sUnterordner)
 {
     return platform::programFolder() + QLatin1Char('\\') + sUnterordner + QLatin1Char('\\');
+}
+
+QString programIni()
+{
+    return folder(QStringLiteral("INI")) + core::kProgramName + QStringLiteral(".INI");
 }
 
 void createMissingFolder(const QString& sOrdner)
@@ -156,7 +162,7 @@ bool runStartup()
         createMissingFolder(g_SQ_sSequenzenOrdner + core::Format(i, u"00") + QLatin1Char('\\'));
 
     // 10.
-    g_MAIN_sProgrammIni = folder(QStringLiteral("INI")) + core::kProgramName + QStringLiteral(".INI");
+    g_MAIN_sProgrammIni = programIni();
 
     // 11. One instance unless the settings allow more.
     if (!checkSingleInstance()) {
@@ -177,6 +183,20 @@ bool runStartup()
     // 16.
     USER_Bevorzugte_Einstellungen_Einlesen();
     return true;
+}
+
+bool startAsOnlyInstance()
+{
+    g_MAIN_sProgrammIni = programIni();
+    // A start still setting up a new folder holds the lock before the texts are there.
+    if (!platform::fileExists(core::catalogPath()) && !takeInstanceLock()) {
+        yvMsgBoxText(QStringLiteral("KelvoraIII wird bereits gestartet und richtet den Ordner für Ihre Dateien ein:\r\n") +
+                         platform::displayPath(platform::programFolder()) +
+                         QStringLiteral("\r\n\r\nBitte wechseln Sie zum bereits geöffneten Programmfenster."),
+                     vbOKOnly + vbExclamation, QStringLiteral("Programm läuft bereits"));
+        return false;
+    }
+    return checkSingleInstance();
 }
 
 bool startProgram(const QString& shipped, const QString& earlier)

@@ -10,18 +10,23 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QWidget>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
 
 namespace {
 
-// How this process ends: the lock that keeps a second instance out, the way out a test
-// installs instead of ending the process, and whether the ending is under way.
+// How this process ends: the lock that keeps a second instance out, whether the player let this
+// instance run beside another one, the way out a test installs instead of ending the process,
+// and whether the ending is under way.
 struct ProgramEnd {
     std::unique_ptr<QLockFile> instanceLock;
+    bool besideAnother = false;
     ProgramExitFunction processEnd = nullptr;
     bool exitRunning = false;
 };
@@ -36,9 +41,18 @@ std::unique_ptr<QLockFile>& instanceLock() { return programEnd().instanceLock; }
 ProgramExitFunction& processEnd() { return programEnd().processEnd; }
 bool& exitRunning() { return programEnd().exitRunning; }
 
+// True when the lock names a process of this machine that no longer runs.
+bool heldByAGoneProcess(const QLockFile& lock)
+{
+    qint64 pid = 0;
+    QString host, app;
+    return lock.getLockInfo(&pid, &host, &app) && pid > 0 && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
 } // namespace
 
-bool checkSingleInstance()
+bool takeInstanceLock()
 {
     auto& lock = instanceLock();
     if (lock && lock->isLocked())
@@ -48,16 +62,26 @@ bool checkSingleInstance()
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (lock->tryLock(0))
         return true;
+    // Qt clears the lock of a process that is gone only where it can write a lock for the
+    // clearing: on a full disk a killed run's lock would pass for a running instance.
+    if (lock->error() == QLockFile::LockFailedError && heldByAGoneProcess(*lock) && lock->removeStaleLockFile() && lock->tryLock(0))
+        return true;
     // Only a lock held by a running instance counts; a lock that cannot be written at all
     // says nothing about other instances.
     const bool logAndereInstanz = lock->error() == QLockFile::LockFailedError;
     lock.reset();
-    if (!logAndereInstanz)
-        return true;
+    return !logAndereInstanz;
+}
 
+bool checkSingleInstance()
+{
+    // Asked once per run: the start asks before it changes the folder, the start-up again.
+    if (programEnd().besideAnother || takeInstanceLock())
+        return true;
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Mehrere Instanzen zulassen"), false,
                                g_MAIN_sProgrammIni)) {
-        return yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;
+        programEnd().besideAnother = yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;
+        return programEnd().besideAnother;
     }
     yvMsgBox(QStringLiteral("KV-MSG: START VERBIETEN"), vbFehlerHinweis);
     return false;
@@ -66,6 +90,7 @@ bool checkSingleInstance()
 void releaseInstanceLock()
 {
     instanceLock().reset();
+    programEnd().besideAnother = false;
 }
 
 void cleanUpOnExit()

@@ -10,6 +10,8 @@ inline const QString kProgramName = QStringLiteral("KelvoraIII");
 
 // Single-instance rule. Returns true when this instance may run.
 bool checkSingleInstance();
+// Takes the instance lock without a question: false when a running instance holds it.
+bool takeInstanceLock();
 // Releases the instance lock (exit routine, tests).
 void releaseInstanceLock();
 

@@ -560,7 +560,10 @@ bool finishTemporary(int fd, const QByteArray& temp, const QByteArray& target, c
 
 int folderWriteError(const QString& localFolder)
 {
-    // A temporary name of ours: a probe left by a killed run goes with the next write there.
+    // A temporary name of ours, made under the folder's lock as every writer makes its own: a
+    // probe left by a killed run goes with the next probe or write there.
+    FolderLock lock(localFolder);
+    removeStaleTemporaries(native(localFolder));
     QByteArray temp;
     errno = 0;
     const int fd = openTemporary(native(localFolder), QByteArrayLiteral("KelvoraIII-Schreibprobe"), temp);

@@ -128,7 +128,8 @@ private:
 };
 
 // Whether files can be made in the folder: a probe file is written and removed again. 0 when
-// it can, else the errno that stopped it (a read-only mount, another owner, a full disk).
+// it can, else the errno that stopped it (a read-only mount, another owner, a full disk). The
+// temporary files a killed writer (or probe) left in the folder go first.
 int folderWriteError(const QString& localFolder);
 
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;

@@ -342,8 +342,10 @@ QString toStoredFolder(const QString& path)
         return path;
     const QString moved = placeInProgramFolder(path);
     const QString p = moved.isEmpty() ? path : moved;
+    // The player's own place by the names of its entries: a caller may hand it upper-cased,
+    // as paths are compared, but it is kept as the player chose it.
     if (folderPrefixLength(normalizedPath(p), programFolder()) < 0)
-        return path;
+        return resolvePath(path);
     return toStoredPath(p);
 }
 

@@ -71,7 +71,8 @@ QString fromStoredPath(const QString& stored);
 
 // The form in which a folder or file the player chose is stored: inside the program folder
 // (or an earlier one) as toStoredPath gives it, so that it follows the folder; outside it the
-// path as chosen, the player's own place. Empty stays empty.
+// path as chosen, the player's own place, in the letter case of its existing entries ('/'
+// separators). Empty stays empty.
 QString toStoredFolder(const QString& path);
 
 // Settings of earlier versions hold absolute paths into the program folder those versions used:

@@ -9,11 +9,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
-#include <QSet>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -21,31 +26,62 @@ namespace {
 
 using ShippedRecord = QMap<QString, QByteArray>; // relative path -> SHA-256 (hex)
 
-// Regular files below `root` that are not hidden, as sorted relative paths.
-QStringList filesBelow(const QString& root)
+// True when `local` is a regular file or a link to one: no other entry is ever opened (a pipe
+// would block the open, a device read without end).
+bool isRegularFile(const QString& local, qint64* size = nullptr)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(local).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (size)
+        *size = st.st_size;
+    return true;
+}
+
+// The entries below `root` that are no folders and not hidden (files, links, pipes, devices),
+// as sorted relative paths; `progress` counts them. Links to folders are not followed.
+QStringList entriesBelow(const QString& root, const StepProgress& progress)
 {
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir base(root);
     while (it.hasNext()) {
         const QString rel = base.relativeFilePath(it.next());
         if (rel.startsWith(QLatin1Char('.')) || rel.contains(QStringLiteral("/.")))
             continue;
         files << rel;
+        if (progress)
+            progress(files.size(), 0);
     }
     files.sort();
     return files;
 }
 
+// The SHA-256 of a regular file (or of the one a link leads to); empty for anything else or
+// when it cannot be read.
 QByteArray checksumOf(const QString& local)
 {
-    QFile f(local);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!isRegularFile(local))
         return QByteArray();
+    // Not blocking in case the entry was swapped for a pipe since: then fstat refuses it.
+    const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    struct stat st;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f))
-        return QByteArray();
-    return hash.result().toHex();
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    std::vector<char> chunk(1 << 16);
+    while (ok) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n >= 0;
+        if (n <= 0)
+            break;
+        hash.addData(QByteArrayView(chunk.data(), n));
+    }
+    ::close(fd);
+    return ok ? hash.result().toHex() : QByteArray();
 }
 
 QString recordPath(const QString& folder) { return folder + QLatin1Char('/') + kShippedRecordName; }
@@ -75,36 +111,104 @@ ShippedRecord readRecord(const QString& folder)
     return record;
 }
 
-// Every version each shipped file has had, and the present ones: "<checksum> <relative path>".
+// Every version each shipped file has had, and the present ones.
 class ShippedVersions {
 public:
     explicit ShippedVersions(const QString& shipped) : shipped_(shipped)
     {
-        // Made by the build in UTF-8, LF.
+        // Made by the build in UTF-8, LF: "<checksum> <size> <relative path>"; a line of an
+        // older list without the size leaves the size of its version unknown.
+        static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) (?:([0-9]+) )?(.+)$"));
         const std::optional<QByteArray> bytes = readWholeFile(shippedHistoryFile(shipped));
-        for (const QString& line : QString::fromUtf8(bytes.value_or(QByteArray())).split(QLatin1Char('\n'))) {
-            if (line.indexOf(QLatin1Char(' ')) == 64)
-                known_.insert(line.trimmed());
+        for (const QString& text : QString::fromUtf8(bytes.value_or(QByteArray())).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = line.match(text.trimmed());
+            if (m.hasMatch())
+                known_.insert(m.captured(3), {m.captured(1).toLatin1(), m.captured(2).isEmpty() ? -1 : m.captured(2).toLongLong()});
         }
+    }
+    // True when a file of `size` bytes at `rel` may be a version shipped there: it has the
+    // size of one, or of one whose size is not known.
+    bool sizeFits(const QString& rel, qint64 size)
+    {
+        if (const Version* now = present(rel); now && now->size == size)
+            return true;
+        for (auto it = known_.constFind(rel); it != known_.cend() && it.key() == rel; ++it)
+            if (it->size == size || it->size < 0)
+                return true;
+        return false;
     }
     // True when `sum` is the checksum of a version of the shipped file `rel`.
     bool has(const QString& rel, const QByteArray& sum)
     {
         if (sum.isEmpty())
             return false;
-        const QString own = shipped_ + QLatin1Char('/') + rel;
-        if (!QFileInfo(own).isFile())
-            return known_.contains(sum + QLatin1Char(' ') + rel);
-        if (!present_.contains(rel))
-            present_.insert(rel, checksumOf(own));
-        return present_.value(rel) == sum || known_.contains(sum + QLatin1Char(' ') + rel);
+        if (const Version* now = present(rel); now && now->sum == sum)
+            return true;
+        for (auto it = known_.constFind(rel); it != known_.cend() && it.key() == rel; ++it)
+            if (it->sum == sum)
+                return true;
+        return false;
+    }
+    // True when the file `local` at `rel` is a version shipped there; it is read only when its
+    // size fits.
+    bool holds(const QString& rel, const QString& local)
+    {
+        qint64 size = 0;
+        return isRegularFile(local, &size) && sizeFits(rel, size) && has(rel, checksumOf(local));
     }
 
 private:
+    struct Version {
+        QByteArray sum;
+        qint64 size = -1;
+    };
+    const Version* present(const QString& rel)
+    {
+        if (!present_.contains(rel)) {
+            const QString own = shipped_ + QLatin1Char('/') + rel;
+            qint64 size = 0;
+            present_.insert(rel, isRegularFile(own, &size) ? std::optional<Version>(Version{checksumOf(own), size}) : std::nullopt);
+        }
+        const std::optional<Version>& v = present_[rel];
+        return v ? &*v : nullptr;
+    }
+
     QString shipped_;
-    QSet<QString> known_;
-    QMap<QString, QByteArray> present_;
+    QMultiHash<QString, Version> known_;
+    QHash<QString, std::optional<Version>> present_;
 };
+
+std::optional<struct timespec> modificationTime(const QString& local)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(local).constData(), &st) != 0)
+        return std::nullopt;
+    return st.st_mtim;
+}
+
+void setModificationTime(const QString& local, const std::optional<struct timespec>& time)
+{
+    if (!time)
+        return;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, *time};
+    ::utimensat(AT_FDCWD, QFile::encodeName(local).constData(), times, 0);
+}
+
+// True when a file of `size` bytes at `rel` may be a version the program put there: of the size
+// of a shipped version, or recorded as a version whose size is not known.
+bool sizeFitsRecorded(ShippedVersions& versions, const QString& rel, qint64 size, const ShippedRecord& record)
+{
+    return versions.sizeFits(rel, size) || (record.contains(rel) && !versions.has(rel, record.value(rel)));
+}
+
+// True when the file `local` has the content of `original`; each is read only when both are
+// regular files of the same size.
+bool sameContent(const QString& local, const QString& original)
+{
+    qint64 size = 0, originalSize = 0;
+    return isRegularFile(local, &size) && isRegularFile(original, &originalSize) && size == originalSize
+        && checksumOf(local) == checksumOf(original);
+}
 
 bool isSettingsFile(const QString& rel) { return rel.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive); }
 
@@ -135,20 +239,23 @@ bool writeRecord(const QString& folder, const ShippedRecord& record)
     return writeCp1252File(recordPath(folder), text, Durability::Flushed);
 }
 
-// Copies one file through a temporary file and a rename; the errno of a failure, else 0.
-// Without `flush` the caller makes the copies durable at once.
-int copyFile(const QString& from, const QString& to, bool flush)
+// Copies one regular file through a temporary file and a rename; the errno of a failure, else 0.
+// Without `flush` the caller makes the copies durable at once. `copied` is told each chunk.
+int copyFile(const QString& from, const QString& to, bool flush, const std::function<void(qint64)>& copied = {})
 {
     if (!createFolder(QFileInfo(to).absolutePath()))
         return errno ? errno : EACCES;
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!isRegularFile(from) || !source.open(QIODevice::ReadOnly))
         return EIO;
     errno = 0;
     StreamedFileWriter writer(to);
     QByteArray chunk;
-    while (writer.ok() && !(chunk = source.read(1 << 20)).isEmpty())
+    while (writer.ok() && !(chunk = source.read(1 << 20)).isEmpty()) {
         writer.write(chunk.constData(), chunk.size());
+        if (copied)
+            copied(chunk.size());
+    }
     if (source.error() != QFileDevice::NoError)
         return EIO;
     if (!writer.commit(flush))
@@ -178,33 +285,42 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder)
     const ShippedRecord before = readRecord(folder);
     ShippedRecord record = before;
     ShippedVersions versions(shipped);
-    for (const QString& rel : filesBelow(shipped)) {
+    for (const QString& rel : entriesBelow(shipped, {})) {
         const QByteArray fresh = checksumOf(shipped + QLatin1Char('/') + rel);
         // An entry that differs only in letter case is the same file to the program.
         const QString target = resolvePath(folder + QLatin1Char('/') + rel);
         const QFileInfo info(target);
-        if (fresh.isEmpty() || (info.exists() && !info.isFile()))
+        qint64 size = 0;
+        const bool exists = info.exists() || info.isSymLink();
+        if (fresh.isEmpty() || (exists && !isRegularFile(target, &size)))
             continue;
-        if (info.exists() && before.value(rel) == fresh)
+        if (exists && before.value(rel) == fresh)
             continue; // up to date, or changed after this version came: either way it stays
-        const QByteArray current = info.exists() ? checksumOf(target) : QByteArray();
-        if (current == fresh) {
+        // Read only where it may be a version the program put there: of the size of one, or
+        // recorded as one whose size is not known.
+        const bool mayBeShipped = sizeFitsRecorded(versions, rel, size, before);
+        const QByteArray current = exists && mayBeShipped ? checksumOf(target) : QByteArray();
+        if (!current.isEmpty() && current == fresh) {
             record.insert(rel, fresh);
             continue;
         }
         const bool untouched =
-            !info.exists() || (!current.isEmpty() && (before.value(rel) == current || versions.has(rel, current)));
+            !exists || (!current.isEmpty() && (before.value(rel) == current || versions.has(rel, current)));
         if (!untouched) {
             result.kept << rel;
             bool added = false;
-            if (!isSettingsFile(rel) || current.isEmpty())
+            if (!isSettingsFile(rel) || !info.isReadable())
                 continue;
+            // Keys the player never saw: the file still shows when the player last changed it.
+            const std::optional<struct timespec> changed = modificationTime(target);
             if (!addMissingKeys(shipped + QLatin1Char('/') + rel, target, added)) {
                 fail(result, target, lastWriteError());
                 break;
             }
-            if (added)
+            if (added) {
+                setModificationTime(target, changed);
                 result.merged << rel;
+            }
             // Merged with this version once: the next start leaves it alone.
             record.insert(rel, fresh);
             continue;
@@ -227,20 +343,17 @@ bool holdsShippedRecord(const QString& folder)
     return QFileInfo(recordPath(folder)).isFile();
 }
 
-QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier)
+QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier, const StepProgress& progress)
 {
     QStringList foreign;
     if (!QFileInfo(folder).isDir())
         return foreign;
     ShippedVersions versions(shipped);
-    for (const QString& rel : filesBelow(folder)) {
+    for (const QString& rel : entriesBelow(folder, progress)) {
         if (rel == kShippedRecordName || rel == kTakeoverNoteName)
             continue;
-        const QByteArray sum = checksumOf(folder + QLatin1Char('/') + rel);
-        if (versions.has(rel, sum))
-            continue;
-        const QString original = earlier.isEmpty() ? QString() : earlier + QLatin1Char('/') + rel;
-        if (!original.isEmpty() && QFileInfo(original).isFile() && checksumOf(original) == sum)
+        const QString local = folder + QLatin1Char('/') + rel;
+        if (versions.holds(rel, local) || (!earlier.isEmpty() && sameContent(local, earlier + QLatin1Char('/') + rel)))
             continue;
         foreign << rel;
     }
@@ -249,11 +362,9 @@ QStringList foreignFilesIn(const QString& folder, const QString& shipped, const 
 
 bool holdsCopyOf(const QString& folder, const QString& earlier, const QStringList& files)
 {
-    for (const QString& rel : files) {
-        const QString copy = resolvePath(folder + QLatin1Char('/') + rel);
-        if (QFileInfo(copy).isFile() && checksumOf(copy) == checksumOf(earlier + QLatin1Char('/') + rel))
+    for (const QString& rel : files)
+        if (sameContent(resolvePath(folder + QLatin1Char('/') + rel), earlier + QLatin1Char('/') + rel))
             return true;
-    }
     return false;
 }
 
@@ -271,6 +382,7 @@ namespace {
 
 const QString kTakenMark = QStringLiteral("übernommen ");
 const QString kLeftMark = QStringLiteral("nicht übernommen ");
+const QString kBegunMark = QStringLiteral("Übernahme begonnen ");
 
 QString notePath(const QString& folder) { return folder + QLatin1Char('/') + kTakeoverNoteName; }
 
@@ -297,48 +409,67 @@ TakeoverNote readTakeoverNote(const QString& folder)
             note.takenFrom << line.mid(kTakenMark.size());
         else if (line.startsWith(kLeftMark))
             note.leftAlone << line.mid(kLeftMark.size());
+        else if (line.startsWith(kBegunMark))
+            note.begun << line.mid(kBegunMark.size());
     }
     return note;
 }
 
-bool noteTakeover(const QString& folder, const QString& earlier, bool taken)
+bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep step)
 {
     QString text = readCp1252File(notePath(folder))
                        .value_or(QStringLiteral("# Ordner früherer Versionen von KelvoraIII: ihre Dateien kamen einmal hierher"
                                                 " (übernommen) oder blieben, wo sie sind (nicht übernommen).\r\n"));
     if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
-    text += (taken ? kTakenMark : kLeftMark) + earlier + QStringLiteral("\r\n");
+    if (step != TakeoverStep::Begun)
+        text.remove(kBegunMark + earlier + QStringLiteral("\r\n"));
+    const QString& mark = step == TakeoverStep::Begun ? kBegunMark : step == TakeoverStep::Taken ? kTakenMark : kLeftMark;
+    text += mark + earlier + QStringLiteral("\r\n");
     return writeCp1252File(notePath(folder), text, Durability::Flushed);
 }
 
-QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip)
+QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip, const StepProgress& progress)
 {
     QStringList files;
     if (!QFileInfo(earlier).isDir())
         return files;
     ShippedVersions versions(shipped);
-    for (const QString& rel : filesBelow(earlier)) {
+    for (const QString& rel : entriesBelow(earlier, progress)) {
         bool skipped = false;
         for (const QString& s : skip)
             skipped = skipped || rel == s || rel.startsWith(s + QLatin1Char('/'));
-        if (skipped)
-            continue;
-        if (versions.has(rel, checksumOf(earlier + QLatin1Char('/') + rel)))
+        const QString local = earlier + QLatin1Char('/') + rel;
+        if (skipped || !isRegularFile(local) || versions.holds(rel, local))
             continue;
         files << rel;
     }
     return files;
 }
 
-FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const QString& folder)
+FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const QString& folder, const StepProgress& progress)
 {
     FolderFill result;
+    qint64 total = 0, done = 0;
+    for (const QString& rel : files) {
+        qint64 size = 0;
+        if (isRegularFile(earlier + QLatin1Char('/') + rel, &size))
+            total += size;
+    }
+    const auto copied = [&](qint64 bytes) {
+        done += bytes;
+        if (progress)
+            progress(done, total);
+    };
     for (const QString& rel : files) {
         const QString target = resolvePath(folder + QLatin1Char('/') + rel);
-        if (QFileInfo::exists(target))
+        if (QFileInfo::exists(target)) {
+            qint64 size = 0;
+            if (isRegularFile(earlier + QLatin1Char('/') + rel, &size))
+                copied(size);
             continue;
-        if (const int error = copyFile(earlier + QLatin1Char('/') + rel, target, false)) {
+        }
+        if (const int error = copyFile(earlier + QLatin1Char('/') + rel, target, false, copied)) {
             fail(result, target, error);
             break;
         }
@@ -349,6 +480,12 @@ FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const
     if (!result.added.isEmpty())
         ::sync();
     return result;
+}
+
+void keepModificationTimes(const QString& earlier, const QStringList& files, const QString& folder)
+{
+    for (const QString& rel : files)
+        setModificationTime(resolvePath(folder + QLatin1Char('/') + rel), modificationTime(earlier + QLatin1Char('/') + rel));
 }
 
 } // namespace platform

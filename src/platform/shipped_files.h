@@ -6,7 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
+
+// Told now and then while a step of the start runs: `done` of `total` (0: not known) units.
+using StepProgress = std::function<void(qint64 done, qint64 total)>;
 
 // The record of the shipped files, in the player's folder.
 inline const QString kShippedRecordName = QStringLiteral("Auslieferung.lst");
@@ -15,9 +20,10 @@ inline const QString kShippedRecordName = QStringLiteral("Auslieferung.lst");
 // they are, in the player's folder. It outlives a lost record, so that no takeover repeats.
 inline const QString kTakeoverNoteName = QStringLiteral("Uebernahme.lst");
 
-// Every version each shipped file has ever had ("<checksum> <relative path>" lines, made at
-// build time), beside the staged shipped data: a file equal to any of them came from the
-// program, never from the player.
+// Every version each shipped file has ever had ("<checksum> <size> <relative path>" lines, made
+// at build time), beside the staged shipped data: a file equal to any of them came from the
+// program, never from the player. Only a file of the size of such a version is read to find out;
+// a file that is no regular file (nor a link to one) is never opened.
 QString shippedHistoryFile(const QString& shipped);
 
 struct FolderFill {
@@ -39,10 +45,12 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder);
 // True when `folder` holds the record, so that it was set up by this version or a later one.
 bool holdsShippedRecord(const QString& folder);
 
-// The files of `folder` (not hidden, relative, sorted) that the program did not put there: not
-// a version of the shipped file at that place, and not a copy of the file at the same place in
-// `earlier` (a takeover that was cut short). Empty for a new folder.
-QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier);
+// The entries of `folder` that are no folders (not hidden, relative, sorted) and that the program
+// did not put there: not a version of the shipped file at that place, and not a copy of the file
+// at the same place in `earlier` (a takeover that was cut short). A pipe, a device or a link to
+// one is foreign without being opened. Empty for a new folder. `progress` counts the entries.
+QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier,
+                           const StepProgress& progress = {});
 
 // True when one of `files` (relative) of `earlier` lies in `folder` with the same content.
 bool holdsCopyOf(const QString& folder, const QString& earlier, const QStringList& files);
@@ -50,24 +58,38 @@ bool holdsCopyOf(const QString& folder, const QString& earlier, const QStringLis
 // True when a file of that relative path is shipped in `shipped`.
 bool isShippedPath(const QString& shipped, const QString& rel);
 
-// What the takeover note says: the earlier folders taken over, and those left alone (and said).
+// What the takeover note says: the earlier folders taken over, those left alone (and said), and a
+// takeover begun and not completed (a start killed or stopped by a failure meanwhile).
 struct TakeoverNote {
     QStringList takenFrom;
     QStringList leftAlone;
+    QStringList begun;
+    // No earlier folder was decided on (taken over or left alone).
     bool isEmpty() const { return takenFrom.isEmpty() && leftAlone.isEmpty(); }
+    // True when `earlier` was decided on.
     bool names(const QString& earlier) const;
 };
 TakeoverNote readTakeoverNote(const QString& folder);
-// Adds an earlier folder to the note; false (errno set) when the note cannot be written.
-bool noteTakeover(const QString& folder, const QString& earlier, bool taken);
+enum class TakeoverStep { Begun, Taken, LeftAlone };
+// Notes an earlier folder (taken over or left alone ends its begun takeover); false (errno
+// set) when the note cannot be written.
+bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep step);
 
-// The player's files in the folder of an earlier version: every file that is not hidden and not
-// below one of `skip` (relative paths: the executable, the staged data), except those whose
-// content is that of any version of the shipped file at the same place. Relative paths, sorted.
-QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip);
+// The player's files in the folder of an earlier version: every regular file (or link to one)
+// that is not hidden and not below one of `skip` (relative paths: the executable, the staged
+// data), except those whose content is that of any version of the shipped file at the same
+// place. Relative paths, sorted. `progress` counts the entries.
+QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip,
+                          const StepProgress& progress = {});
 
 // Copies `files` (relative) from `earlier` into `folder`; a file that exists there already is
-// left as it is. `added` names the files copied. The earlier folder is not changed.
-FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const QString& folder);
+// left as it is. `added` names the files copied. The earlier folder is not changed. `progress`
+// counts the bytes.
+FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const QString& folder,
+                         const StepProgress& progress = {});
+
+// Gives each of `files` (relative) in `folder` the modification time of the same file in
+// `earlier`: a file taken over, copied or rewritten, still shows when the player last changed it.
+void keepModificationTimes(const QString& earlier, const QStringList& files, const QString& folder);
 
 } // namespace platform

@@ -2,8 +2,10 @@
 // every dialog starts, and every save lands, in the player's folder, and nothing is lost when the
 // build goes.
 #include "app/program_folder_setup.h"
+#include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/program_exit.h"
 #include "platform/file_dialog.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -21,6 +23,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -95,6 +99,7 @@ protected:
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
         ASSERT_TRUE(app::prepareProgramFolder(shipped(), exeFolder()));
+        releaseInstanceLock();
     }
     // The entry of the main window's menu `button` whose caption holds `caption`, chosen.
     static void chooseMenu(kvtest::StartedProgram& program, int button, const QString& caption)
@@ -105,26 +110,33 @@ protected:
                 item = i;
         program.chooseMenu(button, item);
     }
-    // "Systeme" > "Eigensysteme erstellen": rows typed, then "System speichern" under `name` in the
-    // folder the dialog starts in, as a person saves. The start folder.
-    QString saveOwnSystem(kvtest::StartedProgram& program, const QString& name)
+    // "Systeme" > "Eigensysteme erstellen" with rows typed and taken into the import table.
+    frm3SystemImport* importWindowWithRows(kvtest::StartedProgram& program)
     {
         using namespace systemcontrols;
         chooseMenu(program, 6, QStringLiteral("Eigensysteme erstellen"));
         auto* w = kvtest::shownWindow<frm3SystemImport>();
         if (!w) {
             ADD_FAILURE() << "no window frm3SystemImport";
-            return {};
+            return nullptr;
         }
         txtAnzWege(*w)->setValue(2);
         kvtest::click(optTippArt(*w, 3));
         txtVorschauDateiInhalt(*w)->setPlainText(QStringLiteral("10\r\n02\r\n11\r\n"));
         kvtest::click(cmdÜbertragenInVorschauTabelle(*w));
-        {
-            kvtest::MessageBoxResponder boxes;
-            boxes.allowAny(vbOK);
-            kvtest::click(cmdVorschauNachImportÜbertragen(*w));
-        }
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
+        return w;
+    }
+    // Then "System speichern" under `name` in the folder the dialog starts in, as a person saves.
+    // The start folder.
+    QString saveOwnSystem(kvtest::StartedProgram& program, const QString& name)
+    {
+        using namespace systemcontrols;
+        frm3SystemImport* w = importWindowWithRows(program);
+        if (!w)
+            return {};
         QString start;
         platform::setFileDialogResponder([&](const platform::FileDialogRequest& r) {
             start = r.startFolder;
@@ -283,4 +295,36 @@ TEST_F(EarlierSettings, TheFolderBoxProposesAFolderThatCanBeWritten)
     }
     qputenv("HOME", home);
     platform::setProgramFolder(QString());
+}
+
+// A folder outside the program folder that the player chooses is stored as chosen, in the letter
+// case of its name, though the window takes the chosen file upper-cased.
+TEST_F(EarlierSettings, AFolderChosenOutsideIsStoredAsChosen)
+{
+    ASSERT_TRUE(app::prepareProgramFolder(shipped(), QString()));
+    releaseInstanceLock();
+    QTemporaryDir outside;
+    const QString chosen = outside.path() + QStringLiteral("/Meine Systeme");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3SystemImport* w = importWindowWithRows(program);
+    ASSERT_NE(w, nullptr);
+    platform::setFileDialogResponder([&](const platform::FileDialogRequest&) { return chosen + QStringLiteral("/Reihen.txt"); });
+    auto* menuButton = w->findChild<QPushButton*>(QStringLiteral("cmdImportSystemSpeichernMenue"));
+    ASSERT_NE(menuButton, nullptr);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Export - Ausgabe in TXT-Format"));
+        kvtest::chooseWhenShown(menuButton->menu(), menuButton->menu()->findChild<QAction*>(QStringLiteral("mnuSpeichernOhneKomma")));
+        kvtest::clickAt(menuButton, QPoint(menuButton->width() / 2, menuButton->height() / 2));
+        kvtest::processEvents();
+    }
+    kvtest::installFileDialogGuard();
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/REIHEN.txt")).isFile());
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("SYSTEMIMPORT"), QStringLiteral("Ordner TXT Speichern"), QString(), g_WETTART_sUserIni)
+                  .toStdString(),
+              (chosen + u'/').toStdString());
+    w->close();
+    kvtest::deleteWindows(QStringLiteral("frm3SystemImport"));
 }

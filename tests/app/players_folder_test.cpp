@@ -4,6 +4,8 @@
 #include "app/program_folder_setup.h"
 #include "app/startup.h"
 #include "bettypes/packages.h"
+#include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/program_exit.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -13,6 +15,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/program_start.h"
+#include "support/progress_box_watch.h"
 #include "support/ui_helpers.h"
 
 #include <QDir>
@@ -20,12 +23,15 @@
 #include <QFile>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <map>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -63,6 +69,48 @@ QByteArray datPackage(const FolderFiles& files)
 
 void noExit() {}
 
+// The files (relative paths) that are in only one of `a` and `b`, or differ; empty for none.
+std::string differingFiles(const FolderFiles& a, const FolderFiles& b)
+{
+    QStringList names;
+    for (const auto& [rel, bytes] : a)
+        if (!b.count(rel) || b.at(rel) != bytes)
+            names << rel;
+    for (const auto& [rel, bytes] : b)
+        if (!a.count(rel))
+            names << rel;
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+void setModified(const QString& path, const QDateTime& when)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime)) << path.toStdString();
+}
+
+// The bytes this process has asked of read calls so far (from the disk or its cache).
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (io.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : io.readAll().split('\n'))
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// The folder as a start killed now leaves it. Its instance lock names a process that is gone
+// then, which the next start takes for no lock: it is left out here, as this process lives on.
+void leaveAsKilled(const QString& folder, const QString& left)
+{
+    ASSERT_TRUE(kvtest::copyFolder(folder, left));
+    QFile::remove(left + QLatin1Char('/') + core::kProgramName + QStringLiteral(".lock"));
+    for (const auto& [rel, bytes] : folderFilesIn(left))
+        setModified(left + QLatin1Char('/') + rel, QFileInfo(folder + QLatin1Char('/') + rel).lastModified());
+}
+
 void putFiles(const QString& root, const FolderFiles& files)
 {
     for (const auto& [rel, bytes] : files) {
@@ -95,7 +143,23 @@ protected:
         putFiles(exeFolder(), {{QStringLiteral("KelvoraIII"), "\x7f" "ELF"}});
         ASSERT_TRUE(kvtest::copyFolder(QStringLiteral(KV_DATA_DIR), shipped()));
     }
-    bool start() { return app::prepareProgramFolder(shipped(), exeFolder()); }
+    // The folder made ready, as a start does it; the run ends after it (its lock goes).
+    bool start() { return start(exeFolder()); }
+    bool start(const QString& earlier)
+    {
+        const bool ok = app::prepareProgramFolder(shipped(), earlier);
+        releaseInstanceLock();
+        return ok;
+    }
+    // The whole start before the main window, as `make run` does it; then the run ends.
+    bool startWhole()
+    {
+        setProgramExitFunction(&noExit);
+        const bool ok = startProgram(shipped(), exeFolder());
+        releaseInstanceLock();
+        setProgramExitFunction(nullptr);
+        return ok;
+    }
     FolderFiles playersFiles() const { return folderFilesIn(folder.path()); }
 
     QTemporaryDir build;
@@ -199,6 +263,10 @@ TEST_F(PlayersFolderTest, TheFolderOfAnEarlierVersionIsTakenOverOnceWithoutLoss)
                         {QStringLiteral("Tippgemeinschaft/KASSENBUCH.INI"), "buch"},
                         {QStringLiteral("Basen/.VOLL102-13.TXT.a1B2c3"), "halb"}};
     putFiles(exeFolder(), earlier);
+    // When the player last changed them: the copies say the same.
+    const QDateTime changed(QDate(2024, 5, 1), QTime(10, 0));
+    for (const auto& [rel, bytes] : earlier)
+        setModified(exeFolder() + QLatin1Char('/') + rel, changed);
     const FolderFiles buildBefore = folderFilesIn(exeFolder());
     {
         kvtest::MessageBoxResponder boxes;
@@ -216,6 +284,8 @@ TEST_F(PlayersFolderTest, TheFolderOfAnEarlierVersionIsTakenOverOnceWithoutLoss)
     got.erase(platform::kTakeoverNoteName);
     EXPECT_EQ(got, expected);
     EXPECT_EQ(folderFilesIn(exeFolder()), buildBefore);
+    for (const char* rel : {"INI/KelvoraIII.INI", "INI/WETTART-AT12.INI", "TIPPS/AT12/WOCHE12.TIPP", "Tippgemeinschaft/KASSENBUCH.INI"})
+        EXPECT_EQ(QFileInfo(folder.file(QString::fromLatin1(rel))).lastModified(), changed) << rel;
 
     folder.writeFile(QStringLiteral("TIPPS/AT12/WOCHE13.TIPP"), "neu");
     const FolderFiles now = playersFiles();
@@ -270,9 +340,8 @@ TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
     const QString target = folder.file(QStringLiteral("takeover"));
     platform::setProgramFolder(target);
     putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}, {QStringLiteral("TIPPS/DE13/B.TIPP"), "b"}});
-    int writes = 0;
-    platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
-        return step == platform::FileStep::Write && ++writes == 2 ? ENOSPC : 0;
+    platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+        return step == platform::FileStep::Write && path.contains(QStringLiteral("B.TIPP")) ? ENOSPC : 0;
     });
     {
         kvtest::MessageBoxResponder boxes;
@@ -325,6 +394,9 @@ TEST_F(PlayersFolderTest, AForeignFolderIsNamedAndUsedOnlyWhenThePlayerSaysSo)
     putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}});
     folder.writeFile(QStringLiteral("Dokumente/Nutzungsbedingungen.htm"), "meine Notizen");
     folder.writeFile(QStringLiteral("Urlaub/Bild.jpg"), "jpg");
+    // Bases an earlier program made: named after the player's files, which the box names first.
+    for (int n = 1; n <= 9; ++n)
+        folder.writeFile(QStringLiteral("Basen/VOLL102-%1.TXT").arg(n, 2, 10, QLatin1Char('0')), "v");
     const FolderFiles before = playersFiles();
     {
         kvtest::MessageBoxResponder boxes;
@@ -374,13 +446,13 @@ TEST_F(PlayersFolderTest, ATakeoverIsDoneOnceWhateverHappensToTheRecord)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Dateien einer früheren Version nicht übernommen"));
-        ASSERT_TRUE(app::prepareProgramFolder(shipped(), otherBuild));
+        ASSERT_TRUE(start(otherBuild));
         const QString text = boxes.last().text;
         for (const QString& part : {platform::displayPath(otherBuild), platform::displayPath(folder.path()), QStringLiteral("TIPPS/DE13/C.TIPP")})
             EXPECT_TRUE(text.contains(part)) << text.toStdString();
     }
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/DE13/C.TIPP")));
-    EXPECT_TRUE(app::prepareProgramFolder(shipped(), otherBuild)); // said once
+    EXPECT_TRUE(start(otherBuild)); // said once
 }
 
 // A file equal to any version the program ever shipped at its place is the program's: the
@@ -418,12 +490,16 @@ TEST_F(PlayersFolderTest, ANewVersionAddsItsNewKeysToSettingsThePlayerChanged)
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=\r\n"}});
     ASSERT_TRUE(start());
     folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=AT\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n");
+    // When the player last changed it: the keys they never saw do not change that.
+    const QDateTime changed(QDate(2024, 5, 1), QTime(10, 0));
+    setModified(folder.file(QStringLiteral("INI/KelvoraIII.INI")), changed);
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\n"
                                                    "Namensvorschlag Initialen-Text=\r\nMehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n"}});
     ASSERT_TRUE(start());
     const QByteArray merged = "[Wettart]\r\nLand-Kennzeichen=AT\r\nAnzahl Spiele=13\r\n[ALLGEMEIN]\r\nNamensvorschlag Initialen-Text=KV\r\n"
                               "Mehrere Instanzen zulassen=0\r\n[Druck]\r\nRand=10\r\n";
     EXPECT_EQ(folder.readFile(QStringLiteral("INI/KelvoraIII.INI")), merged);
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("INI/KelvoraIII.INI"))).lastModified(), changed);
     // Once: a key the player removes afterwards stays away.
     folder.writeFile(QStringLiteral("INI/KelvoraIII.INI"), QByteArray(merged).replace("[Druck]\r\nRand=10\r\n", ""));
     ASSERT_TRUE(start());
@@ -450,6 +526,278 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
     EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
                                     {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// The start opens no entry that is no regular file (a link to a pipe would block it for good, one
+// to a device read on without end) and reads no file whose size no version the program shipped
+// at its place had (a film of gigabytes): it asks about the folder at once and names them; in the
+// folder of an earlier version it leaves them where they are.
+TEST_F(PlayersFolderTest, TheStartOpensNoPipeOrDeviceAndReadsNoFileOfAnotherSize)
+{
+    stageShippedData();
+    QTemporaryDir outside;
+    const QString pipe = outside.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    constexpr qint64 kFilm = qint64(2) << 30;
+    struct Case { const char* name; const char* rel; QString linkTo; bool inEarlier; };
+    const Case cases[] = {
+        {"a link to a pipe", "TIPPS/DE13/PIPELINK.TIP", pipe, false},
+        {"a link to a device", "TIPPS/DE13/NULLEN.TIP", QStringLiteral("/dev/zero"), false},
+        {"a film of 2 GB", "Film.mkv", QString(), false},
+        {"a link to a pipe in the earlier folder", "TIPPS/DE13/PIPELINK.TIP", pipe, true},
+        {"a link to a device in the earlier folder", "TIPPS/DE13/NULLEN.TIP", QStringLiteral("/dev/zero"), true},
+    };
+    putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rel = QString::fromLatin1(c.rel);
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(++n)));
+        const QString place = (c.inEarlier ? exeFolder() : platform::programFolder()) + QLatin1Char('/') + rel;
+        QDir().mkpath(QFileInfo(place).absolutePath());
+        if (c.linkTo.isEmpty()) {
+            QFile film(place);
+            ASSERT_TRUE(film.open(QIODevice::WriteOnly) && film.resize(kFilm)); // sparse: no room taken
+        } else {
+            ASSERT_TRUE(QFile::link(c.linkTo, place));
+        }
+        const qint64 readBefore = bytesReadSoFar();
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (c.inEarlier) {
+                boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+            } else {
+                boxes.expect(QStringLiteral("Ordner enthält fremde Dateien"), vbYes);
+            }
+            EXPECT_TRUE(startWhole());
+            if (!c.inEarlier) {
+                EXPECT_TRUE(boxes.boxes().front().text.contains(rel)) << boxes.boxes().front().text.toStdString();
+            }
+        }
+        EXPECT_LT(bytesReadSoFar() - readBefore, kFilm / 8);
+        if (c.inEarlier) {
+            EXPECT_EQ(folder.readFile(QStringLiteral("spieler%1/TIPPS/DE13/WOCHE12.TIPP").arg(n)), QByteArray("tipp"));
+            EXPECT_FALSE(QFileInfo(platform::programFolder() + QLatin1Char('/') + rel).isSymLink());
+            ASSERT_TRUE(QFile::remove(place));
+        }
+    }
+}
+
+// A takeover that takes longer than a moment shows how far it got; one done in a moment shows
+// nothing but its message.
+TEST_F(PlayersFolderTest, ATakeoverThatTakesLongerThanAMomentShowsItsProgress)
+{
+    stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
+    FolderFiles tips;
+    for (int n = 1; n <= 12; ++n)
+        tips[QStringLiteral("TIPPS/DE13/WOCHE%1.TIPP").arg(n)] = "tipp";
+    putFiles(exeFolder(), tips);
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "each file a tenth of a second" : "all in a moment");
+        platform::setProgramFolder(folder.file(slow ? QStringLiteral("langsam") : QStringLiteral("schnell")));
+        kvtest::FixedClock clock;
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString&) {
+            if (slow && step == platform::FileStep::Write)
+                clock.advance(100);
+            return 0;
+        });
+        kvtest::ProgressBoxWatch watch(QStringLiteral("StartSchritt"), false);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        EXPECT_TRUE(start());
+        platform::setFileFaultForTest({});
+        EXPECT_EQ(watch.seen, slow);
+    }
+}
+
+// A takeover killed while its message is on the screen, or between the rewrites of its two
+// settings files, goes on at the next start: no question about the files it brought, every
+// setting leads into the player's folder, and each file keeps the time the player changed it.
+TEST_F(PlayersFolderTest, AKilledTakeoverGoesOnAtTheNextStartWithoutAQuestion)
+{
+    stageShippedData();
+    const QByteArray old = exeFolder().toUtf8();
+    const FolderFiles earlier{
+        {QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n[PDF]\r\nSpeicherort PDF-Tippliste=" + old +
+                                                    "/TIPPS/DE13/\r\n"},
+        {QStringLiteral("INI/USER-DE13.INI"), "[SYSTEMIMPORT]\r\nOrdner Eigensysteme Speichern=" + old + "/EigenSysteme/\r\n"},
+        {QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}};
+    putFiles(exeFolder(), earlier);
+    const QDateTime changed(QDate(2024, 5, 1), QTime(10, 0));
+    for (const auto& [rel, bytes] : earlier)
+        setModified(exeFolder() + QLatin1Char('/') + rel, changed);
+
+    struct Case { const char* name; bool atTheMessage; };
+    for (const Case& c : {Case{"killed while the message is shown", true}, Case{"killed between the rewrites", false}}) {
+        SCOPED_TRACE(c.name);
+        const QString killedIn = folder.file(QStringLiteral("getötet-%1").arg(c.atTheMessage));
+        const QString left = folder.file(QStringLiteral("hinterlassen-%1").arg(c.atTheMessage));
+        platform::setProgramFolder(killedIn);
+        bool killed = false;
+        const auto kill = [&] {
+            if (!std::exchange(killed, true))
+                leaveAsKilled(killedIn, left);
+        };
+        // USER-DE13.INI is written twice: copied, then rewritten after KelvoraIII.INI was.
+        int userWrites = 0;
+        if (!c.atTheMessage)
+            platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+                if (step == platform::FileStep::Rename && QFileInfo(path).fileName().startsWith(QStringLiteral(".USER-DE13.INI")) &&
+                    ++userWrites == 2)
+                    kill();
+                return 0;
+            });
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"), vbOK, 0, c.atTheMessage ? std::function<void()>(kill) : nullptr);
+            ASSERT_TRUE(startWhole());
+        }
+        platform::setFileFaultForTest({});
+        ASSERT_TRUE(killed);
+        if (!c.atTheMessage) {
+            const FolderFiles atTheKill = folderFilesIn(left);
+            ASSERT_TRUE(atTheKill.at(QStringLiteral("INI/KelvoraIII.INI")).contains("<KV3-ORDNER>"));
+            ASSERT_TRUE(atTheKill.at(QStringLiteral("INI/USER-DE13.INI")).contains(old));
+        }
+
+        platform::setProgramFolder(left);
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (!c.atTheMessage) // never shown before: the takeover was not done
+                boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+            ASSERT_TRUE(startWhole());
+        }
+        for (const char* rel : {"INI/KelvoraIII.INI", "INI/USER-DE13.INI"}) {
+            const QByteArray bytes = folderFilesIn(left)[QString::fromLatin1(rel)];
+            EXPECT_TRUE(bytes.contains("<KV3-ORDNER>")) << rel << "\n" << bytes.toStdString();
+            EXPECT_FALSE(bytes.toUpper().contains(old.toUpper())) << rel << "\n" << bytes.toStdString();
+        }
+        for (const auto& [rel, bytes] : earlier)
+            EXPECT_EQ(QFileInfo(left + QLatin1Char('/') + rel).lastModified(), changed) << rel.toStdString();
+        EXPECT_TRUE(platform::holdsShippedRecord(left));
+        kvtest::MessageBoxResponder boxes;
+        EXPECT_TRUE(startWhole()); // done: nothing more to say
+    }
+}
+
+// A folder that holds the program's own settings and layout is the program's, whatever became of
+// its records: no question about the hundreds of files the program made there (bases, systems),
+// and the record is rebuilt.
+TEST_F(PlayersFolderTest, AFolderOfTheProgramNeedsNoQuestionWhateverBecameOfItsRecords)
+{
+    stageShippedData();
+    struct Case { const char* name; bool takenOver; bool noteLost; bool movedEarlierFolder; };
+    const Case cases[] = {
+        {"the record lost", false, false, false},
+        {"both lists lost after a takeover", true, true, false},
+        {"the folder of the version before, moved and named", false, false, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(++n)));
+        const QString mine = platform::programFolder();
+        if (c.movedEarlierFolder) {
+            // What the version before left in its own folder: the shipped data, changed settings,
+            // the folders each start made, what the program and the player made.
+            ASSERT_TRUE(kvtest::copyFolder(QStringLiteral(KV_DATA_DIR), mine));
+            for (const char* made : {"EigenSysteme", "Sequenzen/02"})
+                QDir().mkpath(mine + QLatin1Char('/') + QLatin1String(made));
+            putFiles(mine, {{QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n"}});
+        } else {
+            if (c.takenOver)
+                putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/ALT.TIPP"), "alt"}});
+            kvtest::MessageBoxResponder boxes;
+            if (c.takenOver)
+                boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+            ASSERT_TRUE(startWhole());
+        }
+        kvtest::installLibrarySamples(mine);
+        putFiles(mine, {{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}, {QStringLiteral("INI/USER-DE13.INI"), "[Prognose]\r\nKracher=75\r\n"}});
+        QFile::remove(mine + QLatin1Char('/') + platform::kShippedRecordName);
+        if (c.noteLost)
+            QFile::remove(mine + QLatin1Char('/') + platform::kTakeoverNoteName);
+        FolderFiles before = folderFilesIn(mine);
+        {
+            kvtest::MessageBoxResponder boxes;
+            EXPECT_TRUE(startWhole());
+        }
+        EXPECT_TRUE(platform::holdsShippedRecord(mine));
+        FolderFiles after = folderFilesIn(mine);
+        for (FolderFiles* files : {&before, &after})
+            for (const QString& list : {platform::kShippedRecordName, platform::kTakeoverNoteName})
+                files->erase(list);
+        // The settings receive the keys of the shipped ones they lack; the player's values stay.
+        EXPECT_TRUE(after.at(QStringLiteral("INI/USER-DE13.INI")).contains("Kracher=75"));
+        for (FolderFiles* files : {&before, &after})
+            for (const QString& settings : {QStringLiteral("INI/USER-DE13.INI"), QStringLiteral("INI/KelvoraIII.INI")})
+                files->erase(settings);
+        EXPECT_EQ(differingFiles(after, before), "");
+        if (c.takenOver) {
+            ASSERT_TRUE(QFile::remove(exeFolder() + QStringLiteral("/TIPPS/DE13/ALT.TIPP")));
+        }
+    }
+}
+
+// A second start while the program runs, or while another start sets a new folder up, ends
+// before it writes anything into the folder (here it would take an earlier folder over, or say
+// that it leaves one); the probe a killed start left goes meanwhile.
+TEST_F(PlayersFolderTest, ASecondStartEndsBeforeItWritesIntoTheFolder)
+{
+    stageShippedData();
+    struct Case { const char* name; bool running; const char* box; };
+    const Case cases[] = {
+        {"the program runs", true, "KV-MSG: START VERBIETEN"},
+        {"another start sets the folder up", false, "Programm läuft bereits"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(++n)));
+        const QString mine = platform::programFolder();
+        QDir().mkpath(mine);
+        if (c.running) {
+            ASSERT_TRUE(startWhole());
+        }
+        putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/WOCHE%1.TIPP").arg(n), "tipp"}});
+        QLockFile running(mine + QStringLiteral("/KelvoraIII.lock")); // the other instance
+        ASSERT_TRUE(running.tryLock(0));
+        const FolderFiles before = folderFilesIn(mine);
+        putFiles(mine, {{QStringLiteral(".KelvoraIII-Schreibprobe.~kvAb12Cd"), "x"}}); // a killed start's probe
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(c.box));
+            EXPECT_FALSE(startWhole());
+        }
+        EXPECT_EQ(differingFiles(folderFilesIn(mine), before), "");
+    }
+}
+
+// A folder in use on a full disk: the start says so and opens, so that the player can make room;
+// each save then tells its failure. The lock of a run killed before is no running instance,
+// though the full disk keeps Qt from clearing it (it cannot write its lock for the clearing,
+// stood in for by a folder in that lock's place).
+TEST_F(PlayersFolderTest, AFolderInUseOnAFullDiskOpensAndSaysSo)
+{
+    stageShippedData();
+    ASSERT_TRUE(startWhole());
+    const FolderFiles before = playersFiles();
+    folder.writeFile(QStringLiteral("KelvoraIII.lock"), "2147483000\nKelvoraIII\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("KelvoraIII.lock.rmlock"))));
+    platform::setFileFaultForTest([](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? ENOSPC : 0; });
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Datenträger voll"));
+    setProgramExitFunction(&noExit);
+    EXPECT_TRUE(startProgram(shipped(), exeFolder()));
+    for (const QString& part : {platform::displayPath(folder.path()), QStringLiteral("nicht genug Platz frei")})
+        EXPECT_TRUE(boxes.last().text.contains(part)) << boxes.last().text.toStdString();
+    boxes.expect(QStringLiteral("nicht genug Platz"));
+    EXPECT_FALSE(INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Namensvorschlag Initialen-Text"), QStringLiteral("KV"),
+                               g_MAIN_sProgrammIni));
+    releaseInstanceLock();
+    setProgramExitFunction(nullptr);
+    platform::setFileFaultForTest({});
+    EXPECT_EQ(playersFiles(), before);
 }
 
 // The library check of every start puts back no system the player deleted and replaces none they
@@ -503,10 +851,16 @@ TEST_F(PlayersFolderTest, MakeCleanKeepsAnEarlierVersionsFilesUntilTheyCameOver)
         stageShippedData();
         putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
     };
-    // Beside the build's own files only a shipped file where an earlier version had it: nothing of the player's.
+    // Beside the build's own files only a shipped file where an earlier version had it, and a
+    // version shipped before that the build's list of versions names: nothing of the player's.
     buildAgain();
     QDir().mkpath(exeFolder() + QStringLiteral("/INI"));
     ASSERT_TRUE(QFile::copy(shipped() + QStringLiteral("/INI/WETTART-DE13.INI"), exeFolder() + QStringLiteral("/INI/WETTART-DE13.INI")));
+    const QByteArray olderTexts = "<html>Texte einer früheren Version</html>";
+    putFiles(exeFolder(), {{QStringLiteral("INI/DEU-TEXTE.HTM"), olderTexts},
+                           {QStringLiteral("Auslieferung-Historie.lst"),
+                            QCryptographicHash::hash(olderTexts, QCryptographicHash::Sha256).toHex() + ' ' +
+                                QByteArray::number(olderTexts.size()) + " INI/DEU-TEXTE.HTM\n"}});
     EXPECT_EQ(makeClean(), QString());
     EXPECT_FALSE(QFileInfo::exists(build.path()));
 

@@ -189,6 +189,7 @@ TEST_F(StartupTest, SecondInstanceRefusedUnlessAllowed)
         {"-1", "KV-MSG: INSTANZ HINWEIS", vbNo, false},
     };
     for (const Case& f : cases) {
+        releaseInstanceLock(); // each case a start of its own: the answer of the one before is gone
         QString ini = QStringLiteral("[Wettart]\nLand-Kennzeichen=DE\nLandname=Deutschland\nAnzahl Spiele=13\n");
         if (f.sWert)
             ini += QStringLiteral("[ALLGEMEIN]\nMehrere Instanzen zulassen=") + QString::fromLatin1(f.sWert) + QStringLiteral("\n");

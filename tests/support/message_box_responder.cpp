@@ -42,9 +42,9 @@ MessageBoxResponder::~MessageBoxResponder()
             ADD_FAILURE() << "expected message box did not appear: " << e.match.toStdString();
 }
 
-MessageBoxResponder& MessageBoxResponder::expect(const QString& match, int answer, int checkBox)
+MessageBoxResponder& MessageBoxResponder::expect(const QString& match, int answer, int checkBox, std::function<void()> whileShown)
 {
-    expectations_.push_back({match, answer, checkBox});
+    expectations_.push_back({match, answer, checkBox, std::move(whileShown)});
     return *this;
 }
 
@@ -100,6 +100,8 @@ widgets::MessageAnswer MessageBoxResponder::respond(const widgets::MessageReques
             box.expected = true;
             answer.button = e.answer;
             answer.checkBox = e.checkBox;
+            if (e.whileShown)
+                e.whileShown();
             break;
         }
     }

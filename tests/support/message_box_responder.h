@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace kvtest {
@@ -29,9 +30,11 @@ public:
     MessageBoxResponder& operator=(const MessageBoxResponder&) = delete;
 
     // The next box whose key equals `match` or whose text or title contains it (an empty
-    // match takes any box) gets `answer` and the check-box state. Expectations are used in
-    // the order they were given, each once.
-    MessageBoxResponder& expect(const QString& match, int answer = vbOK, int checkBox = 0);
+    // match takes any box) gets `answer` and the check-box state; `whileShown` runs first, as
+    // if while the box is on the screen. Expectations are used in the order they were given,
+    // each once.
+    MessageBoxResponder& expect(const QString& match, int answer = vbOK, int checkBox = 0,
+                                std::function<void()> whileShown = {});
     // Any box that no expectation takes gets `answer` instead of failing the test.
     MessageBoxResponder& allowAny(int answer = vbOK);
     // Unused expectations do not fail the test.
@@ -51,6 +54,7 @@ private:
         QString match;
         int answer;
         int checkBox;
+        std::function<void()> whileShown;
         bool used = false;
     };
     std::vector<Expectation> expectations_;

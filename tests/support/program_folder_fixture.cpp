@@ -49,6 +49,25 @@ TempProgramFolder::TempProgramFolder(bool withShippedData)
 
 void TempProgramFolder::installLibrarySamples() const
 {
+    kvtest::installLibrarySamples(path());
+}
+
+namespace {
+
+// Writes bytes as they are into `target`, with the folders it needs.
+void writeBytes(const QString& target, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
+    f.write(bytes);
+}
+
+} // namespace
+
+void installLibrarySamples(const QString& root)
+{
+    const auto writeFile = [&root](const QString& relative, const QByteArray& bytes) { writeBytes(root + QLatin1Char('/') + relative, bytes); };
     // The random sample checks draw S<r>-<nn>-<mm> with nn + mm in 8..14 and P.. in 1..7.
     for (const char art : {'S', 'P'})
         for (int r = 2; r <= 4; ++r)
@@ -94,11 +113,7 @@ QString TempProgramFolder::file(const QString& relative) const
 
 void TempProgramFolder::writeFile(const QString& relative, const QByteArray& bytes) const
 {
-    const QString target = file(relative);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile f(target);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << target.toStdString();
-    f.write(bytes);
+    writeBytes(file(relative), bytes);
     platform::profileClearCache();
 }
 

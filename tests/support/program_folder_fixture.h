@@ -36,6 +36,9 @@ private:
     bool hadEnv_ = false;
 };
 
+// Writes the sample files of installLibrarySamples into the program folder `root`.
+void installLibrarySamples(const QString& root);
+
 // Copies a folder tree; returns false on the first failure.
 bool copyFolder(const QString& from, const QString& to);
 
