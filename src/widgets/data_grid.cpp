@@ -324,10 +324,10 @@ DataGrid::DataGrid(QWidget* parent)
             emit currentCellChanged(i.row() + 1, key(i));
     });
     // The grid loses the focus when it goes to a widget outside it (its search row and cell
-    // editors belong to it).
+    // editors belong to it); not while a refused value it was leaving is told, which it gets back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) && now && !inside(now))
+        if (inside(old) && now && !inside(now) && !refusalPending_)
             emit focusLost();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {

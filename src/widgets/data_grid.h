@@ -360,7 +360,8 @@ signals:
     void headerClicked(int column);                   // after the sort of header-click sorting
     void searchTyped(int column, const QString& text); // after the type-ahead step
     void filterTextChanged(int column, const QString& text); // after the search-row step
-    // The focus went to a widget outside the grid (its search row and cell editors count as the grid).
+    // The focus went to a widget outside the grid (its search row and cell editors count as the
+    // grid), other than while a refused value is told, after which its editor has it again.
     void focusLost();
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/desktop_user.h"
+#include "support/edit_endings.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/shown_box_responder.h"
@@ -1368,12 +1369,7 @@ TEST_F(SyndicateWindows, ClosingAfterAFinishedWeekWithoutShares)
 
 namespace {
 
-// A click as the window system brings it: the focus moves to what takes it before the press.
-void personClicks(QWidget* w, QPoint at = QPoint(-1, -1))
-{
-    kvtest::DesktopUser::click(w, Qt::LeftButton, at);
-    kvtest::processEvents();
-}
+using kvtest::personClicks;
 
 void personClicksCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
 {
@@ -1493,8 +1489,6 @@ TEST_F(SyndicateWindows, ARefusedValueIsToldOnceAndStaysHoweverItsEditEnds)
         const QPointer<SyndicateTableWindow> w = k.open();
         widgets::DataGrid* g = w->grid();
         const int row = k.row > 0 ? k.row : g->gridRowCount();
-        const int rows = g->gridRowCount();
-        const QString before = g->cellText(row, k.key);
         const QString typed = QString::fromUtf8(k.typed);
         std::map<QString, QByteArray> files;
         for (const char* f : {"Buchungen.txt", "Einzahlungen.txt", "Mitspieler.txt", "Tipp-Daten.txt", "VA-Daten.txt"})
@@ -1510,56 +1504,7 @@ TEST_F(SyndicateWindows, ARefusedValueIsToldOnceAndStaysHoweverItsEditEnds)
         else
             kvtest::typeKeys(e, typed);
         ASSERT_EQ(e->text(), typed);
-        // The ways: keys, another cell, every control the window offers a click, its closing.
-        struct EditEnd {
-            QString what;
-            QWidget* aim; // a control clicked, taken where a person sees it at its turn
-            std::function<void()> act;
-        };
-        std::vector<EditEnd> ways = {
-            {QStringLiteral("Tab"), nullptr, [g] { kvtest::pressKey(shownEditor(g), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }},
-            {QStringLiteral("Enter"), nullptr,
-             [g] { kvtest::pressKey(shownEditor(g), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }},
-            {QStringLiteral("another cell"), nullptr, [g, row] { personClicksCell(g, row, g->columnKey(3)); }},
-        };
-        for (QWidget* control : w->findChildren<QWidget*>()) {
-            const bool clickable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control)
-                                   || (qobject_cast<QLineEdit*>(control) && !g->viewport()->isAncestorOf(control));
-            auto* otherGrid = qobject_cast<widgets::DataGrid*>(control);
-            if (otherGrid == g)
-                otherGrid = nullptr;
-            QWidget* aim = otherGrid ? otherGrid->viewport() : control;
-            if ((clickable || otherGrid) && control->isEnabled())
-                ways.push_back({control->objectName() + QLatin1Char(' ') + QLatin1String(control->metaObject()->className()), aim,
-                                [aim] { personClicks(aim); }});
-        }
-        ways.push_back({QStringLiteral("title bar"), nullptr, [&w] { w->close(); }});
-        for (const auto& [way, aim, act] : ways) {
-            // A search field of a column scrolled away takes no click.
-            if (aim) {
-                QWidget* hit = aim->isVisible() ? w->childAt(aim->mapTo(w.data(), aim->rect().center())) : nullptr;
-                if (!hit || (hit != aim && !aim->isAncestorOf(hit)))
-                    continue;
-            }
-            SCOPED_TRACE(way.toStdString());
-            {
-                kvtest::MessageBoxResponder boxes;
-                boxes.expect(QString::fromUtf8(k.told));
-                act();
-                for (int i = 0; i < 3; ++i)
-                    kvtest::processEvents();
-                EXPECT_EQ(boxes.count(), 1);
-            }
-            ASSERT_TRUE(w && w->isVisible());
-            EXPECT_EQ(g->cellText(row, k.key), before);
-            EXPECT_EQ(g->gridRowCount(), rows);
-            EXPECT_EQ(g->currentRowNumber(), row);
-            EXPECT_EQ(g->currentColumnKey(), k.key);
-            QLineEdit* open = shownEditor(g);
-            ASSERT_NE(open, nullptr);
-            EXPECT_EQ(open->text(), typed);
-            EXPECT_TRUE(open->hasFocus());
-        }
+        kvtest::expectRefusedHoweverTheEditEnds(w, g, row, k.key, typed, QString::fromUtf8(k.told), row, g->columnKey(3));
         for (const auto& [name, bytes] : files)
             EXPECT_EQ(folder.readFile(table(name.toLatin1().constData())), bytes) << name.toStdString();
         leaveEditor(g);

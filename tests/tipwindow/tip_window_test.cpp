@@ -18,6 +18,7 @@
 #include "shell/window_registry.h"
 #include "support/filter_controls.h"
 #include "support/clock_random.h"
+#include "support/edit_endings.h"
 #include "support/message_box_responder.h"
 #include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
@@ -847,4 +848,26 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     EXPECT_FALSE(w->frameSpielplan()->isHidden());
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(g_ZK_sSimErgebnis[2], QStringLiteral("09-1\tSUM\t1\t36"));
+}
+
+// The results of the tip window's fixture grid end their entries through the one check of every
+// grid: a sign longer than its field is told once and stays in its cell however the entry ends
+// (keys, another cell, any control of the window, its closing), and the window stays open.
+TEST_F(TipWindowTest, ARefusedResultSignIsToldOnceAndStaysHoweverItsEntryEnds)
+{
+    frm3TippErstellung* w = createdNineRowTip(QStringLiteral("2026-11 ZEICHEN"));
+    ASSERT_NE(w, nullptr);
+    widgets::DataGrid* g = panels::gridSpielplan(*w->fixtureGrid());
+    kvtest::personClicks(g->viewport(), kvtest::cellCentre(g, 3, tipwindow::columns::kTotoKZ));
+    if (!qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())))
+        kvtest::pressKey(g, Qt::Key_F2);
+    QLineEdit* e = qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex()));
+    ASSERT_NE(e, nullptr);
+    e->selectAll();
+    kvtest::typeKeys(e, QStringLiteral("12"));
+    kvtest::expectRefusedHoweverTheEditEnds(w, g, 3, tipwindow::columns::kTotoKZ, QStringLiteral("12"),
+                                            QStringLiteral("das Feld fasst höchstens 1 Zeichen"), 5, tipwindow::columns::kTotoKZ);
+    EXPECT_EQ(g_SPIELPLAN_sTotoKZ[3], QString());
+    kvtest::pressKey(qobject_cast<QLineEdit*>(g->indexWidget(g->currentIndex())), Qt::Key_Escape);
+    kvtest::processEvents();
 }
