@@ -674,6 +674,43 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
     return QTableView::eventFilter(watched, event);
 }
 
+namespace {
+
+// A week after the last week of its row's year (or a year whose weeks end before its row's
+// week): the year concerned, 0 when the week fits; `weekText` gets that week as stored.
+int weekBeyondYear(const DataGridModel& model, int row, int column, const QString& value, QString* weekText)
+{
+    const auto kindOf = [&model](int c) { return model.columns[std::size_t(c - 1)].kind; };
+    const auto number = [&model, row](int c) { return model.rowCells(row)[std::size_t(c)].text.trimmed().toInt(); };
+    const auto yearColumnOf = [&](int week) {
+        for (int c = week - 1; c >= 1; --c)
+            if (kindOf(c) == ColumnKind::Year)
+                return c;
+        return 0;
+    };
+    const int columns = int(model.columns.size());
+    if (row < 1 || row > model.rowCount() || column < 1 || column > columns)
+        return 0;
+    int year = 0, week = 0;
+    if (kindOf(column) == ColumnKind::Week) {
+        const int c = yearColumnOf(column);
+        year = c ? number(c) : 0;
+        week = value.toInt();
+    } else if (kindOf(column) == ColumnKind::Year) {
+        year = value.toInt();
+        for (int c = column + 1; c <= columns && !week; ++c)
+            if (kindOf(c) == ColumnKind::Week && yearColumnOf(c) == column)
+                week = number(c);
+    }
+    if (year < 1000 || week <= weeksOfYear(year))
+        return 0;
+    if (weekText)
+        *weekText = QStringLiteral("%1").arg(week, 2, 10, QLatin1Char('0'));
+    return year;
+}
+
+} // namespace
+
 std::optional<DataGrid::Refusal> DataGrid::refusalOf(const QLineEdit* line) const
 {
     const int row = line->property("kvCellRow").toInt(), column = line->property("kvCellColumn").toInt();
@@ -692,9 +729,11 @@ std::optional<DataGrid::Refusal> DataGrid::refusalOf(const QLineEdit* line) cons
             return Refusal{why, value, 0, QString()};
         }
         value = *stored;
+        // Told with the row's week also where the year was typed.
+        QString week;
         if (inGrid)
-            if (const int year = yearTooShort(row, column, value))
-                return Refusal{CellRefusal::WeekOfYear, value, year, QString()};
+            if (const int year = weekBeyondYear(*model_, row, column, value, &week))
+                return Refusal{CellRefusal::WeekOfYear, week, year, QString()};
     }
     if (cellRule_ && inGrid)
         if (const std::optional<CellRuleRefusal> refused = cellRule_(row, columnKey(column), value))
@@ -816,32 +855,9 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
     });
 }
 
-// A week after the last week of its row's year (or a year whose weeks end before its row's
-// week): the year concerned, 0 when the week fits.
 int DataGrid::yearTooShort(int row, int column, const QString& value) const
 {
-    const auto kindOf = [this](int c) { return model_->columns[std::size_t(c - 1)].kind; };
-    const auto number = [this, row](int c) { return model_->rowCells(row)[std::size_t(c)].text.trimmed().toInt(); };
-    const auto yearColumnOf = [&](int week) {
-        for (int c = week - 1; c >= 1; --c)
-            if (kindOf(c) == ColumnKind::Year)
-                return c;
-        return 0;
-    };
-    if (row < 1 || row > gridRowCount())
-        return 0;
-    int year = 0, week = 0;
-    if (kindOf(column) == ColumnKind::Week) {
-        const int c = yearColumnOf(column);
-        year = c ? number(c) : 0;
-        week = value.toInt();
-    } else if (kindOf(column) == ColumnKind::Year) {
-        year = value.toInt();
-        for (int c = column + 1; c <= gridColumnCount() && !week; ++c)
-            if (kindOf(c) == ColumnKind::Week && yearColumnOf(c) == column)
-                week = number(c);
-    }
-    return year >= 1000 && week > weeksOfYear(year) ? year : 0;
+    return weekBeyondYear(*model_, row, column, value, nullptr);
 }
 
 void DataGrid::commitData(QWidget* editor)

@@ -1820,6 +1820,13 @@ TEST_F(FixtureWindowPanelsTest, ARefusedEntryIsToldOnceAndStaysHoweverItEnds)
         personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpieldatum));
         return k;
     };
+    const auto kickOffTimes = [&w] {
+        widgets::DataGrid* k = gridAnpfiffzeiten(w);
+        personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpielzeit));
+        if (!openEditor(k))
+            personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpielzeit));
+        return k;
+    };
     const auto results = [&w] {
         widgets::DataGrid* r = gridErgebnisse(w);
         personClicks(r->viewport(), cellCentre(r, 3, fixturewindow::columns::kTorErg));
@@ -1841,6 +1848,7 @@ TEST_F(FixtureWindowPanelsTest, ARefusedEntryIsToldOnceAndStaysHoweverItEnds)
         const char* told;
     } cases[] = {
         {"kick-off date", kickOffs, fixturewindow::columns::kSpieldatum, "31.02.2019", "Spiel 3: '31.02.2019' ist kein gültiges Datum."},
+        {"kick-off time", kickOffTimes, fixturewindow::columns::kSpielzeit, "25:70", "Spiel 3: '25:70' ist keine gültige Uhrzeit."},
         {"result", results, fixturewindow::columns::kTorErg, "1500000", "Das Ergebnis \"1500000\" ist ungültig."},
         {"quote", odds, fixturewindow::columns::kQUO1, "1,234", "kein gültiger Wert"},
     };

@@ -1398,18 +1398,7 @@ void personClicksCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& k
     personClicks(g->viewport(), kvtest::cellCentre(g, row, key));
 }
 
-// Keys typed at the speed given: all queued at once, or one each pass of the event loop, each
-// to the widget with the keyboard focus when its turn comes.
-void typeAtSpeed(const QString& keys, bool atOnce)
-{
-    if (atOnce) {
-        kvtest::typeAllAtOnce(keys);
-        return;
-    }
-    const kvtest::WindowSystemTypist typist(keys);
-    kvtest::waitUntil([&typist] { return typist.done(); });
-    kvtest::processEvents();
-}
+using kvtest::typeAtSpeed;
 
 // The draw line of week 2 of 2021.
 const char* const kDrawLine = "2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n";
@@ -1534,6 +1523,50 @@ TEST_F(SyndicateWindows, ARefusedValueIsToldOnceAndStaysHoweverItsEditEnds)
         boxes.allowAny(vbNo);
         delete w.data();
     }
+}
+
+// "2027" and "53" typed into a new draw line, the week first or the year, at any speed: the week
+// that year does not have is told once however the entry ends, "Schließen" and the title bar
+// included, whose closing stops before its question; the line keeps what it held and the file
+// is not written.
+TEST_F(SyndicateWindows, AYearWithoutTheTypedWeekStopsTheClosingOfANewDrawLine)
+{
+    namespace c = syndicate::columns;
+    const struct {
+        const char* what;
+        const char* typed;          // after "Hinzufügen", into the year the new line offers
+        widgets::ColumnKey clicked; // then clicked and typed into: the editor left open
+        const char* then;
+    } cases[] = {
+        {"the week typed last", "2027\t53", c::kVA_Woche, "53"},
+        {"the year typed last", "2026\t53\t", c::kVA_Jahr, "2027"},
+    };
+    for (const bool atOnce : {true, false})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (atOnce ? ", all keys at once" : ", a key each pass"));
+            folder.writeText(table("VA-Daten.txt"), QString::fromLatin1(kDrawLine));
+            const QByteArray before = folder.readFile(table("VA-Daten.txt"));
+            const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGVADaten>();
+            widgets::DataGrid* g = w->grid();
+            personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+            const int row = g->gridRowCount();
+            {
+                kvtest::MessageBoxResponder boxes; // not a word while typing
+                typeAtSpeed(QString::fromUtf8(k.typed), atOnce);
+                if (k.clicked == c::kVA_Jahr) {
+                    personClicksCell(g, row, k.clicked);
+                    typeAtSpeed(QString::fromUtf8(k.then), atOnce);
+                }
+            }
+            kvtest::expectRefusedHoweverTheEditEnds(w, g, row, k.clicked, QString::fromUtf8(k.then),
+                                                    QStringLiteral("Das Jahr 2027 hat nur 52 Wochen: die Woche 53 gibt es darin nicht"), row,
+                                                    c::k1_Rang);
+            EXPECT_EQ(folder.readFile(table("VA-Daten.txt")), before);
+            leaveEditor(g);
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            delete w.data();
+        }
 }
 
 // Keys typed after "Hinzufügen" go into the new row's first cell, wherever the keyboard was

@@ -273,6 +273,7 @@ TEST(DataGridCellKinds, IncompleteValuesAndWeeksBeyondTheYearAreRefusedWithAWord
         if (step.refused) {
             EXPECT_EQ(log.seen[0].why, widgets::CellRefusal::WeekOfYear);
             EXPECT_EQ(log.seen[0].limit, 2025);
+            EXPECT_EQ(log.seen[0].text, QStringLiteral("53")); // the week, also where the year was typed
         }
     }
 }
