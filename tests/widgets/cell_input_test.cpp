@@ -43,6 +43,9 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
     kvtest::showWindow(&grid);
     grid.setColumnInput(testgrid::kMaske, "00-0; ", 4);
     grid.setColumnInput(testgrid::kKurz, QString(), 2);
+    // What the grid tells, in place of the program's message.
+    QStringList told;
+    widgets::setCellRefusalHandler([&told](QWidget*, widgets::CellRefusal, const QString& text, int, const QString&) { told << text; });
     struct Case {
         widgets::ColumnKey key;
         QString typed, cell;
@@ -51,6 +54,8 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
              Case{testgrid::kMaske, "12345", "12-3"}, Case{testgrid::kKurz, "ab", "ab"},
              Case{testgrid::kKurz, "abc", "ab"}}) // longer than the field: refused, not cut
         EXPECT_EQ(typeIntoCell(grid, c.key, c.typed), c.cell) << c.key.text().toStdString() << ' ' << c.typed.toStdString();
+    EXPECT_EQ(told, QStringList{QStringLiteral("abc")}) << told.join(u'|').toStdString();
+    widgets::setCellRefusalHandler({});
     grid.setColumnInput(testgrid::kMaske, QString(), 0);
     grid.setColumnInput(testgrid::kKurz, QString(), 0);
     EXPECT_EQ(typeIntoCell(grid, testgrid::kMaske, "1x"), "1x");
