@@ -13,7 +13,7 @@ namespace core {
 namespace {
 
 // What a grid cell refused and why, in the program's words.
-void tellCellRefusal(QWidget* grid, widgets::CellRefusal why, const QString& text, int limit)
+void tellCellRefusal(QWidget* grid, widgets::CellRefusal why, const QString& text, int limit, const QString& title)
 {
     QString prompt;
     switch (why) {
@@ -38,6 +38,20 @@ void tellCellRefusal(QWidget* grid, widgets::CellRefusal why, const QString& tex
                                 "Bitte korrigieren oder mit Esc verwerfen.")
                      .arg(text);
         break;
+    case widgets::CellRefusal::TooLong:
+        prompt = QStringLiteral("Die Eingabe ist %1 Zeichen lang, das Feld fasst höchstens %2 Zeichen.\r\n"
+                                "Bitte kürzen oder mit Esc verwerfen.")
+                     .arg(text.size())
+                     .arg(limit);
+        break;
+    case widgets::CellRefusal::NoValue:
+        prompt = QStringLiteral("Die Eingabe \"%1\" ist kein gültiger Wert für dieses Feld.\r\n"
+                                "Bitte korrigieren oder mit Esc verwerfen.")
+                     .arg(text.left(60));
+        break;
+    case widgets::CellRefusal::Rule:
+        prompt = text;
+        break;
     case widgets::CellRefusal::WeekOfYear:
         prompt = QStringLiteral("Das Jahr %1 hat nur %2 Wochen: die Woche %3 gibt es darin nicht.\r\n"
                                 "Bitte Jahr und Woche prüfen.")
@@ -46,7 +60,8 @@ void tellCellRefusal(QWidget* grid, widgets::CellRefusal why, const QString& tex
                      .arg(text);
         break;
     }
-    yvMsgBoxText(prompt, vbOKOnly | vbExclamation, grid && grid->window() ? grid->window()->windowTitle() : QString());
+    const QString windowTitle = grid && grid->window() ? grid->window()->windowTitle() : QString();
+    yvMsgBoxText(prompt, vbOKOnly | vbExclamation, title.isEmpty() ? windowTitle : title);
 }
 
 } // namespace

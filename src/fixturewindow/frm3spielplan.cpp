@@ -349,7 +349,8 @@ void frm3SpielPlan::done(int result)
 
 void frm3SpielPlan::reject()
 {
-    if (lifeCycle_->mayClose())
+    // A value a cell refuses stays in it, and the window with it.
+    if (widgets::endCellEdits(this) && lifeCycle_->mayClose())
         QDialog::reject();
 }
 

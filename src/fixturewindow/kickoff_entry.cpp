@@ -2,7 +2,6 @@
 
 #include "fixturewindow/entry_delegate.h"
 
-#include "core/message_box.h"
 #include "fixtures/fixture_list.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
@@ -44,8 +43,28 @@ KickOffRefusal kickOffRefusal(int game, const widgets::ColumnKey& key, const QSt
     return {};
 }
 
+namespace {
+
+// What an entry holds: a date of dots only or the time 00:00 count as nothing typed.
+QString enteredKickOff(const widgets::ColumnKey& key, const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if ((key == kDate && QString(t).remove(u'.').trimmed().isEmpty()) || (key == kTime && t == u"00:00"))
+        return QString();
+    return typed;
+}
+
+} // namespace
+
 KickOffEntry::KickOffEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
 {
+    // A date or time the list cannot use is refused however its entry ends, and stays in its cell.
+    grid_->setCellRule([](int row, const widgets::ColumnKey& key, const QString& value) -> std::optional<widgets::CellRuleRefusal> {
+        const KickOffRefusal refusal = kickOffRefusal(row, key, enteredKickOff(key, value));
+        if (refusal.text.isEmpty())
+            return std::nullopt;
+        return widgets::CellRuleRefusal{refusal.text, refusal.title};
+    });
     // The row is prefilled before its editor opens; Enter ends an entry like Tab.
     delegate_ = new EntryDelegate(
         grid_,
@@ -154,18 +173,8 @@ void KickOffEntry::tab(QLineEdit* editor, bool backwards)
 {
     const int r = grid_->currentRowNumber();
     const int c = kickOffColumn(grid_->currentColumnKey());
-    QString t = editor->text().trimmed();
-    // The empty masks count as nothing typed.
-    if ((c == 1 && QString(t).remove(u'.').trimmed().isEmpty()) || (c == 3 && t == u"00:00"))
-        editor->setText(QString());
-    if (const KickOffRefusal refusal = kickOffRefusal(r, kickOffKey(c), editor->text()); !refusal.text.isEmpty()) {
-        // The cell keeps what it held; the editor is closed before the box takes the focus.
-        editor->setText(grid_->cellText(r, kickOffKey(c)));
-        delegate_->finish(editor);
-        yvMsgBoxText(refusal.text, vbOKOnly | vbExclamation, refusal.title);
-        goToCell(r, c);
-        return;
-    }
+    // A value the list cannot use was refused by the grid's rule before this key came here.
+    editor->setText(enteredKickOff(kickOffKey(c), editor->text()));
     delegate_->finish(editor);
     if (backwards) {
         if (r == 1 && c == 1) {

@@ -54,18 +54,6 @@ fixtures::GameTexts* matchArray(const widgets::ColumnKey& key)
     return nullptr;
 }
 
-// The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when
-// the text is no result (the colouring's "no result" row names this case, not a text shown).
-QString signOfResult(const QString& result)
-{
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
-    const auto m = re.match(result);
-    if (!m.hasMatch())
-        return QString();
-    const int h = m.captured(1).toInt(), a = m.captured(2).toInt();
-    return h > a ? QStringLiteral("1") : h < a ? QStringLiteral("2") : predictions::symbol(0);
-}
-
 QPushButton* headButton(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -466,7 +454,6 @@ void MatchGridsPanel::resultEdited(int row, const widgets::ColumnKey& key)
     if (filling_ || row < 1 || row > predictions::games())
         return;
     QString typed = gridErgebnisse_->cellText(row, key).trimmed().toUpper();
-    const QString title = QStringLiteral("Ergebnis von Spiel ") + QString::number(row);
     // The two goal rows of DE15 hold the number of goals as a digit, never the draw symbol.
     const bool goalRow = g_WETTART_sWettartKZ == u"DE15" && row > g_WETTART_iAnzHauptspiele;
     const auto restore = [this, row] {
@@ -475,27 +462,21 @@ void MatchGridsPanel::resultEdited(int row, const widgets::ColumnKey& key)
         gridErgebnisse_->setCellText(row, columns::kTotoKZ, g_SPIELPLAN_sTotoKZ[row]);
         filling_ = false;
     };
+    // A typed entry was checked as its edit ended; a cell written otherwise is checked here.
+    if (const std::optional<widgets::CellRuleRefusal> refused = resultRefusal(row, key, typed)) {
+        yvMsgBoxText(refused->text, vbOKOnly | vbExclamation, refused->title);
+        restore();
+        return;
+    }
     evaluation::ResultColumn column = evaluation::ResultColumn::TorErg;
     if (key == columns::kTorErg) {
         typed.remove(u' ');
         if (typed == u":")
             typed.clear();
-        if (!typed.isEmpty() && signOfResult(typed).isEmpty()) {
-            yvMsgBoxText(QStringLiteral("Das Ergebnis \"") + typed + QStringLiteral("\" ist ungültig.\r\nBitte als Heimtore:Gasttore eingeben, z.B. 2:1."),
-                         vbOKOnly | vbExclamation, title);
-            restore();
-            return;
-        }
     } else {
         column = evaluation::ResultColumn::TotoKZ;
-        if (typed == u"0" || typed == u"X" || typed == u"N") {
+        if (typed == u"0" || typed == u"X" || typed == u"N")
             typed = goalRow ? QStringLiteral("0") : predictions::symbol(0);
-        } else if (!typed.isEmpty() && typed != u"1" && typed != u"2") {
-            yvMsgBoxText(QStringLiteral("Als Tippzeichen sind nur 1, ") + predictions::symbol(0) + QStringLiteral(" und 2 möglich."),
-                         vbOKOnly | vbExclamation, title);
-            restore();
-            return;
-        }
     }
     // The rules of the results (goal rows, handicap check) store the row, or both goal rows.
     evaluation::ResultCells cells = evaluation::resultCellsFromFixtureList();

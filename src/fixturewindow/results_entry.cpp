@@ -3,12 +3,14 @@
 #include "fixturewindow/entry_delegate.h"
 
 #include "core/bettype_values.h"
+#include "predictions/prediction_tables.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 namespace fixturewindow {
 namespace {
@@ -17,8 +19,37 @@ const widgets::ColumnKey& kResultSign = columns::kTotoKZ;
 int resultColumn(const widgets::ColumnKey& key) { return key == kResultGoals ? 1 : key == kResultSign ? 2 : 0; }
 } // namespace
 
+QString signOfResult(const QString& result)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
+    const auto m = re.match(result);
+    if (!m.hasMatch())
+        return QString();
+    const int h = m.captured(1).toInt(), a = m.captured(2).toInt();
+    return h > a ? QStringLiteral("1") : h < a ? QStringLiteral("2") : predictions::symbol(0);
+}
+
+std::optional<widgets::CellRuleRefusal> resultRefusal(int game, const widgets::ColumnKey& key, const QString& typed)
+{
+    QString t = typed.trimmed().toUpper();
+    const QString title = QStringLiteral("Ergebnis von Spiel ") + QString::number(game);
+    if (key == kResultGoals) {
+        t.remove(u' ');
+        if (t.isEmpty() || t == u":" || !signOfResult(t).isEmpty())
+            return std::nullopt;
+        return widgets::CellRuleRefusal{
+            QStringLiteral("Das Ergebnis \"") + t + QStringLiteral("\" ist ungültig.\r\nBitte als Heimtore:Gasttore eingeben, z.B. 2:1."), title};
+    }
+    if (key == kResultSign && !t.isEmpty() && t != u"0" && t != u"X" && t != u"N" && t != u"1" && t != u"2")
+        return widgets::CellRuleRefusal{QStringLiteral("Als Tippzeichen sind nur 1, ") + predictions::symbol(0) + QStringLiteral(" und 2 möglich."),
+                                        title};
+    return std::nullopt;
+}
+
 ResultsEntry::ResultsEntry(widgets::DataGrid* grid) : QObject(grid), grid_(grid)
 {
+    // A result or sign the list cannot use is refused however its entry ends, and stays in its cell.
+    grid_->setCellRule([](int row, const widgets::ColumnKey& key, const QString& value) { return resultRefusal(row, key, value); });
     delegate_ = new EntryDelegate(
         grid_, [this](int row, int) { return !isCancelled(row); },
         [this](QLineEdit* editor, const QKeyEvent& k) { return handleKey(editor, k.key(), k.modifiers(), k.text()); });

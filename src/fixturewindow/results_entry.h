@@ -4,8 +4,11 @@
 // cancellation rule, Tab and Shift+Tab over the games that are not cancelled and Enter down
 // the same column.
 #include "fixturewindow/handicap_rules.h"
+#include "widgets/data_grid.h"
 
 #include <QObject>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -16,6 +19,14 @@ class DataGrid;
 namespace fixturewindow {
 
 class EntryDelegate;
+
+// Why the goal result or sign typed for game `game` is refused (the box's text and title),
+// nothing when the list takes it: a result is home goals, ":" and away goals, a sign 1, 2 or
+// the draw ("0", "X", "N"); empty takes a result or sign back.
+std::optional<widgets::CellRuleRefusal> resultRefusal(int game, const widgets::ColumnKey& key, const QString& typed);
+// The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when the
+// text is no result.
+QString signOfResult(const QString& result);
 
 class ResultsEntry : public QObject {
     Q_OBJECT

@@ -140,7 +140,7 @@ void frm3TGBuchungen::addRow()
         loadBookings();
     }
     const QDateTime now = platform::now();
-    const int row = beginNewRow(g_TG_sAktJahr);
+    const int row = beginNewRow();
     setGridRow(grid_, Table::Bookings, row,
                {g_TG_sAktJahr, g_TG_sAktWoche, code_, QString(), QStringLiteral("13DW"), QStringLiteral("12"), QString(),
                 QStringLiteral("E-MAIL"), now.date().toString(QStringLiteral("dd.MM.yyyy")),
@@ -261,7 +261,8 @@ void frm3TGBuchungen::runCheck()
 
 void frm3TGBuchungen::deleteAll()
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     if (yvMsgBoxText(QStringLiteral("Sollen alle Anteile gelöscht werden"), vbYesNo | vbDefaultButton2, QStringLiteral("Löschung")) != vbYes)
         return;
     grid_->clearRows();
@@ -272,7 +273,8 @@ void frm3TGBuchungen::deleteAll()
 
 void frm3TGBuchungen::standingOrder()
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     const int n = operations_->count().toInt();
     if (code_.isEmpty() || n <= 0) {
         yvMsgBoxText(QStringLiteral("Bitte zuerst unter 'Mitspieler' einen Mitspieler wählen und die Anzahl der Tipps eingeben."),
@@ -287,7 +289,8 @@ void frm3TGBuchungen::standingOrder()
 
 void frm3TGBuchungen::jackpotReturn()
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     if (!code_.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Geht nur wenn alle Spieler ausgewählt sind"),
                      vbOKOnly, QStringLiteral("TG Buchungen"));
@@ -307,7 +310,8 @@ void frm3TGBuchungen::jackpotReturn()
 
 void frm3TGBuchungen::leaderTopUp()
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     if (!filter_->chosenText().startsWith(QLatin1String("_Marvento"))) {
         yvMsgBoxText(QStringLiteral("Geht nur bei Marvento"), vbOKOnly, QStringLiteral("TG Buchungen"));
         return;
@@ -323,7 +327,8 @@ void frm3TGBuchungen::leaderTopUp()
 
 void frm3TGBuchungen::merge()
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     // The merge works on the table file: the window's changes go there first.
     if (changed_ && !saveTable())
         return;

@@ -34,7 +34,8 @@ frm3TGEinzahlungen::frm3TGEinzahlungen(QWidget* parent)
         loadTable();
     });
     connect(filter_, &MemberFilterPanel::saveClicked, this, [this] {
-        storePendingEdit();
+        if (!storePendingEdit())
+        return;
         if (yvMsgBoxText(QStringLiteral("Änderungen speichern"), vbYesNoCancel, QStringLiteral("Änderungen speichern")) == vbYes &&
             saveTable())
             loadTable();
@@ -81,8 +82,7 @@ void frm3TGEinzahlungen::addRow()
 {
     if (heldBack_.isEmpty() && !changed_)
         loadTable();
-    const QString today = platform::today().toString(QStringLiteral("dd.MM.yyyy"));
-    const int row = beginNewRow(today);
+    const int row = beginNewRow();
     setGridRow(grid_, Table::Payments, row,
                {platform::today().toString(QStringLiteral("dd.MM.yyyy")), code_, QStringLiteral("Überweisung KRB"),
                 QStringLiteral("100,00"), QStringLiteral("0,00")});

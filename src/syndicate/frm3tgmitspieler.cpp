@@ -28,10 +28,17 @@ void frm3TGMitspieler::loadTable()
 
 bool frm3TGMitspieler::saveTable()
 {
+    const auto rows = gridRows(grid_, Table::Members);
+    // Saved unchanged, the file keeps its bytes.
+    if (const TableFile f = readTable(g_TG_sDateiMitspieler, Table::Members); f.exists && f.ok && loadMembers(f).rows == rows)
+        return true;
     QString error;
-    const auto lines = memberLines(gridRows(grid_, Table::Members), &error);
+    int badRow = 0;
+    const auto lines = memberLines(rows, &error, &badRow);
     if (!lines) {
         yvMsgBoxText(error, vbOKOnly | vbExclamation, QStringLiteral("TG-Mitspieler"));
+        grid_->setCurrentCell(badRow, grid_->columnKey(1));
+        grid_->setFocus();
         return false;
     }
     if (!writeTableOrTell(g_TG_sDateiMitspieler, *lines, QStringLiteral("Mitspieler")))
@@ -41,7 +48,7 @@ bool frm3TGMitspieler::saveTable()
 
 void frm3TGMitspieler::addRow()
 {
-    const int row = beginNewRow(QStringLiteral("00000"));
+    const int row = beginNewRow();
     grid_->setCellText(row, syndicate::columns::kKennung, QStringLiteral("00000"));
     grid_->setCellText(row, syndicate::columns::kAnrede, QStringLiteral("Herrn"));
     grid_->setCurrentCell(row, syndicate::columns::kKennung);

@@ -66,7 +66,11 @@ void frm3TGTippdaten::loadTable()
 
 bool frm3TGTippdaten::saveTable()
 {
-    if (!writeTableOrTell(g_TG_sDateiTippDaten, tipDataLines(gridRows(grid_, Table::TipData), {}), QStringLiteral("Tippdaten")))
+    const auto rows = gridRows(grid_, Table::TipData);
+    // Saved unchanged, the file keeps its bytes (the occupancy check writes its counts right-aligned).
+    const TableFile f = readTable(g_TG_sDateiTippDaten, Table::TipData);
+    const bool unchanged = f.exists && f.ok && loadTipData(f, false, g_TG_sAktJahr, g_TG_sAktWoche).rows == rows;
+    if (!unchanged && !writeTableOrTell(g_TG_sDateiTippDaten, tipDataLines(rows, {}), QStringLiteral("Tippdaten")))
         return false;
     // every tip entered here gets its place in the quarter's list of the statements
     completeTipList(g_TG_sDateiListe, g_TG_sDateiTippDaten);
@@ -81,7 +85,7 @@ void frm3TGTippdaten::addRow()
         cells << QStringLiteral("0");
     for (int i = 0; i < 5; ++i)
         cells << QStringLiteral("0,00");
-    const int row = beginNewRow(j.left(4));
+    const int row = beginNewRow();
     setGridRow(grid_, Table::TipData, row, cells);
     grid_->setCurrentCell(row, syndicate::columns::kTG_Name);
 }

@@ -29,9 +29,11 @@ void frm3TGVADaten::loadTable()
 
 bool frm3TGVADaten::saveTable()
 {
-    if (!writeTableOrTell(g_TG_sDateiVADaten, drawDataLines(gridRows(grid_, Table::DrawData)), QStringLiteral("VA-Daten")))
-        return false;
-    return true;
+    const auto rows = gridRows(grid_, Table::DrawData);
+    // Saved unchanged, the file keeps its bytes.
+    if (const TableFile f = readTable(g_TG_sDateiVADaten, Table::DrawData); f.exists && f.ok && loadDrawData(f).rows == rows)
+        return true;
+    return writeTableOrTell(g_TG_sDateiVADaten, drawDataLines(rows), QStringLiteral("VA-Daten"));
 }
 
 void frm3TGVADaten::addRow()
@@ -50,7 +52,7 @@ void frm3TGVADaten::addRow()
     QStringList row = *cells;
     row << d.toString(QStringLiteral("dd.MM.yyyy")) << d.addDays(3).toString(QStringLiteral("dd.MM.yyyy")) << QString()
         << QStringLiteral("0,00") << QStringLiteral("0,00") << QStringLiteral("0,00") << QStringLiteral("0,00");
-    const int r = beginNewRow(row[0]);
+    const int r = beginNewRow();
     setGridRow(grid_, Table::DrawData, r, row);
     grid_->setCurrentCell(r, syndicate::columns::kVA_Jahr);
 }

@@ -90,8 +90,11 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     layout_->addWidget(nav_);
 
     connect(nav_, &NavigationPanel::addClicked, this, [this] {
-        if (editsSettled())
-            addRow();
+        if (!editsSettled())
+            return;
+        addRow();
+        // The new row takes the keyboard in the cell its window made current.
+        grid_->setFocus();
     });
     connect(nav_, &NavigationPanel::abortClicked, this, [this] { discardRowEdit(); });
     connect(nav_, &NavigationPanel::deleteClicked, this, [this] { deleteSelectedRows(); });
@@ -112,6 +115,12 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     grid_->setItemDelegate(new SyndicateCellDelegate(table_, grid_, [this](QWidget* editor, int key, Qt::KeyboardModifiers m, const QString&) {
         return editorKey(editor, key, m);
     }, [this](int row) { rowBeforeEdit(row); }));
+    // The first cell of a row being added begins with a customer number.
+    grid_->setCellRule([this](int row, const widgets::ColumnKey& key, const QString& value) -> std::optional<widgets::CellRuleRefusal> {
+        if (row == newRow_ && key == grid_->columnKey(1) && core::Val(value.left(5)) == 0)
+            return widgets::CellRuleRefusal{QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), QString()};
+        return std::nullopt;
+    });
     connect(grid_, &widgets::DataGrid::headerClicked, this, [this](int column) {
         const widgets::ColumnKey key = grid_->columnKey(column);
         if (inputKind(table_, key) == widgets::ColumnKind::Date)
@@ -207,20 +216,6 @@ void SyndicateTableWindow::cellChanged(int row, const widgets::ColumnKey& key)
 {
     if (row < 1 || row > grid_->gridRowCount())
         return;
-    if (row == newRow_ && key == grid_->columnKey(1) && core::Val(grid_->cellText(row, key).left(5)) == 0) {
-        yvMsgBoxText(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), vbOKOnly | vbExclamation, windowTitle());
-        grid_->setCellText(row, key, newRowFirstCell_);
-        // The cursor stays in the refused cell, also when Tab or Enter was to move it on.
-        refused_ = true;
-        QTimer::singleShot(0, this, [this, row, key] {
-            refused_ = false;
-            if (row > grid_->gridRowCount())
-                return;
-            grid_->setCurrentCell(row, key);
-            grid_->edit(grid_->currentIndex());
-        });
-        return;
-    }
     // A row being added is kept as it is typed, so that rows can be added one after another.
     // An editor closed without a change (leaving the cell) is no change of the row.
     const bool known = row == beforeRow_;
@@ -338,35 +333,19 @@ bool SyndicateTableWindow::editorKey(QWidget* editor, int key, Qt::KeyboardModif
 {
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || (modifiers & ~Qt::KeypadModifier))
         return false;
-    // Enter moves on as Tab does, so a row is typed in one go; a half-typed date stays put.
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput())
-        return true;
-    const int row = grid_->currentRowNumber();
-    const widgets::ColumnKey column = grid_->currentColumnKey();
-    auto* line = qobject_cast<QLineEdit*>(editor);
-    const auto* rule = line ? qobject_cast<const widgets::CellKindValidator*>(line->validator()) : nullptr;
-    const std::optional<QString> value = rule ? rule->storedValue(line->text()) : std::nullopt;
-    static_cast<widgets::KeyedEditorDelegate*>(grid_->itemDelegate())->finish(editor);
-    // A value the grid refused (a week its year does not have) keeps the cursor in its cell.
-    if (refused_ || (value && grid_->cellText(row, column) != *value))
-        return true;
-    QTimer::singleShot(0, this, [this] {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(grid_, &tab);
-        if (grid_->currentIndex().isValid())
-            grid_->edit(grid_->currentIndex());
-    });
+    // Enter moves on as Tab does, at once, so that a row is typed in one go at any speed; a
+    // value the grid refuses is told by the grid and keeps the cursor in its cell.
+    static_cast<widgets::KeyedEditorDelegate*>(grid_->itemDelegate())->finish(editor, QAbstractItemDelegate::EditNextItem);
     return true;
 }
 
-int SyndicateTableWindow::beginNewRow(const QString& firstCell)
+int SyndicateTableWindow::beginNewRow()
 {
     // No "Fehler beim Hinzufügen der neuen Datenzeile", "Fehler beim Löschen der Datenzeile" or
     // "Fehler beim Speichern der Datenzeile": rows live in the grid's own model, where adding, deleting
     // and storing cannot fail; a failed write of the table file is told by its writer.
     keepNewRow();
     newRow_ = grid_->addRow();
-    newRowFirstCell_ = firstCell;
     grid_->setRowLabel(newRow_, QStringLiteral("*"));
     nav_->setAdding();
     return newRow_;
@@ -457,21 +436,13 @@ void SyndicateTableWindow::loadWidths()
             grid_->setColumnWidth(c + offset, w);
 }
 
-bool SyndicateTableWindow::storePendingEdit()
-{
-    // Only the grid's own open editor: the focus may be on the grid itself, which is no editor.
-    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
-        QMetaObject::invokeMethod(grid_, "commitData", Q_ARG(QWidget*, editor));
-        QMetaObject::invokeMethod(grid_, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-    }
-    // Also a refusal of the editor closed when the focus left it (the press of a button).
-    return !grid_->refusalPending() && !refused_;
-}
+bool SyndicateTableWindow::storePendingEdit() { return widgets::endCellEdits(this); }
 
 bool SyndicateTableWindow::changesSettled()
 {
-    storePendingEdit();
+    // A value the cell refuses stays in it, and the window with it.
+    if (!storePendingEdit())
+        return false;
     // The row still open goes with the table: kept when it is written, discarded on No, and
     // still open after Cancel.
     const int open = editRow_ > 0 ? editRow_ : newRow_;
@@ -501,7 +472,8 @@ void SyndicateTableWindow::reject() { closeWithQuestion(); }
 
 void SyndicateTableWindow::makeStatements(const QString& code, bool distribute)
 {
-    storePendingEdit();
+    if (!storePendingEdit())
+        return;
     endRowEdit();
     // The statements read the files: what the grid shows must be on the disk first.
     if (!saveTable())

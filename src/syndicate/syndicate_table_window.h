@@ -70,7 +70,7 @@ protected:
     // where they were written and who was left out, and opens the PDF of a single member.
     void makeStatements(const QString& code, bool distribute);
     // Adds a row for "Hinzufügen"; its first cell must then begin with a customer number.
-    int beginNewRow(const QString& firstCell = QString());
+    int beginNewRow();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Table table_;
@@ -80,7 +80,6 @@ protected:
     QString widthSection_;
     QString title_;
     int newRow_ = 0;
-    QString newRowFirstCell_;
 
 private:
     void cellChanged(int row, const widgets::ColumnKey& key);
@@ -115,7 +114,6 @@ private:
     int beforeRow_ = 0;            // the row of the open cell editor and its cells before it
     QStringList beforeEdit_;
     bool asking_ = false;
-    bool refused_ = false;         // a new row's first cell was just refused
 };
 
 } // namespace syndicate

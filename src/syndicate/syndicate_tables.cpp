@@ -1,6 +1,7 @@
 #include "syndicate/syndicate_tables.h"
 
 #include "core/message_box.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -449,13 +450,23 @@ TableView loadMembers(const TableFile& file)
     return v;
 }
 
-std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error)
+std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error, int* badRow)
 {
     QStringList lines;
     for (size_t i = 0; i < rows.size(); ++i) {
         QStringList f = rows[i];
         while (f.size() < 12)
             f << QString();
+        // A member is known by the customer number his Kennung begins with.
+        if (core::Val(f[0].left(5)) == 0) {
+            if (error)
+                *error = QStringLiteral("Die Zeile %1 hat keine Kundennummer: Bitte zunächst eine Kundennummer eingeben! "
+                                        "Die Mitspieler wurden nicht gespeichert.")
+                             .arg(i + 1);
+            if (badRow)
+                *badRow = int(i) + 1;
+            return std::nullopt;
+        }
         for (int k : {5, 6}) {
             const QString t = f[k].trimmed();
             f[k] = (t.isEmpty() || t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -467,6 +478,8 @@ std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QSt
             if (!c || centsPlain(*c).size() > 10) {
                 if (error)
                     *error = QStringLiteral("Die Zeile %1 enthält keinen gültigen Kontostand. Die Mitspieler wurden nicht gespeichert.").arg(i + 1);
+                if (badRow)
+                    *badRow = int(i) + 1;
                 return std::nullopt;
             }
             f[11] = centsPlain(*c);

@@ -85,7 +85,9 @@ std::optional<QStringList> paymentLines(const std::vector<QStringList>& rows, co
 std::vector<std::pair<QString, QString>> memberChoices(const TableFile& file, bool contractOnly);
 
 TableView loadMembers(const TableFile& file);
-std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error);
+// The member lines, or nothing with `error` and `badRow` naming the first row without a customer
+// number or with no valid balance.
+std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error, int* badRow = nullptr);
 
 TableView loadTipData(const TableFile& file, bool onlyWeek, const QString& year, const QString& week);
 QStringList tipDataLines(const std::vector<QStringList>& rows, const QStringList& heldBack);

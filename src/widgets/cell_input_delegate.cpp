@@ -67,10 +67,38 @@ bool hasControlCharacter(const QString& text)
 
 } // namespace
 
-QValidator::State CellKindValidator::validate(QString& input, int&) const
+namespace {
+
+// The characters a value of the kind is written with. What a cell takes as it is typed: a value
+// shaped wrongly ("60" in a week, a third decimal) stays in the editor and is refused whole when
+// the edit ends, rather than being cut to another value key by key.
+bool writtenWith(ColumnKind kind, const QString& t)
 {
-    if (hasControlCharacter(input) || (maxLength_ > 0 && input.size() > maxLength_))
-        return Invalid;
+    const auto all = [&t](auto allowed) { return std::all_of(t.begin(), t.end(), allowed); };
+    switch (kind) {
+    case ColumnKind::Date:
+        return all([](QChar c) { return c.isDigit() || c == u'.'; });
+    case ColumnKind::Time:
+        return all([](QChar c) { return c.isDigit() || c == u':'; });
+    case ColumnKind::Year:
+    case ColumnKind::Week:
+        return all([](QChar c) { return c.isDigit(); });
+    case ColumnKind::Whole:
+    case ColumnKind::Decimal:
+    case ColumnKind::Amount:
+    case ColumnKind::Money:
+        return all([](QChar c) { return c.isDigit() || c == u'.' || c == u',' || c == u'-' || c == u'%' || c == u' '; });
+    case ColumnKind::Text:
+    case ColumnKind::CheckBox:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+QValidator::State CellKindValidator::shape(const QString& input) const
+{
     if (kind_ == ColumnKind::Text || kind_ == ColumnKind::CheckBox)
         return Acceptable;
     const QString t = input.trimmed();
@@ -128,6 +156,15 @@ QValidator::State CellKindValidator::validate(QString& input, int&) const
     return Acceptable;
 }
 
+QValidator::State CellKindValidator::validate(QString& input, int&) const
+{
+    if (hasControlCharacter(input) || !writtenWith(kind_, input.trimmed()))
+        return Invalid;
+    if (maxLength_ > 0 && input.size() > maxLength_)
+        return Intermediate; // refused whole when the edit ends
+    return shape(input) == Acceptable ? Acceptable : Intermediate;
+}
+
 void CellKindValidator::fixup(QString& input) const
 {
     if (kind_ != ColumnKind::Week)
@@ -146,6 +183,27 @@ std::optional<QString> CellKindValidator::storedValue(const QString& typed) cons
         return std::nullopt;
     // A number keeps no blank around it; a text is kept as typed.
     return hasInputRule(kind_) ? text.trimmed() : text;
+}
+
+CellRefusal CellKindValidator::refusalOf(const QString& typed) const
+{
+    if (maxLength_ > 0 && typed.size() > maxLength_)
+        return CellRefusal::TooLong;
+    if (impossibleDate(typed))
+        return CellRefusal::NoDate;
+    QString text = typed;
+    fixup(text);
+    return shape(text) == Intermediate ? CellRefusal::Incomplete : CellRefusal::NoValue;
+}
+
+bool CellKindValidator::mayBecomeValue(const QString& text) const
+{
+    QString t = text;
+    int pos = 0;
+    if (validate(t, pos) == Invalid)
+        return false;
+    fixup(t);
+    return shape(t) != Invalid;
 }
 
 bool CellKindValidator::impossibleDate(const QString& typed) const

@@ -28,10 +28,11 @@ private:
     int maxLength_;
 };
 
-// Lets through what may still become a value of its column's kind and is acceptable only when
-// it is one; fixup() gives a value its stored form (a week "9" becomes "09"). No kind takes a
-// control character (a tab or a line break would split the line of a table), nor a text longer
-// than the field.
+// Lets through what is written with the characters of its column's kind and is acceptable only
+// when it is a value of the kind within the field's length; what is not stays in the editor, to
+// be refused whole when the edit ends. fixup() gives a value its stored form (a week "9"
+// becomes "09"). No kind takes a control character (a tab or a line break would split the line
+// of a table).
 class CellKindValidator : public QValidator {
     Q_OBJECT
 public:
@@ -44,10 +45,19 @@ public:
     void fixup(QString& input) const override;
     // The text stored for `typed`, nothing when the kind refuses it.
     std::optional<QString> storedValue(const QString& typed) const;
+    // Why `typed` is refused when no value is stored for it: longer than the field, a date no
+    // calendar has, a value still to be completed, or none of the kind.
+    CellRefusal refusalOf(const QString& typed) const;
+    // Whether `text` is, or may still become, a value of the kind (a paste that makes none is
+    // refused as it is pasted).
+    bool mayBecomeValue(const QString& text) const;
     // A date typed whole ("31.02.2021") that no calendar has: nothing more typed makes it one.
     bool impossibleDate(const QString& typed) const;
 
 private:
+    // Acceptable for a value of the kind, Intermediate for what may still become one, Invalid
+    // for what never does (length aside).
+    State shape(const QString& input) const;
     ColumnKind kind_;
     int maxLength_ = 0;
 };

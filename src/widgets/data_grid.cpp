@@ -4,6 +4,7 @@
 #include "widgets/check_cell_delegate.h"
 #include "widgets/twips.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -323,10 +324,10 @@ DataGrid::DataGrid(QWidget* parent)
             emit currentCellChanged(i.row() + 1, key(i));
     });
     // The grid loses the focus when it goes to a widget outside it (its search row and cell
-    // editors belong to it).
+    // editors belong to it); not while a refused value it was leaving is told, which it gets back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) && now && !inside(now))
+        if (inside(old) && now && !inside(now) && !refusalPending_)
             emit focusLost();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -553,6 +554,26 @@ const CellKindValidator* kindValidator(const QLineEdit* line)
 
 } // namespace
 
+// Lives as long as its editor and watches the window meanwhile: a button pressed or a key
+// shortcut of a button while the editor holds a refused value, or the window's closing, ends
+// the edit through its check; while a refusal is to be told, the clicks that ended it go
+// nowhere else.
+class DataGrid::EditWatch : public QObject {
+public:
+    EditWatch(DataGrid* grid, QLineEdit* editor) : QObject(editor), grid_(grid) { qApp->installEventFilter(this); }
+    ~EditWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return grid_ && grid_->watchEvent(watched, event); }
+
+private:
+    QPointer<DataGrid> grid_;
+};
+
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     const ColumnKind kind = index.isValid() && index.column() < gridColumnCount() ? model_->columns[std::size_t(index.column())].kind
@@ -573,12 +594,22 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     line->setProperty("kvCellRow", index.row() + 1);
     line->setProperty("kvCellColumn", index.column() + 1);
     line->installEventFilter(this);
-    // The field's length is the rule's: the editor would cut a longer paste to another value.
+    new EditWatch(this, line);
+    // The field's length is the rule's: the editor would cut a longer text to another value.
     if (!line->validator() && line->inputMask().isEmpty()) {
         auto* rule = new CellKindValidator(kind, line);
         if (line->maxLength() < kNoLengthLimit) {
             rule->setMaxLength(line->maxLength());
+            // Setting the length sets the text anew: what was selected stays selected, so that
+            // what is typed into an editor reached by Tab or Enter replaces its text.
+            const int start = line->selectionStart();
+            const int selected = int(line->selectedText().size());
+            const int cursor = line->cursorPosition();
             line->setMaxLength(kNoLengthLimit);
+            if (selected > 0)
+                line->setSelection(start, selected);
+            else
+                line->setCursorPosition(cursor);
         }
         line->setValidator(rule);
     }
@@ -611,13 +642,22 @@ void setCellRefusalHandler(CellRefusalHandler handler)
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
     auto* line = qobject_cast<QLineEdit*>(watched);
-    // The editor reopened after a refusal keeps what it holds while another window takes the
-    // focus (a box the same action asks next, the window's closing): committed then, it would
-    // be refused and told once more for that one action.
-    if (line && event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason
-        && line->property("kvRefusalTold").isValid() && line->property("kvRefusalTold").toString() == line->text())
-        return true;
-    if (line && event->type() == QEvent::KeyPress && line->property("kvCellRow").isValid()) {
+    if (!line || !line->property("kvCellRow").isValid())
+        return QTableView::eventFilter(watched, event);
+    // The focus leaving a refused value: another window taking it (a box, another program)
+    // ends no edit, the editor keeps its text and gets the focus back with its window; a click
+    // or a move of the focus in the window ends it, and the value is told and stays open in
+    // its cell. A popup (a context menu) ends nothing.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && line == openEditor())
+            if (const std::optional<Refusal> refused = refusalOf(line)) {
+                if (reason != Qt::ActiveWindowFocusReason)
+                    refuse(line, *refused);
+                return true;
+            }
+    }
+    if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste) && line->inputMask().isEmpty()) {
             pasteIntoCell(line);
@@ -625,12 +665,137 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
         }
         const bool leaving = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab
                              || key->key() == Qt::Key_Backtab;
-        if (const CellKindValidator* rule = kindValidator(line); leaving && rule && !rule->storedValue(line->text())) {
-            refuseInput(line, rule->impossibleDate(line->text()) ? CellRefusal::NoDate : CellRefusal::Incomplete, line->text(), 0);
-            return true;
-        }
+        if (leaving)
+            if (const std::optional<Refusal> refused = refusalOf(line)) {
+                refuse(line, *refused);
+                return true;
+            }
     }
     return QTableView::eventFilter(watched, event);
+}
+
+namespace {
+
+// A week after the last week of its row's year (or a year whose weeks end before its row's
+// week): the year concerned, 0 when the week fits; `weekText` gets that week as stored.
+int weekBeyondYear(const DataGridModel& model, int row, int column, const QString& value, QString* weekText)
+{
+    const auto kindOf = [&model](int c) { return model.columns[std::size_t(c - 1)].kind; };
+    const auto number = [&model, row](int c) { return model.rowCells(row)[std::size_t(c)].text.trimmed().toInt(); };
+    const auto yearColumnOf = [&](int week) {
+        for (int c = week - 1; c >= 1; --c)
+            if (kindOf(c) == ColumnKind::Year)
+                return c;
+        return 0;
+    };
+    const int columns = int(model.columns.size());
+    if (row < 1 || row > model.rowCount() || column < 1 || column > columns)
+        return 0;
+    int year = 0, week = 0;
+    if (kindOf(column) == ColumnKind::Week) {
+        const int c = yearColumnOf(column);
+        year = c ? number(c) : 0;
+        week = value.toInt();
+    } else if (kindOf(column) == ColumnKind::Year) {
+        year = value.toInt();
+        for (int c = column + 1; c <= columns && !week; ++c)
+            if (kindOf(c) == ColumnKind::Week && yearColumnOf(c) == column)
+                week = number(c);
+    }
+    if (year < 1000 || week <= weeksOfYear(year))
+        return 0;
+    if (weekText)
+        *weekText = QStringLiteral("%1").arg(week, 2, 10, QLatin1Char('0'));
+    return year;
+}
+
+} // namespace
+
+std::optional<DataGrid::Refusal> DataGrid::refusalOf(const QLineEdit* line) const
+{
+    const int row = line->property("kvCellRow").toInt(), column = line->property("kvCellColumn").toInt();
+    const bool inGrid = column >= 1 && column <= gridColumnCount() && row >= 1 && row <= gridRowCount();
+    QString value = line->text();
+    if (const CellKindValidator* rule = kindValidator(line)) {
+        const std::optional<QString> stored = rule->storedValue(value);
+        if (!stored) {
+            const CellRefusal why = rule->refusalOf(value);
+            if (why == CellRefusal::TooLong)
+                return Refusal{why, value, rule->maxLength(), QString()};
+            // A week no year has is told with its row's year, as a week its year lacks.
+            if (why == CellRefusal::NoValue && rule->kind() == ColumnKind::Week && inGrid)
+                if (const int year = yearTooShort(row, column, value.trimmed()))
+                    return Refusal{CellRefusal::WeekOfYear, value.trimmed(), year, QString()};
+            return Refusal{why, value, 0, QString()};
+        }
+        value = *stored;
+        // Told with the row's week also where the year was typed.
+        QString week;
+        if (inGrid)
+            if (const int year = weekBeyondYear(*model_, row, column, value, &week))
+                return Refusal{CellRefusal::WeekOfYear, week, year, QString()};
+    }
+    if (cellRule_ && inGrid)
+        if (const std::optional<CellRuleRefusal> refused = cellRule_(row, columnKey(column), value))
+            return Refusal{CellRefusal::Rule, refused->text, 0, refused->title};
+    return std::nullopt;
+}
+
+QLineEdit* DataGrid::openEditor() const
+{
+    auto* line = qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
+    return line && line->property("kvCellRow").isValid() ? line : nullptr;
+}
+
+bool DataGrid::endEdit()
+{
+    if (refusalPending_)
+        return false;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return true;
+    if (QLineEdit* line = openEditor())
+        if (const std::optional<Refusal> refused = refusalOf(line)) {
+            refuse(line, *refused);
+            return false;
+        }
+    const QPointer<QWidget> alive(editor);
+    commitData(editor);
+    if (alive && indexWidget(currentIndex()) == alive.data())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !refusalPending_;
+}
+
+bool DataGrid::watchEvent(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
+        && type != QEvent::Shortcut && type != QEvent::Close)
+        return false;
+    if (!watched->isWidgetType())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != window())
+        return false;
+    QLineEdit* editor = openEditor();
+    if (editor && (target == editor || editor->isAncestorOf(target)))
+        return false;
+    if (type == QEvent::Close) {
+        if (target != window() || endEdit())
+            return false;
+        event->ignore();
+        return true;
+    }
+    if (refusalPending_)
+        return true;
+    // A button that takes no focus leaves the editor open: the check comes at its press.
+    if (!editor || (type != QEvent::MouseButtonPress && type != QEvent::Shortcut) || !qobject_cast<QAbstractButton*>(target))
+        return false;
+    if (const std::optional<Refusal> refused = refusalOf(editor)) {
+        refuse(editor, *refused);
+        return true;
+    }
+    return false;
 }
 
 // A paste is taken whole or not at all: a longer text would be cut to another value.
@@ -649,7 +814,8 @@ void DataGrid::pasteIntoCell(QLineEdit* line)
     int pos = start + int(pasted.size());
     if (limit > 0 && result.size() > limit)
         refuseInput(line, CellRefusal::PasteTooLong, pasted, limit);
-    else if (line->validator() && line->validator()->validate(result, pos) == QValidator::Invalid)
+    else if (const CellKindValidator* rule = kindValidator(line); rule ? !rule->mayBecomeValue(result)
+                                                                    : line->validator() && line->validator()->validate(result, pos) == QValidator::Invalid)
         refuseInput(line, CellRefusal::PasteNoValue, pasted, 0);
     else
         line->insert(pasted);
@@ -657,9 +823,9 @@ void DataGrid::pasteIntoCell(QLineEdit* line)
 
 // The user is told after the key's handling; the message takes the focus and so closes the
 // editor, which opens again afterwards with the text as it was, so that nothing typed is lost.
-void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit)
+void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit, const QString& title)
 {
-    if (!refusalHandler() || refusalPending_)
+    if (refusalPending_)
         return;
     refusalPending_ = true;
     const int row = line->property("kvCellRow").toInt();
@@ -667,11 +833,11 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
     const QPointer<QLineEdit> editor(line);
     const QString typed = line->text();
     const int cursor = line->cursorPosition();
-    QTimer::singleShot(0, this, [this, why, text, limit, row, column, editor, typed, cursor] {
+    QTimer::singleShot(0, this, [this, why, text, limit, title, row, column, editor, typed, cursor] {
         refusalPending_ = false;
         const CellRefusalHandler tell = refusalHandler();
         if (tell)
-            tell(this, why, text, limit);
+            tell(this, why, text, limit, title);
         if (editor && editor->isVisible()) {
             editor->setFocus();
             return;
@@ -685,54 +851,27 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
         if (auto* reopened = qobject_cast<QLineEdit*>(indexWidget(i))) {
             reopened->setText(typed);
             reopened->setCursorPosition(cursor);
-            reopened->setProperty("kvRefusalTold", typed);
         }
     });
 }
 
-// A week after the last week of its row's year (or a year whose weeks end before its row's
-// week): the year concerned, 0 when the week fits.
 int DataGrid::yearTooShort(int row, int column, const QString& value) const
 {
-    const auto kindOf = [this](int c) { return model_->columns[std::size_t(c - 1)].kind; };
-    const auto number = [this, row](int c) { return model_->rowCells(row)[std::size_t(c)].text.trimmed().toInt(); };
-    const auto yearColumnOf = [&](int week) {
-        for (int c = week - 1; c >= 1; --c)
-            if (kindOf(c) == ColumnKind::Year)
-                return c;
-        return 0;
-    };
-    if (row < 1 || row > gridRowCount())
-        return 0;
-    int year = 0, week = 0;
-    if (kindOf(column) == ColumnKind::Week) {
-        const int c = yearColumnOf(column);
-        year = c ? number(c) : 0;
-        week = value.toInt();
-    } else if (kindOf(column) == ColumnKind::Year) {
-        year = value.toInt();
-        for (int c = column + 1; c <= gridColumnCount() && !week; ++c)
-            if (kindOf(c) == ColumnKind::Week && yearColumnOf(c) == column)
-                week = number(c);
-    }
-    return year >= 1000 && week > weeksOfYear(year) ? year : 0;
+    return weekBeyondYear(*model_, row, column, value, nullptr);
 }
 
 void DataGrid::commitData(QWidget* editor)
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (const CellKindValidator* rule = kindValidator(line)) {
-        const std::optional<QString> value = rule->storedValue(line->text());
-        if (!value)
-            return; // the cell keeps its value
-        const int row = line->property("kvCellRow").toInt(), column = line->property("kvCellColumn").toInt();
-        if (column >= 1 && column <= gridColumnCount())
-            if (const int year = yearTooShort(row, column, *value)) {
-                refuseInput(line, CellRefusal::WeekOfYear, *value, year);
-                return;
-            }
-        if (*value != line->text())
-            line->setText(*value);
+    if (line && line->property("kvCellRow").isValid()) {
+        // The cell keeps its value; the refused one is told and its editor opens again with it.
+        if (const std::optional<Refusal> refused = refusalOf(line)) {
+            refuse(line, *refused);
+            return;
+        }
+        if (const CellKindValidator* rule = kindValidator(line))
+            if (const std::optional<QString> value = rule->storedValue(line->text()); value && *value != line->text())
+                line->setText(*value);
     }
     std::vector<QObject*> used{editor, this, itemDelegate()};
     for (int c = 0; c < gridColumnCount(); ++c)
@@ -1232,6 +1371,14 @@ void DataGrid::setCellHidden(int row, const ColumnKey& key, bool hidden)
 bool DataGrid::cellHidden(int row, const ColumnKey& key) const
 {
     return cell(row, key).hidden;
+}
+
+bool endCellEdits(QWidget* root)
+{
+    for (DataGrid* g : root->findChildren<DataGrid*>())
+        if (!g->endEdit())
+            return false;
+    return true;
 }
 
 void widenAlignedColumnsToContents(std::initializer_list<DataGrid*> grids)

@@ -41,17 +41,30 @@ struct GridCell {
 // Year and Week cells are never left empty. No cell takes a control character.
 enum class ColumnKind { Text, CheckBox, Whole, Decimal, Amount, Date, Time, Year, Week, Money };
 
-// Why a cell editor refused what was typed or pasted (the texts are the program's).
+// Why a cell refused what was typed or pasted (the texts are the program's). Typed values are
+// refused when the edit ends, however it ends.
 enum class CellRefusal {
     PasteTooLong,  // longer than the field: `limit` characters
     PasteNoValue,  // the text with the paste is no value of the column's kind
-    Incomplete,    // Enter or Tab on a value not yet complete ("0" in a week)
-    NoDate,        // Enter or Tab on a whole date that no calendar has ("31.02.2021")
+    Incomplete,    // a value not yet complete ("0" in a week, "12.01." in a date)
+    NoDate,        // a whole date that no calendar has ("31.02.2021")
     WeekOfYear,    // `limit` is the year, whose last week is before the week typed
+    TooLong,       // typed longer than the field: `limit` characters
+    NoValue,       // no value of the column's kind ("2,345" in an amount, "60" in a week)
+    Rule,          // the grid owner's rule refused it: `text` is its message
 };
-// Tells the user of a refusal: `text` is what would have been stored or pasted. Installed at
-// start-up; without one a refusal is silent (the cell keeps its value either way).
-using CellRefusalHandler = std::function<void(QWidget* grid, CellRefusal why, const QString& text, int limit)>;
+// Tells the user of a refusal: `text` is what would have been stored or pasted (for Rule the
+// message, with `title` or, when that is empty, the window's). Installed at start-up; without
+// one a refusal is silent (the cell keeps its value either way).
+using CellRefusalHandler =
+    std::function<void(QWidget* grid, CellRefusal why, const QString& text, int limit, const QString& title)>;
+
+// An owner's refusal of a cell value: its message and the title of the box telling it (empty:
+// the window's).
+struct CellRuleRefusal {
+    QString text;
+    QString title;
+};
 void setCellRefusalHandler(CellRefusalHandler handler);
 
 class DataGrid;
@@ -321,6 +334,23 @@ public:
     // opens again with it.
     bool refusalPending() const { return refusalPending_; }
 
+    // ---- the end of a cell edit ----
+    // Every way an edit ends (Tab, Enter, a click elsewhere, a button, the window's closing)
+    // passes one check: the column kind's rule, the week against its row's year, and the
+    // owner's rule. A refused value is told once, after the event that ended the edit, and
+    // stays in its editor in its cell: the click or button press that ended it does nothing
+    // else, and the window's closing stops. Another window taking the focus (a box, another
+    // program) ends no edit of a refused value.
+    // The owner's rule: why it refuses `value` for cell (row, key), nothing when the cell takes it.
+    using CellRule = std::function<std::optional<CellRuleRefusal>(int row, const ColumnKey& key, const QString& value)>;
+    void setCellRule(CellRule rule) { cellRule_ = std::move(rule); }
+    // Ends the open cell edit as leaving the cell does: true when none was open or its value
+    // was stored; false when the value was refused (told once, and its editor stays open) or
+    // a refusal is still to be told.
+    bool endEdit();
+    // The grid's open cell editor, nullptr when none is open.
+    QLineEdit* openEditor() const;
+
 signals:
     void cellClicked(int row, const ColumnKey& key);
     void cellDoubleClicked(int row, const ColumnKey& key);
@@ -330,7 +360,8 @@ signals:
     void headerClicked(int column);                   // after the sort of header-click sorting
     void searchTyped(int column, const QString& text); // after the type-ahead step
     void filterTextChanged(int column, const QString& text); // after the search-row step
-    // The focus went to a widget outside the grid (its search row and cell editors count as the grid).
+    // The focus went to a widget outside the grid (its search row and cell editors count as the
+    // grid), other than while a refused value is told, after which its editor has it again.
     void focusLost();
 
 private:
@@ -339,8 +370,21 @@ private:
     void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
     void pasteIntoCell(QLineEdit* line);
-    void refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit);
+    void refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit, const QString& title = QString());
     int yearTooShort(int row, int column, const QString& value) const;
+    struct Refusal {
+        CellRefusal why;
+        QString text;
+        int limit = 0;
+        QString title;
+    };
+    // The one check of an editor's value: why the cell refuses it, nothing when it takes it.
+    std::optional<Refusal> refusalOf(const QLineEdit* line) const;
+    void refuse(QLineEdit* line, const Refusal& refusal) { refuseInput(line, refusal.why, refusal.text, refusal.limit, refusal.title); }
+    // What the window does while a cell editor is open (see the end of a cell edit).
+    class EditWatch;
+    bool watchEvent(QObject* watched, QEvent* event);
+    CellRule cellRule_;
     bool refusalPending_ = false;
     int keySearchColumn() const;
     // Searches of virtual rows in turns (data_grid_search.cpp).
@@ -388,6 +432,10 @@ private:
     // own part of its destruction and reports geometry changes while it is hidden.
     QMetaObject::Connection headerFit_;
 };
+
+// Ends the open cell edit of every grid in `root` (see DataGrid::endEdit): false when a value
+// was refused, which is told once and stays open in its cell.
+bool endCellEdits(QWidget* root);
 
 // Widens the columns of grids that stand one under the other (a table and its footer) to
 // their contents, each column to the wider of its widths, so their cells stay aligned.

@@ -16,10 +16,11 @@ public:
 
     KeyedEditorDelegate(QObject* parent, KeyHandler onKey) : QStyledItemDelegate(parent), onKey_(std::move(onKey)) {}
 
-    void finish(QWidget* editor)
+    // `hint` EditNextItem moves on to the next input cell and opens it, as Tab does.
+    void finish(QWidget* editor, EndEditHint hint = NoHint)
     {
         emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        emit closeEditor(editor, hint);
     }
 
 protected:

@@ -6,6 +6,7 @@
 #include "filters/filter_fixture.h"
 #include "fixtures/fixture_list.h"
 #include "fixtures/prediction_state.h"
+#include "support/message_box_responder.h"
 #include "support/panel_controls.h"
 #include "support/ui_helpers.h"
 #include "widgets/twips.h"
@@ -112,14 +113,19 @@ TEST_F(TipFixtureGridTest, TypedResultsFollowTheMaskAndGiveTheTotoCode)
         {evaluation::columns::kTorErg, "", "", ""},
         {evaluation::columns::kTotoKZ, "x", "", "0"},
         {evaluation::columns::kTotoKZ, "n", "", "0"},
-        {evaluation::columns::kTotoKZ, "21", "", "2"},
+        {evaluation::columns::kTotoKZ, "21", "", ""}, // longer than its field: refused whole, not cut to "2"
         {evaluation::columns::kTotoKZ, "3", "", ""},
     };
     int game = 0;
     for (const Case& c : cases) {
         ++game;
         open(game, c.key);
-        type(c.typed);
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (c.typed.size() > 1 && c.key == evaluation::columns::kTotoKZ)
+                boxes.expect(QStringLiteral("das Feld fasst höchstens 1 Zeichen"));
+            type(c.typed);
+        }
         const std::string what = c.key.text().toStdString() + " \"" + c.typed.toStdString() + '"';
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTorErg), c.score) << what;
         EXPECT_EQ(g()->cellText(game, evaluation::columns::kTotoKZ), c.totoKZ) << what;

@@ -24,6 +24,7 @@
 #include "predictions/week_derivation.h"
 #include "evaluation/odds.h"
 #include "tipwindow/odds_level_buttons.h"
+#include "support/edit_endings.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
 #include "support/fixture_window_controls.h"
@@ -504,8 +505,9 @@ TEST_F(FixtureWindowPanelsTest, NumberFieldsTakeNoLetters)
 }
 
 // A kick-off date or time left by a click elsewhere is checked like one left by Tab: the
-// refusal names the game, the cell and the list keep what they held, and leaving the window
-// afterwards meets no damaged date.
+// refusal names the game, the cell and the list keep what they held while the refused text
+// stays in its editor until Escape takes it back, and leaving the window afterwards meets no
+// damaged date.
 TEST_F(FixtureWindowPanelsTest, AKickOffLeftByAClickIsCheckedAndTheRefusalNamesTheGame)
 {
     const QString path = storeList();
@@ -533,6 +535,11 @@ TEST_F(FixtureWindowPanelsTest, AKickOffLeftByAClickIsCheckedAndTheRefusalNamesT
         processEvents();
         EXPECT_EQ(boxes.count(), 1);
         EXPECT_EQ(k->cellText(3, *c.key), before);
+        e = openEditor(k);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->text(), QString::fromLatin1(c.typed));
+        pressKey(e, Qt::Key_Escape);
+        processEvents();
     }
     EXPECT_NE(g_SPIELPLAN_sSpieldatum[3], u"1111111111");
     EXPECT_NE(g_SPIELPLAN_sSpielzeit[3], u"9999");
@@ -554,6 +561,9 @@ TEST_F(FixtureWindowPanelsTest, AKickOffLeftByAClickIsCheckedAndTheRefusalNamesT
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_EQ(k->cellText(3, fixturewindow::columns::kSpielzeit), time);
+    if (QLineEdit* refused = openEditor(k))
+        pressKey(refused, Qt::Key_Escape);
+    processEvents();
     {
         MessageBoxResponder boxes;
         boxes.relaxed().allowAny(vbYes);
@@ -1793,4 +1803,71 @@ TEST_F(FixtureWindowPanelsTest, WeekDerivationEqualsTheWindowsGrids)
     MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     w.hide();
+}
+
+// Every way an entry of the list's grids ends passes one check: Tab, Enter, a click on another
+// cell, a click on any control the window shows, the title bar's closing. A date, result or
+// quote the list cannot use is told once, stays in its editor with the keyboard, the cell and
+// the list keep what they held, nothing else happens and the window stays open.
+TEST_F(FixtureWindowPanelsTest, ARefusedEntryIsToldOnceAndStaysHoweverItEnds)
+{
+    storeList();
+    frm3SpielPlan w;
+    showWindow(&w);
+    const auto kickOffs = [&w] {
+        widgets::DataGrid* k = gridAnpfiffzeiten(w);
+        personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpielzeit)); // the first click shows the dates
+        personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpieldatum));
+        return k;
+    };
+    const auto kickOffTimes = [&w] {
+        widgets::DataGrid* k = gridAnpfiffzeiten(w);
+        personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpielzeit));
+        if (!openEditor(k))
+            personClicks(k->viewport(), cellCentre(k, 3, fixturewindow::columns::kSpielzeit));
+        return k;
+    };
+    const auto results = [&w] {
+        widgets::DataGrid* r = gridErgebnisse(w);
+        personClicks(r->viewport(), cellCentre(r, 3, fixturewindow::columns::kTorErg));
+        return r;
+    };
+    const auto odds = [&w] {
+        widgets::DataGrid* q = frameProzente(w)->oddsGrid();
+        pickTabOf(q);
+        personClicks(q->viewport(), cellCentre(q, 3, fixturewindow::columns::kQUO1));
+        if (!openEditor(q))
+            pressKey(q, Qt::Key_F2);
+        return q;
+    };
+    const struct {
+        const char* what;
+        std::function<widgets::DataGrid*()> open;
+        widgets::ColumnKey key;
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"kick-off date", kickOffs, fixturewindow::columns::kSpieldatum, "31.02.2019", "Spiel 3: '31.02.2019' ist kein gültiges Datum."},
+        {"kick-off time", kickOffTimes, fixturewindow::columns::kSpielzeit, "25:70", "Spiel 3: '25:70' ist keine gültige Uhrzeit."},
+        {"result", results, fixturewindow::columns::kTorErg, "1500000", "Das Ergebnis \"1500000\" ist ungültig."},
+        {"quote", odds, fixturewindow::columns::kQUO1, "1,234", "kein gültiger Wert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxResponder opening;
+        opening.relaxed().allowAny(vbNo);
+        widgets::DataGrid* g = c.open();
+        QLineEdit* e = openEditor(g);
+        ASSERT_NE(e, nullptr);
+        const QString typed = QString::fromLatin1(c.typed);
+        e->selectAll();
+        typeKeys(e, typed);
+        ASSERT_EQ(e->text(), typed);
+        expectRefusedHoweverTheEditEnds(&w, g, 3, c.key, typed, QString::fromUtf8(c.told), 5, c.key);
+        pressKey(openEditor(g), Qt::Key_Escape);
+        processEvents();
+    }
+    EXPECT_NE(g_SPIELPLAN_sSpieldatum[3], u"31.02.2019");
+    EXPECT_NE(g_SPIELPLAN_sTorErgebnis[3], u"1500000");
+    closeUnsaved(w);
 }

@@ -233,6 +233,17 @@ void WindowSystemTypist::customEvent(QEvent*)
         QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
+void typeAtSpeed(const QString& keys, bool atOnce)
+{
+    if (atOnce) {
+        typeAllAtOnce(keys);
+        return;
+    }
+    const WindowSystemTypist typist(keys);
+    waitUntil([&typist] { return typist.done(); });
+    processEvents();
+}
+
 void focusIn(QWidget* w)
 {
     w->setFocus(Qt::OtherFocusReason);

@@ -142,6 +142,10 @@ private:
     qsizetype next_ = 0;
 };
 
+// Keys typed at the speed given: all queued at once (typeAllAtOnce), or one each pass of the
+// event loop (WindowSystemTypist), each to the widget with the keyboard focus when its turn comes.
+void typeAtSpeed(const QString& keys, bool atOnce);
+
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);
 

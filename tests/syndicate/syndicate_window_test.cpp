@@ -7,6 +7,7 @@
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/desktop_user.h"
+#include "support/edit_endings.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/shown_box_responder.h"
@@ -192,11 +193,13 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     widgets::DataGrid* g = w->grid();
     EXPECT_LE(w->width(), 1280);
     EXPECT_LE(w->height(), 760);
-    for (const char* name : {"Abel", "Bauer", "Berg"}) {
+    for (const auto& [name, code] : {std::pair{"Abel", "11111-AA"}, std::pair{"Bauer", "22222-BA"}, std::pair{"Berg", ""}}) {
         kvtest::click(w, QStringLiteral("cmdAddNew"));
         const int row = g->gridRowCount();
         EXPECT_EQ(g->cellText(row, syndicate::columns::kAnrede), QStringLiteral("Herrn"));
         g->setCellText(row, syndicate::columns::kFamilienname, QLatin1String(name));
+        if (*code)
+            g->setCellText(row, syndicate::columns::kKennung, QLatin1String(code));
     }
     // A new member needs a customer number other than 0.
     boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
@@ -341,7 +344,7 @@ TEST(SyndicateCellInput, WhatACellOfEachKindAccepts)
         {K::Date, "", S::Acceptable},           {K::Time, "09:30:00", S::Acceptable},
         {K::Time, "09:3", S::Intermediate},     {K::Time, "9.30", S::Invalid},
         {K::Amount, "-1.234,56", S::Acceptable}, {K::Amount, "12,", S::Intermediate},
-        {K::Amount, "12,345", S::Invalid},      {K::Amount, "12 Euro", S::Invalid},
+        {K::Amount, "12,345", S::Intermediate},      {K::Amount, "12 Euro", S::Invalid},
         {K::Text, "12 Euro", S::Acceptable},
     };
     for (const auto& c : cases) {
@@ -501,17 +504,17 @@ TEST_F(SyndicateWindows, AddingOrSortingEndsTheOpenCellEditFirst)
         bool pasted;
         const char* button;
         const char* told; // the one box: the row's question (answered Yes) or the refusal
-        const char* reopened; // refused: what the editor holds again (the customer number's rule resets it)
+        const char* reopened; // refused: what the editor holds again
     } cases[] = {
         {"bookings, week", bookings, 1, c::kVA_Woche_Bis, "30", false, "cmdAddNew", changed, nullptr},
         {"bookings, week 53", bookings, 1, c::kVA_Woche_Bis, "53", true, "cmdAddNew", "Das Jahr 2029 hat nur 52 Wochen", "53"},
         {"payments, amount", payments, 1, c::kBetrag, "50,00", false, "cmdAddNew", changed, nullptr},
         {"new member, number", addingAMember, 3, c::kKennung, "12345-BE", false, "cmdAddNew", nullptr, nullptr},
-        {"new member, no number", addingAMember, 3, c::kKennung, "0", false, "cmdAddNew", "Bitte zunächst eine Kundennummer", "00000"},
+        {"new member, no number", addingAMember, 3, c::kKennung, "0", false, "cmdAddNew", "Bitte zunächst eine Kundennummer", "0"},
         {"tip data, week 53", tips, 1, c::kVA_Woche, "53", false, "cmdAddNew", "Das Jahr 2021 hat nur 52 Wochen", "53"},
         {"draw data, week 53", draws, 1, c::kVA_Woche, "53", true, "cmdAddNew", "Das Jahr 2021 hat nur 52 Wochen", "53"},
         {"members sorted, name", members, 1, c::kFamilienname, "Adler", false, "cmdSort", changed, nullptr},
-        {"new member sorted, no number", addingAMember, 3, c::kKennung, "0", false, "cmdSort", "Bitte zunächst eine Kundennummer", "00000"},
+        {"new member sorted, no number", addingAMember, 3, c::kKennung, "0", false, "cmdSort", "Bitte zunächst eine Kundennummer", "0"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -549,12 +552,13 @@ TEST_F(SyndicateWindows, AddingOrSortingEndsTheOpenCellEditFirst)
     }
 }
 
-// On a desktop, where the window's closing takes the focus from the open cell editor: closing
-// the window with a week its year does not have still in the editor, typed or pasted, by
-// "Schließen" or the title bar, tells the refusal once; the week is not stored.
+// On a desktop, where the box that tells a refusal takes the focus from the open cell editor:
+// closing the window with a week its year does not have still in the editor, typed or pasted,
+// by "Schließen" or the title bar, tells the refusal once and stops the closing; the week stays
+// in its editor with the keyboard, and nothing is written.
 class DesktopSyndicateWindows : public SyndicateWindows {};
 
-TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnce)
+TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnceAndTheWindowStays)
 {
     if (QApplication::platformName() != u"xcb")
         GTEST_SKIP() << "needs a desktop (xcb)";
@@ -562,11 +566,11 @@ TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnce)
     const struct {
         bool pasted;
         bool titleBar;
-        const char* answer; // to "Änderungen speichern"
-    } cases[] = {{false, false, "cmdNein"}, {true, false, "cmdJa"}, {false, true, "cmdJa"}, {true, true, "cmdNein"}};
-    for (const auto [pasted, titleBar, answer] : cases) {
-        SCOPED_TRACE(std::string(pasted ? "pasted" : "typed") + (titleBar ? ", title bar, " : ", Schließen, ") + answer);
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto [pasted, titleBar] : cases) {
+        SCOPED_TRACE(std::string(pasted ? "pasted" : "typed") + (titleBar ? ", title bar" : ", Schließen"));
         folder.writeText(table("VA-Daten.txt"), line);
+        const QByteArray before = folder.readFile(table("VA-Daten.txt"));
         QPointer<frm3TGVADaten> w;
         {
             kvtest::MessageBoxResponder boxes;
@@ -587,21 +591,28 @@ TEST_F(DesktopSyndicateWindows, AWeekRefusedOnClosingIsToldOnce)
         QStringList told;
         {
             kvtest::ShownBoxResponder boxes;
-            boxes.expect(QStringLiteral("Das Jahr 2021 hat nur 52 Wochen")).expect(QStringLiteral("Änderungen speichern"), QString::fromLatin1(answer));
-            if (titleBar) {
+            boxes.expect(QStringLiteral("Das Jahr 2021 hat nur 52 Wochen"));
+            if (titleBar)
                 w->close();
-            } else {
-                auto* close = kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden"));
-                kvtest::clickAt(close, Qt::LeftButton, close->rect().center());
-            }
-            kvtest::waitUntil([&w] { return !w->isVisible(); });
-            // A box queued by the closing comes with the next passes of the event loop.
+            else
+                kvtest::DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+            kvtest::waitUntil([&boxes, &w] { return !boxes.texts().isEmpty() && w->isActiveWindow(); });
+            // A second box would come with the next passes of the event loop.
             for (int i = 0; i < 5; ++i)
                 kvtest::processEvents();
             told = boxes.texts();
         }
-        EXPECT_EQ(told.filter(QStringLiteral("hat nur 52 Wochen")).size(), 1) << told.join(u'|').toStdString();
-        EXPECT_TRUE(folder.readText(table("VA-Daten.txt")).startsWith(QStringLiteral("2021;02;16.01.2021")));
+        EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        ASSERT_TRUE(w && w->isVisible());
+        QLineEdit* again = shownEditor(g);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->text(), QStringLiteral("53"));
+        kvtest::waitUntil([again] { return again->hasFocus(); });
+        EXPECT_EQ(g->cellText(1, syndicate::columns::kVA_Woche), QStringLiteral("02"));
+        EXPECT_EQ(folder.readFile(table("VA-Daten.txt")), before);
+        leaveEditor(g);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
         delete w.data();
     }
 }
@@ -993,8 +1004,8 @@ TEST_F(SyndicateWindows, EscapeFromAnOpenCellEditorKeepsTheTypedPayment)
     delete w.data();
 }
 
-// A refused customer number keeps the cursor in its cell, with its editor open, whether the
-// user left it with Enter or with Tab.
+// A refused customer number keeps the cursor in its cell, with its editor open on what was
+// typed, whether the user left it with Enter or with Tab.
 TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
 {
     for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
@@ -1017,7 +1028,8 @@ TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
         EXPECT_EQ(g->currentColumnKey(), syndicate::columns::kKennung) << leave;
         QLineEdit* again = shownEditor(g);
         ASSERT_NE(again, nullptr) << leave;
-        EXPECT_EQ(again->text(), QStringLiteral("00000")) << leave;
+        EXPECT_EQ(again->text(), QStringLiteral("abc")) << leave;
+        EXPECT_EQ(g->cellText(1, syndicate::columns::kKennung), QStringLiteral("00000")) << leave;
         ASSERT_EQ(boxes.count(), 1);
         EXPECT_FALSE(boxes.last().title.trimmed().isEmpty());
         leaveEditor(g);
@@ -1375,4 +1387,260 @@ TEST_F(SyndicateWindows, ClosingAfterAFinishedWeekWithoutShares)
     EXPECT_EQ(boxes.count(), shown);
     EXPECT_TRUE(!w || !w->isVisible());
     delete w.data();
+}
+
+namespace {
+
+using kvtest::personClicks;
+
+void personClicksCell(widgets::DataGrid* g, int row, const widgets::ColumnKey& key)
+{
+    personClicks(g->viewport(), kvtest::cellCentre(g, row, key));
+}
+
+using kvtest::typeAtSpeed;
+
+// The draw line of week 2 of 2021.
+const char* const kDrawLine = "2021;02;16.01.2021;17.01.2021;15.01.2021;18.01.2021;  ;        0,00;      0,00;     0,00;   0,00\r\n";
+
+} // namespace
+
+// Figures typed on through Tab or Enter replace what the cells reached held, at any speed: the
+// prizes of a new draw line, and the amount of a new payment after its untouched text.
+TEST_F(SyndicateWindows, TypingIntoACellReachedByTabOrEnterReplacesItsText)
+{
+    namespace c = syndicate::columns;
+    const auto draws = [this] {
+        folder.writeText(table("VA-Daten.txt"), QString::fromLatin1(kDrawLine));
+        return shownTableWindow<frm3TGVADaten>();
+    };
+    const auto payments = [] { return shownTableWindow<frm3TGEinzahlungen>(); };
+    const struct {
+        const char* what;
+        std::function<SyndicateTableWindow*()> open;
+        widgets::ColumnKey clicked; // empty: the keyboard stays where "Hinzufügen" leaves it
+        const char* keys;
+        std::vector<std::pair<widgets::ColumnKey, const char*>> cells;
+    } cases[] = {
+        {"draw prizes by Tab", draws, c::k1_Rang, "25000\t1234,5\t45,6\t12,3\t",
+         {{c::k1_Rang, "25000"}, {c::k2_Rang, "1234,5"}, {c::k3_Rang, "45,6"}, {c::k4_Rang, "12,3"}}},
+        {"draw prizes by Enter", draws, c::k1_Rang, "25000\n1234,5\n45,6\n12,3\n",
+         {{c::k1_Rang, "25000"}, {c::k2_Rang, "1234,5"}, {c::k3_Rang, "45,6"}, {c::k4_Rang, "12,3"}}},
+        {"payment", payments, widgets::ColumnKey(), "M2\t\t12,34\t",
+         {{c::kKennung, "M2"}, {c::kZahlungstext, "Überweisung KRB"}, {c::kBetrag, "12,34"}}},
+        {"payment text", payments, widgets::ColumnKey(), "M2\tPayPal\t",
+         {{c::kZahlungstext, "PayPal"}, {c::kBetrag, "100,00"}}},
+    };
+    for (const bool atOnce : {true, false})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (atOnce ? ", all keys at once" : ", a key each pass"));
+            const QPointer<SyndicateTableWindow> w = k.open();
+            widgets::DataGrid* g = w->grid();
+            personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+            const int row = g->gridRowCount();
+            if (!k.clicked.isEmpty())
+                personClicksCell(g, row, k.clicked);
+            {
+                kvtest::MessageBoxResponder boxes; // not a word: every key is taken
+                typeAtSpeed(QString::fromUtf8(k.keys), atOnce);
+            }
+            for (const auto& [key, text] : k.cells)
+                EXPECT_EQ(g->cellText(row, key), QString::fromUtf8(text)) << key.text().toStdString();
+            leaveEditor(g);
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            delete w.data();
+        }
+}
+
+// Every way an edit ends passes the grid's one check: Tab, Enter, a click on another cell, a
+// click on any control of the window, the title bar's closing. A refused value is told once,
+// stays in its editor in its cell with the keyboard, nothing else happens (no row added, no
+// window closed, no file written), and the next way finds it there again.
+TEST_F(SyndicateWindows, ARefusedValueIsToldOnceAndStaysHoweverItsEditEnds)
+{
+    namespace c = syndicate::columns;
+    openWeekWithoutBookings();
+    folder.writeText(table("Einzahlungen.txt"),
+                     formatLine(Table::Payments, {QStringLiteral("2021.01.05"), QStringLiteral("11111-AA"), QStringLiteral("KRB"),
+                                                  QStringLiteral("10.00"), QStringLiteral("0.00")})
+                         + QStringLiteral("\r\n"));
+    writeMembers(folder, table("Mitspieler.txt"));
+    const auto bookings = [this] {
+        writeBookingTo2029(folder, table("Buchungen.txt"));
+        return shownTableWindow<frm3TGBuchungen>();
+    };
+    const auto addingAMember = [] {
+        SyndicateTableWindow* w = shownTableWindow<frm3TGMitspieler>();
+        personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+        return w;
+    };
+    const struct {
+        const char* what;
+        std::function<SyndicateTableWindow*()> open;
+        int row; // 0: the last
+        widgets::ColumnKey key;
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"bookings, week 60", bookings, 1, c::kVA_Woche_Bis, "60", "Das Jahr 2029 hat nur 52 Wochen"},
+        {"bookings, no such date", bookings, 1, c::kBuchungsdatum, "31.02.2026", "kein gültiges Datum"},
+        {"bookings, year emptied", bookings, 1, c::kVA_Jahr_Bis, "", "noch nicht vollständig"},
+        {"payments, third decimal", [] { return shownTableWindow<frm3TGEinzahlungen>(); }, 1, c::kBetrag, "12,345",
+         "kein gültiger Wert"},
+        {"members, balance", [] { return shownTableWindow<frm3TGMitspieler>(); }, 1, c::kKontostand, "1.2.3", "kein gültiger Wert"},
+        {"new member, no customer number", addingAMember, 0, c::kKennung, "Am Markt", "Bitte zunächst eine Kundennummer"},
+        {"tip data, week 53", [] { return shownTableWindow<frm3TGTippdaten>(); }, 1, c::kVA_Woche, "53",
+         "Das Jahr 2021 hat nur 52 Wochen"},
+        {"draw data, week 53", [] { return shownTableWindow<frm3TGVADaten>(); }, 1, c::kVA_Woche, "53",
+         "Das Jahr 2021 hat nur 52 Wochen"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QPointer<SyndicateTableWindow> w = k.open();
+        widgets::DataGrid* g = w->grid();
+        const int row = k.row > 0 ? k.row : g->gridRowCount();
+        const QString typed = QString::fromUtf8(k.typed);
+        std::map<QString, QByteArray> files;
+        for (const char* f : {"Buchungen.txt", "Einzahlungen.txt", "Mitspieler.txt", "Tipp-Daten.txt", "VA-Daten.txt"})
+            files[QLatin1String(f)] = folder.readFile(table(f));
+        personClicksCell(g, row, k.key);
+        if (!shownEditor(g))
+            kvtest::pressKey(g, Qt::Key_F2);
+        QLineEdit* e = shownEditor(g);
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        if (typed.isEmpty())
+            kvtest::pressKey(e, Qt::Key_Backspace);
+        else
+            kvtest::typeKeys(e, typed);
+        ASSERT_EQ(e->text(), typed);
+        kvtest::expectRefusedHoweverTheEditEnds(w, g, row, k.key, typed, QString::fromUtf8(k.told), row, g->columnKey(3));
+        for (const auto& [name, bytes] : files)
+            EXPECT_EQ(folder.readFile(table(name.toLatin1().constData())), bytes) << name.toStdString();
+        leaveEditor(g);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
+// "2027" and "53" typed into a new draw line, the week first or the year, at any speed: the week
+// that year does not have is told once however the entry ends, "Schließen" and the title bar
+// included, whose closing stops before its question; the line keeps what it held and the file
+// is not written.
+TEST_F(SyndicateWindows, AYearWithoutTheTypedWeekStopsTheClosingOfANewDrawLine)
+{
+    namespace c = syndicate::columns;
+    const struct {
+        const char* what;
+        const char* typed;          // after "Hinzufügen", into the year the new line offers
+        widgets::ColumnKey clicked; // then clicked and typed into: the editor left open
+        const char* then;
+    } cases[] = {
+        {"the week typed last", "2027\t53", c::kVA_Woche, "53"},
+        {"the year typed last", "2026\t53\t", c::kVA_Jahr, "2027"},
+    };
+    for (const bool atOnce : {true, false})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (atOnce ? ", all keys at once" : ", a key each pass"));
+            folder.writeText(table("VA-Daten.txt"), QString::fromLatin1(kDrawLine));
+            const QByteArray before = folder.readFile(table("VA-Daten.txt"));
+            const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGVADaten>();
+            widgets::DataGrid* g = w->grid();
+            personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+            const int row = g->gridRowCount();
+            {
+                kvtest::MessageBoxResponder boxes; // not a word while typing
+                typeAtSpeed(QString::fromUtf8(k.typed), atOnce);
+                if (k.clicked == c::kVA_Jahr) {
+                    personClicksCell(g, row, k.clicked);
+                    typeAtSpeed(QString::fromUtf8(k.then), atOnce);
+                }
+            }
+            kvtest::expectRefusedHoweverTheEditEnds(w, g, row, k.clicked, QString::fromUtf8(k.then),
+                                                    QStringLiteral("Das Jahr 2027 hat nur 52 Wochen: die Woche 53 gibt es darin nicht"), row,
+                                                    c::k1_Rang);
+            EXPECT_EQ(folder.readFile(table("VA-Daten.txt")), before);
+            leaveEditor(g);
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            delete w.data();
+        }
+}
+
+// Keys typed after "Hinzufügen" go into the new row's first cell, wherever the keyboard was
+// before (here on "Schließen", where "Abbrechen" left it); a member without a customer number
+// is never written: closing with "Ja" names the row and keeps the window.
+TEST_F(SyndicateWindows, ANewRowTakesTheKeyboardAndARowWithoutCustomerNumberIsNeverWritten)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    const QByteArray before = folder.readFile(table("Mitspieler.txt"));
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "all keys at once" : "a key each pass");
+        const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGMitspieler>();
+        widgets::DataGrid* g = w->grid();
+        for (const char* button : {"cmdAddNew", "cmdAbort", "cmdAddNew"})
+            personClicks(kvtest::control<QPushButton>(w, QLatin1String(button)));
+        ASSERT_EQ(g->gridRowCount(), 3);
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer"));
+            typeAtSpeed(QStringLiteral("Am Markt\n"), atOnce);
+            kvtest::processEvents();
+            EXPECT_EQ(boxes.count(), 1);
+        }
+        ASSERT_TRUE(w && w->isVisible());
+        QLineEdit* e = shownEditor(g);
+        EXPECT_EQ(e ? e->text() : QString(), QStringLiteral("Am Markt"));
+        EXPECT_EQ(g->cellText(3, syndicate::columns::kKennung), QStringLiteral("00000"));
+        leaveEditor(g);
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Änderungen speichern"), vbYes).expect(QStringLiteral("Die Zeile 3 hat keine Kundennummer"));
+            personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+            kvtest::processEvents();
+        }
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(g->currentRowNumber(), 3);
+        EXPECT_EQ(folder.readFile(table("Mitspieler.txt")), before);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
+// Opened and closed with "Ja" at once, a table window leaves its file as it was, byte for
+// byte: the row counts the occupancy check wrote right-aligned stay so, and so does a balance
+// written with fewer decimals.
+TEST_F(SyndicateWindows, ClosingWithoutAChangeLeavesTheFileAsItWas)
+{
+    folder.writeText(table("Tipp-Daten.txt"),
+                     QStringLiteral("2021;02;Q25A;10DW;  48;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"
+                                    "2021;02;Q36B;12DW;  12;*;0  ;0  ;0  ;0  ;        0,00;        0,00;        0,00;        0,00;        0,00\r\n"));
+    folder.writeText(table("VA-Daten.txt"), QString::fromLatin1(kDrawLine));
+    folder.writeText(table("Mitspieler.txt"),
+                     QStringLiteral("11111-AA;Herrn   ;Abel                ;Max                 ;                                   ;1;1;"
+                                    "                                   ;  ;     ;                                   ;12.5      \r\n"));
+    const struct {
+        const char* file;
+        std::function<SyndicateTableWindow*()> open;
+    } cases[] = {
+        {"Tipp-Daten.txt", [] { return shownTableWindow<frm3TGTippdaten>(); }},
+        {"VA-Daten.txt", [] { return shownTableWindow<frm3TGVADaten>(); }},
+        {"Mitspieler.txt", [] { return shownTableWindow<frm3TGMitspieler>(); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        const QByteArray before = folder.readFile(table(k.file));
+        const QPointer<SyndicateTableWindow> w = k.open();
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Änderungen speichern"), vbYes);
+            personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+        }
+        EXPECT_FALSE(w && w->isVisible());
+        EXPECT_EQ(folder.readFile(table(k.file)), before);
+        delete w.data();
+    }
 }

@@ -5,6 +5,7 @@
 #include "filters/run_context.h"
 #include "platform/clipboard.h"
 #include "platform/path_resolver.h"
+#include "support/edit_endings.h"
 #include "support/file_dialog_responder.h"
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -538,6 +540,58 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     EXPECT_EQ(signs, (QStringList{"111", "101", "121", "011", "001", "021"}));
     EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->unitText(), "Systemreihen");
     EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->toolTip(), "Mehrfachreihen möglich");
+}
+
+// Signs typed into the system editor after "Reihe anfügen" stand in the cells they were typed
+// for, at any speed, and however the typing ends (Tab, Enter, a click on another cell or on the
+// preview, the window's closing declined) the editor keeps its rows as typed and stays open.
+TEST(SystemImportWindow, TypedSignsStayWhereTheyWereTypedHoweverTheTypingEnds)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    const struct {
+        const char* what;
+        std::function<void(frm3SystemImport&)> act;
+        const char* asked; // the question the way brings, answered No
+    } ways[] = {
+        {"Tab", [](frm3SystemImport& w) { kvtest::pressKey(gridSystemEditor(w), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); },
+         nullptr},
+        {"Enter", [](frm3SystemImport& w) { kvtest::pressKey(gridSystemEditor(w), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); },
+         nullptr},
+        {"another cell",
+         [](frm3SystemImport& w) {
+             kvtest::personClicks(gridSystemEditor(w)->viewport(), kvtest::cellCentre(gridSystemEditor(w), 1, testgrid::kSystem2));
+         },
+         nullptr},
+        {"the preview", [](frm3SystemImport& w) { kvtest::personClicks(gridSystemreihenVorschau(w)->viewport()); }, nullptr},
+        {"the title bar", [](frm3SystemImport& w) { w.close(); }, "Im Editor sind noch Eingaben vorhanden"},
+    };
+    for (const bool atOnce : {true, false})
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (atOnce ? ", all keys at once" : ", a key each pass"));
+            auto w = manualImport(3);
+            auto* e = gridSystemEditor(*w);
+            kvtest::personClicks(cmdEditEinfügen(*w));
+            {
+                kvtest::MessageBoxResponder boxes; // not a word while typing
+                kvtest::typeAtSpeed(QStringLiteral("1021"), atOnce);
+            }
+            const QStringList typed{QStringLiteral("102"), QStringLiteral("1")};
+            ASSERT_EQ((QStringList{e->rowText(1), e->rowText(2)}), typed);
+            {
+                kvtest::MessageBoxResponder boxes;
+                if (way.asked)
+                    boxes.expect(QString::fromUtf8(way.asked), vbNo);
+                way.act(*w);
+                kvtest::processEvents();
+            }
+            EXPECT_TRUE(w->isVisible());
+            ASSERT_EQ(e->gridRowCount(), 2);
+            EXPECT_EQ((QStringList{e->rowText(1), e->rowText(2)}), typed);
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbYes);
+            w->close();
+        }
 }
 
 // The caption bar over the content box follows the chosen files or the pasted content;

@@ -18,6 +18,7 @@
 #include "shell/window_registry.h"
 #include "support/filter_controls.h"
 #include "support/clock_random.h"
+#include "support/edit_endings.h"
 #include "support/message_box_responder.h"
 #include "support/panel_controls.h"
 #include "support/program_folder_fixture.h"
@@ -34,6 +35,7 @@
 #include "tipwindow/plan_area.h"
 #include "tipwindow/auxiliary_area.h"
 #include "tipwindow/tip_info_panel.h"
+#include "test_grid_columns.h"
 #include "reductions/random_panel.h"
 #include "reductions/random_reduction.h"
 #include "filters/tip_counts_panel.h"
@@ -847,4 +849,49 @@ TEST_F(TipWindowTest, RightClickOnTheRandomReductionShowsItsSimulationRows)
     EXPECT_FALSE(w->frameSpielplan()->isHidden());
     EXPECT_FALSE(w->infoPanel()->isHidden());
     EXPECT_EQ(g_ZK_sSimErgebnis[2], QStringLiteral("09-1\tSUM\t1\t36"));
+}
+
+// The cells typed into in the tip window end their entries through the one check of every grid:
+// a result sign longer than its field and a prize quote with a third decimal are told once and
+// stay in their cells however the entry ends (keys, another cell, any control of the window, its
+// closing); the window stays open and keeps what the cells held.
+TEST_F(TipWindowTest, ARefusedEntryIsToldOnceAndStaysHoweverItEnds)
+{
+    const auto fixtureGrid = [](frm3TippErstellung* w) { return panels::gridSpielplan(*w->fixtureGrid()); };
+    const auto hitBalance = [](frm3TippErstellung* w) {
+        kvtest::click(kvtest::infoControl<QPushButton>(w->infoPanel(), "cmdTrefferbilanzAnzeigenX"));
+        return panels::gridTrefferbilanz(*w->infoPanel()->hitBalance());
+    };
+    const struct {
+        const char* what;
+        std::function<frm3TippErstellung*()> open;
+        std::function<widgets::DataGrid*(frm3TippErstellung*)> grid;
+        widgets::ColumnKey key;
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"result sign", [this] { return createdNineRowTip(QStringLiteral("2026-11 ZEICHEN")); }, fixtureGrid,
+         tipwindow::columns::kTotoKZ, "12", "das Feld fasst höchstens 1 Zeichen"},
+        {"prize quote", [this] { return evaluatedTip(QStringLiteral("2026-11 QUOTE")); }, hitBalance, testgrid::kQUOTE,
+         "1,234", "kein gültiger Wert"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frm3TippErstellung* w = c.open();
+        ASSERT_NE(w, nullptr);
+        widgets::DataGrid* g = c.grid(w);
+        const QString before = g->cellText(3, c.key);
+        kvtest::personClicks(g->viewport(), kvtest::cellCentre(g, 3, c.key));
+        if (!g->openEditor())
+            kvtest::pressKey(g, Qt::Key_F2);
+        QLineEdit* e = g->openEditor();
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        kvtest::typeKeys(e, QString::fromUtf8(c.typed));
+        kvtest::expectRefusedHoweverTheEditEnds(w, g, 3, c.key, QString::fromUtf8(c.typed), QString::fromUtf8(c.told), 5, c.key);
+        kvtest::pressKey(g->openEditor(), Qt::Key_Escape);
+        kvtest::processEvents();
+        EXPECT_EQ(g->cellText(3, c.key), before);
+        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    }
 }

@@ -24,6 +24,11 @@ QString typeIntoCell(widgets::DataGrid& grid, const widgets::ColumnKey& key, con
     kvtest::pressKey(editor, Qt::Key_Return);
     kvtest::processEvents();
     kvtest::processEvents();
+    // A refused text stays in its editor until Escape takes it back.
+    for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            kvtest::pressKey(e, Qt::Key_Escape);
+    kvtest::processEvents();
     return grid.cellText(1, key);
 }
 
@@ -38,13 +43,19 @@ TEST(DataGridCellInput, MaskAndLengthPerColumnAndTakenBack)
     kvtest::showWindow(&grid);
     grid.setColumnInput(testgrid::kMaske, "00-0; ", 4);
     grid.setColumnInput(testgrid::kKurz, QString(), 2);
+    // What the grid tells, in place of the program's message.
+    QStringList told;
+    widgets::setCellRefusalHandler([&told](QWidget*, widgets::CellRefusal, const QString& text, int, const QString&) { told << text; });
     struct Case {
         widgets::ColumnKey key;
         QString typed, cell;
     };
     for (const Case& c : {Case{testgrid::kMaske, "123", "12-3"}, Case{testgrid::kMaske, "1x", "1 - "},
-             Case{testgrid::kMaske, "12345", "12-3"}, Case{testgrid::kKurz, "abc", "ab"}})
+             Case{testgrid::kMaske, "12345", "12-3"}, Case{testgrid::kKurz, "ab", "ab"},
+             Case{testgrid::kKurz, "abc", "ab"}}) // longer than the field: refused, not cut
         EXPECT_EQ(typeIntoCell(grid, c.key, c.typed), c.cell) << c.key.text().toStdString() << ' ' << c.typed.toStdString();
+    EXPECT_EQ(told, QStringList{QStringLiteral("abc")}) << told.join(u'|').toStdString();
+    widgets::setCellRefusalHandler({});
     grid.setColumnInput(testgrid::kMaske, QString(), 0);
     grid.setColumnInput(testgrid::kKurz, QString(), 0);
     EXPECT_EQ(typeIntoCell(grid, testgrid::kMaske, "1x"), "1x");

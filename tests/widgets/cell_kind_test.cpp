@@ -66,7 +66,7 @@ class RefusalLog {
 public:
     RefusalLog()
     {
-        widgets::setCellRefusalHandler([this](QWidget*, widgets::CellRefusal why, const QString& text, int limit) {
+        widgets::setCellRefusalHandler([this](QWidget*, widgets::CellRefusal why, const QString& text, int limit, const QString&) {
             seen.push_back({why, text, limit});
         });
     }
@@ -77,7 +77,8 @@ public:
 } // namespace
 
 // A letter never reaches a number cell: a cell takes what its kind lets through, in its stored
-// form, and keeps its value when what was typed is none of its kind.
+// form, and keeps its value when what was typed is none of its kind; digits and signs typed
+// where its kind has none are refused with the whole value, never dropped to make another one.
 TEST(DataGridCellKinds, ACellTakesOnlyAValueOfItsKind)
 {
     const RefusalLog quiet;
@@ -96,19 +97,19 @@ TEST(DataGridCellKinds, ACellTakesOnlyAValueOfItsKind)
     } cases[] = {
         {ColumnKind::Whole, "34", "a", "34"},         {ColumnKind::Whole, "34", "1a2", "12"},
         {ColumnKind::Decimal, "1,50", "x", "1,50"},   {ColumnKind::Decimal, "1,50", "2,7q5", "2,75"},
-        {ColumnKind::Decimal, "1,50", "2,345", "2,34"}, {ColumnKind::Decimal, "1,50", "-3", "3"},
+        {ColumnKind::Decimal, "1,50", "2,345", "1,50"}, {ColumnKind::Decimal, "1,50", "-3", "1,50"},
         {ColumnKind::Decimal, "", "1.234,5 %", "1.234,5 %"},
         {ColumnKind::Amount, "0,00", "-12,5e", "-12,5"}, {ColumnKind::Date, "01.01.2021", "3x1.01.2022", "31.01.2022"},
         {ColumnKind::Date, "01.01.2021", "31.02.2022", "01.01.2021"}, {ColumnKind::Time, "09:00", "12:3a0", "12:30"},
         {ColumnKind::Year, "2021", "7", "2021"},      {ColumnKind::Year, "2021", "2o022", "2022"},
         {ColumnKind::Year, "2021", "0999", "2021"},   {ColumnKind::Year, "2021", "2020", "2020"}, // 53 weeks
         {ColumnKind::Week, "05", "9", "09"},
-        {ColumnKind::Week, "05", "0", "05"},          {ColumnKind::Week, "01", "54", "05"},
+        {ColumnKind::Week, "05", "0", "05"},          {ColumnKind::Week, "01", "54", "01"},
         {ColumnKind::Week, "05", "w", "05"},          {ColumnKind::Week, "05", "53", "53"},
         // Thousands points only between groups of three; no minus in a prize.
-        {ColumnKind::Money, "0,00", "1.2.3,45", "1.234"}, {ColumnKind::Money, "0,00", "-5", "5"},
-        {ColumnKind::Money, "0,00", "1.234,56", "1.234,56"}, {ColumnKind::Amount, "0,00", "12.34,5", "12.345"},
-        {ColumnKind::Money, "0,00", "5 %", "5"},
+        {ColumnKind::Money, "0,00", "1.2.3,45", "0,00"}, {ColumnKind::Money, "0,00", "-5", "0,00"},
+        {ColumnKind::Money, "0,00", "1.234,56", "1.234,56"}, {ColumnKind::Amount, "0,00", "12.34,5", "0,00"},
+        {ColumnKind::Money, "0,00", "5 %", "0,00"},
     };
     for (const auto& c : cases) {
         const widgets::ColumnKey key = kindKey(c.kind);
@@ -272,6 +273,7 @@ TEST(DataGridCellKinds, IncompleteValuesAndWeeksBeyondTheYearAreRefusedWithAWord
         if (step.refused) {
             EXPECT_EQ(log.seen[0].why, widgets::CellRefusal::WeekOfYear);
             EXPECT_EQ(log.seen[0].limit, 2025);
+            EXPECT_EQ(log.seen[0].text, QStringLiteral("53")); // the week, also where the year was typed
         }
     }
 }
