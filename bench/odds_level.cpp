@@ -159,7 +159,11 @@ void printRatios()
     for (int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? "" : " one core";
-        bench::compareWithPass("odds-level table 520 weeks first run" + cores, 2000, run, readOnce, 3, freshArchive);
+        // Left out (KV_BENCH_LINE), the first run still leaves the archive the later lines read.
+        if (bench::compareWithPass("odds-level table 520 weeks first run" + cores, 2000, run, readOnce, 3, freshArchive) == 0) {
+            freshArchive();
+            run();
+        }
         bench::compareWithPass("odds-level table 520 weeks rerun" + cores, threads == 0 ? 5 : 6, run, readOnce, 3,
                                platform::profileClearCache);
     }
