@@ -137,6 +137,8 @@ bool lessIgnoringCase(const QString& a, const QString& b)
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x == y && x < 0x80)
+            continue;
         if (x >= 0x80 || y >= 0x80) {
             const int c = a.compare(b, Qt::CaseInsensitive);
             return c != 0 ? c < 0 : a < b;
