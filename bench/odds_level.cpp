@@ -94,6 +94,11 @@ void setUpArchive()
     if (g_folder)
         return;
     g_folder = new QTemporaryDir;
+    // KV_BENCH_KEEP keeps the folder with the files the tools wrote, to compare them.
+    if (qEnvironmentVariableIsSet("KV_BENCH_KEEP")) {
+        g_folder->setAutoRemove(false);
+        std::printf("program folder %s\n", qPrintable(g_folder->path()));
+    }
     platform::setProgramFolder(g_folder->path());
     core::setPresenter([](const widgets::MessageRequest&) { return widgets::MessageAnswer{}; });
     g_WETTART_sLandKZ = QStringLiteral("DE");
@@ -154,7 +159,11 @@ void printRatios()
     for (int threads : {0, 1}) {
         platform::setPoolThreadLimit(threads);
         const std::string cores = threads == 0 ? "" : " one core";
-        bench::compareWithPass("odds-level table 520 weeks first run" + cores, 2000, run, readOnce, 3, freshArchive);
+        // Left out (KV_BENCH_LINE), the first run still leaves the archive the later lines read.
+        if (bench::compareWithPass("odds-level table 520 weeks first run" + cores, 2000, run, readOnce, 3, freshArchive) == 0) {
+            freshArchive();
+            run();
+        }
         bench::compareWithPass("odds-level table 520 weeks rerun" + cores, threads == 0 ? 5 : 6, run, readOnce, 3,
                                platform::profileClearCache);
     }
@@ -202,6 +211,8 @@ void printWindowToolRatios()
     // Three rounds, each a read of the archive and then the tool (a rerun rewrites its files as
     // a user's second run does); the fastest of each.
     const auto timed = [&](const std::string& name, double aim, const std::function<void()>& tool, const QString& output) {
+        if (!bench::wanted(name))
+            return;
         double s = 1e9, read = 1e9;
         for (int round = 0; round < 3; ++round) {
             read = std::min(read, seconds(readOnce));
@@ -252,6 +263,9 @@ void printWindowToolRatios()
         }
     };
     for (int threads : {0, 2, 1}) {
+        const std::string cores = threads == 0 ? "" : threads == 1 ? " one core" : " two cores";
+        if (!bench::wanted("odds-to-percent batch 520 weeks" + cores))
+            continue;
         platform::setPoolThreadLimit(threads);
         std::vector<double> batch, pass;
         int converted = 0;
@@ -264,7 +278,6 @@ void printWindowToolRatios()
             }));
         }
         const bench::Timing b = bench::summarise(batch), p = bench::summarise(pass);
-        const std::string cores = threads == 0 ? "" : threads == 1 ? " one core" : " two cores";
         std::printf("odds-to-percent batch 520 weeks%s (%d lists converted) %.0f ms (median %.0f ms) %.0f weeks/s pass %.1f ms "
                     "(median %.1f ms) ratio %.0fx aim %.0fx\n",
                     cores.c_str(), converted, b.min * 1e3, b.median * 1e3, kWeeks / b.min, p.min * 1e3, p.median * 1e3,

@@ -54,11 +54,20 @@ inline void writePlain(const QByteArray& path, long long bytes)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace bench {
+
+// Whether the line `name` runs: all of them, or with KV_BENCH_LINE set only those whose name
+// contains it (one line at a time under a profiler).
+inline bool wanted(const std::string& name)
+{
+    const char* only = std::getenv("KV_BENCH_LINE");
+    return !only || name.find(only) != std::string::npos;
+}
 
 struct Timing {
     double min = 0.0;
@@ -79,6 +88,8 @@ inline double compareWithPass(const std::string& name, double aim, const std::fu
                               const std::function<void()>& pass = [] { volatile auto s = sequentialPass(); (void)s; },
                               int rounds = 5, const std::function<void()>& prepare = {})
 {
+    if (!wanted(name))
+        return 0;
     std::vector<double> k, p;
     for (int r = 0; r < rounds; ++r) {
         auto t0 = std::chrono::steady_clock::now();

@@ -9,8 +9,14 @@
 #include "tipplan/row_matrix.h"
 #include "evaluation/grid_columns.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace evaluation {
 
@@ -476,6 +482,7 @@ bool TipRowPrefix::prepare(int column, const QString& text)
     if (text.isEmpty() || !(numeric || sign))
         return false;
     column_ = column;
+    games_ = std::clamp(g_WETTART_iAnzSpiele, 0, 15);
     never_ = false;
     if (sign) {
         for (int s = 0; s < 3; ++s)
@@ -491,7 +498,65 @@ bool TipRowPrefix::prepare(int column, const QString& text)
         never_ = ch >= 128;
         text_[i] = char(ch);
     }
+    for (int v = 0; v < int(std::size(small_)) && !never_; ++v) {
+        char digits[4];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        small_[v] = end - digits >= length_ && std::memcmp(digits, text_, std::size_t(length_)) == 0;
+    }
+    // What each game adds for the byte stored for it (bytes beyond the signs read as sign 0),
+    // as the cell texts count it.
+    const auto byGame = [this](const auto& value) {
+        for (int g = 1; g <= games_; ++g)
+            for (int b = 0; b < 256; ++b) {
+                const int s = b < 3 ? b : 0;
+                byGame_[g][b] = std::int16_t(value(g, s, g_TIPPREIHEN_iGrundtippArt[std::size_t(s * 16 + g)]));
+            }
+    };
+    const auto hits = [](int g, int s, int) { return g_TIPPREIHEN_iTrefferTab[std::size_t(s * 16 + g)]; };
+    added_ = 0;
+    if (column <= 3) {
+        figure_ = Figure::Place;
+    } else if (column == 21 || column == 22) {
+        figure_ = Figure::Sum;
+        byGame(hits);
+        added_ = column == 22 ? g_TIPPREIHEN_iAnzOffeneSpiele : 0;
+        never_ = never_ || (column == 22 && g_TIPPREIHEN_iAnzOffeneSpiele <= 0); // the cell stays empty
+    } else if (column == 51) {
+        figure_ = Figure::State;
+    } else if (column <= 27 || (column >= 36 && column <= 39)) {
+        figure_ = Figure::Sum;
+        const int kind = column <= 27 ? kSignKinds[column - 24] : column - 35;
+        byGame([&](int, int s, int c) { return (column <= 27 ? ofSignKind(kind, s) : ofClassKind(kind, c)) ? 1 : 0; });
+    } else if (column <= 32 || (column >= 41 && column <= 44)) {
+        figure_ = Figure::Run;
+        const int kind = column <= 32 ? kSignKinds[column - 29] : column - 40;
+        byGame([&](int, int s, int c) { return (column <= 32 ? ofSignKind(kind, s) : ofClassKind(kind, c)) ? 1 : 0; });
+    } else {
+        figure_ = Figure::Changes;
+        byGame([&](int, int s, int c) { return column == 34 ? s : c; });
+    }
+    wordwise_ = figure_ == Figure::Sum;
+    for (int g = 1; g <= games_; ++g)
+        for (int s = 0; s < 3; ++s) {
+            wordwise_ = wordwise_ && (byGame_[g][s] == 0 || byGame_[g][s] == 1);
+            adds_[s][g] = std::uint8_t(byGame_[g][s] == 1 ? 1 : 0);
+        }
+    const std::ptrdiff_t bytes = std::ptrdiff_t(vvTipp.bytes());
+    lastWhole_ = bytes >= 16 && vvTipp.stride() > 0 ? (bytes - 16) / vvTipp.stride() : -1;
     return true;
+}
+
+#if defined(__SSE2__)
+namespace {
+__m128i load(const std::uint8_t (&bytes)[16]) { return _mm_load_si128(reinterpret_cast<const __m128i*>(bytes)); }
+} // namespace
+#endif
+
+bool TipRowPrefix::numberMatches(int value) const
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return end - digits >= length_ && std::memcmp(digits, text_, std::size_t(length_)) == 0;
 }
 
 bool TipRowPrefix::matches(std::int32_t r, const LinePlace& place) const
@@ -499,59 +564,51 @@ bool TipRowPrefix::matches(std::int32_t r, const LinePlace& place) const
     if (never_)
         return false;
     const std::uint8_t* row = vvTipp.row(r);
-    const int n = g_WETTART_iAnzSpiele;
+    const int n = games_;
     if (column_ >= 5 && column_ <= 19) {
         const int g = column_ - 4;
         return g <= n && signMatches_[row[g] < 3 ? row[g] : 0];
     }
-    const auto hits = [&] {
-        int h = 0;
-        for (int g = 1; g <= n; ++g)
-            h += g_TIPPREIHEN_iTrefferTab[(row[g] < 3 ? row[g] : 0) * 16 + g];
-        return h;
-    };
     int value = 0;
-    if (column_ <= 3)
+    switch (figure_) {
+    case Figure::Place:
         value = column_ == 1 ? place.number : column_ == 2 ? place.slip : place.field;
-    else if (column_ == 21)
-        value = hits();
-    else if (column_ == 22) {
-        if (g_TIPPREIHEN_iAnzOffeneSpiele <= 0)
-            return false; // the cell stays empty
-        value = hits() + g_TIPPREIHEN_iAnzOffeneSpiele;
-    } else if (column_ == 51)
+        break;
+    case Figure::Sum:
+        value = added_;
+#if defined(__SSE2__)
+        if (wordwise_ && r <= lastWhole_) {
+            // The bytes holding sign 1, sign 2 and any other (sign 0), each picked out where
+            // that sign adds 1, and the bytes summed.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const __m128i one = _mm_cmpeq_epi8(v, _mm_set1_epi8(1));
+            const __m128i two = _mm_cmpeq_epi8(v, _mm_set1_epi8(2));
+            const __m128i other = _mm_andnot_si128(_mm_or_si128(one, two), _mm_set1_epi8(-1));
+            const __m128i adds = _mm_or_si128(_mm_or_si128(_mm_and_si128(other, load(adds_[0])), _mm_and_si128(one, load(adds_[1]))),
+                                              _mm_and_si128(two, load(adds_[2])));
+            const __m128i sums = _mm_sad_epu8(adds, _mm_setzero_si128());
+            value += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+            break;
+        }
+#endif
+        for (int g = 1; g <= n; ++g)
+            value += byGame_[g][row[g]];
+        break;
+    case Figure::Run:
+        for (int g = 1, run = 0; g <= n; ++g) {
+            run = byGame_[g][row[g]] == 1 ? run + 1 : 0;
+            value = std::max(value, run);
+        }
+        break;
+    case Figure::Changes:
+        for (int g = 2; g <= n; ++g)
+            value += byGame_[g][row[g]] != byGame_[g - 1][row[g - 1]] ? 1 : 0;
+        break;
+    case Figure::State:
         value = vvTipp.state(r);
-    else {
-        const RowView v = viewOf(r);
-        int run[16] = {};
-        const auto count = [&](bool classes, int kind) {
-            int m = 0;
-            for (int g = 1; g <= v.n; ++g)
-                m += (classes ? ofClassKind(kind, v.c[g]) : ofSignKind(kind, v.s[g])) ? 1 : 0;
-            return m;
-        };
-        const auto changes = [&](const int* of) {
-            int m = 0;
-            for (int g = 2; g <= v.n; ++g)
-                m += of[g] != of[g - 1] ? 1 : 0;
-            return m;
-        };
-        if (column_ <= 27)
-            value = count(false, kSignKinds[column_ - 24]);
-        else if (column_ <= 32)
-            value = longestRun(v, false, kSignKinds[column_ - 29], run);
-        else if (column_ == 34)
-            value = changes(v.s);
-        else if (column_ <= 39)
-            value = count(true, column_ - 35);
-        else if (column_ <= 44)
-            value = longestRun(v, true, column_ - 40, run);
-        else
-            value = changes(v.c);
+        break;
     }
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return end - digits >= length_ && std::memcmp(digits, text_, std::size_t(length_)) == 0;
+    return unsigned(value) < std::size(small_) ? small_[value] : numberMatches(value);
 }
 
 QString tipRowCellText(int column, std::int32_t r, const LinePlace& place)

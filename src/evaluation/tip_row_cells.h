@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace evaluation {
@@ -54,9 +55,25 @@ public:
     bool matches(std::int32_t r, const LinePlace& place) const;
 
 private:
+    // How a row's number is had: from the place, one byte of each game looked up and summed
+    // (hits, counts), the longest run of games whose looked-up value is 1, the changes of the
+    // looked-up value from game to game, or the state code.
+    enum class Figure { Place, Sum, Run, Changes, State };
+    bool numberMatches(int value) const;
+
     int column_ = 0;
+    int games_ = 0;
     bool never_ = false;          // no cell of the column can begin with the text
     bool signMatches_[3] = {};    // by sign value
+    Figure figure_ = Figure::Place;
+    int added_ = 0;               // added to a sum (the open games of the chance column)
+    std::int16_t byGame_[16][256] = {}; // game, stored byte -> the value looked up
+    // A sum of values 0 and 1 is counted on the row's 16 bytes at once: per sign, 1 in the
+    // bytes of the games where it adds 1 (bytes beyond the signs count as sign 0).
+    bool wordwise_ = false;
+    alignas(16) std::uint8_t adds_[3][16] = {};
+    std::ptrdiff_t lastWhole_ = -1; // the last row whose 16 bytes lie inside the matrix
+    bool small_[64] = {};         // whether the text begins the number, for the small ones
     char text_[16] = {};
     int length_ = 0;
 };

@@ -25,18 +25,15 @@ std::uint8_t signOf(const QString& text)
     return std::uint8_t(v == 1 ? 1 : v == 2 ? 2 : 0);
 }
 
-} // namespace
-
-ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds,
-                                    bool roundPValues, bool roundRange)
+// The forecast up to the odds of every rank, with the signs of the known results.
+ResultRowForecast knownResults(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds, bool roundPValues,
+                               bool roundRange, std::uint8_t (&signs)[16])
 {
     ResultRowForecast f;
-    m = std::clamp(m, 0, 15);
     f.matches = m;
     const double base = std::pow(3.0, m);
     double p = base, q = g_WETTART_dRangFaktor[1];
     double oddsLo = 1, oddsHi = 1, pLo = 1, pHi = 1;
-    std::uint8_t signs[16] = {};
     for (int g = 1; g <= m; ++g) {
         const QString r = results ? results(g).trimmed() : QString();
         if (!r.isEmpty()) {
@@ -80,12 +77,29 @@ ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::functi
     f.pValue = p;
     f.odds[1] = q;
     f.averageOdds = base * g_WETTART_dRangFaktor[1];
+    return f;
+}
+
+} // namespace
+
+ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds,
+                                    bool roundPValues, bool roundRange)
+{
+    m = std::clamp(m, 0, 15);
+    std::uint8_t signs[16] = {};
+    ResultRowForecast f = knownResults(t, m, results, cutOdds, roundPValues, roundRange, signs);
     if (f.complete() && m > 0) {
         double weights[8] = {};
         wq::forecast(t, signs, m, g_WETTART_iAnzRaenge, g_WETTART_iAnzRaenge, g_WETTART_dRangFaktor.data(),
                      g_WETTART_logDeutsch, weights, f.odds);
     }
     return f;
+}
+
+double resultRowPValue(const wq::Table& t, int m, const std::function<QString(int)>& results)
+{
+    std::uint8_t signs[16] = {};
+    return knownResults(t, std::clamp(m, 0, 15), results, false, false, false, signs).pValue;
 }
 
 QString forecastPValueText(double p)

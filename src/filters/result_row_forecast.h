@@ -33,6 +33,9 @@ struct ResultRowForecast {
 ResultRowForecast resultRowForecast(const wq::Table& t, int m, const std::function<QString(int)>& results, bool cutOdds,
                                     bool roundPValues, bool roundRange);
 
+// The relative p-value of that forecast alone, without the odds of the ranks.
+double resultRowPValue(const wq::Table& t, int m, const std::function<QString(int)>& results);
+
 // "12,34 p" and "1.234 €" / "2,3 Mio €" / "12 Mio €" as the labels show them.
 QString forecastPValueText(double p);
 QString forecastOddsText(double q);

@@ -142,9 +142,9 @@ void ArchiveTools::overArchive(const std::function<void(const QStringList& paths
     if (!roles_.changesSaved())
         return;
     const ArchiveWeeks all = weeks();
-    run(all.paths(), [&all](const QString& path) -> std::optional<fixtures::LevelWeek> {
+    run(all.paths(), [&all](const QString& path) -> const fixtures::LevelWeek* {
         const ArchiveWeek* w = all.find(path);
-        return w ? std::optional(w->level) : std::nullopt;
+        return w ? &w->level : nullptr;
     });
 }
 
@@ -223,9 +223,9 @@ void ArchiveTools::writeSpecialStatistics(const std::function<void(const QString
     if (g_WETTART_sLandKZ != u"DE" || !roles_.changesSaved())
         return;
     const ArchiveWeeks all = weeks();
-    const auto derive = [&all](const QString& path) -> std::optional<fixtures::SpecialWeek> {
+    const auto derive = [&all](const QString& path) -> const fixtures::SpecialWeek* {
         const ArchiveWeek* w = all.find(path);
-        return w ? std::optional(w->special) : std::nullopt;
+        return w ? &w->special : nullptr;
     };
     fixtures::SpecialStatisticsDone done;
     if (!::SPIELPLAN_Spezialstatistik_Erstellen(all.paths(), derive, progress, &done))

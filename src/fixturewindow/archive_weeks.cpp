@@ -53,10 +53,10 @@ ArchiveWeek archiveWeek(const predictions::ArchivedWeek& w, const ArchiveWeekInp
     l.endDate = w.endDate;
     l.eventText = w.eventKey;
     l.league3 = fixtures::leagueKind(w.leagues[3]);
-    const filters::ResultRowForecast fc = filters::resultRowForecast(
+    // The p-value alone: the odds of the ranks, the costly part of a forecast, are not shown.
+    l.pValueText = filters::forecastPValueText(filters::resultRowPValue(
         filters::tableOfFairOdds(w.fairOdds, w.fairInverse), in.mainGames,
-        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }, in.german, false, false);
-    l.pValueText = filters::forecastPValueText(fc.pValue);
+        [&](int g) { return g >= 1 && g <= 15 ? w.games[std::size_t(g)].result : QString(); }));
     l.prizeTexts[0] = core::Format(w.stake, u"#,##0.00");
     for (int r = 1; r <= std::min(4, in.prizeRanks); ++r) {
         l.prizeTexts[std::size_t(2 * r - 1)] = core::Format(w.winners[std::size_t(r)], u"#,##0");

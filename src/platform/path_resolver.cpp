@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -127,18 +128,82 @@ bool sameFolder(const QString& a, const QString& b)
     return folderPrefixLength(x, QDir::cleanPath(withSlashes(b))) == x.size();
 }
 
+char16_t asciiFolded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
 bool lessIgnoringCase(const QString& a, const QString& b)
 {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+    // Names are nearly always plain ASCII, whose folding is A-Z to a-z: compared here without
+    // the Unicode tables, which made the sorting the bulk of listing a folder of many lists.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a.at(i).unicode(), y = b.at(i).unicode();
+        if (x == y && x < 0x80)
+            continue;
+        if (x >= 0x80 || y >= 0x80) {
+            const int c = a.compare(b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        }
+        if (asciiFolded(x) != asciiFolded(y))
+            return asciiFolded(x) < asciiFolded(y);
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-QRegularExpression wildcard(const QString& pattern)
-{
-    const QString p = (pattern == QLatin1String("*.*") || pattern.isEmpty()) ? QStringLiteral("*") : pattern;
-    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
-                              QRegularExpression::CaseInsensitiveOption);
-}
+// A file pattern ("*.TIPP", "DE13*.INI") matched without regard to case.
+class Wildcard {
+public:
+    explicit Wildcard(const QString& pattern)
+        : pattern_((pattern == QLatin1String("*.*") || pattern.isEmpty()) ? QStringLiteral("*") : pattern)
+    {
+        for (const QChar c : pattern_)
+            plain_ = plain_ && c.unicode() < 0x80 && c != u'[' && c != u']' && c != u'\\';
+    }
+
+    bool matches(const QString& name) const
+    {
+        if (plain_)
+            if (const std::optional<bool> m = plainMatch(name))
+                return *m;
+        if (!re_)
+            re_.emplace(QRegularExpression::wildcardToRegularExpression(pattern_), QRegularExpression::CaseInsensitiveOption);
+        return re_->match(name).hasMatch();
+    }
+
+private:
+    // "*" and "?" over an ASCII name as the regular expression takes them (neither stands for
+    // a "/"), letters without regard to case; nothing for a name beyond ASCII.
+    std::optional<bool> plainMatch(QStringView name) const
+    {
+        for (const QChar c : name)
+            if (c.unicode() >= 0x80)
+                return std::nullopt;
+        qsizetype p = 0, n = 0, star = -1, resume = 0;
+        const qsizetype pn = pattern_.size();
+        while (n < name.size()) {
+            const char16_t c = name.at(n).unicode();
+            const char16_t w = p < pn ? pattern_.at(p).unicode() : 0;
+            if (p < pn && w == u'*') {
+                star = p++;
+                resume = n;
+            } else if (p < pn && (w == u'?' ? c != u'/' : asciiFolded(w) == asciiFolded(c))) {
+                ++p;
+                ++n;
+            } else if (star >= 0 && name.at(resume).unicode() != u'/') {
+                p = star + 1;
+                n = ++resume;
+            } else {
+                return false;
+            }
+        }
+        while (p < pn && pattern_.at(p) == u'*')
+            ++p;
+        return p == pn;
+    }
+
+    QString pattern_;
+    bool plain_ = true;
+    mutable std::optional<QRegularExpression> re_;
+};
 
 } // namespace
 
@@ -269,11 +334,11 @@ QStringList listEntries(const QString& folder, const QString& pattern, EntryKind
         filters |= QDir::Files;
     if (kind != EntryKind::Files)
         filters |= QDir::Dirs;
-    const QRegularExpression re = wildcard(pattern);
+    const Wildcard wanted(pattern);
     QStringList result;
     const QStringList names = QDir(resolvePath(folder)).entryList(filters, QDir::Unsorted);
     for (const QString& name : names) {
-        if (re.match(name).hasMatch())
+        if (wanted.matches(name))
             result << name;
     }
     std::sort(result.begin(), result.end(), lessIgnoringCase);

@@ -19,6 +19,10 @@ const char* const kPictureProperty = "picture";
 // a green tick for neutral, a circle when no level is known.
 void showPicture(QPushButton* b, int picture)
 {
+    // The picture shown already stays: a style sheet set again, even the same one, polishes the
+    // button anew and repaints it (the list's level is shown at every save check).
+    if (const QVariant shown = b->property(kPictureProperty); shown.isValid() && shown.toInt() == picture && b->isHidden() == (picture == 0))
+        return;
     b->setProperty(kPictureProperty, picture);
     b->setVisible(picture != 0);
     switch (picture) {

@@ -75,8 +75,12 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 
 void TextBox::setUnitText(const QString& unit)
 {
-    unit_ = unit;
     const int width = unit.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit) + 6;
+    // The unit shown already stays: margins set again, even the same, lay the box's window out
+    // anew and repaint it (the list header shows its units at every save check).
+    if (unit == unit_ && textMargins() == QMargins(0, 0, width, 0))
+        return;
+    unit_ = unit;
     setTextMargins(0, 0, width, 0);
     update();
 }

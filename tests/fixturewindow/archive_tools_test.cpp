@@ -8,6 +8,9 @@
 #include "core/numbers.h"
 #include "fixtures/fixture_file.h"
 #include "fixtures/level_hit_classes.h"
+#include "fixtures/odds_level_table.h"
+#include "fixtures/results_history.h"
+#include "fixturewindow/batch_conversion.h"
 #include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "support/fixture_window_controls.h"
@@ -22,6 +25,7 @@
 #include "support/ui_helpers.h"
 #include "support/fixture_window_controls.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QLabel>
@@ -32,7 +36,7 @@
 
 #include <algorithm>
 #include <functional>
-
+#include <map>
 #include <random>
 
 using namespace kvtest;
@@ -213,6 +217,55 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
         // The window keeps showing its own list.
         EXPECT_EQ(txtWWJJJJ(w)->text(), shown);
         w.hide();
+    }
+}
+
+// The runs over the whole archive (odds-level table, results history, odds-to-percent batch)
+// write the same lists, bet-type file and history files and tell the same figures as the
+// stored ones, with any number of threads; with KV_WRITE_GOLDEN set the test stores them.
+TEST_F(ArchiveToolsTest, ArchiveRunsWriteTheSameFilesForEveryThreadCount)
+{
+    const QString archive = platform::resolvePath(g_WETTART_sSpielplanOrdner) + u'/';
+    const auto archiveFiles = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QString& name : QDir(archive).entryList(QDir::Files | QDir::Hidden))
+            files[name] = platform::readWholeFile(archive + name).value_or(QByteArray("unreadable"));
+        return files;
+    };
+    const std::map<QString, QByteArray> generated = archiveFiles();
+    const QByteArray betTypeFile = platform::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
+    const QString folder = kGoldenFolder + QStringLiteral("archive-runs/");
+    for (int threads : {1, 2, 0}) {
+        for (const auto& [name, bytes] : archiveFiles())
+            ASSERT_TRUE(platform::removeFile(archive + name));
+        for (const auto& [name, bytes] : generated)
+            ASSERT_TRUE(platform::writeFileAtomically(archive + name, bytes));
+        ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sWettartIni, betTypeFile));
+        platform::profileClearCache();
+        platform::setPoolThreadLimit(threads);
+        MessageBoxResponder boxes;
+        boxes.relaxed().allowAny();
+        ASSERT_TRUE(SPIELPLAN_Quotenniveau_Tabelle_Erstellen());
+        ASSERT_TRUE(SPIELPLAN_Gewinnzahlen_Dateien_Schreiben());
+        const fixturewindow::BatchResult batch = fixturewindow::convertOlderLists(archive + QStringLiteral("DE13-SPIELPLAN-9999-99.INI"), 1);
+        fixturewindow::tellBatchResult(batch);
+        ASSERT_GT(batch.converted, 0);
+        QString told;
+        for (const RecordedBox& b : boxes.boxes())
+            told += b.title + u'|' + b.text + u'\n';
+        std::map<QString, QByteArray> files = archiveFiles();
+        files[QStringLiteral("bet-type.ini")] = platform::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
+        files[QStringLiteral("told.txt")] = told.replace(platform::programFolder(), QStringLiteral("<folder>")).toUtf8();
+        for (const auto& [name, bytes] : files) {
+            if (qEnvironmentVariableIsSet("KV_WRITE_GOLDEN")) {
+                platform::createFolder(folder);
+                ASSERT_TRUE(platform::writeFileAtomically(folder + name, bytes));
+                continue;
+            }
+            EXPECT_EQ(bytes, platform::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
+                << name.toStdString() << " threads " << threads;
+        }
+        EXPECT_EQ(platform::listEntries(folder, QStringLiteral("*")).size(), qsizetype(files.size())) << "threads " << threads;
     }
 }
 

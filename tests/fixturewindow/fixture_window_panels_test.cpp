@@ -698,6 +698,35 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
     closeUnsaved(w);
 }
 
+// The level buttons show the pictures of each level whatever they showed before; the level shown
+// again polishes no button anew (the list's level is shown at every save check of the window).
+TEST_F(FixtureWindowPanelsTest, OddsLevelButtonsShowEachLevelAndLeaveTheShownOneAlone)
+{
+    QWidget window;
+    auto* buttons = new OddsLevelButtons(&window);
+    showWindow(&window);
+    EventCounter changes(QEvent::StyleChange);
+    const QString texts[] = {QStringLiteral("●"), QStringLiteral("★"), QStringLiteral("✓")};
+    for (const int level : {3, 3, 0, 7, 1, 5, 5, 0, 0, 4, 4}) {
+        const evaluation::OddsLevelPictures want = evaluation::oddsLevelPictures(level, 540);
+        const std::array<int, 3> before{buttons->picture(1), buttons->picture(2), buttons->picture(3)};
+        for (int i = 1; i <= 3; ++i)
+            control<QPushButton>(buttons, QStringLiteral("cmdQuotenNiveau_%1").arg(i))->installEventFilter(&changes);
+        changes.count = 0;
+        buttons->SPIELPLAN_Quotenniveau_Anzeigen(level, 0, false);
+        for (int i = 1; i <= 3; ++i) {
+            auto* b = control<QPushButton>(buttons, QStringLiteral("cmdQuotenNiveau_%1").arg(i));
+            const int picture = want.picture[std::size_t(i)];
+            EXPECT_EQ(buttons->picture(i), picture) << level << " " << i;
+            EXPECT_EQ(b->text(), picture == 6954 ? texts[0] : picture == 6206 ? texts[1] : picture == 6936 ? texts[2] : QStringLiteral("○"));
+            b->removeEventFilter(&changes);
+        }
+        if (before == std::array<int, 3>{buttons->picture(1), buttons->picture(2), buttons->picture(3)}) {
+            EXPECT_EQ(changes.count, 0) << level;
+        }
+    }
+}
+
 // "Errechnung Quotenniveau" over fewer lists than a rating needs says so once, in its closing
 // message; the lists carry the levels it wrote, and the window shows the shown list's level
 // at every opening without a further word, as the tip window does.

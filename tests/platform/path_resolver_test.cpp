@@ -5,8 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace platform;
 
@@ -94,6 +97,36 @@ TEST_F(PathResolver, PatternListingIgnoresCaseAndIsSorted)
               QStringList{root + QStringLiteral("/Tipps/DE13/a.ini")});
     EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>"), QStringLiteral("*"), EntryKind::Folders),
               (QStringList{"Ini", "Tipps", "Wettart"}));
+}
+
+// Every pattern lists the names its regular expression matches (without regard to case, "*"
+// and "?" never standing for a "/"), in the order of the case-blind comparison with the exact
+// one deciding ties, also for names and patterns beyond ASCII.
+TEST_F(PathResolver, PatternListingMatchesTheRegularExpression)
+{
+    QDir(root).mkpath(QStringLiteral("Liste"));
+    const QStringList names = {"DE13-SPIELPLAN-2019-01.INI", "de13-spielplan-2019-1.ini", "DE13-Spielplan-2020-52.INI", "DE13-Spezial.txt",
+                               "a.ini", "A.ini", "ab", "Ab.tipp", "Äb.tipp", "äB.TIPP", "straße.txt", "STRASSE.TXT", "x y.z", ".hidden",
+                               "a[1].txt", "zz", "Z", "aaa", "ß", "a.b.c"};
+    for (const QString& name : names)
+        touch(QStringLiteral("Liste/") + name);
+    const char* const patterns[] = {"*", "*.*", "", "DE13*.INI", "de13-spielplan-\?\?\?\?-\?\?.ini", "*SPIEL*20\?\?*", "*a*b*", "?", "??",
+                                    "?b*", "*.TIPP", "ä*", "*ß*", "a[1]*", "*.", "a*a", "*.hidden", "Z*", "*z", "**.ini"};
+    const auto before = [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    };
+    for (const char* pattern : patterns) {
+        const QString p = QString::fromUtf8(pattern);
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p.isEmpty() || p == u"*.*" ? QStringLiteral("*") : p),
+                                    QRegularExpression::CaseInsensitiveOption);
+        QStringList expected;
+        for (const QString& name : names)
+            if (re.match(name).hasMatch())
+                expected << name;
+        std::sort(expected.begin(), expected.end(), before);
+        EXPECT_EQ(listEntries(QStringLiteral("<KV3-ORDNER>\\LISTE"), p), expected) << pattern;
+    }
 }
 
 TEST_F(PathResolver, StoredPathsUsePlaceholderAndUpperCase)

@@ -31,6 +31,21 @@ void showWindow(QWidget* window);
 // Lets pending events run.
 void processEvents();
 
+// Counts the events of one type that reach the objects it is installed on as event filter.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == type_ ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 // The top-level window of that kind shown now, or nullptr.
 template <class T>
 T* shownWindow()

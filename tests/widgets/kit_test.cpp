@@ -356,6 +356,37 @@ TEST(TextBox, FocusColourLimitsFormatAndUnit)
     EXPECT_GT(box->textMargins().right(), 0);
 }
 
+// The room of the unit follows every unit and font the box is given; a unit given again as it
+// stands asks its window for no new layout (a window showing its units at every check would be
+// laid out and repainted each time).
+TEST(TextBox, UnitRoomFollowsUnitAndFont)
+{
+    QWidget window;
+    auto* box = new widgets::TextBox(&window);
+    kvtest::showWindow(&window);
+    const auto room = [box](const QString& unit) { return unit.isEmpty() ? 0 : box->fontMetrics().horizontalAdvance(unit) + 6; };
+    for (const char* unit : {"Euro", "Euro", "Tipps", "", "", "Euro"}) {
+        box->setUnitText(QString::fromUtf8(unit));
+        EXPECT_EQ(box->unitText(), QString::fromUtf8(unit));
+        EXPECT_EQ(box->textMargins().right(), room(QString::fromUtf8(unit))) << unit;
+    }
+    QFont larger = box->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    box->setFont(larger);
+    box->setUnitText(QStringLiteral("Euro"));
+    EXPECT_EQ(box->textMargins().right(), room(QStringLiteral("Euro")));
+    kvtest::EventCounter requests(QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    window.installEventFilter(&requests);
+    box->setUnitText(QStringLiteral("Euro"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    box->setUnitText(QStringLiteral("Tipps"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 1);
+    window.removeEventFilter(&requests);
+}
+
 TEST(TextBox, ProgramDefaultsAndSelectOnClick)
 {
     const widgets::TextBoxDefaults saved = widgets::TextBox::defaults();
