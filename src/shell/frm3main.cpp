@@ -36,6 +36,7 @@
 #include "filters/block_filter_ops.h"
 #include "tipfiles/tip_data_reset.h"
 #include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
 #include "tipfiles/tip_save.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
@@ -505,8 +506,13 @@ void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
         showLogo(true);
         return;
     }
-    if (logWettartNeu)
+    if (logWettartNeu) {
+        // The reload builds the bet type's full variation in the place of the open tip's rows:
+        // they are lent to it and given back, so that slips and lists printed afterwards are
+        // still the tip's.
+        tipplan::RowMatrixLoan openTip;
         MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    }
     if (widgets::openMode() == widgets::OpenMode::Modal)
         Form_Activate();
 }
