@@ -340,6 +340,8 @@ bool frm3Main::activationPass(int iDurchlauf)
 
     g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[1]);
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
+    // The status bar names the current tip of the menu, or none when no tip is left.
+    TIPPDATEI_Dateiname_In_Statusleiste();
     menuButton(3)->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
         menuEntry(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);

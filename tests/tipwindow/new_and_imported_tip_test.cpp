@@ -1,6 +1,7 @@
 // A new and an imported tip after other tips, through the tip window and the import window:
 // they start as after a fresh start, and a stored tip released at load takes a prognosis.
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/fixture_slots.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -272,6 +273,40 @@ TEST_F(NewAndImportedTipTest, AReopenedAndAnImportedTipTakeAPrognosis)
             EXPECT_EQ(g_PROGNOSE_iTabElementNr, 13);
             kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
         }
+}
+
+// The status bar names the tip the tip window shows, not the one saved last; in the main window
+// the current tip of its menu, or none once no tip is left.
+TEST_F(NewAndImportedTipTest, StatusBarNamesTheTipShownOrNone)
+{
+    newTip(QStringLiteral("2026-11 TW-001"));
+    newTip(QStringLiteral("2026-11 TW-002"));
+    importedTip(QStringLiteral("IMPORT36"));
+    ASSERT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-002.TIPP"));
+    INI_SetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true, g_MAIN_sProgrammIni);
+    const struct {
+        const char* shown;
+        const char* named;
+    } steps[] = {{"2026-11 TW-001", "2026-11 TW-001.TIPP"}, {"IMPORT36", "IMPORT36.TIPP"}, {"2026-11 TW-002", "2026-11 TW-002.TIPP"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        ASSERT_NE(openReleased(QStringLiteral("TP"), QString::fromLatin1(step.shown)), nullptr);
+        EXPECT_EQ(core::statusPanelText(4), QString::fromLatin1(step.named));
+        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    }
+    // A new tip, not saved yet, is the tip shown.
+    weekFixtureList();
+    ASSERT_NE(openTip(QStringLiteral("2026-11 TW-003.TIPP")), nullptr);
+    EXPECT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-003.TIPP"));
+    kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+
+    // The main window's current tip is the last one shown that is stored.
+    mainWindow()->Form_Activate();
+    EXPECT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-002.TIPP"));
+    for (const char* name : {"2026-11 TW-001", "2026-11 TW-002", "IMPORT36"})
+        ASSERT_TRUE(platform::removeFile(tipPath(QString::fromLatin1(name))));
+    mainWindow()->Form_Activate();
+    EXPECT_EQ(core::statusPanelText(4), QString());
 }
 
 } // namespace
