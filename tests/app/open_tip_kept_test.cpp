@@ -1,7 +1,8 @@
-// The windows that work on other systems and tips while a tip is open: the "Systeme" windows
-// of the main menu (after which the bet type is loaded anew) and the back-test of the tip
-// window. Slips printed from the main menu and the tip list printed from the tip overview are
-// the open tip's before and after each of them, mark by mark.
+// The windows that work on other systems, tips and lists while a tip is open: the "Systeme"
+// windows of the main menu (after which the bet type is loaded anew), the back-test of the tip
+// window, the new-tip command's name proposal and the main window's activation, which dates the
+// archived lists. Slips printed from the main menu and the tip list printed from the tip
+// overview are the open tip's before and after each of them, mark by mark.
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "platform/codec.h"
@@ -28,6 +29,7 @@
 #include "widgets/window_opener.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -46,6 +48,8 @@ using kvtest::SignRow;
 struct Printed {
     std::vector<std::vector<int>> boxes;
     std::vector<std::tuple<int, double, double>> crosses;
+    QString event; // of the slip window
+    QString list;
     QStringList listLines;
 };
 
@@ -81,6 +85,13 @@ protected:
     {
         startProgram(QStringLiteral("Hinweis Tipp-Neuanlage anzeigen=0\nHinweis Tipp-Bearbeitung anzeigen=0\n"));
         paper = kvtest::recordedPrinter(QStringLiteral("Laser"));
+        // Archived weeks of other events: the main window's activation dates them, the back-test
+        // replays the tip over them.
+        std::mt19937 rnd(35);
+        for (int week = 1; week <= 5; ++week)
+            ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2010-%1.INI").arg(week, 2, 10, QLatin1Char('0')),
+                                                      kvtest::archiveWeekList(2010, week, 3, rnd)));
+        platform::profileClearCache();
         INI_SetCheckBox(QStringLiteral("DRUCKEN"), QStringLiteral("Hinweis vor Tippscheindruck"), 0, g_MAIN_sProgrammIni);
     }
     void TearDown() override
@@ -115,6 +126,7 @@ protected:
         kvtest::clickAt(save, QPoint(8, save->height() / 2));
         kvtest::click(w->cmdProgrammfunktion(10));
         kvtest::processEvents();
+        mainWindow()->Form_Activate(); // as after the window's closing
         return rows;
     }
 
@@ -132,11 +144,14 @@ protected:
         for (int i = 1; i <= 10; ++i)
             if (QAction* a = mainWindow()->menuEntry(4, i); a && a->text() == QLatin1String("Normalschein drucken"))
                 entry = i;
+        // The tip's list is not the current one of the archive, which the main window has dated.
+        boxes.expect(QStringLiteral("Warnung - Der Tipp enthält nicht den aktuellen Spielplan!"), vbOK);
         mainMenu(4, entry);
         frm3ScheinDruck* s = shownSlipWindow();
         EXPECT_NE(s, nullptr);
         if (!s)
             return p;
+        p.event = kvtest::control<QLabel>(s, QStringLiteral("lblVeranstaltung"))->text();
         auto* current = kvtest::control<QLineEdit>(s, QStringLiteral("txtAktuellerScheinNr"));
         for (int slip = 1; slip <= s->slips(); ++slip) {
             kvtest::typeText(current, QString::number(slip));
@@ -174,7 +189,8 @@ protected:
         dialogs.answer(pdf);
         boxes.expect(QStringLiteral("wurde eine Tippliste im Ordner"), vbOK);
         kvtest::click(overview, QStringLiteral("cmdDrucken"));
-        p.listLines = gameLines(kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+        p.list = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.listLines = gameLines(p.list);
         kvtest::click(overview, QStringLiteral("cmdBeenden"));
         kvtest::processEvents();
         return p;
@@ -257,18 +273,31 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
     const Printed before = print();
     ASSERT_EQ(before.boxes, boxesOf(rows));
     ASSERT_EQ(before.listLines, listLinesOf(rows));
+    ASSERT_TRUE(before.event.startsWith(QStringLiteral("2026-11 vom"))) << before.event.toStdString();
+    ASSERT_TRUE(before.list.contains(QStringLiteral("VA 2026-11 vom"))) << before.list.toStdString();
     ASSERT_EQ(std::get<0>(before.crosses.back()), 2); // slips of 12 rows
     ASSERT_EQ(before.crosses.size(), 18u * 13u + 2u * 3u); // and on each slip the three "Nein" boxes of the lotteries
 
     struct Window {
         const char* name;
-        int item; // of the "Systeme" menu; 0: the back-test of the tip window
+        int item; // of the "Systeme" menu; 0: the back-test of the tip window; -1: the new-tip command
     };
-    const Window windows[] = {{"frm3SystemUebersicht", 1}, {"frm3Garantie", 2},      {"frm3SystemImport", 3},
-                              {"frm3GarantieBerechnen", 5}, {"frm3GarantieTabelle", 6}, {"frm3Simulation", 0}};
+    const Window windows[] = {{"frm3SystemUebersicht", 1},  {"frm3Garantie", 2},        {"frm3SystemImport", 3},
+                              {"frm3GarantieBerechnen", 5}, {"frm3GarantieTabelle", 6}, {"frm3Simulation", 0},
+                              {"Neuen Tipp anlegen", -1}};
     for (const Window& window : windows) {
         SCOPED_TRACE(window.name);
-        if (window.item > 0) {
+        if (window.item < 0) {
+            // The name proposal looks at the lists of the archive; the name dialog is cancelled.
+            std::mt19937 rnd(11);
+            ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2026-11.INI"),
+                                                      kvtest::archiveWeekList(2026, 11, 3, rnd)));
+            platform::profileClearCache();
+            kvtest::FileDialogResponder dialogs;
+            dialogs.cancel();
+            mainMenu(1, 1);
+            ASSERT_EQ(shownTipWindow(), nullptr);
+        } else if (window.item > 0) {
             kvtest::MessageBoxResponder boxes;
             boxes.allowAny(vbOK);
             mainMenu(6, window.item);
@@ -277,11 +306,6 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
             shown->close();
             kvtest::deleteWindows(QString::fromLatin1(window.name));
         } else {
-            std::mt19937 rnd(35);
-            for (int week = 1; week <= 5; ++week)
-                ASSERT_TRUE(platform::writeFileAtomically(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-2010-%1.INI").arg(week, 2, 10, QLatin1Char('0')),
-                                                          kvtest::archiveWeekList(2010, week, 3, rnd)));
-            platform::profileClearCache();
             frm3TippErstellung* w = openTip(QStringLiteral("2026-11-TW-001.TIPP"));
             ASSERT_NE(w, nullptr);
             registerWindow(QStringLiteral("frm3Simulation"), {});
@@ -301,10 +325,13 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
             kvtest::click(w->cmdProgrammfunktion(10));
             kvtest::processEvents();
         }
+        // The window closed, the main window is activated again.
+        mainWindow()->Form_Activate();
         const Printed after = print();
         EXPECT_EQ(after.boxes, before.boxes);
         EXPECT_EQ(after.crosses, before.crosses);
-        EXPECT_EQ(after.listLines, before.listLines);
+        EXPECT_EQ(after.event, before.event);
+        EXPECT_EQ(after.list.toStdString(), before.list.toStdString());
     }
 }
 
