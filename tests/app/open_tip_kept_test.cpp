@@ -269,7 +269,18 @@ private:
 TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksOnOtherRows)
 {
     const std::vector<SignRow> rows = eighteenRowTip();
-    ASSERT_EQ(rows.size(), 18u);
+    // The plan's rows in plan order: the last game with ways changes fastest, signs 1, 0, 2.
+    std::vector<SignRow> planRows;
+    for (int a : {1, 0, 2})
+        for (int b : {1, 0})
+            for (int c : {1, 0, 2}) {
+                SignRow r;
+                r.fill(1);
+                r[0] = 0; // unused
+                r[1] = a, r[2] = b, r[3] = c;
+                planRows.push_back(r);
+            }
+    ASSERT_EQ(rows, planRows);
     const Printed before = print();
     ASSERT_EQ(before.boxes, boxesOf(rows));
     ASSERT_EQ(before.listLines, listLinesOf(rows));
