@@ -1,8 +1,9 @@
 // The windows that work on other systems, tips and lists while a tip is open: the "Systeme"
-// windows of the main menu (after which the bet type is loaded anew), the back-test of the tip
-// window, the new-tip command's name proposal and the main window's activation, which dates the
-// archived lists. Slips printed from the main menu and the tip list printed from the tip
-// overview are the open tip's before and after each of them, mark by mark.
+// windows of the main menu (after which the bet type is loaded anew; an own system saved in
+// between), the back-test of the tip window, the new-tip command's name proposal and the main
+// window's activation, which dates the archived lists. Slips printed from the main menu and the
+// tip list printed from the tip overview are the open tip's before and after each of them, mark
+// by mark, and the plan in memory is the tip's.
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "platform/codec.h"
@@ -13,16 +14,20 @@
 #include "printing/slip_positions.h"
 #include "printing/slip_print_panels.h"
 #include "shell/window_registry.h"
+#include "systems/frm3systemimport.h"
 #include "support/archive_weeks.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/recorded_printer.h"
+#include "support/system_window_controls.h"
 #include "support/tip_rows.h"
 #include "support/tip_window_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/tool_window_controls.h"
+#include "tipplan/tip_state.h"
+#include "tipplan/tipplan_state.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tools/frm3simulation.h"
 #include "widgets/drop_down_button.h"
@@ -44,8 +49,9 @@ using kvtest::SignRow;
 
 // Printed from the main menu's slip window and the tip overview: the box each row crosses in
 // each game as the slip window shows it, the crosses printed in a series (page, x, y), and the
-// rows of the tip list as one line of signs per game.
+// rows of the tip list as one line of signs per game; beside them the plan in memory.
 struct Printed {
+    QStringList plan; // base tip and ways of each game
     std::vector<std::vector<int>> boxes;
     std::vector<std::tuple<int, double, double>> crosses;
     QString event; // of the slip window
@@ -135,6 +141,8 @@ protected:
     Printed print()
     {
         Printed p;
+        for (int g = 1; g <= 13; ++g)
+            p.plan << g_TIPPPLAN_sGrundtipp[std::size_t(g)] + u'/' + QString::number(g_TIPP_iWegeJeSpiel[std::size_t(g)]);
         // ---- the slips ----
         kvtest::MessageBoxResponder boxes;
         if (firstSlipWindow_)
@@ -282,6 +290,7 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
             }
     ASSERT_EQ(rows, planRows);
     const Printed before = print();
+    ASSERT_EQ(before.plan.mid(0, 4), (QStringList{QStringLiteral("102/3"), QStringLiteral("10/2"), QStringLiteral("102/3"), QStringLiteral("1/1")}));
     ASSERT_EQ(before.boxes, boxesOf(rows));
     ASSERT_EQ(before.listLines, listLinesOf(rows));
     ASSERT_TRUE(before.event.startsWith(QStringLiteral("2026-11 vom"))) << before.event.toStdString();
@@ -314,6 +323,19 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
             mainMenu(6, window.item);
             QWidget* shown = shownByName(QString::fromLatin1(window.name));
             ASSERT_NE(shown, nullptr);
+            if (auto* own = qobject_cast<frm3SystemImport*>(shown)) {
+                // A system of three three-ways typed and saved: its plan is written with it.
+                using namespace systemcontrols;
+                kvtest::click(optTippArt(*own, 3));
+                txtAnzWege(*own)->setValue(3);
+                txtVorschauDateiInhalt(*own)->setPlainText(QStringLiteral("110\r\n021\r\n202\r\n"));
+                kvtest::click(cmdÜbertragenInVorschauTabelle(*own));
+                kvtest::click(cmdVorschauNachImportÜbertragen(*own));
+                kvtest::FileDialogResponder dialogs;
+                dialogs.answer(g_SYSTEM_sEigenOrdner + QStringLiteral("DREI.SYSTEM"));
+                kvtest::click(cmdImportSystemSpeichern(*own));
+                ASSERT_TRUE(platform::fileExists(g_SYSTEM_sEigenOrdner + QStringLiteral("DREI.SYSTEM")));
+            }
             shown->close();
             kvtest::deleteWindows(QString::fromLatin1(window.name));
         } else {
@@ -339,6 +361,7 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
         // The window closed, the main window is activated again.
         mainWindow()->Form_Activate();
         const Printed after = print();
+        EXPECT_EQ(after.plan, before.plan);
         EXPECT_EQ(after.boxes, before.boxes);
         EXPECT_EQ(after.crosses, before.crosses);
         EXPECT_EQ(after.event, before.event);
