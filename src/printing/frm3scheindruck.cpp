@@ -25,6 +25,7 @@
 #include "printing/tip_list_printout.h"
 #include "systems/window_link.h"
 #include "tipfiles/tip_file.h"
+#include "tipfiles/tip_save.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipfiles/window_run.h"
 #include "tipplan/row_matrix.h"
@@ -314,6 +315,7 @@ void frm3ScheinDruck::SCHEINDRUCK_Tipp_Einlesen()
             if (haveRows) {
                 g_TIPP_sAktTippMitPfad = core::storedName(tipPath_);
                 g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(tipPath_));
+                TIPPDATEI_Dateiname_In_Statusleiste();
             }
         }
         if (haveRows)

@@ -36,6 +36,7 @@
 #include "filters/block_filter_ops.h"
 #include "tipfiles/tip_data_reset.h"
 #include "tipplan/plan_model.h"
+#include "tipplan/row_matrix.h"
 #include "tipfiles/tip_save.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
@@ -339,6 +340,8 @@ bool frm3Main::activationPass(int iDurchlauf)
 
     g_TIPP_sAktTippMitPfad = core::storedName(g_TIPPDATEI_sTipphistory[1]);
     g_TIPP_sAktTippOhnePfad = YV_FUNC_sDateiname(g_TIPP_sAktTippMitPfad);
+    // The status bar names the current tip of the menu, or none when no tip is left.
+    TIPPDATEI_Dateiname_In_Statusleiste();
     menuButton(3)->setEnabled(!g_TIPP_sAktTippOhnePfad.isEmpty());
     if (!g_TIPP_sAktTippOhnePfad.isEmpty())
         menuEntry(3, 1)->setText(QStringLiteral("Aktueller Tipp: ") + g_TIPP_sAktTippOhnePfad);
@@ -505,8 +508,13 @@ void frm3Main::openWindow(const QString& sFensterName, bool logWettartNeu)
         showLogo(true);
         return;
     }
-    if (logWettartNeu)
+    if (logWettartNeu) {
+        // The reload builds the bet type's full variation in the place of the open tip's rows:
+        // they are lent to it and given back, so that slips and lists printed afterwards are
+        // still the tip's.
+        tipplan::RowMatrixLoan openTip;
         MAIN_Aktuelle_Wettartparameter_Einlesen_Und_Aufbauen();
+    }
     if (widgets::openMode() == widgets::OpenMode::Modal)
         Form_Activate();
 }

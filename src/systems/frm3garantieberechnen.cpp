@@ -16,6 +16,7 @@
 #include "systems/systems_state.h"
 #include "systems/window_link.h"
 #include "tipfiles/tip_file_set.h"
+#include "tipfiles/tip_save.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
 #include "platform/path_resolver.h"
@@ -282,8 +283,10 @@ void frm3GarantieBerechnen::cmdDateiLöschen_Click()
     const int index = files_->chosenIndex();
     const bool open = QFileInfo(platform::resolvePath(g_TIPP_sAktTippMitPfad)) == QFileInfo(m_GB_sDateiPfad);
     TIPPDATEI_Tippdateien_Löschen(m_GB_sDateiPfad);
-    if (open)
+    if (open) {
         g_TIPP_sAktTippMitPfad.clear();
+        TIPPDATEI_Dateiname_In_Statusleiste();
+    }
     GB_Anzeige_Zurücksetzen();
     files_->refresh();
     files_->select(index >= files_->count() ? index - 1 : index);

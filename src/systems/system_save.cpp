@@ -7,10 +7,10 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "tipfiles/rows_file.h"
-#include "tipplan/plan_model.h"
 #include "tipplan/system_file.h"
 
 #include <QStringList>
+#include <array>
 
 namespace systems {
 
@@ -68,11 +68,11 @@ std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, con
     }
     content.status.assign(std::size_t(N), 0);
 
-    // The plan describes the system: base tips "1", draw, "2" in this order.
-    for (auto& g : g_TIPPPLAN_sGrundtipp)
-        g.clear();
+    // The plan describes the system: base tips "1", draw, "2" in this order. It is the system's
+    // own, so that the plan of an open tip stays as it is.
+    std::array<QString, 16> plan{};
     for (int j = 1; j <= W; ++j) {
-        QString& g = g_TIPPPLAN_sGrundtipp[std::size_t(j)];
+        QString& g = plan[std::size_t(j)];
         if (occurs[j][0])
             g += QLatin1Char('1');
         if (occurs[j][1])
@@ -80,7 +80,7 @@ std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, con
         if (occurs[j][2])
             g += QLatin1Char('2');
     }
-    content.trailer = tipplan::SystemTrailer::make(iAutorKZ, TIPPDATEI_FUNC_sTippPlanCode(W).toLatin1(), zw, dw);
+    content.trailer = tipplan::SystemTrailer::make(iAutorKZ, tipfiles::planCode(plan, W).toLatin1(), zw, dw);
     const bool replacing = platform::fileExists(sSystemDatei);
     if (!platform::writeFileAtomically(sSystemDatei, tipplan::encodeSystemFile(content), platform::Durability::Flushed)) {
         refuse(QStringLiteral("Das System ") + sSystemDatei + QStringLiteral(" konnte nicht gespeichert werden."));
@@ -106,10 +106,8 @@ std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, con
     ok = INI_SetLong(e, QStringLiteral("Tippreihen Entf"), 0, sIni) && ok;
     ok = INI_SetLong(e, QStringLiteral("Tippreihen Rest"), N, sIni) && ok;
     QStringList wege{QString()};
-    for (int p = 1; p <= 15; ++p) {
-        g_TIPP_iWegeJeSpiel[std::size_t(p)] = int(g_TIPPPLAN_sGrundtipp[std::size_t(p)].size());
-        wege << QString::number(g_TIPP_iWegeJeSpiel[std::size_t(p)]);
-    }
+    for (int p = 1; p <= 15; ++p)
+        wege << QString::number(plan[std::size_t(p)].size());
     ok = INI_SetString(e, QStringLiteral("Wege"), wege.join(QLatin1Char(';')), sIni) && ok;
     if (!ok) {
         refuse(QStringLiteral("Die Einstellungen des Systems konnten nicht in ") + sIni

@@ -79,6 +79,7 @@ NameProposal newTipProposal()
     const QDateTime now = platform::now();
     for (const QString& c : candidates) {
         const QString path = g_WETTART_sSpielplanOrdner + core::storedName(c);
+        const fixtures::FixtureListLoan openTip;
         SPIELPLAN_Veranstaltungsdaten_Einlesen(path, false);
         const QDateTime start = eventStart();
         if (start.isValid() && start >= now) {

@@ -799,9 +799,14 @@ QString planCodeBaseTip(char c)
 
 QString TIPPDATEI_FUNC_sTippPlanCode(int iAnzSpiele)
 {
+    return tipfiles::planCode(g_TIPPPLAN_sGrundtipp, iAnzSpiele);
+}
+
+QString tipfiles::planCode(const std::array<QString, 16>& baseTips, int games)
+{
     const QChar draw = g_WETTART_sTippzeichen[0].isEmpty() ? QChar(u'0') : g_WETTART_sTippzeichen[0].at(0);
     QString code;
-    for (int g = 1; g <= iAnzSpiele && g <= 15; ++g)
-        code += QChar::fromLatin1(tipfiles::planCodeChar(g_TIPPPLAN_sGrundtipp[g], draw));
+    for (int g = 1; g <= games && g <= 15; ++g)
+        code += QChar::fromLatin1(planCodeChar(baseTips[std::size_t(g)], draw));
     return code.leftJustified(15, u' ', true);
 }

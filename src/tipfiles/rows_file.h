@@ -102,5 +102,10 @@ QString planCodeBaseTip(char c); // "0" for the draw; empty for an unknown chara
 
 } // namespace tipfiles
 
-// The 15-character plan code of games 1..iAnzSpiele.
+// The 15-character plan code of games 1..iAnzSpiele of the open tip's plan.
 QString TIPPDATEI_FUNC_sTippPlanCode(int iAnzSpiele);
+
+namespace tipfiles {
+// The same code of any plan: base tips of games 1..games (index 0 unused).
+QString planCode(const std::array<QString, 16>& baseTips, int games);
+} // namespace tipfiles

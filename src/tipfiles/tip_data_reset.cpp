@@ -5,6 +5,7 @@
 #include "fixtures/fixture_list.h"
 #include "predictions/prediction_tables.h"
 #include "tipfiles/tip_settings.h"
+#include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
 #include "tipplan/tip_state.h"
@@ -34,4 +35,6 @@ void tipfiles::resetTipDataExceptRows()
         if (filters::Stage* st = filters::stageOf(s))
             st->clearData(true, true, 0, 0);
     TIPPINI_Basisparameter_Zurücksetzen();
+    // The tip held before is let go: a save of the next one carries nothing of its files.
+    tipFilesState.loadedFrom.clear();
 }

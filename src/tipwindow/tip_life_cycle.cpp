@@ -325,6 +325,8 @@ void TipLifeCycle::checkTipNameWeek()
 void TipLifeCycle::tipFileShown()
 {
     p_.tipFile->showTip();
+    // The status bar names the tip the window shows, not one saved or shown before.
+    TIPPDATEI_Dateiname_In_Statusleiste();
     if (g_TIPP_sAktTippMitPfad.isEmpty() || platform::fileExists(g_TIPP_sAktTippMitPfad) || presetFor_ == g_TIPP_sAktTippMitPfad)
         return;
     presetFor_ = g_TIPP_sAktTippMitPfad;

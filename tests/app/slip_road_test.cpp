@@ -2,6 +2,7 @@
 // slip window opened from its print menu, the slips paged through in the preview, one slip
 // printed, a series to a PDF file stopped in the middle, a test print, the print shifted by
 // fine-tuning and taken into the layout. The open tip is the same afterwards.
+#include "core/control_hints.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
 #include "core/startup_tables.h"
@@ -626,6 +627,7 @@ TEST_F(SlipWindowTest, AnotherTipFromTheLoadMenuAndTheFineTuningModes)
     EXPECT_EQ(s->tipPath().compare(one, Qt::CaseInsensitive), 0) << s->tipPath().toStdString();
     EXPECT_EQ(s->rows(), 9);
     EXPECT_EQ(g_TIPP_sAktTippMitPfad.compare(one, Qt::CaseInsensitive), 0); // a tip loaded here is the current tip
+    EXPECT_EQ(core::statusPanelText(4), QStringLiteral("ONE.TIPP"));            // and the one the status bar names
 
     boxes.expect(QStringLiteral("Speicherort des Tipps: ONE.TIPP"), vbOK);
     kvtest::click(s, QStringLiteral("lblTippDatei_1"));

@@ -1,5 +1,6 @@
 #include "systems/frm3garantieberechnen.h"
 
+#include "core/control_hints.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
@@ -10,6 +11,7 @@
 #include "support/ui_helpers.h"
 #include "systems_fixture.h"
 #include "systems/systems_state.h"
+#include "tipfiles/tip_save.h"
 #include "platform/path_resolver.h"
 #include "widgets/control_tags.h"
 #include "tipplan/tip_basis.h"
@@ -278,6 +280,9 @@ TEST(Frm3GarantieBerechnen, DeletingATipMarksItsNeighbour)
     }
     QFile(tips + "/C-GAR-TOTAL.TXT").open(QIODevice::WriteOnly);
     g_TIPP_sTippOderSystem = QStringLiteral("Tipp");
+    // C is the current tip, named in the status bar.
+    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + "C.TIPP";
+    TIPPDATEI_Dateiname_In_Statusleiste();
     frm3GarantieBerechnen* w = openCalculator(program);
     ASSERT_NE(w, nullptr);
     auto* list = kvtest::control<QListWidget>(w, "fileDateiListe");
@@ -299,6 +304,8 @@ TEST(Frm3GarantieBerechnen, DeletingATipMarksItsNeighbour)
     EXPECT_FALSE(QFile::exists(tips + "/C.INI"));
     EXPECT_FALSE(QFile::exists(tips + "/C.GAR"));
     EXPECT_TRUE(QFile::exists(tips + "/C-GAR-TOTAL.TXT"));
+    EXPECT_EQ(g_TIPP_sAktTippMitPfad, QString());
+    EXPECT_EQ(core::statusPanelText(4), QString()); // no tip is named once the current one is gone
     list->setCurrentRow(0);
     {
         kvtest::MessageBoxResponder boxes;

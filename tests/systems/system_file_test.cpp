@@ -41,6 +41,9 @@ TEST(SystemFile, SavedFullSystemHasTheDocumentedBytesAndReadsBackUnchanged)
     kvtest::TempProgramFolder folder(false);
     useLibraries(folder);
     const QString path = g_SYSTEM_sEigenOrdner + QStringLiteral("VOLL.SYSTEM");
+    // The plan of an open tip: the system is saved with a plan of its own.
+    g_TIPPPLAN_sGrundtipp.fill(QStringLiteral("1"));
+    g_TIPP_iWegeJeSpiel.fill(1);
     const auto saved = systems::saveOwnSystem(path, 5, fullSystemFlags(3, 2), 254);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->twoWays, 3);
@@ -58,9 +61,9 @@ TEST(SystemFile, SavedFullSystemHasTheDocumentedBytesAndReadsBackUnchanged)
     EXPECT_EQ(INI_FUNC_sGetString("ECKDATEN", "Wege", "", ini), ";2;2;2;3;3;0;0;0;0;0;0;0;0;0;0");
     EXPECT_EQ(INI_FUNC_nGetLong("ECKDATEN", "Tippreihen Rest", 0, ini), 72);
     EXPECT_EQ(INI_FUNC_iGetInteger("ALLGEMEIN", "Basis Systemart", 0, ini), 4);
-    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "10");
-    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[5], "102");
-    EXPECT_EQ(g_TIPP_iWegeJeSpiel[4], 3);
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[5], "1");
+    EXPECT_EQ(g_TIPP_iWegeJeSpiel[4], 1);
 
     // Decoded and encoded again: the same bytes; the rows read as they are stored.
     const auto content = tipplan::decodeSystemFile(bytes);
@@ -90,9 +93,10 @@ TEST(SystemFile, RowNumbersAndTheDrawSymbol)
     flags[1] = flags[2] = flags[6] = true;
     g_WETTART_sTippzeichen[0] = QStringLiteral("X");
     const QString path = g_SYSTEM_sEigenOrdner + QStringLiteral("KLEIN.SYSTEM");
+    g_TIPPPLAN_sGrundtipp.fill(QString());
     ASSERT_TRUE(systems::saveOwnSystem(path, 2, flags, 0));
-    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], "1X");
-    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], "1X2");
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[1], QString());
+    EXPECT_EQ(g_TIPPPLAN_sGrundtipp[2], QString());
     const QByteArray bytes = folder.readFile(QStringLiteral("EigenSysteme/KLEIN.SYSTEM"));
     EXPECT_EQ(bytes.mid(10, 5), QByteArray("\x00\x06\x00\x00\x00", 5));
     EXPECT_EQ(bytes.mid(20, 15), QByteArray("AD             ")); // any draw symbol

@@ -1,6 +1,7 @@
 // A new and an imported tip after other tips, through the tip window and the import window:
 // they start as after a fresh start, and a stored tip released at load takes a prognosis.
 #include "core/bettype_values.h"
+#include "core/control_hints.h"
 #include "core/fixture_slots.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
@@ -11,6 +12,9 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
+#include "systems/guarantee_file.h"
+#include "systems/guarantee_run.h"
+#include "systems/guarantee_state.h"
 #include "support/clock_random.h"
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
@@ -22,6 +26,7 @@
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/tip_file_panel.h"
+#include "tools/simulation_sections.h"
 #include "widgets/drop_down_button.h"
 
 #include <QFocusEvent>
@@ -47,6 +52,7 @@ protected:
     }
 
     static QString tipPath(const QString& name) { return g_WETTART_sTippOrdner + name + QStringLiteral(".TIPP"); }
+    static QString guaranteeOf(const QString& name) { return systems::guaranteeFilePath(tipPath(name)); }
 
     // Creates the window's rows and saves the tip with its save button; the window goes.
     static void createAndSave(frm3TippErstellung* w, const QString& name)
@@ -103,6 +109,23 @@ protected:
         for (int k = 1; k <= 7; ++k)
             g_TIPP_sGarantieProRang[k] = QStringLiteral("100,00%");
         createAndSave(w, name);
+        // Its back-test and its guarantee, stored beside it as the simulation and the
+        // guarantee window store them.
+        const QString ini = INI_FUNC_sIniDatei(tipPath(name));
+        tools::BacktestParameters span;
+        span.fromYear = span.toYear = 2010;
+        span.fromWeek = 1;
+        span.toWeek = 5;
+        ASSERT_TRUE(tools::writeParameters(span, ini));
+        tools::WeekResult week{QStringLiteral("2010"), QStringLiteral("03"), 3, QString(), {0, 1, 2, 4}, {0, 100, 20, 3}, 61};
+        ASSERT_TRUE(tools::writeResultLine(1, tools::resultLine(week), ini));
+        g_GARANTIE_sPfad = tipPath(name);
+        g_GARANTIE_iBasisSystemKZ = 0;
+        g_GARANTIE_nAnzWege = 13;
+        systems::GuaranteeTable table;
+        ASSERT_EQ(systems::computeAndStoreGuarantee(core::noProgress(), 1, true, table), systems::RunResult::Stored);
+        ASSERT_TRUE(platform::fileExists(guaranteeOf(name)));
+        clock.set(kStart); // the computation's pauses moved the clock on
     }
 
     // Two pasted rows saved as a new tip by the import window.
@@ -135,6 +158,18 @@ protected:
         return text.replace(name, QStringLiteral("<NAME>")).split(QStringLiteral("\r\n"));
     }
 
+    // The lines of a section, its heading first.
+    static QStringList sectionOf(const QStringList& lines, const char* heading)
+    {
+        QStringList out;
+        for (const QString& l : lines)
+            if (l == QLatin1String(heading) || (!out.isEmpty() && !l.startsWith(u'[')))
+                out << l;
+            else if (!out.isEmpty())
+                break;
+        return out;
+    }
+
     // The lines of `got` that `fresh` does not hold, and the other way round.
     static QStringList difference(const QStringList& got, const QStringList& fresh)
     {
@@ -160,11 +195,13 @@ protected:
         return shownTipWindow();
     }
 
-    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
+    static inline const QDateTime kStart{QDate(2026, 3, 14), QTime(10, 5, 0)};
+    kvtest::FixedClock clock{kStart};
 };
 
-// A new tip and an imported tip made after a tip with every datum set hold what the same tips
-// hold when they are made first after the start: nothing of the tip before goes into them.
+// A new tip and an imported tip made after a tip with every datum set, its back-test and its
+// guarantee included, hold what the same tips hold when they are made first after the start:
+// nothing of the tip before goes into them. The tip saved again keeps its own.
 TEST_F(NewAndImportedTipTest, NewAndImportedTipsStartAsAfterAFreshStart)
 {
     importedTip(QStringLiteral("2026-11 IMPORT-FRISCH"));
@@ -173,14 +210,37 @@ TEST_F(NewAndImportedTipTest, NewAndImportedTipsStartAsAfterAFreshStart)
     const QStringList fresh = settings(QStringLiteral("2026-11 FRISCH"));
     ASSERT_GT(fresh.size(), 10);
 
+    ASSERT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 FRISCH"))));
+    ASSERT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 IMPORT-FRISCH"))));
+
     fullTip(QStringLiteral("2026-11 VOLL"));
-    ASSERT_TRUE(settings(QStringLiteral("2026-11 VOLL")).contains(QStringLiteral("Notizen=Notiz von <NAME>")));
+    const QStringList full = settings(QStringLiteral("2026-11 VOLL"));
+    ASSERT_TRUE(full.contains(QStringLiteral("Notizen=Notiz von <NAME>")));
+    ASSERT_TRUE(full.contains(QStringLiteral("[BREVALON]")) && full.contains(QStringLiteral("[SIMULATION]")));
     newTip(QStringLiteral("2026-11 DANACH"));
     EXPECT_EQ(difference(settings(QStringLiteral("2026-11 DANACH")), fresh), QStringList());
+    EXPECT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 DANACH"))));
+    EXPECT_EQ(platform::readWholeFile(tipPath(QStringLiteral("2026-11 DANACH"))), platform::readWholeFile(tipPath(QStringLiteral("2026-11 FRISCH"))));
 
     fullTip(QStringLiteral("2026-11 VOLL2"));
     importedTip(QStringLiteral("2026-11 IMPORT-DANACH"));
     EXPECT_EQ(difference(settings(QStringLiteral("2026-11 IMPORT-DANACH")), freshImport), QStringList());
+    EXPECT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 IMPORT-DANACH"))));
+    EXPECT_EQ(platform::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-DANACH"))),
+              platform::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-FRISCH"))));
+
+    // The tip itself keeps them through a save once it is opened again.
+    INI_SetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true, g_MAIN_sProgrammIni);
+    const std::optional<QByteArray> guarantee = platform::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL")));
+    frm3TippErstellung* w = openReleased(QStringLiteral("TP"), QStringLiteral("2026-11 VOLL"));
+    ASSERT_NE(w, nullptr);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbYes);
+    kvtest::click(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"));
+    kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    for (const char* section : {"[BREVALON]", "[SIMULATION]"})
+        EXPECT_EQ(sectionOf(settings(QStringLiteral("2026-11 VOLL")), section), sectionOf(full, section));
+    EXPECT_EQ(platform::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL"))), guarantee);
 }
 
 // A stored tip, made here or imported, released at load by the Yes to its editing hint (in
@@ -213,6 +273,40 @@ TEST_F(NewAndImportedTipTest, AReopenedAndAnImportedTipTakeAPrognosis)
             EXPECT_EQ(g_PROGNOSE_iTabElementNr, 13);
             kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
         }
+}
+
+// The status bar names the tip the tip window shows, not the one saved last; in the main window
+// the current tip of its menu, or none once no tip is left.
+TEST_F(NewAndImportedTipTest, StatusBarNamesTheTipShownOrNone)
+{
+    newTip(QStringLiteral("2026-11 TW-001"));
+    newTip(QStringLiteral("2026-11 TW-002"));
+    importedTip(QStringLiteral("IMPORT36"));
+    ASSERT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-002.TIPP"));
+    INI_SetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true, g_MAIN_sProgrammIni);
+    const struct {
+        const char* shown;
+        const char* named;
+    } steps[] = {{"2026-11 TW-001", "2026-11 TW-001.TIPP"}, {"IMPORT36", "IMPORT36.TIPP"}, {"2026-11 TW-002", "2026-11 TW-002.TIPP"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        ASSERT_NE(openReleased(QStringLiteral("TP"), QString::fromLatin1(step.shown)), nullptr);
+        EXPECT_EQ(core::statusPanelText(4), QString::fromLatin1(step.named));
+        kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+    }
+    // A new tip, not saved yet, is the tip shown.
+    weekFixtureList();
+    ASSERT_NE(openTip(QStringLiteral("2026-11 TW-003.TIPP")), nullptr);
+    EXPECT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-003.TIPP"));
+    kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
+
+    // The main window's current tip is the last one shown that is stored.
+    mainWindow()->Form_Activate();
+    EXPECT_EQ(core::statusPanelText(4), QStringLiteral("2026-11 TW-002.TIPP"));
+    for (const char* name : {"2026-11 TW-001", "2026-11 TW-002", "IMPORT36"})
+        ASSERT_TRUE(platform::removeFile(tipPath(QString::fromLatin1(name))));
+    mainWindow()->Form_Activate();
+    EXPECT_EQ(core::statusPanelText(4), QString());
 }
 
 } // namespace
