@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace widgets {
 
@@ -98,6 +99,83 @@ protected:
     }
 };
 
+// A window's close request while its close question is open is ignored, so that the question
+// is answered to the window it asks for. Two kinds of requests come then: one from the window
+// system (Alt+F4, the title bar's close) while a modal box or window stands above the window,
+// such as the question itself; and any close request while the window still handles the one
+// before, which Qt would take as granted and take the window off the screen, the question still
+// open. Installed on the window and on its window-system window.
+class ClosesOnce : public QObject {
+public:
+    explicit ClosesOnce(QWidget* window) : QObject(window), window_(window) {}
+
+    // Watches the window-system window too once it exists (from the first showing on).
+    void watchSystemWindow()
+    {
+        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        if (handle && handle != handle_) {
+            handle_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show)
+            watchSystemWindow();
+        if (event->type() != QEvent::Close)
+            return false;
+        if (watched == window_) {
+            if (!event->spontaneous() || !blockedByModal())
+                return false;
+            event->ignore();
+            return true;
+        }
+        if (watched != handle_)
+            return false;
+        if (handling_) {
+            event->ignore();
+            return true;
+        }
+        // The window's own handling runs here, so that it is known when it has ended.
+        const QPointer<ClosesOnce> alive(this);
+        handling_ = true;
+        static_cast<QObject*>(watched)->event(event);
+        if (alive)
+            handling_ = false;
+        return true;
+    }
+
+private:
+    // Whether a modal window other than this one (or one of its own windows) is shown.
+    bool blockedByModal() const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !window_)
+            return false;
+        for (QWidget* w = window_; w; w = w->parentWidget())
+            if (w == modal)
+                return false;
+        return true;
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
+    bool handling_ = false;
+};
+
+// Lets a window take one close request at a time (see ClosesOnce); once per window.
+void closeOnce(QWidget* window)
+{
+    if (window->property("kvClosesOnce").toBool())
+        return;
+    window->setProperty("kvClosesOnce", true);
+    auto* filter = new ClosesOnce(window);
+    window->installEventFilter(filter);
+    filter->watchSystemWindow();
+}
+
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
 
@@ -106,8 +184,10 @@ OpenMode& modeRef() { return opening().mode; }
 void setMainWindow(QWidget* w)
 {
     mainWindowRef() = w;
-    if (w)
+    if (w) {
         installHintFilter();
+        closeOnce(w);
+    }
 }
 
 QWidget* mainWindow()
@@ -163,6 +243,7 @@ int openWindow(QDialog* window, QWidget* owner)
         window->setProperty("kvEscapeCloses", true);
         window->installEventFilter(new KeepsUsable(window));
     }
+    closeOnce(window);
     if (modeRef() == OpenMode::NonBlocking) {
         showInFront(window);
         return -1;
