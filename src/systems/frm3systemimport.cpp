@@ -286,6 +286,7 @@ void frm3SystemImport::showFileContent()
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
 {
     preview_ = std::move(rows);
+    leftInEditor_.clear();
     previewTable_->showRows(&preview_);
     SYSTEMIMPORT_Editor_Zaehlen();
 }
@@ -468,10 +469,15 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
     if (!fitsPreview(complete, shortNotation))
         return false;
     std::vector<ImportRow> rows;
+    QList<int> incomplete;
     for (int r = 1; r <= e->gridRowCount(); ++r) {
         const QString text = systems::cleanedLine(e->rowText(r));
-        if (text.size() != iAnzWege)
-            continue; // incomplete rows give no preview row
+        if (text.size() != iAnzWege) {
+            // Incomplete rows give no preview row; the report of the transfer names them.
+            if (!text.isEmpty())
+                incomplete << r;
+            continue;
+        }
         if (shortNotation) {
             const auto expanded = systems::expandShortNotation(text, iAnzWege);
             for (std::int32_t nr : expanded)
@@ -490,6 +496,7 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
         return false;
     }
     setPreview(std::move(rows));
+    leftInEditor_ = incomplete;
     editor_->showPreviewCount(preview_.size());
     return true;
 }
@@ -500,8 +507,9 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     const int transferred = importTable_->add(preview_, duplicates);
     if (transferred < 0)
         return;
+    const QList<int> incomplete = leftInEditor_;
     setPreview({});
-    importTable_->reportTransfer(transferred, duplicates, iAnzWege);
+    importTable_->reportTransfer(transferred, duplicates, iAnzWege, incomplete);
 }
 
 void frm3SystemImport::refreshImportTable()
