@@ -159,6 +159,7 @@ void frm3SystemImport::chooseFolder()
     r.folder = true;
     r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Systemreihen befinden");
     r.startFolder = readFolder();
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     QString chosen = platform::askFileName(r, this);
     if (chosen.isEmpty() || kind() == systems::ImportKind::None)
         return;
@@ -586,6 +587,7 @@ void frm3SystemImport::saveOwnSystem()
     r.title = QStringLiteral("Neues KelvoraIII-System anlegen");
     r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
     r.startFolder = sOrdnerEigensystemeSpeichern;
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(importTable_->rows().size()));
     core::checkTypedName(r);
     QString path = platform::askFileName(r, this);
@@ -628,6 +630,7 @@ void frm3SystemImport::exportRows(bool comma)
                     : QStringLiteral("Systemreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
     r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
     r.startFolder = folder;
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
     r.fileName = platform::fileNameOf(proposal);
     core::checkTypedName(r);
