@@ -1,6 +1,6 @@
 // Two requests to close a window sent at once (Alt+F4 pressed twice, a double click on the title
 // bar's close button): the second comes while the window's close question is open and is
-// ignored. The question is asked once, its "stay" answer keeps the window on the screen with its
+// ignored, as is one for the main window then. The question is asked once, its "stay" answer keeps the window on the screen with its
 // work, and the window closes for good with the next request. For every window that asks on
 // closing: offscreen, and on a desktop whose window manager sends the requests.
 #include "core/bettype_values.h"
@@ -20,6 +20,7 @@
 #include "syndicate/syndicate_state.h"
 #include "syndicate/syndicate_table_window.h"
 #include "tipplan/tip_state.h"
+#include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QCheckBox>
@@ -240,9 +241,12 @@ TEST_F(DesktopCloseRequests, TwoRequestsAtOnceAskOnceAndStayKeepsTheWork)
             work = a.work(w);
             boxes.expect(QString::fromUtf8(a.question), QString::fromLatin1(a.stay));
             DesktopUser::closeRequests(w, 2);
+            // And one for the main window, which comes while the question is open.
+            DesktopUser::closeRequests(widgets::mainWindow(), 1);
         });
         user.in(name, [&](QWidget* w) {
             EXPECT_EQ(asked(boxes, a.question), 1) << boxes.texts().join(u'|').toStdString();
+            EXPECT_TRUE(onScreen(widgets::mainWindow()));
             EXPECT_EQ(a.shown(w), work);
             boxes.expect(QString::fromUtf8(a.question), QString::fromLatin1(a.leave));
             DesktopUser::closeRequests(w, 1);
