@@ -138,6 +138,8 @@ std::vector<Asking> askingWindows(const QString& folder, const QString& tipLists
          "Soll das Programm wirklich verlassen werden?", "cmdNein", "cmdJa"},
         {"frm3User", {}, [] { openWindow("frm3User"); }, switchedBox, boxState, "Sollen die Eingaben/Änderungen gespeichert werden?",
          "cmdAbbrechen"},
+        {"frm3Scheinparameter", {}, [] { openWindow("frm3Scheinparameter"); }, switchedBox, boxState,
+         "Sollen die Einstellungen/Parameter für das Layout", "cmdAbbrechen"},
         {"frm3WettartUser", {}, [] { openWindow("frm3WettartUser"); }, switchedBox, boxState,
          "Sollen die Eingaben/Änderungen gespeichert werden?", "cmdAbbrechen"},
     };
