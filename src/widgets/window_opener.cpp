@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace widgets {
 
@@ -98,6 +99,117 @@ protected:
     }
 };
 
+// A window's close request while its close question is open is ignored, so that the question
+// is answered to the window it asks for. Two kinds of requests come then: one from the window
+// system (Alt+F4, the title bar's close) while a modal box or window stands above the window,
+// such as the question itself; and any close request while the window still handles the one
+// before, which Qt would take as granted and take the window off the screen, the question still
+// open. Installed on the window and on its window-system window.
+class ClosesOnce : public QObject {
+public:
+    explicit ClosesOnce(QWidget* window) : QObject(window), window_(window) {}
+
+    // Watches the window-system window too once it exists (from the first showing on).
+    void watchSystemWindow()
+    {
+        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        if (handle && handle != handle_) {
+            handle_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show)
+            watchSystemWindow();
+        if (event->type() != QEvent::Close)
+            return false;
+        if (watched == window_) {
+            if (!event->spontaneous() || !blockedByModal())
+                return false;
+            event->ignore();
+            return true;
+        }
+        if (watched != handle_)
+            return false;
+        if (handling_) {
+            event->ignore();
+            return true;
+        }
+        // The window's own handling runs here, so that it is known when it has ended.
+        const QPointer<ClosesOnce> alive(this);
+        handling_ = true;
+        static_cast<QObject*>(watched)->event(event);
+        if (alive)
+            handling_ = false;
+        return true;
+    }
+
+private:
+    // Whether a modal window other than this one (or one of its own windows) is shown.
+    bool blockedByModal() const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !window_)
+            return false;
+        for (QWidget* w = window_; w; w = w->parentWidget())
+            if (w == modal)
+                return false;
+        return true;
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
+    bool handling_ = false;
+};
+
+// Lets a window take one close request at a time (see ClosesOnce); once per window.
+void closeOnce(QWidget* window)
+{
+    if (window->property("kvClosesOnce").toBool())
+        return;
+    window->setProperty("kvClosesOnce", true);
+    auto* filter = new ClosesOnce(window);
+    window->installEventFilter(filter);
+    filter->watchSystemWindow();
+}
+
+// Keeps the title bar of a shown window on the screen: the window system frames a window only
+// after it is shown, and a window placed before (its inside where its frame was meant to be)
+// may have its title bar above the screen, where the window can be neither moved nor closed.
+// When the window shows and when its window-system window is exposed (by then the window system
+// has framed it, which moves nothing inside the window), its whole frame is brought onto the
+// screen as far as it fits; when it moves later, its title bar.
+class TitleBarOnScreen : public QObject {
+public:
+    explicit TitleBarOnScreen(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == window_ && type == QEvent::Show) {
+            if (QWindow* handle = window_->windowHandle(); handle && handle != handle_) {
+                handle_ = handle;
+                handle->installEventFilter(this);
+            }
+        }
+        if (!window_ || !window_->isVisible())
+            return false;
+        if ((watched == window_ && type == QEvent::Show) || (watched == handle_ && type == QEvent::Expose))
+            keepFrameOnScreen(window_);
+        else if (watched == window_ && type == QEvent::Move)
+            keepTitleBarOnScreen(window_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
+};
+
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
 
@@ -106,8 +218,10 @@ OpenMode& modeRef() { return opening().mode; }
 void setMainWindow(QWidget* w)
 {
     mainWindowRef() = w;
-    if (w)
+    if (w) {
         installHintFilter();
+        closeOnce(w);
+    }
 }
 
 QWidget* mainWindow()
@@ -163,6 +277,7 @@ int openWindow(QDialog* window, QWidget* owner)
         window->setProperty("kvEscapeCloses", true);
         window->installEventFilter(new KeepsUsable(window));
     }
+    closeOnce(window);
     if (modeRef() == OpenMode::NonBlocking) {
         showInFront(window);
         return -1;
@@ -178,6 +293,10 @@ int openWindow(QDialog* window, QWidget* owner)
 
 void showInFront(QWidget* window)
 {
+    if (!window->property("kvTitleBarOnScreen").toBool()) {
+        window->setProperty("kvTitleBarOnScreen", true);
+        window->installEventFilter(new TitleBarOnScreen(window));
+    }
     for (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr; owner;
          owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr)
         if (owner->isMinimized())

@@ -13,8 +13,11 @@
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -152,6 +155,54 @@ TEST_F(DesktopFixtureListRoad, TheFirstPairingIsTypedOnceThroughTheBoxes)
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
+// The calendar beside "Zuletzt stattfindendes Spiel" of a new list whose last kick-off is typed
+// earlier in the day than the first, a day before the start clicked: the end day and then the
+// last kick-off are corrected, each box answered on the
+// screen, and the window goes on with the corrected values. The boxes come once the calendar's
+// click has ended: inside it, they had the closed calendar deleted under its own mouse event.
+TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    QString start;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
+        const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
+        // A day of the month's middle: its number stands once in the calendar.
+        ASSERT_TRUE(dayBefore.day() >= 8 && dayBefore.day() <= 22) << start.toStdString();
+        kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
+        DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
+        const QPointer<QCalendarWidget> calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+        ASSERT_TRUE(calendar && calendar->isVisible());
+        ASSERT_EQ(calendar->monthShown(), dayBefore.month());
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        // The first row names the weekdays, the first column the weeks.
+        QModelIndex cell;
+        for (int r = 1; r < days->model()->rowCount(); ++r)
+            for (int c = 1; c < days->model()->columnCount(); ++c)
+                if (days->model()->index(r, c).data().toInt() == dayBefore.day())
+                    cell = days->model()->index(r, c);
+        ASSERT_TRUE(cell.isValid());
+        boxes.expect(QStringLiteral("Das Bis-Datum wurde korrigiert")).expect(QStringLiteral("Die Bis-Zeit wurde korrigiert"));
+        DesktopUser::click(days->viewport(), Qt::LeftButton, days->visualRect(cell).center());
+    });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->text(), start);
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffLetztesSpiel"))->text(),
+                  kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffErstesSpiel"))->text());
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr); });
     ASSERT_TRUE(user.run());
 }
 

@@ -26,6 +26,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace kvtest {
 
@@ -321,6 +322,35 @@ void DesktopUser::quickClick(QWidget* w, QPoint at)
         QApplication::processEvents();
     ASSERT_GT(count.releases, 0) << "the release never reached " << w->objectName().toStdString();
     QApplication::processEvents();
+}
+
+void DesktopUser::closeRequests(QWidget* w, int count)
+{
+    ASSERT_NE(w, nullptr);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "close requests need the X server (scripts/desktop-run)";
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+    const xcb_window_t target = xcb_window_t(w->window()->winId());
+    for (int i = 0; i < count; ++i) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = target;
+        e.type = protocols;
+        e.data.data32[0] = deleteWindow;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(connection);
 }
 
 void DesktopUser::doubleClick(QWidget* w, QPoint at)

@@ -56,6 +56,10 @@ public:
     // release over only after the press is handled). Returns when `w` has received the release.
     static void quickClick(QWidget* w, QPoint at = QPoint(-1, -1));
     static void doubleClick(QWidget* w, QPoint at);
+    // `count` requests to close the window of `w` as the window manager sends them for Alt+F4
+    // or the title bar's close button (WM_DELETE_WINDOW), all sent before the program reads
+    // the first: a second one comes while the first one's handling still runs.
+    static void closeRequests(QWidget* w, int count);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

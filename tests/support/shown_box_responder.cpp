@@ -31,7 +31,13 @@ ShownBoxResponder::~ShownBoxResponder()
 
 ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button)
 {
-    expectations_.push_back({match, button});
+    expectations_.push_back({match, button, {}});
+    return *this;
+}
+
+ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button, std::function<void()> whileShown)
+{
+    expectations_.push_back({match, button, std::move(whileShown)});
     return *this;
 }
 
@@ -47,6 +53,16 @@ void ShownBoxResponder::answerShownBox()
     const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
     // The box shows long words with invisible break chances; the text is the one asked for.
     const QString text = label ? QString(label->text()).remove(QChar(0x200B)) : QString();
+    for (Expectation& e : expectations_)
+        if (!e.used && (text.contains(e.match) || box->windowTitle().contains(e.match))) {
+            if (e.whileShown) {
+                const std::function<void()> act = std::move(e.whileShown);
+                e.whileShown = nullptr;
+                act();
+                return;
+            }
+            break;
+        }
     texts_ << text;
     QStringList captions;
     for (const QPushButton* candidate : box->findChildren<QPushButton*>())

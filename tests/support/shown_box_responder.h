@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace kvtest {
@@ -21,6 +22,9 @@ public:
     // The next shown box whose text or title contains `match` is answered with the button
     // of that objectName ("cmdJa", "cmdNein", "cmdOK", "cmdAbbrechen").
     ShownBoxResponder& expect(const QString& match, const QString& button = QStringLiteral("cmdOK"));
+    // As above; `whileShown` runs first, while the box is on the screen in its own loop (what
+    // a person does meanwhile), and the box is answered on a later pass once it is still shown.
+    ShownBoxResponder& expect(const QString& match, const QString& button, std::function<void()> whileShown);
 
     // Boxes that no expectation matches are answered with their default button and do not
     // fail the test (for roads that meet many notices on their way).
@@ -41,6 +45,7 @@ private:
     struct Expectation {
         QString match;
         QString button;
+        std::function<void()> whileShown;
         bool used = false;
     };
     std::vector<Expectation> expectations_;
