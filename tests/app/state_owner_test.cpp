@@ -105,7 +105,7 @@ const Exception kExceptions[] = {
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/data_grid.cpp", "handler", kWiring},
     {"widgets/held_keys.cpp", "events", kTyping},
-    {"widgets/message_box_window.cpp", "t", kTyping},
+    {"widgets/held_keys.cpp", "gate", kTyping},
     {"widgets/text_box.cpp", "d", kWiring},
     {"widgets/window_opener.cpp", "o", kWiring},
 };

@@ -274,6 +274,41 @@ TEST_F(DesktopMatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheBox)
     list_->hide();
 }
 
+// A league typed into a game without a country, a key per pass, is refused once: the keys
+// typed while the refusal opens and while it shows go nowhere and start the refused edit no
+// second time.
+TEST_F(MatchGridEntryTest, ALeagueTypedIntoAGameWithoutACountryIsRefusedOnce)
+{
+    const struct {
+        const char* typedOn; // from the click on, while the refusal opens
+        const char* intoBox; // while it shows
+    } cases[] = {{"", "Bundesliga"}, {"Bu", "ndesliga"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedOn);
+        frm3SpielPlan w;
+        showEmptyList(w);
+        w.activateWindow();
+        processEvents();
+        {
+            ShownBoxResponder shown;
+            shown.expect(QStringLiteral("Landkennzeichen fehlt"), QStringLiteral("cmdOK"), QString::fromUtf8(c.intoBox));
+            std::unique_ptr<WindowSystemTypist> typist;
+            if (*c.typedOn)
+                typist = std::make_unique<WindowSystemTypist>(QString::fromUtf8(c.typedOn));
+            clickCell(grid_, 7, fixturewindow::columns::kLiga);
+            waitUntil([&] { return (!typist || typist->done()) && noBoxPending(); });
+            processEvents();
+            EXPECT_EQ(shown.texts().size(), 1);
+        }
+        EXPECT_EQ(cell(7, fixturewindow::columns::kLiga), QString());
+        EXPECT_EQ(editor(), nullptr);
+        list_->hide();
+        MessageBoxResponder closing;
+        closing.allowAny(vbNo);
+        w.hide();
+    }
+}
+
 TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)
 {
     betTypeContext(QStringLiteral("DE"), 15);
@@ -491,11 +526,12 @@ TEST_F(MatchGridEntryTest, TheKickOffFormSwitchesWithoutMovingAColumnUnderTheMou
 
 } // namespace
 
-// A team name typed while a box has come up over the match grid, the box answered with Return
-// or a click once the typing is done: what went into the box, the blank as well,
-// answers nothing and goes on in the home cell typed into, in its open editor, or, when the
-// cell's editor is closed, in the editor the first letter opens as a letter typed onto it does.
-TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
+// A team name typed while a box comes up over the match grid, the box answered with Return or
+// a click once the typing is done: the keys typed before the box showed go on in the home cell
+// typed into, in its open editor, or, when the cell's editor is closed, in the editor the first
+// letter opens as a letter typed onto it does; the keys typed into the box, the blank as well,
+// answer nothing and go nowhere.
+TEST_F(MatchGridEntryTest, KeysTypedBeforeABoxGoOnInTheGridThoseTypedIntoItNowhere)
 {
     const struct {
         bool editing;  // else the cell's editor closed
@@ -513,7 +549,8 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
         ASSERT_EQ(editor() != nullptr, editing);
         core::setPresenter({}); // the real box, answered as a person answers it once the typing is done
         QTimer::singleShot(0, [] { yvMsgBoxText(QStringLiteral("Zwischenfrage"), vbYesNo | vbDefaultButton2, QStringLiteral("Frage")); });
-        std::unique_ptr<WindowSystemTypist> typist; // starts as the box comes up
+        postAllAtOnce(&w, QStringLiteral("Hertha")); // typed while the box opens
+        std::unique_ptr<WindowSystemTypist> typist; // types into the box once it shows
         QStringList seen;
         QTimer person;
         QObject::connect(&person, &QTimer::timeout, [&] {
@@ -521,7 +558,7 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
             if (!box || !box->isActiveWindow())
                 return;
             if (!typist)
-                typist = std::make_unique<WindowSystemTypist>(QStringLiteral("Hertha BSC"));
+                typist = std::make_unique<WindowSystemTypist>(QStringLiteral(" BSC"));
             if (!typist->done())
                 return;
             seen << box->request().text;
@@ -541,7 +578,7 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
         EXPECT_EQ(seen, QStringList{QStringLiteral("Zwischenfrage")});
         EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
         ASSERT_NE(editor(), nullptr);
-        EXPECT_EQ(editor()->text(), u"Hertha BSC");
+        EXPECT_EQ(editor()->text(), u"Hertha");
         list_->hide();
         MessageBoxResponder closing;
         closing.allowAny(vbNo);
