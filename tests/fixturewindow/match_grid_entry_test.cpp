@@ -12,6 +12,7 @@
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/selection_list_panel.h"
+#include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
@@ -307,6 +308,77 @@ TEST_F(MatchGridEntryTest, ALeagueTypedIntoAGameWithoutACountryIsRefusedOnce)
         closing.allowAny(vbNo);
         w.hide();
     }
+}
+
+// Pairings typed through the X server faster than the program reads them: each name lands in
+// its cell through the boxes its Tab brings (a team outside the league), none twice or elsewhere.
+TEST_F(DesktopMatchGridEntryTest, PairingsTypedThroughTheXServerAtOnceLandEachInItsCell)
+{
+    KV_DESKTOP_ONLY();
+    frm3SpielPlan w;
+    showEmptyList(w);
+    w.activateWindow();
+    waitUntil([&w] { return w.isActiveWindow(); });
+    clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
+    {
+        ShownBoxResponder shown; // a person who answers each box with its default
+        shown.allowAny();
+        DesktopUser::typeThroughX(QStringLiteral("de\tFC Kaiserslautern\tBorussia Dortmund\tFC Kaiserslautern\tArsenal\t"));
+        DesktopUser::waitForX();
+        waitUntil(noBoxPending);
+        processEvents();
+        EXPECT_EQ(shown.texts().size(), 3);
+    }
+    QStringList cells;
+    for (int r = 1; r <= 2; ++r)
+        for (const auto& k : {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+            cells << cell(r, k);
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), QStringLiteral("FC Kaiserslautern"), QStringLiteral("Borussia Dortmund"),
+                                  QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), QStringLiteral("FC Kaiserslautern"), QStringLiteral("Arsenal")}));
+    EXPECT_EQ(at(), std::make_pair(3, fixturewindow::columns::kHeim));
+    list_->hide();
+    MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    w.hide();
+}
+
+// A league typed through the X server at a person's pace into a game without a country, from
+// the click on: the refusal comes once; what was typed while it opened and while it showed
+// goes nowhere and starts the refused edit no second time.
+TEST_F(DesktopMatchGridEntryTest, ALeagueTypedAtAPersonsPaceIsRefusedOnce)
+{
+    KV_DESKTOP_ONLY();
+    frm3SpielPlan w;
+    showEmptyList(w);
+    w.activateWindow();
+    waitUntil([&w] { return w.isActiveWindow(); });
+    core::setPresenter({});
+    WindowSystemTypist typist(QStringLiteral("Bundesliga"), false, DesktopUser::keyThroughX);
+    int refusals = 0;
+    QTimer person; // answers each box in front of them once the typing is done
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow() || !typist.done())
+            return;
+        ++refusals;
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isDefault())
+                b->click();
+    });
+    person.start(10);
+    DesktopUser::click(grid_->viewport(), Qt::LeftButton, cellCentre(grid_, 7, fixturewindow::columns::kLiga));
+    waitUntil([&] { return typist.done() && noBoxPending(); });
+    DesktopUser::waitForX();
+    waitUntil(noBoxPending);
+    processEvents();
+    person.stop();
+    installMessageBoxGuard();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(cell(7, fixturewindow::columns::kLiga), QString());
+    list_->hide();
+    MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    w.hide();
 }
 
 TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)

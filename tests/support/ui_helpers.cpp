@@ -248,7 +248,8 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys)
     runUntilDelivered(queue.delivered, keys.size());
 }
 
-WindowSystemTypist::WindowSystemTypist(const QString& text, bool stopsAtBoxes) : text_(text), stopsAtBoxes_(stopsAtBoxes)
+WindowSystemTypist::WindowSystemTypist(const QString& text, bool stopsAtBoxes, Send send)
+    : text_(text), stopsAtBoxes_(stopsAtBoxes), send_(std::move(send))
 {
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
@@ -257,18 +258,26 @@ void WindowSystemTypist::customEvent(QEvent*)
 {
     if (done())
         return;
+    const bool reading = stopsAtBoxes_ && qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
     QWindow* focus = QGuiApplication::focusWindow();
     QWindow* modal = QGuiApplication::modalWindow();
-    const bool reading = stopsAtBoxes_ && qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
-    const bool takes = focus && (!modal || modal == focus) && !reading;
-    const QChar c = takes ? text_.at(next_++) : QChar();
-    // The next key is on its way before this one is handled: a box this one brings up gets it.
+    const QChar c = text_.at(next_);
+    bool typed = false;
+    if (!reading && send_)
+        typed = send_(c);
+    else if (!reading && focus && (!modal || modal == focus)) {
+        const auto [key, text] = codedKey(c);
+        // The next key is on its way before this one is handled: a box this one brings up gets it.
+        ++next_;
+        if (!done())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, Qt::NoModifier);
+        return;
+    }
+    if (typed)
+        ++next_;
     if (!done())
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    if (!takes)
-        return;
-    const auto [key, text] = codedKey(c);
-    QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, Qt::NoModifier);
 }
 
 bool noBoxPending()

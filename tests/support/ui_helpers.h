@@ -136,10 +136,12 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
 // modal window blocks takes none); while a modal window has come up that has not got the
 // focus yet, the key waits for it. A typist that stops at boxes reads a box that comes up and
 // goes on once it is answered. Starts at once and types on in whatever loop runs; '\n' is
-// Enter, '\t' Tab.
+// Enter, '\t' Tab. `send` types a key another way (through the X server, say); it returns
+// false when the key cannot go out now and waits for the next pass.
 class WindowSystemTypist : public QObject {
 public:
-    explicit WindowSystemTypist(const QString& text, bool stopsAtBoxes = false);
+    using Send = std::function<bool(QChar)>;
+    explicit WindowSystemTypist(const QString& text, bool stopsAtBoxes = false, Send send = {});
     bool done() const { return next_ >= text_.size(); }
 
 protected:
@@ -148,6 +150,7 @@ protected:
 private:
     QString text_;
     bool stopsAtBoxes_;
+    Send send_;
     qsizetype next_ = 0;
 };
 
