@@ -58,5 +58,7 @@ fuzz:
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
 	done
 
+# The build folders, except an earlier version's KelvoraIII/ that holds files of the player's not
+# yet taken over (scripts/clean-build says so).
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@bash scripts/clean-build $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

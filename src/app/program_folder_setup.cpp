@@ -263,6 +263,10 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         return false;
     }
     followLibraries(folder, librariesBeforeUpdate);
+    // Settings an earlier version wrote name folders by absolute paths, into an earlier folder or
+    // into this one before it moved: every start stores them as places in this folder. A file not
+    // rewritten is still read so.
+    platform::rewriteEarlierPaths(platform::settingsFiles(), earlier);
     return true;
 }
 

@@ -114,11 +114,9 @@ void wireProgram()
     WQ_Klassentabellen_Aufbauen();
     reductions::registerStages();
     fixtures::setRatingsRecompute([] { PROGNOSE_FUNC_logBewertungen_Errechnen(); });
-    fixtures::setPasswordPrompt([](const QString& sServer, const QString& sBenutzer) -> std::optional<QString> {
+    fixtures::setPasswordPrompt([](const QString& sTitel, const QString& sText) -> std::optional<QString> {
         bool ok = false;
-        const QString s = QInputDialog::getText(nullptr, QStringLiteral("Datenservice"),
-                                                QStringLiteral("Kennwort für ") + sBenutzer + QStringLiteral(" auf ") + sServer + u':',
-                                                QLineEdit::Password, QString(), &ok);
+        const QString s = QInputDialog::getText(nullptr, sTitel, sText, QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(s) : std::nullopt;
     });
     registerWindow(QStringLiteral("frm3User"), [](QWidget* owner) -> QDialog* { return new frm3User(owner); });

@@ -157,37 +157,54 @@ QString readDatEntries(const QByteArray& b, const QString& sPaket, const QString
     return QString();
 }
 
-} // namespace
-
-QString unpackDat(const QString& sPaket, const QString& sZielordner)
+// The entries of the package file, as readDatEntries gives them.
+QString readPackage(const QString& sPaket, const QString& sZielordner, std::vector<PackageEntry>& entries)
 {
     const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
     if (!daten)
         return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    return readDatEntries(*daten, sPaket, sZielordner, entries);
+}
+
+// True when a file of the package lies in its place: the package was unpacked there, and a file
+// of it that is missing was deleted by the player.
+bool anyUnpacked(const std::vector<PackageEntry>& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), [](const PackageEntry& e) { return !e.logOrdner && platform::fileExists(e.sZiel); });
+}
+
+} // namespace
+
+QString unpackDat(const QString& sPaket, const QString& sZielordner)
+{
     std::vector<PackageEntry> entries;
-    const QString sMeldung = readDatEntries(*daten, sPaket, sZielordner, entries);
+    const QString sMeldung = readPackage(sPaket, sZielordner, entries);
     return sMeldung.isEmpty() ? writeEntries(sPaket, sZielordner, entries) : sMeldung;
+}
+
+QString unpackLibraryOnce(const QString& sPaket, const QString& sZielordner)
+{
+    std::vector<PackageEntry> entries;
+    const QString sMeldung = readPackage(sPaket, sZielordner, entries);
+    if (!sMeldung.isEmpty() || anyUnpacked(entries))
+        return sMeldung;
+    return writeEntries(sPaket, sZielordner, entries);
 }
 
 QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner, int* nDateien)
 {
     if (nDateien)
         *nDateien = 0;
-    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
-    if (!daten)
-        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
     std::vector<PackageEntry> alt, neu;
-    QString sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
+    QString sMeldung = readPackage(sPaket, sZielordner, neu);
     if (sMeldung.isEmpty())
-        sMeldung = readDatEntries(*daten, sPaket, sZielordner, neu);
+        sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
     if (!sMeldung.isEmpty())
         return sMeldung;
     QHash<QString, QByteArray> vorher;
-    bool logEntpackt = false;
-    for (const PackageEntry& e : alt) {
+    for (const PackageEntry& e : alt)
         vorher.insert(e.sZiel, e.content);
-        logEntpackt = logEntpackt || platform::fileExists(e.sZiel);
-    }
+    const bool logEntpackt = anyUnpacked(alt);
     std::vector<PackageEntry> folgen;
     for (PackageEntry& e : neu) {
         const std::optional<QByteArray> jetzt = platform::fileExists(e.sZiel) ? platform::readWholeFile(e.sZiel) : std::nullopt;
@@ -329,7 +346,8 @@ void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, 
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Sequenzen anlegen"));
     else
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Systeme anlegen"), sArt);
-    const QString sMeldung = bettypes::unpackDat(sPaket, sZielordner);
+    const QString sMeldung = sArt == QLatin1String("Sequenzen") ? bettypes::unpackDat(sPaket, sZielordner)
+                                                                 : bettypes::unpackLibraryOnce(sPaket, sZielordner);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     showPackageMessage(sMeldung);
 }
@@ -384,8 +402,10 @@ void askAboutMissingLibrary(bool logStandard)
         API_Programm_Beenden();
 }
 
-// One system library of the fallback: its package when the drawn sample is missing; without
-// the package (the program ships both) the question, once per run.
+// One system library of the fallback: its package when the drawn sample is missing, which
+// unpacks only into a folder where the library was never unpacked (the drawn name may be one the
+// package does not hold, or a system the player deleted); without the package (the program ships
+// both) the question, once per run.
 void libraryFromPackage(bool logStandard)
 {
     const QString& sOrdner = logStandard ? g_SYSTEM_sStandardOrdner : g_SYSTEM_sProfiOrdner;

@@ -21,6 +21,11 @@ QString unpackDat(const QString& sPaket, const QString& sZielordner);
 // German reason, and nothing was written.
 QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner,
                          int* nDateien = nullptr);
+// A system library's package: every file of it is unpacked into the folder when none lies there
+// yet (the library was never unpacked there). Once one lies there, the library was unpacked: a
+// file missing from it was deleted by the player and stays away, and no file is replaced.
+// Empty result: done, or nothing to do; otherwise the German reason, and nothing was written.
+QString unpackLibraryOnce(const QString& sPaket, const QString& sZielordner);
 // A password opens encrypted entries; `nDateien` gets the number of files written.
 QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort = QString(),
                   int* nDateien = nullptr);
@@ -30,8 +35,8 @@ inline const QString kEigenStichprobe = QStringLiteral("E2-01-01.GAR");
 
 } // namespace bettypes
 
-// Writes every file of a package into the target folder, with the wait notice; a refused
-// package is told in German.
+// Unpacks a package into the target folder, with the wait notice: the sequences ("Sequenzen")
+// whole, a system library as unpackLibraryOnce does. A refused package is told in German.
 void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, const QString& sArt);
 
 // True when one randomly drawn sample system of the kind ("S" standard, "P" profi) exists:
@@ -41,6 +46,7 @@ bool INSTALL_FUNC_logStichprobeVorhanden(const QString& sArt, bool logBereich, c
 // The package fallback for the standard and profi systems and the sequences.
 void INSTALL_Pakete_Installieren();
 
-// Installs every library whose sample file is missing. The questions and the notice about a
-// missing library are given once per run: a library cannot appear while the program runs.
+// Installs every library whose sample file is missing; a library unpacked before gets none of
+// its systems back and none replaced. The questions and the notice about a missing library are
+// given once per run: a library cannot appear while the program runs.
 void INSTALL_Systeme_Und_Basen_Entpacken();

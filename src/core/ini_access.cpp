@@ -339,8 +339,21 @@ double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool&& logProtokoll)
 bool INI_SetString(const QString& sSektion, const QString& sSchluessel, const QString& sWert, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
-    return reportWrite(platform::profileWriteString(sSektion, sSchluessel, sWert, sIni), sIni);
+    return reportWrite(platform::profileWriteString(sSektion, sSchluessel, core::iniOneLine(sWert), sIni), sIni);
 }
+
+namespace core {
+
+QString iniOneLine(QString sWert)
+{
+    if (sWert.contains(u'\r') || sWert.contains(u'\n'))
+        sWert.replace(QStringLiteral("\r\n"), kLineBreakMark).replace(u'\r', kLineBreakMark).replace(u'\n', kLineBreakMark);
+    return sWert;
+}
+
+QString iniLineBreaksRestored(QString sWert) { return sWert.replace(kLineBreakMark, QStringLiteral("\r\n")); }
+
+} // namespace core
 
 bool INI_SetCheckBox(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei)
 {

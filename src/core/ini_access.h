@@ -61,7 +61,8 @@ std::optional<double> plainDecimalValue(QStringView sText);
 
 // Writers. Each returns whether the value reached the file; a failed write is also told
 // to the user (once per file until a write to it succeeds again). The section and the
-// file are created when missing (the folder is not).
+// file are created when missing (the folder is not). A value is stored on one line: its
+// line breaks are written as core::iniOneLine writes them.
 bool INI_SetString(const QString& sSektion, const QString& sSchluessel, const QString& sWert, const QString& sDatei);
 bool INI_SetCheckBox(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei);
 bool INI_SetBoolean(const QString& sSektion, const QString& sSchluessel, bool logWert, const QString& sDatei);
@@ -70,6 +71,16 @@ bool INI_SetLong(const QString& sSektion, const QString& sSchluessel, int nWert,
 bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double dWert, const QString& sDatei);
 // The text INI_SetDouble stores for a value.
 QString iniDoubleText(double dWert);
+
+namespace core {
+// A value as it is stored: each line break (CR LF, CR or LF) as "//", the mark the tip's notes
+// have always had. Written as they are, the breaks would end the value at its first line and
+// leave the others in the file, where a line with "=" or "[" would read as a key or a section.
+inline const QString kLineBreakMark = QStringLiteral("//");
+QString iniOneLine(QString sWert);
+// The value of a key that may hold line breaks, with its marks turned back into CR LF.
+QString iniLineBreaksRestored(QString sWert);
+} // namespace core
 
 // A folder or file the player chose: stored in the form platform::toStoredFolder gives (the
 // "<KV3-ORDNER>" form inside the program folder), read as platform::fromStoredPath gives it and

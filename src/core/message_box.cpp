@@ -210,7 +210,8 @@ QString writeFailureHint(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei. Bitte schaffen Sie Platz und speichern Sie erneut.");
+        // Not "speichern": the hint also follows a deletion, which rewrites its file without saving anything.
+        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz frei. Bitte schaffen Sie Platz und versuchen Sie es erneut.");
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Der Ordner der Datei ist nicht vorhanden.");

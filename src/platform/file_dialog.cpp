@@ -1,7 +1,9 @@
 #include "platform/file_dialog.h"
 
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -151,8 +153,33 @@ QString qtFilterFromPairs(const QString& filter)
     return out.join(QLatin1String(";;"));
 }
 
-QString askFileName(const FileDialogRequest& request, QWidget* parent)
+namespace {
+
+// The folder a dialog opens in, as described at FileDialogRequest::homeFolder.
+QString openingFolder(const FileDialogRequest& request)
 {
+    // A proposed name with its own folder and no start folder opens there.
+    if (request.startFolder.isEmpty() && QDir::isAbsolutePath(QDir::fromNativeSeparators(request.fileName)))
+        return {};
+    if (folderExists(request.startFolder))
+        return request.startFolder;
+    if (folderExists(request.homeFolder))
+        return request.homeFolder;
+    const QString root = programFolder();
+    QString place = normalizedPath(request.startFolder.isEmpty() ? root : request.startFolder);
+    if (!place.startsWith(root + QLatin1Char('/')))
+        return root;
+    while (place.size() > root.size() && !folderExists(place))
+        place = QFileInfo(place).path();
+    return place;
+}
+
+} // namespace
+
+QString askFileName(const FileDialogRequest& given, QWidget* parent)
+{
+    FileDialogRequest request = given;
+    request.startFolder = openingFolder(given);
     if (responder()) {
         // A refused answer asks again, as the real dialog stays open.
         for (;;) {

@@ -15,6 +15,10 @@ struct FileDialogRequest {
     QString title;
     QString filter;      // pairs "description|pattern|", e.g. "*.TIPP|*.TIPP|"
     QString startFolder; // as the program writes paths (resolved before use)
+    // The program folder's place for the files of this dialog, where it opens when the start
+    // folder is gone (deleted, or stored before the folder moved). Empty: the nearest folder
+    // above the start folder in the program folder, else the program folder itself.
+    QString homeFolder;
     QString fileName;    // proposed name; may be empty
     bool folder = false; // choose a folder (title as the prompt) instead of a file
     // Checks a chosen path before the dialog closes; false keeps the dialog open (the check
@@ -22,7 +26,9 @@ struct FileDialogRequest {
     std::function<bool(const QString& chosen)> accept;
 };
 
-// Returns the chosen path, or an empty text when the user cancels.
+// Returns the chosen path, or an empty text when the user cancels. The dialog never opens in the
+// directory the program was started from: a start folder that does not exist is replaced as
+// described at homeFolder before the dialog (or a test's responder) sees the request.
 using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
 
 // Installs a responder; an empty one goes back to the real dialogs.

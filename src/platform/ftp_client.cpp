@@ -15,6 +15,8 @@
 #include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -178,6 +180,28 @@ struct Watch {
     std::set<curl_socket_t> sockets;
     CertificateNote certificate;
     QByteArray caFile;
+    // An upload's progress is what the server took: the bytes handed to the network less those
+    // its sockets still hold unacknowledged, also of a socket closed before the server's reply.
+    bool upload = false;
+    std::atomic<qint64> sent{0};
+    qint64 unackedOfClosed = 0; // under socketsLock
+
+    static qint64 unacked(curl_socket_t s)
+    {
+        int queued = 0;
+        return ioctl(s, SIOCOUTQ, &queued) == 0 ? qint64(queued) : 0;
+    }
+    // The bytes the progress reports: for an upload those the server acknowledged.
+    qint64 progress()
+    {
+        if (!upload)
+            return bytes;
+        const std::lock_guard<std::mutex> lock(socketsLock);
+        qint64 waiting = unackedOfClosed;
+        for (const curl_socket_t s : sockets)
+            waiting += unacked(s);
+        return std::max<qint64>(0, sent - waiting);
+    }
 
     qint64 sinceStart() const
     {
@@ -224,6 +248,8 @@ int closeSocket(void* w, curl_socket_t s)
     auto* watch = static_cast<Watch*>(w);
     const std::lock_guard<std::mutex> lock(watch->socketsLock);
     watch->sockets.erase(s);
+    if (watch->upload)
+        watch->unackedOfClosed += Watch::unacked(s);
     return close(s);
 }
 
@@ -239,6 +265,8 @@ int noteTraffic(CURL*, curl_infotype type, char*, size_t, void* w)
 int progress(void* w, curl_off_t, curl_off_t dlNow, curl_off_t, curl_off_t ulNow)
 {
     auto* watch = static_cast<Watch*>(w);
+    if (qint64(ulNow) > watch->sent)
+        watch->sent = qint64(ulNow);
     const qint64 moved = qint64(dlNow + ulNow);
     if (moved > watch->bytes) {
         watch->bytes = moved;
@@ -394,7 +422,7 @@ CURLcode drive(CURL* h, const FtpTransferLimits& limits, Watch& watch)
     std::thread worker([h, &done] { done.set_value(curl_easy_perform(h)); });
     const qint64 stallMs = qint64(limits.stallSeconds) * 1000, totalMs = qint64(limits.totalSeconds) * 1000;
     while (result.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
-        if (limits.turn && !limits.turn(watch.bytes) && !watch.cancelled)
+        if (limits.turn && !limits.turn(watch.progress()) && !watch.cancelled)
             watch.end(watch.cancelled);
         const qint64 now = watch.sinceStart();
         if (!watch.cancelled && !watch.stalled &&
@@ -504,6 +532,7 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     if (!h)
         return failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler!"));
     Upload up{*bytes};
+    watch.upload = true;
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, &supply);
     curl_easy_setopt(h.get(), CURLOPT_READDATA, &up);
@@ -516,6 +545,11 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     FtpResult r = finishDriven(h.get(), sentRc, watch);
     if (!r.ok)
         return r;
+    {
+        // The server's reply at the end of the data took what the closed data connection held.
+        const std::lock_guard<std::mutex> lock(watch.socketsLock);
+        watch.unackedOfClosed = 0;
+    }
 
     // A "226" only says that the data connection closed: the server's size of the stored file
     // tells whether all of it arrived.

@@ -57,8 +57,9 @@ struct FtpResult {
 
 // Bounds of one transfer; zero means none. The transfer runs on a thread of its own while the
 // calling thread waits: `turn` is called there about every 30 ms (the caller serves its event
-// loop) with the bytes received or sent so far; false cancels the transfer, which then ends
-// within about a second whatever it was waiting for.
+// loop) with the bytes received so far, or for an upload the bytes the server acknowledged
+// (not those only handed to the network); false cancels the transfer, which then ends within
+// about a second whatever it was waiting for.
 struct FtpTransferLimits {
     qint64 maxBytes = 0;   // downloads only
     int stallSeconds = 0;  // stopped when the server answers nothing and no data move for this long

@@ -367,6 +367,16 @@ QString placeInProgramFolder(const QString& path, const QString& earlier)
         if (earlierOne)
             return current + p.mid(end);
     }
+    // A program folder moved since (KELVORA_ORDNER names its new place): a folder of the path that
+    // no longer exists was it, or lay in it, when the rest of the path exists below the program
+    // folder. The longest such rest first.
+    for (qsizetype end = p.indexOf(QLatin1Char('/'), 1); end > 0; end = p.indexOf(QLatin1Char('/'), end + 1)) {
+        const QString rest = p.mid(end);
+        if (QStringView(rest).split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty())
+            break;
+        if (!QFileInfo::exists(resolvePath(p.left(end))) && QFileInfo::exists(resolvePath(current + rest)))
+            return current + rest;
+    }
     return {};
 }
 

@@ -573,6 +573,25 @@ void ensureLineEnd(ProfileDoc& doc, int index)
         doc.lines[index].eol = QByteArrayLiteral("\r\n");
 }
 
+// The lines after a key that an earlier write of a value with line breaks left behind: lines
+// that are no key, no section and no comment, up to the last such line that is not empty (the
+// empty lines after it stay). A read skips them; a new value of the key replaces them too.
+int strayLinesAfter(const ProfileDoc& doc, int line)
+{
+    int last = line;
+    for (int i = line + 1; i < doc.lines.size(); ++i) {
+        const Line& l = doc.lines.at(i);
+        if (l.kind != Line::Other)
+            break;
+        const QByteArray text = trimmedBlanks(l.text);
+        if (text.startsWith(';'))
+            break;
+        if (!text.isEmpty())
+            last = i;
+    }
+    return last - line;
+}
+
 // The stored form of a value. Reading trims outer blanks and removes one pair of enclosing
 // quotes, so a value that has either is written inside a pair of double quotes.
 QByteArray storedValue(const QString& value)
@@ -635,7 +654,7 @@ bool apply(ProfileDoc& doc, const Change& change)
         const int line = findKey(doc, change.section, change.key);
         if (line < 0)
             return false;
-        doc.lines.remove(line);
+        doc.lines.remove(line, 1 + strayLinesAfter(doc, line));
     } else if (change.kind == Change::DeleteSection) {
         const SectionIndex* s = findSection(doc, change.section);
         if (!s)
@@ -648,14 +667,17 @@ bool apply(ProfileDoc& doc, const Change& change)
         // A key's name is written as given only on a line of its own.
         const auto keyBytes = [&] { return toCp1252(trimmedBlanks(change.key)); };
         if (existing >= 0) {
+            const int stray = strayLinesAfter(doc, existing);
+            if (stray > 0)
+                doc.lines.remove(existing + 1, stray);
             Line& line = doc.lines[existing];
             const QByteArray text = trimmedBlanks(line.text.left(line.text.indexOf('='))) + '=' + valueBytes;
-            if (line.text == text)
+            if (line.text == text && stray == 0)
                 return false;
             const QString name = line.folded;
             line.text = text;
             classify(line); // a value with "]" can turn a key named "[..." into a section
-            if (line.kind == Line::Key && line.folded == name && !valueBytes.contains('\n'))
+            if (line.kind == Line::Key && line.folded == name && !valueBytes.contains('\n') && stray == 0)
                 return true; // the same key in the same place: the index holds
             written = valueBytes;
         } else if (const SectionIndex* s = findSection(doc, change.section)) {
@@ -1076,6 +1098,8 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
         foldInto(key, name);
         const int line = s->keys.value(name, -1);
         const int newLine = line < 0 ? addedKeys.value(name, -1) : -1;
+        if (line >= 0 && strayLinesAfter(base, line) > 0)
+            break; // the lines an old value left go with the new one, key by key below
         QByteArray* own = nullptr; // the changed or added text of this key, if any
         if (line >= 0 && !changedAt.empty() && changedAt[std::size_t(line)] >= 0)
             own = &texts[std::size_t(changedAt[std::size_t(line)])];

@@ -16,6 +16,8 @@ QString rebasedStoredValue(const QString& value, const QString& earlier)
         const QString moved = placeInProgramFolder(part, earlier);
         if (!moved.isEmpty())
             part = toStoredPath(moved);
+        else if (part.trimmed().startsWith(QLatin1Char('/')))
+            part = toStoredFolder(part); // into the program folder itself: so that it follows the folder
     }
     return parts.join(QLatin1Char(';'));
 }
@@ -43,6 +45,15 @@ bool rewriteEarlierPaths(const QStringList& files, const QString& earlier)
         ok = batch.commit() && ok;
     }
     return ok;
+}
+
+QStringList settingsFiles()
+{
+    const QString ini = resolvePath(programFolder() + QStringLiteral("/INI"));
+    QStringList files;
+    for (const QString& name : listEntries(ini, QStringLiteral("*.INI")))
+        files << fileNameOf(ini) + QLatin1Char('/') + name;
+    return files;
 }
 
 } // namespace platform

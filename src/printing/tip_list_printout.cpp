@@ -105,6 +105,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.title = QStringLiteral("PDF schreiben...");
     request.filter = QStringLiteral("*.PDF|*.PDF|");
     request.startFolder = iniGetPath(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
+    request.homeFolder = g_WETTART_sTippOrdner;
     // Proposed as it will be stored: the chosen name is taken in upper case.
     request.fileName = core::storedName(core::shownTipName(g_TIPP_sAktTippMitPfad) + QStringLiteral("-Tippliste.PDF"));
     core::checkTypedName(request);

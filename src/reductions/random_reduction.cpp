@@ -165,7 +165,9 @@ void ZK_Filterdaten_Einlesen(const QString& sTippDatei, bool logErgebnisse)
     }
     if (!logErgebnisse)
         return;
-    g_ZK_sHinweis = INI_FUNC_sGetString(kErgebnis, QStringLiteral("Hinweis"), QStringLiteral("Es wurde keine Zufallskürzung durchgeführt"), f);
+    // The note has lines: stored with their marks (see INI_SetString), read back whole.
+    g_ZK_sHinweis = core::iniLineBreaksRestored(
+        INI_FUNC_sGetString(kErgebnis, QStringLiteral("Hinweis"), QStringLiteral("Es wurde keine Zufallskürzung durchgeführt"), f));
     g_ZK_dAbdeckungProzent = INI_FUNC_dGetDouble(kErgebnis, QStringLiteral("Abdeckung Prozent"), 0.0, f);
     g_ZK_dAbweichungProzent = INI_FUNC_dGetDouble(kErgebnis, QStringLiteral("Abweichung Prozent"), 0.0, f);
     g_ZK_iSimTippreihenVon = i(kErgebnis, "QK Simulation Tippreihen von", 18);

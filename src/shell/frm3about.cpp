@@ -173,6 +173,7 @@ void frm3About::cmdHandbuchPDF_Click()
     const QString sNormal = QStringLiteral("https://www.kelvora.de/dudoverarudirez/kv3-handbuch.pdf");
     const QString sHoch = QStringLiteral("https://download.kelvora.de/dudoverarudirez/kv3-handbuch.pdf");
     shell::openPdfDocument(dokumente() + QStringLiteral("kv3-handbuch.pdf"), QStringLiteral("Handbuch-PDF fehlt"),
+                           // "...\KelvoraIII\Dokumente": the box names the real folder, where the player looks.
                            {QStringLiteral("Das KelvoraIII-Handbuch ist nicht im Ordner ") + platform::displayPath(dokumente()),
                             QStringLiteral("gespeichert. Laden Sie es aus Internet herunter und speichern es hier."),
                             QStringLiteral("PDF-Normale Auflösung: ") + sNormal, QStringLiteral("PDF-Hohe Auflösung: ") + sHoch});

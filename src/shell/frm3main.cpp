@@ -669,6 +669,7 @@ void frm3Main::MAIN_Release_Informationen_Anzeigen()
         return;
     }
     surface_->setLogoVisible(false);
+    // "'\Dokumente'": the box names the real folder, where the player looks.
     QStringList z{QString(), QStringLiteral("Die Datei 'KelvoraIII-History.htm' im Ordner '") + platform::displayPath(sOrdner) + QStringLiteral("' fehlt."),
                   QStringLiteral("Die Release-Informationen können deswegen nicht angezeigt werden."),
                   QStringLiteral("Holen Sie sich die Datei aus dem KV3-Dropbox-Ordner ")};

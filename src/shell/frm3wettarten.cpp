@@ -37,7 +37,8 @@ QString noteText()
     // Lines from index 1 on; a blank line follows lines 7 and 8.
     // "zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-",
     // "der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-",
-    // "Wer das nicht möchte, muss eine Kopie der Datei ", ", die sich im": not true here, since an
+    // "Wer das nicht möchte, muss eine Kopie der Datei ", ", die sich im",
+    // "Ordner ...\KelvoraIII\INI befindet, anlegen und nach dem Update zurücksichern.": not true here, since an
     // update keeps a bet-type file the player changed; so no copy is asked for, and the real folder is named.
     QStringList z{
         QString(),
@@ -90,10 +91,14 @@ void frm3Wettarten::buildUi()
     rule_ = new shell::PayoutRuleFrame(inhalt);
     haupt->addWidget(rule_);
 
+    // "ACHTUNG: Die Wettart-Stammdaten sollten normalerweise nur vom Software-Hersteller eingegeben/verändert
+    // werden. Änderung auf eigene Gefahr! Bei einem Update werden die Wettart-Stammdaten generell installiert.
+    // Dadurch werden unter Umständen gemachte Änderungen überschrieben!": not true here, as the notice of the
+    // window says too: an update keeps a bet-type file the player changed.
     auto* warnung = new QLabel(QStringLiteral("ACHTUNG: Die Wettart-Stammdaten sollten normalerweise nur vom Software-Hersteller "
-                                              "eingegeben/verändert werden. Änderung auf eigene Gefahr! Bei einem Update werden die "
-                                              "Wettart-Stammdaten generell installiert. Dadurch werden unter Umständen gemachte "
-                                              "Änderungen überschrieben!"),
+                                              "eingegeben/verändert werden. Änderung auf eigene Gefahr! Ein Update überschreibt "
+                                              "eine geänderte Wettart-Datei nicht; geänderte Stammdaten und Regelungen des "
+                                              "Updates tragen Sie dann hier selbst ein."),
                                inhalt);
     warnung->setWordWrap(true);
     haupt->addWidget(warnung);

@@ -59,12 +59,14 @@ PayoutRuleFrame::PayoutRuleFrame(QWidget* parent) : QGroupBox(QStringLiteral("Au
 
 PayoutRuleFrame::~PayoutRuleFrame() { stopListening(this, this); }
 
-void PayoutRuleFrame::addRow(const QString& label, std::initializer_list<QWidget*> ws)
+void PayoutRuleFrame::addRow(const QString& label, std::initializer_list<QWidget*> ws, int lastSpan)
 {
     l_->addWidget(new QLabel(label, this), row_, 0);
     int s = 1;
-    for (auto* w : ws)
-        l_->addWidget(w, row_, s++);
+    for (auto* w : ws) {
+        l_->addWidget(w, row_, s, 1, s == int(ws.size()) ? lastSpan : 1);
+        ++s;
+    }
     ++row_;
 }
 
@@ -81,6 +83,10 @@ void PayoutRuleFrame::buildValidity()
                            "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Woche bzw. lfd. Nummer)");
     txtEndeDatum_ = numberBox(this, QStringLiteral("txtEndeDatum"), 10,
                               "Diese Ausschüttungsregelung galt zum letzten Mal in dieser Veranstaltung (Beginndatum dieser Veranstaltung)");
+    // A date shows whole beside its button: squeezed into one column, "01.08.2020" read "020". Its
+    // row gives it the room of the two columns the amounts use there.
+    for (widgets::TextBox* date : {txtBeginndatum_, txtEndeDatum_})
+        date->setMinimumWidth(date->widthFor(QStringLiteral("00.00.0000"), QString()));
     txtBeginnJJJJ_->setLimits(1948, 2099);
     txtEndeJJJJ_->setLimits(1948, 2099);
     txtBeginnWW_->setLimits(1, 99);
@@ -97,8 +103,8 @@ void PayoutRuleFrame::buildValidity()
     widgets::setTag(cmdBeginndatum_, widgets::tag(txtBeginndatum_));
     ldatum->addWidget(cmdBeginndatum_);
     connect(cmdBeginndatum_, &QToolButton::clicked, this, &PayoutRuleFrame::chooseBeginDate);
-    addRow(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ_, txtBeginnWW_, beginn});
-    addRow(QStringLiteral("bis Jahr/Wo."), {txtEndeJJJJ_, txtEndeWW_, txtEndeDatum_});
+    addRow(QStringLiteral("von Jahr/Wo."), {txtBeginnJJJJ_, txtBeginnWW_, beginn}, 2);
+    addRow(QStringLiteral("bis Jahr/Wo."), {txtEndeJJJJ_, txtEndeWW_, txtEndeDatum_}, 2);
     int iSpalte = 1;
     for (auto* t : {txtBeginnJJJJ_, txtBeginnWW_, txtBeginndatum_, txtEndeJJJJ_, txtEndeWW_, txtEndeDatum_})
         connect(t, &QLineEdit::editingFinished, this, [this, t, c = iSpalte++] { emit validityEdited(c, t->text()); });

@@ -56,7 +56,8 @@ private:
     void buildValidity();
     void buildAmounts();
     void buildRanks();
-    void addRow(const QString& label, std::initializer_list<QWidget*> ws);
+    // A row of the frame: its label, then one widget per column; the last spans `lastSpan` columns.
+    void addRow(const QString& label, std::initializer_list<QWidget*> ws, int lastSpan = 1);
     void rankCountChanged();
     void currencyChanged();
     void chooseBeginDate();

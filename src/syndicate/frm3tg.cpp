@@ -78,13 +78,14 @@ AdminJobsPanel::AdminJobsPanel(QWidget* parent) : QWidget(parent)
         column->addWidget(b);
         connect(b, &QPushButton::clicked, this, signal);
     };
-    // The caption names the real tips folder inside the Dropbox as this system writes it, not the
-    // Windows writing "_Kelvora3 \DE13" of the tips folder of one bet type.
-    add("cmdMitgliederKennungen",
-        QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei ") + QDir::toNativeSeparators(adminTipFolderInDropbox())
-            + QStringLiteral(" einschreiben "),
+    // "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora3 \DE13 einschreiben ", "Tippdateien aus
+    // _Kelvora3 in die Dropbox kopieren": the captions name the real tips folder inside the Dropbox, where
+    // both jobs read the tips, as this system writes it, not a Windows shorthand of it.
+    const QString tips = QDir::toNativeSeparators(adminTipFolderInDropbox());
+    add("cmdMitgliederKennungen", QStringLiteral("Zuerst: Mitglieder-Kennungen in Tippdateien bei ") + tips + QStringLiteral(" einschreiben "),
         &AdminJobsPanel::memberNotesClicked);
-    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus _Kelvora3 in die Dropbox kopieren"), &AdminJobsPanel::copyClicked);
+    add("cmdTippdateienKopieren", QStringLiteral("Tippdateien aus ") + tips + QStringLiteral(" in die Dropbox kopieren"),
+        &AdminJobsPanel::copyClicked);
     add("cmdTextdateienErstellen", QStringLiteral("Textdateien erstellen"), &AdminJobsPanel::egoFilesClicked);
     add("cmdTippdateienVeröffentlichen", QStringLiteral("Tippdateien bei Spielstart veröffentlichen"),
         &AdminJobsPanel::publishClicked);
@@ -250,7 +251,10 @@ void frm3TG::cmdMitgliederKennungen_Click()
     }
     for (const QString& path : skipped)
         tellBriefly(QStringLiteral("Datei: ") + path + QStringLiteral(" fehlt"));
-    tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben"));
+    // "Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben": no folder of that name;
+    // the message names the tips folder whose tips got the notes, as the button does.
+    tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder der Tipps in ") +
+                QDir::toNativeSeparators(adminTipFolderInDropbox()) + QStringLiteral(" eingeschrieben"));
     yvMsgBoxText(QStringLiteral("Jetzt die Tipplisten erstellen"), vbOKOnly, QStringLiteral("TG-Verwaltung"));
     close();
 }
@@ -289,9 +293,23 @@ void frm3TG::cmdTippdateienKopieren_Click()
 
 void frm3TG::cmdTippdateienVeröffentlichen_Click()
 {
-    runWeekJob(QStringLiteral("Nicht auf den Server übertragen"), [this](QStringList& failed) {
-        return QString::number(publishTipFiles(week_, failed)) + QStringLiteral(" Tippdateien wurden veröffentlicht");
-    });
+    if (!weekUsable())
+        return;
+    const Publication p = publishTipFiles(week_);
+    if (p.notCopied.isEmpty() && p.notUploaded.isEmpty()) {
+        tellBriefly(publicationSummary(p));
+        return;
+    }
+    // A failure ends with what was done, in the box that names it: no success line follows it,
+    // and no countdown box that a click meant for the window could hit.
+    QStringList z;
+    if (!p.notCopied.isEmpty())
+        z << QStringLiteral("Nicht in den Ordner ") + QDir::toNativeSeparators(p.folder) + QStringLiteral(" kopiert:") << p.notCopied
+          << QString();
+    if (!p.notUploaded.isEmpty())
+        z << QStringLiteral("Nicht auf den Server übertragen:") << p.notUploaded << QString();
+    z << publicationSummary(p);
+    yvMsgBoxText(z.join(QStringLiteral("\r\n")), vbOKOnly | vbExclamation, QStringLiteral("TG-Verwaltung"));
 }
 
 void frm3TG::moveOutputs(const QString& suffix, const QString& message)

@@ -203,6 +203,12 @@ std::vector<SyndicateTableWindow::Choice> frm3TGBuchungen::selectionList(const w
     return out;
 }
 
+void frm3TGBuchungen::newRowTakenBack()
+{
+    showBookingFooter();
+    runCheck();
+}
+
 void frm3TGBuchungen::rowsDeleted()
 {
     changed_ = true;

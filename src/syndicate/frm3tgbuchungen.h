@@ -23,6 +23,7 @@ protected:
     void addRow() override;
     void rowStored(int row) override;
     void rowsDeleted() override;
+    void newRowTakenBack() override;
     bool closingAsks() const override { return changed_; }
     std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 

@@ -168,6 +168,8 @@ void SyndicateTableWindow::rowKept(int) {}
 
 void SyndicateTableWindow::rowsDeleted() {}
 
+void SyndicateTableWindow::newRowTakenBack() {}
+
 void SyndicateTableWindow::deleteSelectedRows()
 {
     std::set<int> rows;
@@ -319,6 +321,7 @@ void SyndicateTableWindow::discardRowEdit()
             // "Abbrechen" takes back the row being added
             newRow_ = 0;
             grid_->removeRow(row);
+            newRowTakenBack();
         } else if (!editSnapshot_.isEmpty()) {
             setGridRow(grid_, table_, row, editSnapshot_);
             grid_->setRowLabel(row, QString());

@@ -51,6 +51,8 @@ protected:
     // left, or the row still open written with the table on closing. Not for discarded rows.
     virtual void rowKept(int row);
     virtual void rowsDeleted();
+    // A row being added was taken back ("Abbrechen"): it is gone from the grid.
+    virtual void newRowTakenBack();
     // False when closing needs no question (nothing changed).
     virtual bool closingAsks() const { return true; }
     // Places a panel between the grid and the navigation panel.

@@ -13,6 +13,8 @@
 #include "syndicate/syndicate_tables.h"
 #include "tipfiles/member_shares.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <map>
 
@@ -228,16 +230,22 @@ void copyTipFiles(const AdminWeek& week, QStringList& missing)
                 copy(t + sel + special + ext, w + sel + special + ext);
 }
 
-int publishTipFiles(const AdminWeek& week, QStringList& failed)
+Publication publishTipFiles(const AdminWeek& week)
 {
     const QString w = adminWeekFolder(week.year, week.week);
     const QString cur = g_TG_sAktJahr + QLatin1Char('-') + g_TG_sAktWoche;
     const QString p = g_TG_sTGOrdner + QStringLiteral("KV3-TG-Tipps/") + cur + QLatin1Char('/');
+    Publication out;
+    out.folder = p;
     platform::createFolder(p);
     QStringList published; // names in the publishing folder
     auto publish = [&](const QString& from, const QString& name) {
-        if (platform::fileExists(from) && copyOver(from, p + name))
+        if (!platform::fileExists(from))
+            return;
+        if (copyOver(from, p + name))
             published << name;
+        else
+            out.notCopied << name + QStringLiteral(": nicht lesbar oder nicht zu schreiben");
     };
     for (const QString& ext : kTipExtensions)
         for (const WeekTg& tg : week.tgs) {
@@ -247,16 +255,20 @@ int publishTipFiles(const AdminWeek& week, QStringList& failed)
     for (const QString& special : {QStringLiteral("-KV3-TG-Q25"), QStringLiteral("-KV3-TG-Q36-Q57-Q67"), QStringLiteral("-KV3-TG-ALLE")})
         for (const QString& ext : kTipExtensions)
             publish(w + cur + special + ext, cur + special + ext);
+    out.inFolder = int(published.size());
     // The members fetch the week's tips from the syndicate's server when one is set up.
     const QString section = QStringLiteral("KV3-TG-VEROEFFENTLICHUNG");
-    if (!published.isEmpty() && !INI_FUNC_sGetString(section, QStringLiteral("Server"), QString(), g_MAIN_sProgrammIni).trimmed().isEmpty()) {
+    out.server = !INI_FUNC_sGetString(section, QStringLiteral("Server"), QString(), g_MAIN_sProgrammIni).trimmed().isEmpty();
+    if (!published.isEmpty() && out.server) {
         const QString remote = INI_FUNC_sGetString(section, QStringLiteral("Ordner"), QString(), g_MAIN_sProgrammIni).trimmed();
         // The connect's box names the first file it is made for.
         QString current = published.first();
-        const fixtures::TransferView view{QStringLiteral("dlgUpload"), QStringLiteral("Tippdateien veröffentlichen"), [&](qint64 n) {
+        const fixtures::TransferView view{QStringLiteral("dlgUpload"), QStringLiteral("Tippdateien veröffentlichen"),
+                                          [&](qint64 n) {
                                               return QStringLiteral("Übertrage ") + current + QStringLiteral(" auf den Server ...\r\n") +
                                                      fixtures::transferredAmount(n) + QStringLiteral(" gesendet");
-                                          }};
+                                          },
+                                          QStringLiteral("Server der Tippgemeinschaft")};
         platform::FtpResult r;
         const auto ep = fixtures::openServer(section, remote, view, r);
         for (const QString& name : published) {
@@ -265,14 +277,31 @@ int publishTipFiles(const AdminWeek& week, QStringList& failed)
                 r = fixtures::runTransfer(view, [&](const platform::FtpTransferLimits& limits) {
                     return platform::ftpUpload(*ep, p + name, remote, name, limits);
                 });
-            if (!ep || !r.ok)
-                failed << name + QStringLiteral(": ") +
-                              (ep ? fixtures::transferCause(section, *ep, r, remote)
-                                  : r.stop == platform::FtpResult::Stop::Cancelled ? QStringLiteral("Die Übertragung wurde abgebrochen.")
-                                                                                   : QStringLiteral("keine Verbindung (") + r.status + u')');
+            if (ep && r.ok)
+                ++out.onServer;
+            else
+                out.notUploaded << name + QStringLiteral(": ") +
+                                       (ep ? fixtures::transferCause(section, *ep, r, remote)
+                                        : r.stop == platform::FtpResult::Stop::Cancelled ? QStringLiteral("Die Übertragung wurde abgebrochen.")
+                                        : r.status.isEmpty() ? QStringLiteral("keine Verbindung (kein Passwort angegeben)")
+                                                             : QStringLiteral("keine Verbindung (") + r.status + u')');
         }
     }
-    return int(published.size());
+    return out;
+}
+
+QString publicationSummary(const Publication& p)
+{
+    const int onlyLocal = p.server ? p.inFolder - p.onServer : 0;
+    const int published = p.inFolder - onlyLocal;
+    QStringList z;
+    if (published > 0 || onlyLocal == 0)
+        z << QString::number(published) + QStringLiteral(" Tippdateien wurden veröffentlicht");
+    // Not "veröffentlicht" for files the server did not get: they lie in the folder only.
+    if (onlyLocal > 0)
+        z << QString::number(onlyLocal) + QStringLiteral(" Tippdateien wurden nur in den Ordner ") + QDir::toNativeSeparators(p.folder) +
+                 QStringLiteral(" gelegt; der Server hat sie nicht erhalten");
+    return z.join(QStringLiteral("\r\n"));
 }
 
 } // namespace syndicate

@@ -54,8 +54,18 @@ bool writeEgoFiles(const AdminWeek& week, QStringList& missing);
 // special tips of the week; `missing` collects sources that are not there.
 void copyTipFiles(const AdminWeek& week, QStringList& missing);
 // Publishes the week's tip files into the publishing folder of the current week and, when a
-// server is set up ([KV3-TG-VEROEFFENTLICHUNG]), uploads them there. The number of files
-// published; `failed` collects the uploads that did not arrive.
-int publishTipFiles(const AdminWeek& week, QStringList& failed);
+// server is set up ([KV3-TG-VEROEFFENTLICHUNG]), uploads them there.
+struct Publication {
+    QString folder;        // the publishing folder
+    int inFolder = 0;      // files put into it
+    QStringList notCopied; // "<file>: <cause>" of the files that could not be put into it
+    bool server = false;   // a server is set up
+    int onServer = 0;      // files the server holds whole
+    QStringList notUploaded; // "<file>: <cause>" of the files the server did not get
+};
+Publication publishTipFiles(const AdminWeek& week);
+// What a publication did, in one line for the user: "veröffentlicht" only for files that
+// reached every place they were meant for.
+QString publicationSummary(const Publication& p);
 
 } // namespace syndicate

@@ -238,6 +238,7 @@ void frm3Garantie::txtVerzeichnisWechseln_Click()
     request.folder = true;
     request.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich KelvoraIII-Tippdateien befinden");
     request.startFolder = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+    request.homeFolder = g_WETTART_sTippOrdner;
     QString folder = platform::askFileName(request, this);
     if (folder.isEmpty())
         return;

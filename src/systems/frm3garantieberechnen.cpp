@@ -3,10 +3,12 @@
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
+#include "core/main_state.h"
 #include "core/numbers.h"
 #include "core/printer_choice.h"
 #include "core/recent_tips.h"
 #include "core/typed_names.h"
+#include "core/window_titles.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/print_target.h"
@@ -33,7 +35,6 @@ const QString kCalculatorSection = QStringLiteral("GARANTIE-BERECHNUNG");
 frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frm3GarantieBerechnen"));
-    setWindowTitle(QStringLiteral("Garantie-Berechnung"));
     files_ = new FileChoicePanel;
     conditions_ = new ConditionsPanel;
     result_ = new ResultPanel;
@@ -57,10 +58,9 @@ frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
     });
     connect(files_, &FileChoicePanel::chosen, this, &frm3GarantieBerechnen::fileChosen);
     connect(files_, &FileChoicePanel::batchRequested, this, &frm3GarantieBerechnen::batchRun);
-    connect(facts_, &FactsPanel::notesLeft, this, [this](QString notes) {
+    connect(facts_, &FactsPanel::notesLeft, this, [this](const QString& notes) {
         if (m_GB_sIniPfad.isEmpty() || !chosenFacts_.tip)
             return;
-        notes.replace(QStringLiteral("\r\n"), QStringLiteral("//")).replace(u'\r', QStringLiteral("//")).replace(u'\n', QStringLiteral("//"));
         INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Notizen"), notes, m_GB_sIniPfad);
     });
     connect(commands_, &CommandPanel::computeClicked, this, &frm3GarantieBerechnen::cmdBerechnen_Click);
@@ -77,6 +77,10 @@ frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
 // title would only tell the user of a revision long past.
 void frm3GarantieBerechnen::Form_Activate()
 {
+    g_MAIN_sFormName = objectName();
+    g_MAIN_sFensterTitel = QStringLiteral("Garantie-Berechnung");
+    g_MAIN_sFensterKZ = QStringLiteral("GB");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel);
     GB_Anzeige_Zurücksetzen();
     conditions_->setValues(QString::number(INI_FUNC_iGetInteger(kCalculatorSection, QStringLiteral("Anzahl Gewinnränge"), 6, g_WETTART_sUserIni)),
                            QString::number(INI_FUNC_iGetInteger(kCalculatorSection, QStringLiteral("Zusammenfassen ab Rang"), 4, g_WETTART_sUserIni)));

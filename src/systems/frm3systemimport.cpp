@@ -159,6 +159,7 @@ void frm3SystemImport::chooseFolder()
     r.folder = true;
     r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Systemreihen befinden");
     r.startFolder = readFolder();
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     QString chosen = platform::askFileName(r, this);
     if (chosen.isEmpty() || kind() == systems::ImportKind::None)
         return;
@@ -286,6 +287,7 @@ void frm3SystemImport::showFileContent()
 void frm3SystemImport::setPreview(std::vector<ImportRow> rows)
 {
     preview_ = std::move(rows);
+    leftInEditor_.clear();
     previewTable_->showRows(&preview_);
     SYSTEMIMPORT_Editor_Zaehlen();
 }
@@ -468,10 +470,15 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
     if (!fitsPreview(complete, shortNotation))
         return false;
     std::vector<ImportRow> rows;
+    QList<int> incomplete;
     for (int r = 1; r <= e->gridRowCount(); ++r) {
         const QString text = systems::cleanedLine(e->rowText(r));
-        if (text.size() != iAnzWege)
-            continue; // incomplete rows give no preview row
+        if (text.size() != iAnzWege) {
+            // Incomplete rows give no preview row; the report of the transfer names them.
+            if (!text.isEmpty())
+                incomplete << r;
+            continue;
+        }
         if (shortNotation) {
             const auto expanded = systems::expandShortNotation(text, iAnzWege);
             for (std::int32_t nr : expanded)
@@ -490,6 +497,7 @@ bool frm3SystemImport::SYSTEMIMPORT_Editor_In_Vorschautabelle()
         return false;
     }
     setPreview(std::move(rows));
+    leftInEditor_ = incomplete;
     editor_->showPreviewCount(preview_.size());
     return true;
 }
@@ -500,8 +508,9 @@ void frm3SystemImport::SYSTEMIMPORT_Vorschau_In_Importtabelle()
     const int transferred = importTable_->add(preview_, duplicates);
     if (transferred < 0)
         return;
+    const QList<int> incomplete = leftInEditor_;
     setPreview({});
-    importTable_->reportTransfer(transferred, duplicates, iAnzWege);
+    importTable_->reportTransfer(transferred, duplicates, iAnzWege, incomplete);
 }
 
 void frm3SystemImport::refreshImportTable()
@@ -578,6 +587,7 @@ void frm3SystemImport::saveOwnSystem()
     r.title = QStringLiteral("Neues KelvoraIII-System anlegen");
     r.filter = QStringLiteral("*.SYSTEM|*.SYSTEM|");
     r.startFolder = sOrdnerEigensystemeSpeichern;
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     r.fileName = systems::proposedSystemName(sOrdnerEigensystemeSpeichern, a.twoWays, a.threeWays, int(importTable_->rows().size()));
     core::checkTypedName(r);
     QString path = platform::askFileName(r, this);
@@ -620,6 +630,7 @@ void frm3SystemImport::exportRows(bool comma)
                     : QStringLiteral("Systemreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
     r.filter = QLatin1Char('*') + ext + QLatin1Char('|') + QLatin1Char('*') + ext + QLatin1Char('|');
     r.startFolder = folder;
+    r.homeFolder = g_SYSTEM_sEigenOrdner;
     const QString proposal = systems::SYSTEMIMPORT_FUNC_sImportDateiname(folder, ext);
     r.fileName = platform::fileNameOf(proposal);
     core::checkTypedName(r);

@@ -84,6 +84,7 @@ private:
     QString sOrdnerTXTSpeichern, sOrdnerCSVSpeichern, sOrdnerEigensystemeSpeichern;
     QString sSystemDatei;
     std::vector<ImportRow> preview_;
+    QList<int> leftInEditor_; // the incomplete editor rows the preview was made without
     bool pasted_ = false;
     bool logGespeichert = false;
     bool closing_ = false;

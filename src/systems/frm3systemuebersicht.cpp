@@ -3,6 +3,7 @@
 #include "widgets/teardown.h"
 
 #include "core/window_placement.h"
+#include "widgets/screen_fit.h"
 #include "widgets/twips.h"
 #include "core/bettype_values.h"
 #include "core/core_state.h"
@@ -34,6 +35,7 @@
 #include "tipplan/tip_basis.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -59,7 +61,8 @@ frm3SystemUebersicht::frm3SystemUebersicht(QWidget* owner) : QDialog(owner)
     // The window has one size: 15360 x 9030 twips and a scroll bar's width (with more systems
     // than rows the list's last column stays whole), placed below the main window's menu bar;
     // a resize in the normal state ends in that size again.
-    setFixedSize(widgets::twipsToPixels(15360) + style()->pixelMetric(QStyle::PM_ScrollBarExtent), widgets::twipsToPixels(9030));
+    baseWidth_ = widgets::twipsToPixels(15360) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedSize(baseWidth_, widgets::twipsToPixels(9030));
     ANZEIGE_Form_Positionieren(this);
     buildLayout();
     connectPanels();
@@ -294,8 +297,33 @@ void frm3SystemUebersicht::SYSTEM_Systemliste_Füllen()
     list_->showRows(systems::systemListRows(f), systems::overviewTitle(k[1], k[2], k[3], k[4]), !calledFromTip_ || head_->scope() == 2);
     wait.setHintVisible(false);
     list_->showEmptyHint(!(k[1] || k[2] || k[3] || k[4]));
+    fitWidthToList();
     if (!list_->rows().empty())
         gridSystemDateien_RowChange(list_->selectTipRow());
+}
+
+// The list's columns widen to their headings and contents; the window grows by what they then
+// need beyond the list's room, within the screen, so that the last column stays whole (cut at
+// the view's edge, "Systembezeichnung" read "System"); it is never narrower than its one width.
+// Where the screen is too narrow (the most ranks shown), the list scrolls sideways.
+void frm3SystemUebersicht::fitWidthToList()
+{
+    if (QLayout* l = layout())
+        l->activate();
+    const int wanted = std::max(baseWidth_, width() + list_->widthBeyondView());
+    const int fitting = widgets::sizeOnScreen(this, QSize(wanted, height())).width();
+    if (fitting != width()) {
+        setFixedSize(fitting, height());
+        if (QLayout* l = layout())
+            l->activate();
+        // Grown to the right beyond the screen, the window moves back onto it.
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            if (frameGeometry().right() > free.right())
+                move(std::max(free.left(), x() - (frameGeometry().right() - free.right())), y());
+        }
+    }
+    list_->keepLastColumnInView();
 }
 
 void frm3SystemUebersicht::SYSTEM_Rangspalten_Anzeigen()
@@ -304,6 +332,7 @@ void frm3SystemUebersicht::SYSTEM_Rangspalten_Anzeigen()
     if (n != commands_->ranks())
         commands_->setRanksQuietly(n);
     list_->showRankColumns(n);
+    fitWidthToList();
 }
 
 void frm3SystemUebersicht::gridSystemDateien_RowChange(int row)

@@ -54,11 +54,13 @@ private:
     void Form_Load();
     void chkSystemArt_Click();
     void optAnzeigeUmfang_Click(int index);
+    void fitWidthToList();
 
     systems::OverviewHeadPanel* head_ = nullptr;
     systems::OverviewListPanel* list_ = nullptr;
     systems::OverviewTablesPanel* tables_ = nullptr;
     systems::OverviewCommandBar* commands_ = nullptr;
+    int baseWidth_ = 0; // the window's one width where its list needs no more
     bool calledFromTip_ = false;
     bool tablesShown_ = true;
     bool m_logVonGarantieZurueck = false;

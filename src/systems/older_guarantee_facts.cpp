@@ -12,7 +12,7 @@ FileFacts readFileFacts(const QString& path)
     auto n = [&](const char* key) { return INI_FUNC_nGetLong(eck, QString::fromUtf8(key), 0, path); };
     FileFacts f;
     f.tip = INI_FUNC_sGetString(allg, QStringLiteral("System/Tipp"), QString(), path) != QLatin1String("System");
-    f.notes = INI_FUNC_sGetStringLang(allg, QStringLiteral("Notizen"), QString(), path).replace(QStringLiteral("//"), QStringLiteral("\r\n"));
+    f.notes = core::iniLineBreaksRestored(INI_FUNC_sGetStringLang(allg, QStringLiteral("Notizen"), QString(), path));
     f.origin = INI_FUNC_sGetString(allg, QStringLiteral("Ursprung"), QStringLiteral("unbekannt"), path);
     f.banks = n("Anzahl Baenke");
     f.twoWays = n("Anzahl Zweiwege");

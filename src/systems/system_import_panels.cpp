@@ -491,15 +491,29 @@ void ImportEditorPanel::showCounts()
     auto* e = gridSystemEditor_;
     txtAnzReihenSystemEditorVollständig_->setValue(e->completeRows());
     txtAnzReihenSystemEditorVollständig_->setUnitText(QStringLiteral("Systemreihen"));
+    txtAnzReihenSystemEditorVollständig_->setToolTip(QString());
     txtAnzReihenSystemEditorUnvollständig_->setValue(e->incompleteRows());
     cmdSystemreihenVorschauLöschen_->setEnabled(e->gridRowCount() > 0);
     cmdEditLöschen_->setEnabled(!e->selectedRowNumbers().empty());
 }
 
+namespace {
+
+// "Systemreihen (Mehrfachreihen möglich)", "Systemreihen (Mehrfachreihen unmöglich)": the count
+// boxes are narrower than that unit, which they showed cut ("eihen (Mehrfachreihen unmöglich)");
+// so the unit reads "Systemreihen" and the note in parentheses is the box's tooltip.
+void showRowCount(widgets::TextBox* box, std::size_t rows, const QString& note)
+{
+    box->setValue(double(rows));
+    box->setUnitText(rows == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen"));
+    box->setToolTip(rows == 1 ? QString() : note);
+}
+
+} // namespace
+
 void ImportEditorPanel::showPreviewCount(std::size_t rows)
 {
-    txtAnzReihenSystemEditorVollständig_->setValue(double(rows));
-    txtAnzReihenSystemEditorVollständig_->setUnitText(rows == 1 ? QStringLiteral("Systemreihe") : QStringLiteral("Systemreihen (Mehrfachreihen möglich)"));
+    showRowCount(txtAnzReihenSystemEditorVollständig_, rows, QStringLiteral("Mehrfachreihen möglich"));
 }
 
 void ImportEditorPanel::askClear()
@@ -588,9 +602,7 @@ ImportTable::~ImportTable() { gridSystemreihenImport_->setVirtualRows(0, nullptr
 void ImportTable::showRows()
 {
     showRowsOf(gridSystemreihenImport_, &rows_);
-    txtSystemreihenImportAnzahlReihen_->setValue(double(rows_.size()));
-    txtSystemreihenImportAnzahlReihen_->setUnitText(rows_.size() == 1 ? QStringLiteral("Systemreihe")
-                                                                      : QStringLiteral("Systemreihen (Mehrfachreihen unmöglich)"));
+    showRowCount(txtSystemreihenImportAnzahlReihen_, rows_.size(), QStringLiteral("Mehrfachreihen unmöglich"));
     cmdSystemreihenImportLöschen_->setEnabled(!rows_.empty());
     emit rowsChanged();
 }
@@ -608,7 +620,7 @@ void ImportTable::clear()
     rows_.clear();
     present_.assign(std::size_t(tipplan::fullCombinationRows(15)) + 1, false);
     showRows();
-    txtSystemreihenImportAnzahlReihen_->setUnitText(QStringLiteral("Systemreihen"));
+    txtSystemreihenImportAnzahlReihen_->setToolTip(QString());
 }
 
 int ImportTable::add(const std::vector<ImportRow>& rows, int& duplicates)
@@ -650,7 +662,7 @@ int ImportTable::add(const std::vector<ImportRow>& rows, int& duplicates)
     return transferred;
 }
 
-void ImportTable::reportTransfer(int transferred, int duplicates, int ways)
+void ImportTable::reportTransfer(int transferred, int duplicates, int ways, const QList<int>& incomplete)
 {
     const int R = int(rows_.size());
     QStringList lines;
@@ -668,6 +680,21 @@ void ImportTable::reportTransfer(int transferred, int duplicates, int ways)
         lines << QStringLiteral("\r\n") + core::Format(duplicates, u"#,##0") + QStringLiteral(" Systemreihen waren doppelt oder mehrfach vorhanden und wurden");
     if (duplicates >= 1)
         lines << QStringLiteral("abgewiesen, denn jede Systemreihe kann nur einmal in einer Kelvora") << QStringLiteral("-Systemdatei vertreten sein!");
+    // Rows left out are named, also where nothing else was rejected: the player sees why the
+    // table holds fewer rows than the editor.
+    if (!incomplete.isEmpty()) {
+        QStringList numbers;
+        for (int r : incomplete.mid(0, 10))
+            numbers << QString::number(r);
+        if (incomplete.size() > 10)
+            numbers << QStringLiteral("...");
+        lines << (incomplete.size() == 1
+                      ? QStringLiteral("\r\nDie Reihe ") + numbers.first() + QStringLiteral(" des Editors ist unvollständig und wurde nicht übernommen;")
+                      : QStringLiteral("\r\n") + core::Format(int(incomplete.size()), u"#,##0") +
+                            QStringLiteral(" Reihen des Editors sind unvollständig und wurden nicht übernommen (Reihen ") +
+                            numbers.join(QStringLiteral(", ")) + QStringLiteral(");"))
+              << (incomplete.size() == 1 ? QStringLiteral("sie steht weiter im Editor.") : QStringLiteral("sie stehen weiter im Editor."));
+    }
     lines << QStringLiteral("\r\nAufgrund des Inhalts in der Importtabelle können nur noch Systemreihen")
           << QStringLiteral("mit ") + QString::number(ways) + QStringLiteral(" Wege ausgewählt und hinzugefügt werden.");
     yvMsgBoxText(lines.join(QStringLiteral("\r\n")), vbOKOnly, QStringLiteral("Infos zur Übergabe"));

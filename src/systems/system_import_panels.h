@@ -198,7 +198,8 @@ public:
     // Adds the rows not there yet; the number added (-1 when the table would grow beyond its
     // limit: refused with a message, nothing added) and the rows turned away.
     int add(const std::vector<ImportRow>& rows, int& duplicates);
-    void reportTransfer(int transferred, int duplicates, int ways);
+    // `incomplete`: the editor rows left out for want of signs, named in the report.
+    void reportTransfer(int transferred, int duplicates, int ways, const QList<int>& incomplete);
     // Removes the selected rows; the current row stays where it was.
     void removeSelected();
     enum class Deletion { None, Selected, Asked, All };

@@ -25,15 +25,20 @@
 #include <QDir>
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -460,6 +465,26 @@ void OverviewListPanel::showRankColumns(int ranks)
 {
     for (int k = 1; k <= 7; ++k)
         gridSystemDateien_->setColumnVisible(widgets::ColumnKey::numbered(u"Garantie Rang", k), k <= ranks);
+    gridSystemDateien_->widenColumnsToContents(); // a column that gave way has room again
+}
+
+int OverviewListPanel::widthBeyondView() const
+{
+    const widgets::DataGrid* g = gridSystemDateien_;
+    // The vertical scroll bar's room is kept, also while the list is short.
+    const int scrollBar = g->verticalScrollBar()->isVisible() ? 0 : g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    return g->horizontalHeader()->length() + scrollBar - g->viewport()->width();
+}
+
+void OverviewListPanel::keepLastColumnInView()
+{
+    auto* g = gridSystemDateien_;
+    QFont bold = g->font();
+    bold.setBold(true);
+    int need = QFontMetrics(bold).horizontalAdvance(g->columnCaption(columns::kSystemname));
+    for (const SystemListRow& s : rows_)
+        need = std::max(need, g->fontMetrics().horizontalAdvance(s.name));
+    g->fitColumnIntoView(columns::kSystemname, need + g->cellPadding());
 }
 
 void OverviewListPanel::focusList()

@@ -112,6 +112,11 @@ public:
     const std::vector<SystemListRow>& rows() const { return rows_; }
     const SystemListRow* currentRow() const;
     void showRankColumns(int ranks);
+    // How much wider the list's columns are than its view (negative: room to spare).
+    int widthBeyondView() const;
+    // Narrows the names' column, not below its heading and names, so that the last column is in
+    // view as far as it goes.
+    void keepLastColumnInView();
     void focusList();
 
 signals:

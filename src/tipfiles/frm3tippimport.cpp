@@ -169,6 +169,7 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
         r.folder = true;
         r.title = QStringLiteral("Wählen Sie ein Verzeichnis aus, in dem sich Textdateien mit Tippreihen befinden");
         r.startFolder = YV_FUNC_sOrdner(g_TIPP_sAktTippMitPfad);
+        r.homeFolder = g_WETTART_sTippOrdner;
         const QString chosen = platform::askFileName(r, this);
         if (chosen.isEmpty())
             return;
@@ -563,6 +564,7 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
                       : QStringLiteral("Tippreihen in Import-Tabelle als TXT-Datei (ohne Komma) speichern");
         r.filter = csv ? QStringLiteral("*.csv|*.csv|") : QStringLiteral("*.txt|*.txt|");
         r.startFolder = folder;
+        r.homeFolder = g_WETTART_sTippOrdner;
         r.fileName = YV_FUNC_sDateiname(TIPPIMPORT_FUNC_sNamensvorschlag(folder, csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
         core::checkTypedName(r);
         QString path = core::storedName(platform::askFileName(r, this));

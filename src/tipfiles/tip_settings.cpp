@@ -185,10 +185,8 @@ void TIPPINI_Allgemein_Einlesen(const QString& sPfad)
         g_TIPP_dEinsatzJeTipp = g_USER_dBevorzugterEinsatz;
         INI_SetDouble(kAllgemein, QStringLiteral("Einsatz je Tipp"), g_TIPP_dEinsatzJeTipp, sPfad);
     }
-    g_TIPP_sNotizen = INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen"), QString(), sPfad)
-                          .replace(QStringLiteral("//"), QStringLiteral("\r\n"));
-    g_TIPP_sNotizenMega = INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen MEGA"), QString(), sPfad)
-                              .replace(QStringLiteral("//"), QStringLiteral("\r\n"));
+    g_TIPP_sNotizen = core::iniLineBreaksRestored(INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen"), QString(), sPfad));
+    g_TIPP_sNotizenMega = core::iniLineBreaksRestored(INI_FUNC_sGetStringLang(kAllgemein, QStringLiteral("Notizen MEGA"), QString(), sPfad));
 }
 
 void TIPPINI_Allgemein_Schreiben(const QString& sPfad)
@@ -208,14 +206,10 @@ void TIPPINI_Allgemein_Schreiben(const QString& sPfad)
         INI_SetInteger(kAllgemein, QStringLiteral("Basis Systemart"), g_TIPP_iBasisSystemart, sPfad);
         INI_SetInteger(kAllgemein, QStringLiteral("Basis Garantie"), g_TIPP_iBasisGarantie, sPfad);
         INI_SetDouble(kAllgemein, QStringLiteral("Einsatz je Tipp"), g_TIPP_dEinsatzJeTipp, sPfad);
-        QString notes = g_TIPP_sNotizen;
-        INI_SetString(kAllgemein, QStringLiteral("Notizen"), notes.replace(QStringLiteral("\r\n"), QStringLiteral("//")), sPfad);
+        INI_SetString(kAllgemein, QStringLiteral("Notizen"), g_TIPP_sNotizen, sPfad);
         // A syndicate tip keeps its members' shares: a save that left them out lost them.
-        if (!g_TIPP_sNotizenMega.isEmpty()) {
-            QString shares = g_TIPP_sNotizenMega;
-            INI_SetString(kAllgemein, QStringLiteral("Notizen MEGA"), shares.replace(QStringLiteral("\r\n"), QStringLiteral("//")),
-                          sPfad);
-        }
+        if (!g_TIPP_sNotizenMega.isEmpty())
+            INI_SetString(kAllgemein, QStringLiteral("Notizen MEGA"), g_TIPP_sNotizenMega, sPfad);
     }
     // Inside a save the file reaches the disk later; the save takes the time then.
     if (!platform::profileBatchOpen())

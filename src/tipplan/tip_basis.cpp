@@ -389,7 +389,11 @@ bool TIPPBASIS_Hinweis_Tippbearbeitung_Anzeigen(const QString& sFensterKZ, bool 
         QStringLiteral("führt werden, ohne dass alle zuvor liegenden Filtermaßnahmen erneut abgearbeitet werden müssen. Das "),
         QStringLiteral("ist unter Umständen ein großer Zeitgewinn.") + tipplan::kCrLf,
         QStringLiteral("Auf Wunsch können alle gemachten Eingaben und Einstellungen des Tipps ebenfalls zurückgesetzt werden:"),
-        QStringLiteral("Schalter [Sonst.] im Mittelfenster, dann die Position: 'Alle Filter-Eingaben löschen' auswählen."),
+        // "Schalter [Sonst.] im Mittelfenster, dann die Position: 'Alle Filter-Eingaben löschen' auswählen.": the
+        // button's face shows the filter view and its arrow opens the menu, whose item reads "Alle
+        // Filter-Einstellungen löschen"; so the hint leads there.
+        QStringLiteral("Schalter [Sonst.] im Mittelfenster, dann über seinen Pfeil die Position: 'Alle Filter-Einstellungen löschen'"),
+        QStringLiteral("auswählen."),
     };
     const QString titel = QStringLiteral("Info zur Bearbeitung eines bestehenden Tipps");
     const QString checkbox = QStringLiteral("Hinweis künftig nicht mehr anzeigen");

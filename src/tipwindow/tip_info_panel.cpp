@@ -166,7 +166,7 @@ void TipInfoPanel::buildViews()
     buttons->setSpacing(2);
     const char16_t* const names[] = {u"cmdPrognosenAnzeigenX", u"cmdStrukturAnzeigenX", u"cmdSonstigesX",
                                      u"cmdTippreihenAnzeigenX", u"cmdTippscheineAnzeigenX", u"cmdTrefferbilanzAnzeigenX"};
-    const char16_t* const captions[] = {u"&Prognose", u"Stru&ktur", u"Filter", u"Re&ihen", u"S&cheine", u"Ge&winne"};
+    const char16_t* const captions[] = {u"&Prognose", u"Stru&ktur", u"S&onst.", u"Re&ihen", u"S&cheine", u"Ge&winne"};
     QPushButton** const fields[] = {&cmdPrognosenAnzeigenX, &cmdStrukturAnzeigenX, &cmdSonstigesX,
                                     &cmdTippreihenAnzeigenX, &cmdTippscheineAnzeigenX, &cmdTrefferbilanzAnzeigenX};
     for (int v = 0; v < 6; ++v) {

@@ -12,9 +12,12 @@
 #include "support/program_folder_fixture.h"
 #include "support/program_start.h"
 #include "support/system_window_controls.h"
+#include "support/tip_file_window_controls.h"
 #include "support/ui_helpers.h"
 #include "shell/frm3main.h"
 #include "systems/frm3systemimport.h"
+#include "platform/profile_file.h"
+#include "tipfiles/frm3tippimport.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,17 +96,21 @@ protected:
         boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
         ASSERT_TRUE(app::prepareProgramFolder(shipped(), exeFolder()));
     }
+    // The entry of the main window's menu `button` whose caption holds `caption`, chosen.
+    static void chooseMenu(kvtest::StartedProgram& program, int button, const QString& caption)
+    {
+        int item = 0;
+        for (int i = 1; i <= 40 && !item; ++i)
+            if (QAction* a = program.mainWindow()->menuEntry(button, i); a && a->text().contains(caption))
+                item = i;
+        program.chooseMenu(button, item);
+    }
     // "Systeme" > "Eigensysteme erstellen": rows typed, then "System speichern" under `name` in the
     // folder the dialog starts in, as a person saves. The start folder.
     QString saveOwnSystem(kvtest::StartedProgram& program, const QString& name)
     {
         using namespace systemcontrols;
-        frm3Main* main = program.mainWindow();
-        int item = 0;
-        for (int i = 1; i <= 10 && !item; ++i)
-            if (QAction* a = main->menuEntry(6, i); a && a->text().contains(QStringLiteral("Eigensysteme erstellen")))
-                item = i;
-        program.chooseMenu(6, item);
+        chooseMenu(program, 6, QStringLiteral("Eigensysteme erstellen"));
         auto* w = kvtest::shownWindow<frm3SystemImport>();
         if (!w) {
             ADD_FAILURE() << "no window frm3SystemImport";
@@ -187,6 +194,65 @@ TEST_F(EarlierSettings, EveryStoredFolderLeadsIntoThePlayersFolderAfterTheTakeov
 
     ASSERT_TRUE(QDir(build.path()).removeRecursively()); // make clean
     EXPECT_EQ(platform::listEntries(folder.file(QStringLiteral("EigenSysteme")), QStringLiteral("*.SYSTEM")).size(), 3);
+}
+
+// A folder of the version before (named with KELVORA_ORDNER, every folder key absolute into it)
+// moved elsewhere: the first start stores those keys as places in the folder's new place, the
+// import window lists the texts there, and a new own system goes there. A stored folder that is
+// gone otherwise (elsewhere, or deleted in the program folder) opens the dialog at the program
+// folder's place for its files, never in the directory the program was started from.
+TEST_F(EarlierSettings, AMovedFolderOfTheVersionBeforeLeadsEveryDialogIntoItsNewPlace)
+{
+    QTemporaryDir places;
+    const QString before = places.path() + QStringLiteral("/KV3-Daten"), after = places.path() + QStringLiteral("/Spiele/KV3");
+    platform::setProgramFolder(before);
+    kvtest::firstStart(shipped(), exeFolder());
+    for (const FolderKey& k : kFolderKeys) {
+        QDir().mkpath(before + u'/' + QString::fromLatin1(k.place));
+        INI_SetString(QString::fromLatin1(k.section), QString::fromLatin1(k.key), before + u'/' + QString::fromLatin1(k.place),
+                      before + u'/' + QString::fromLatin1(k.file));
+    }
+    write(before + QStringLiteral("/TIPPS/IMPORT/WOCHE12.TXT"), "10210\r\n");
+    ASSERT_TRUE(QDir().mkpath(places.path() + QStringLiteral("/Spiele")));
+    ASSERT_TRUE(QDir().rename(before, after));
+    platform::setProgramFolder(after);
+    platform::profileClearCache();
+
+    {
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        ASSERT_TRUE(program.started());
+        for (const FolderKey& k : kFolderKeys) {
+            const QString stored = INI_FUNC_sGetString(QString::fromLatin1(k.section), QString::fromLatin1(k.key), QString(),
+                                                       after + u'/' + QString::fromLatin1(k.file));
+            EXPECT_TRUE(stored.startsWith(platform::kProgramFolderPlaceholder)) << k.key << ": " << stored.toStdString();
+            EXPECT_EQ(platform::resolvePath(stored).toStdString(), (after + u'/' + QString::fromLatin1(k.place)).toStdString()) << k.key;
+        }
+        chooseMenu(program, 1, QStringLiteral("Importieren"));
+        auto* imports = kvtest::shownWindow<frm3TippImport>();
+        ASSERT_NE(imports, nullptr);
+        EXPECT_EQ(tipfilecontrols::gridTextdateien(*imports)->gridRowCount(), 1);
+        imports->close();
+        kvtest::deleteWindows(QStringLiteral("frm3TippImport"));
+        const QString start = saveOwnSystem(program, QStringLiteral("NEU1.SYSTEM"));
+        EXPECT_EQ(QDir::cleanPath(platform::resolvePath(start)).toStdString(), (after + QStringLiteral("/EigenSysteme")).toStdString());
+    }
+
+    struct Case { const char* name; QString stored; };
+    const Case gone[] = {
+        {"a folder elsewhere that is gone", places.path() + QStringLiteral("/Stick/Systeme/")},
+        {"a folder of the program folder that was deleted", QStringLiteral("<KV3-ORDNER>\\EIGENSYSTEME\\MEINE\\")},
+    };
+    int saved = 1;
+    for (const Case& c : gone) {
+        SCOPED_TRACE(c.name);
+        INI_SetString(QStringLiteral("SYSTEMIMPORT"), QStringLiteral("Ordner Eigensysteme Speichern"), c.stored,
+                      after + QStringLiteral("/INI/USER-DE13.INI"));
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        ASSERT_TRUE(program.started());
+        const QString start = saveOwnSystem(program, QStringLiteral("NEU%1.SYSTEM").arg(++saved));
+        EXPECT_EQ(QDir::cleanPath(platform::resolvePath(start)).toStdString(), (after + QStringLiteral("/EigenSysteme")).toStdString());
+        EXPECT_EQ(platform::listEntries(after + QStringLiteral("/EigenSysteme"), QStringLiteral("NEU*.SYSTEM")).size(), saved);
+    }
 }
 
 // The way out a folder box proposes works: the home is the example only where it can be written

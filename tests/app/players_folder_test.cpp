@@ -9,8 +9,11 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/program_start.h"
+#include "support/ui_helpers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -447,6 +450,91 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
     EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
                                     {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// The library check of every start puts back no system the player deleted and replaces none they
+// changed: over many starts, at other times of the day, the systems stay as the player left them.
+TEST_F(PlayersFolderTest, TheLibraryCheckOfEveryStartKeepsThePlayersSystemsAsTheyAre)
+{
+    stageShippedData();
+    kvtest::FixedClock clock;
+    const auto startAndActivate = [&] {
+        kvtest::MessageBoxResponder boxes;
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        EXPECT_TRUE(program.started());
+    };
+    kvtest::firstStart(shipped(), exeFolder());
+    const auto libraries = [&] {
+        return QDir(folder.file(QStringLiteral("StandardSysteme"))).entryList(QDir::Files) +
+               QDir(folder.file(QStringLiteral("ProfiSysteme"))).entryList(QDir::Files);
+    };
+    ASSERT_GT(libraries().size(), 1000);
+    for (const char* deleted : {"StandardSysteme/S2-00-01", "StandardSysteme/S3-03-03", "ProfiSysteme/P2-00-01"})
+        for (const char* ext : {".SYSTEM", ".INI", ".GAR"})
+            ASSERT_TRUE(QFile::remove(folder.file(QString::fromLatin1(deleted) + QString::fromLatin1(ext)))) << deleted << ext;
+    const QString changed = QStringLiteral("StandardSysteme/S3-02-04.INI");
+    const QByteArray mine = folder.readFile(changed) + "; geändert\r\n";
+    folder.writeFile(changed, mine);
+    const QStringList before = libraries();
+    for (int start = 1; start <= 20; ++start) {
+        clock.set(QDateTime(QDate(2026, 3, 14), QTime(0, 0).addSecs(start * 4099)));
+        startAndActivate();
+        ASSERT_EQ(libraries(), before) << "start " << start;
+        ASSERT_EQ(folder.readFile(changed), mine) << "start " << start;
+    }
+}
+
+// `make clean` keeps the folder of an earlier version while it holds files of the player's that
+// the start has not taken over, and says so; a build of this version, and that folder once its
+// files came over, go whole.
+TEST_F(PlayersFolderTest, MakeCleanKeepsAnEarlierVersionsFilesUntilTheyCameOver)
+{
+    const auto makeClean = [&] {
+        QProcess clean;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KELVORA_ORDNER"), folder.path());
+        clean.setProcessEnvironment(env);
+        clean.start(QStringLiteral("bash"), {QStringLiteral(KV_SOURCE_DIR "/scripts/clean-build"), build.path()});
+        EXPECT_TRUE(clean.waitForFinished(-1));
+        EXPECT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().toStdString();
+        return QString::fromUtf8(clean.readAllStandardOutput());
+    };
+    const auto buildAgain = [&] {
+        stageShippedData();
+        putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
+    };
+    // Beside the build's own files only a shipped file where an earlier version had it: nothing of the player's.
+    buildAgain();
+    QDir().mkpath(exeFolder() + QStringLiteral("/INI"));
+    ASSERT_TRUE(QFile::copy(shipped() + QStringLiteral("/INI/WETTART-DE13.INI"), exeFolder() + QStringLiteral("/INI/WETTART-DE13.INI")));
+    EXPECT_EQ(makeClean(), QString());
+    EXPECT_FALSE(QFileInfo::exists(build.path()));
+
+    buildAgain();
+    const FolderFiles earlier{{QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"},
+                              {QStringLiteral("INI/KelvoraIII.INI"), "[Wettart]\r\nLand-Kennzeichen=DE\r\nAnzahl Spiele=13\r\n"}};
+    putFiles(exeFolder(), earlier);
+    const QString said = makeClean();
+    EXPECT_TRUE(said.contains(exeFolder() + QStringLiteral(" bleibt erhalten"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder.path())) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(build.path() + QStringLiteral("/CMakeFiles")));
+    for (const auto& [rel, bytes] : earlier) {
+        QFile kept(exeFolder() + u'/' + rel);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << rel.toStdString();
+        EXPECT_EQ(kept.readAll(), bytes) << rel.toStdString();
+    }
+
+    buildAgain(); // make run: the start takes the files over
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen")).allowAny(vbOK);
+        kvtest::StartedProgram program(shipped(), exeFolder());
+        ASSERT_TRUE(program.started());
+    }
+    kvtest::deleteWindows(QStringLiteral("frm3User"));
+    EXPECT_EQ(makeClean(), QString());
+    EXPECT_FALSE(QFileInfo::exists(build.path()));
+    EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/DE13/WOCHE12.TIPP")), QByteArray("tipp"));
 }
 
 // The checked-in list of shipped versions holds every version of data/ that the history of this

@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -624,6 +625,17 @@ TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
     boxes.expect(QStringLiteral("Kompletter Spielplan-Download"), vbNo);
     click(fixturecontrols::cmdVAAktuellLaden(w));
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1); // all three lists: the window shows the current one
+    // The hint names the protection check boxes as the window shows them.
+    QStringList shown;
+    for (const QCheckBox* c : {chkErgebnisSchutz(w), chkSpielplanSchutz(w), chkPrognoseSchutz(w)})
+        shown << QString(c->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QString hint = boxes.last().text;
+    QStringList named;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("bei '([^']+)'")).globalMatch(hint))
+        named << m.captured(1);
+    EXPECT_EQ(named.size(), 2) << hint.toStdString();
+    for (const QString& name : named)
+        EXPECT_TRUE(shown.contains(name)) << name.toStdString();
     g_WETTART_logDeutsch = false;
     boxes.expect(QStringLiteral("Ein Datenservice wird für diese Wettart nicht angeboten"));
     fixturecontrols::cmdVAAktuellLaden(w)->item(1)->trigger();

@@ -211,6 +211,42 @@ TEST_F(ProfileFile, ValueWithLineBreakReadsBackAsTheDiskHoldsIt)
     EXPECT_EQ(cached, profileGetString(QStringLiteral("X"), QStringLiteral("n"), QStringLiteral("-"), file));
 }
 
+// A value written with its line breaks by an earlier version left lines after its key that a
+// read skips; a new value of the key, or its removal, takes them along, and nothing else.
+TEST_F(ProfileFile, ARewrittenKeyTakesTheLinesAnEarlierValueLeft)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        const char16_t* value; // nullptr deletes the key
+        const char* after;
+    } cases[] = {
+        {"lines and empty lines up to the next section", "[S]\r\nk=a\r\nrest\r\n\r\nmehr\r\n\r\n[T]\r\nx=1\r\n", u"b",
+         "[S]\r\nk=b\r\n\r\n[T]\r\nx=1\r\n"},
+        {"the same value", "[S]\r\nk=a\r\nrest\r\n", u"a", "[S]\r\nk=a\r\n"},
+        {"up to the next key", "[S]\r\nk=a\r\nrest\r\nn=1\r\nweiter\r\n", u"b", "[S]\r\nk=b\r\nn=1\r\nweiter\r\n"},
+        {"a comment stays", "[S]\r\nk=a\r\n; notiz\r\nrest\r\n", u"b", "[S]\r\nk=b\r\n; notiz\r\nrest\r\n"},
+        {"a removed key", "[S]\r\nk=a\r\nrest\r\nn=1\r\n", nullptr, "[S]\r\nn=1\r\n"},
+        {"the last line of the file", "[S]\r\nk=a\r\nrest", u"b", "[S]\r\nk=b\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(QByteArray(c.before));
+        profileClearCache();
+        if (c.value)
+            ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QString::fromUtf16(c.value), file));
+        else
+            ASSERT_TRUE(profileDeleteKey(QStringLiteral("S"), QStringLiteral("k"), file));
+        EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), QByteArray(c.after));
+        if (c.value) {
+            bool changed = false;
+            EXPECT_EQ(ProfileText(QByteArray(c.before)).withValues(QStringLiteral("S"), {{QStringLiteral("k"), QString::fromUtf16(c.value)}}, &changed),
+                      QByteArray(c.after));
+            EXPECT_TRUE(changed);
+        }
+    }
+}
+
 namespace {
 
 // One write, key delete or section delete; `key` empty means the whole section.

@@ -65,6 +65,10 @@ TEST_F(EarlierFolders, APathIntoAnEarlierProgramFolderMeansTheSamePlaceHere)
         {oldBuild, current},
         {oldEnv + QStringLiteral("/Tipps/IMPORT/"), current + QStringLiteral("/Tipps/IMPORT/")},
         {removedBuild + QStringLiteral("/EigenSysteme/Neu/"), current + QStringLiteral("/EigenSysteme/Neu/")},
+        // A program folder moved since: its old place is gone, the rest of the path is here.
+        {root + QStringLiteral("/moved/kv/EigenSysteme/"), current + QStringLiteral("/EigenSysteme/")},
+        {root + QStringLiteral("/moved/kv/EigenSysteme/Weg/"), QString()},
+        {root + QStringLiteral("/moved/kv/"), QString()},
         // Not into an earlier program folder: the player's own place, the current folder, stored forms.
         {outside + QStringLiteral("/Tipps/"), QString()},
         {outside.toUpper() + QStringLiteral("/TIPPS/"), QString()},
@@ -95,8 +99,10 @@ TEST_F(EarlierFolders, AChosenFolderIsStoredRelativeInsideAndAsChosenOutside)
     };
     for (const Case& c : cases)
         EXPECT_EQ(toStoredFolder(c.chosen), c.stored) << c.chosen.toStdString();
-    EXPECT_EQ(rebasedStoredValue(QStringLiteral("x;") + oldBuild + QStringLiteral("/TIPPS/A.TXT;;") + outside + QStringLiteral("/B.TXT"), QString()),
-              QStringLiteral("x;<KV3-ORDNER>\\TIPPS\\A.TXT;;") + outside + QStringLiteral("/B.TXT"));
+    EXPECT_EQ(rebasedStoredValue(QStringLiteral("x;") + oldBuild + QStringLiteral("/TIPPS/A.TXT;;") + outside + QStringLiteral("/B.TXT;") +
+                                     current + QStringLiteral("/EigenSysteme/"),
+                                 QString()),
+              QStringLiteral("x;<KV3-ORDNER>\\TIPPS\\A.TXT;;") + outside + QStringLiteral("/B.TXT;<KV3-ORDNER>\\EIGENSYSTEME\\"));
 }
 
 // The takeover rewrites the settings files it copied: only the paths into the earlier folder

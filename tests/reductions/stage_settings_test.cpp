@@ -9,6 +9,7 @@
 #include "reductions/random_reduction.h"
 #include "reductions/stages.h"
 #include "platform/path_resolver.h"
+#include "platform/profile_file.h"
 #include "platform/thread_pool.h"
 #include "reductions/rank_base_files.h"
 
@@ -124,6 +125,47 @@ TEST_F(StageTest, MissingSectionsAndOutOfRangeValuesReadAsDefaults)
         EXPECT_EQ(g_ZK_iIndividuelleWP[1][std::size_t(g)], 34);
         EXPECT_EQ(g_ZK_iIndividuelleWP[0][std::size_t(g)], 33);
         EXPECT_EQ(g_ZK_iIndividuelleWP[2][std::size_t(g)], 33);
+    }
+}
+
+// The result note of a random reduction has lines: it is stored on one line and read back whole,
+// and a save leaves no line of an earlier note behind, also of a note that an earlier version
+// stored with its line breaks as they were.
+TEST_F(StageTest, TheNoteOfLinesReadsBackWholeAndLeavesNothingBehind)
+{
+    const QString note = QStringLiteral("Abbruch, weil die Mindest-Prozentgrenze von 2,00% erreicht ist.\r\n"
+                                        "(siehe Einstellung im Menü 'Wettart' - 'Generelle Einstellungen')\r\n\r\n"
+                                        "[Anteil] Durch die Zufallskürzung wurden 9 Tippreihen entfernt.\r\n"
+                                        "Abweichung=3,5 Prozent");
+    const QString earlier = QStringLiteral("[ZK-FILTER ERGEBNISSE]\r\nHinweis=Vorzeitiger Abbruch durch Anwender!\r\n\r\n"
+                                           "Durch die Zufallskürzung wurden 5 Tippreihen entfernt.\r\n"
+                                           "Dadurch bleiben 20 Tippreihen übrig.\r\nAbdeckung Prozent=100\r\n");
+    const struct {
+        const char* what;
+        QString before;
+    } cases[] = {{"a new file", QString()}, {"a file of an earlier version", earlier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.writeText(QStringLiteral("TIPPS/DE13/NOTIZ.INI"), c.before);
+        platform::profileClearCache();
+        const QString tip = folder.file(QStringLiteral("TIPPS/DE13/NOTIZ.TIPP"));
+        for (int save = 1; save <= 2; ++save) {
+            fillRandomValues();
+            g_ZK_sHinweis = note;
+            ASSERT_TRUE(ZK_Filterdaten_Schreiben(tip));
+            ZK_Filterdaten_Initialisieren(true, true);
+            ZK_Filterdaten_Einlesen(tip, true);
+            EXPECT_EQ(g_ZK_sHinweis, note);
+            const QString file = folder.readText(QStringLiteral("TIPPS/DE13/NOTIZ.INI"));
+            const QStringList sections = platform::profileSections(folder.file(QStringLiteral("TIPPS/DE13/NOTIZ.INI")));
+            EXPECT_FALSE(sections.contains(QStringLiteral("Anteil"))) << file.toStdString();
+            EXPECT_EQ(platform::profileFindString(QStringLiteral("ZK-FILTER ERGEBNISSE"), QStringLiteral("Abweichung"),
+                                                  folder.file(QStringLiteral("TIPPS/DE13/NOTIZ.INI"))),
+                      std::nullopt);
+            for (const char* gone : {"Tippreihen übrig", "Anwender", "\r\n\r\n(siehe", "\r\nDurch die"})
+                EXPECT_FALSE(file.contains(QString::fromUtf8(gone))) << gone << "\n" << file.toStdString();
+            EXPECT_EQ(file.count(QStringLiteral("Durch die Zufallskürzung")), 1) << file.toStdString();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "shell/frm3main.h"
+#include "shell/frm3user.h"
 #include "shell/main_menu_bar.h"
 #include "core/program_settings_values.h"
 #include "shell/main_menu.h"
@@ -25,6 +26,7 @@
 #include "platform/path_resolver.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -215,6 +217,12 @@ TEST_F(MainWindowTest, ReleaseInformationViewAndItsEnd)
     EXPECT_TRUE(releaseView(f)->toPlainText().contains(QStringLiteral("Release-Informationen")));
     // Every part is built: the notes call no menu entry grey for want of its part.
     EXPECT_FALSE(releaseView(f)->toPlainText().contains(QStringLiteral("noch nicht verfügbar")));
+    // A setting is named as its check box in the settings window reads.
+    {
+        frm3User settings(f);
+        const QString caption = kvtest::control<QCheckBox>(&settings, QStringLiteral("chkKV3MehrfachStart"))->text().section(QStringLiteral("   "), 0, 0);
+        EXPECT_TRUE(releaseView(f)->toPlainText().contains(u'"' + caption + u'"')) << caption.toStdString();
+    }
     EXPECT_EQ(releaseView(f)->width(), f->centralWidget()->width());
     // A click on a menu-bar button leaves the view.
     f->Coolbar1_ButtonClick(1);

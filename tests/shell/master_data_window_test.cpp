@@ -64,12 +64,24 @@ TEST_F(MasterDataWindowTest, NewRuleIsCheckedStoredAndShownAsTheRuleInForce)
     EXPECT_TRUE(boxes.saw(QStringLiteral("Ein Kelvora-Update überschreibt Ihre Änderungen nicht")));
     EXPECT_FALSE(boxes.saw(QStringLiteral("verloren")));
     EXPECT_FALSE(boxes.saw(QStringLiteral("zurücksichern")));
+    // The warning at the window's foot says the same.
+    QString foot;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("ACHTUNG: Die Wettart-Stammdaten")))
+            foot = l->text();
+    EXPECT_TRUE(foot.contains(QStringLiteral("Ein Update überschreibt eine geänderte Wettart-Datei nicht"))) << foot.toStdString();
+    EXPECT_FALSE(foot.contains(QStringLiteral("überschrieben"))) << foot.toStdString();
     // the folder as the system writes it, where the file lies
     const QString iniFolder = QDir::toNativeSeparators(QFileInfo(platform::resolvePath(g_WETTART_sWettartIni)).absolutePath());
     EXPECT_TRUE(QFileInfo(iniFolder).isDir());
     EXPECT_TRUE(boxes.saw(QStringLiteral("ein.\r\n\r\nDie Datei WETTART-DE13.INI befindet sich im Ordner ") + iniFolder + QStringLiteral(".\r\n\r\n")));
     EXPECT_TRUE(w->generalFrame()->lblInfoSpieltage()->text().startsWith(QStringLiteral("Die üblichen Spielzeiten")));
     EXPECT_EQ(w->ruleFrame()->txtBeginnJJJJ()->text(), QStringLiteral("2020"));
+    // The validity's boxes show their figures whole.
+    for (const widgets::TextBox* box : {w->ruleFrame()->txtBeginnJJJJ(), w->ruleFrame()->txtBeginnWW(), w->ruleFrame()->txtBeginndatum()}) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_GE(box->width(), box->widthFor(box->text(), box->unitText())) << box->objectName().toStdString() << " " << box->text().toStdString();
+    }
     EXPECT_TRUE(w->overviewFrame()->cmdRegelungLöschen()->isEnabled());
     EXPECT_FALSE(w->ruleFrame()->isEnabled());
 

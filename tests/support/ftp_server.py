@@ -6,13 +6,18 @@ While a file LANGSAM lies in a folder, a file fetched from it comes one byte a s
 While a file HALB lies in a folder, a file stored there keeps only its first half; while
 OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
 file there gets no answer; while STILL_NACH_DATEN lies there, a file stored there is taken
-whole and then the server says nothing more on that connection. While a file TRAEGE lies in
+whole and then the server says nothing more on that connection. While a file ANGEHALTEN lies in
+a folder, the server reads nothing of a file stored there; once what came stays the same for a
+moment (its receive buffer is full), it puts a file VOLL there. While a file TRAEGE lies in
 ROOT, every command is answered 0.15 s late, as by a far server. While a file SCHRANKE lies in
 ROOT, each reply whose code it holds (its text, e.g. 220 for the greeting, 226 for the end of a
 file) is kept back until the file is removed; meanwhile a file GEHALTEN lies in ROOT. Every
 command received is printed as "CMD <command>"."""
+import fcntl
 import os
+import struct
 import sys
+import termios
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
@@ -106,6 +111,30 @@ class SlowWhenAsked(TLS_DTPHandler if tls else ThrottledDTPHandler):
         if tls and not self.receive and not self._initialized:
             return self._ssl_accepting or self._ssl_want_read
         return super().readable()
+
+    def handle_read(self):
+        f = self.file_obj
+        if self.receive and f is not None and os.path.exists(os.path.join(os.path.dirname(f.name), "ANGEHALTEN")):
+            self.del_channel()
+            self.hold(f, -1)
+            return None
+        return super().handle_read()
+
+    if not tls:
+        # The library binds the event to its own reader.
+        handle_read_event = handle_read
+
+    def hold(self, f, before):
+        if self._closed:
+            return
+        folder = os.path.dirname(f.name)
+        if not os.path.exists(os.path.join(folder, "ANGEHALTEN")):
+            self.add_channel(events=self.ioloop.READ)
+            return
+        waiting = struct.unpack("i", fcntl.ioctl(self.socket.fileno(), termios.FIONREAD, b"\0\0\0\0"))[0]
+        if waiting > 0 and waiting == before:
+            open(os.path.join(folder, "VOLL"), "w").close()
+        self.ioloop.call_later(0.05, self.hold, f, waiting, _errback=self.handle_error)
 
     def send(self, data):
         f = self.file_obj

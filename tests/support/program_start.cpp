@@ -4,6 +4,7 @@
 #include "core/ini_access.h"
 #include "core/program_exit.h"
 #include "shell/frm3main.h"
+#include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/window_opener.h"
 
@@ -28,15 +29,37 @@ StartedProgram::StartedProgram(TempProgramFolder& folder, const QString& allgeme
                          .arg(country, countryName)
                          + allgemein);
     folder.installLibrarySamples();
+    launch(&runStartup);
+}
+
+StartedProgram::StartedProgram(const QString& shipped, const QString& earlier)
+{
+    launch([&] { return startProgram(shipped, earlier); });
+}
+
+void StartedProgram::launch(const std::function<bool()>& start)
+{
     setProgramExitFunction(&noExit);
     modeBefore_ = widgets::openMode();
     widgets::setOpenMode(widgets::OpenMode::NonBlocking);
-    started_ = runStartup();
+    started_ = start();
     if (!started_)
         return;
     main_ = std::make_unique<frm3Main>();
     showWindow(main_.get());
     main_->Form_Activate();
+}
+
+void firstStart(const QString& shipped, const QString& earlier)
+{
+    {
+        MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        StartedProgram program(shipped, earlier);
+        EXPECT_TRUE(program.started());
+    }
+    deleteWindows(QStringLiteral("frm3User"));
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Namensvorschlag Initialen-Text"), QStringLiteral("KV"), g_MAIN_sProgrammIni);
 }
 
 StartedProgram::~StartedProgram()

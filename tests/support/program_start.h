@@ -6,6 +6,7 @@
 #include "widgets/window_opener.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class frm3Main;
@@ -18,6 +19,9 @@ public:
     // of the bet type of `country` (DE13, or DE15 with 15; AT12 with "AT" and 12).
     explicit StartedProgram(TempProgramFolder& folder, const QString& allgemein = QString(), int games = 13,
                             const QString& country = QStringLiteral("DE"));
+    // The start a player makes: the program folder made ready from the staged shipped data and an
+    // earlier version's folder (startProgram), nothing written before; then the main window.
+    StartedProgram(const QString& shipped, const QString& earlier);
     ~StartedProgram();
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
@@ -28,9 +32,15 @@ public:
     void chooseMenu(int button, int item);
 
 private:
+    void launch(const std::function<bool()>& start);
+
     std::unique_ptr<frm3Main> main_;
     bool started_ = false;
     widgets::OpenMode modeBefore_ = widgets::OpenMode::NonBlocking;
 };
+
+// A new player's first start from the staged shipped data (StartedProgram(shipped, earlier)): its
+// notes answered, and the initials the settings window that opens asks for entered ("KV").
+void firstStart(const QString& shipped, const QString& earlier);
 
 } // namespace kvtest

@@ -386,6 +386,28 @@ TEST_F(SyndicateWindows, TheNumberCellsOfABookingTakeNoLetters)
     delete w.data();
 }
 
+// A new booking taken back with "Abbrechen" leaves the footer as it was before the row was added.
+TEST_F(SyndicateWindows, ABookingTakenBackLeavesTheFooterAsItWas)
+{
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny(vbNo);
+    QPointer<frm3TGBuchungen> w = new frm3TGBuchungen;
+    kvtest::showWindow(w);
+    auto* footer = kvtest::control<QLabel>(w, QStringLiteral("lblBuchungenFooter"));
+    const QString before = footer->text();
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    widgets::DataGrid* g = w->grid();
+    kvtest::typeIntoCell(g, g->gridRowCount(), syndicate::columns::kKennung, QStringLiteral("22222-BB"));
+    leaveEditor(g);
+    ASSERT_NE(footer->text(), before); // the typed row counts while it is there
+    kvtest::click(w, QStringLiteral("cmdAbort"));
+    EXPECT_EQ(g->gridRowCount(), 0);
+    EXPECT_EQ(footer->text(), before);
+    delete w.data();
+}
+
 // "Gehe zu Zeile" takes a row number only, and Enter goes there.
 TEST_F(SyndicateWindows, TheRowNumberBoxTakesNoLetters)
 {

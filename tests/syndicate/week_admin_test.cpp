@@ -22,7 +22,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -198,7 +201,7 @@ TEST_F(WeekAdmin, NotesAndEgoFilesFromTheWindow)
     EXPECT_EQ(folder.readText(ego + QStringLiteral("MEGA.TXT")), QString());
 
     boxes.expect(QStringLiteral("2021-09-Q25B-13DW.INI fehlt"))
-        .expect(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder"))
+        .expect(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder der Tipps in _Kelvora-3/Programmierung/Tipps/DE13 eingeschrieben"))
         .expect(QStringLiteral("Jetzt die Tipplisten erstellen"));
     kvtest::click(w, QStringLiteral("cmdMitgliederKennungen"));
     kvtest::processEvents();
@@ -386,9 +389,9 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
     auto* w = openWeek(boxes);
     QPointer<frm3TG> alive(w);
     const std::pair<const char*, const char*> cases[] = {
-        // The tips folder inside the Dropbox, as this system writes it.
+        // The tips folder inside the Dropbox, where both jobs read the tips, as this system writes it.
         {"cmdMitgliederKennungen", "Zuerst: Mitglieder-Kennungen in Tippdateien bei _Kelvora-3/Programmierung/Tipps/DE13 einschreiben "},
-        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora3 in die Dropbox kopieren"},
+        {"cmdTippdateienKopieren", "Tippdateien aus _Kelvora-3/Programmierung/Tipps/DE13 in die Dropbox kopieren"},
         {"cmdTextdateienErstellen", "Textdateien erstellen"},
         {"cmdTippdateienVeröffentlichen", "Tippdateien bei Spielstart veröffentlichen"},
         {"cmdGewinnauswertungVerteilen", "Gewinnauswertung.png nach Dropbox kopieren und auf Desktop löschen"},
@@ -404,9 +407,10 @@ TEST_F(WeekAdmin, JobButtonsCarryTheirWholeCaptions)
 }
 
 // Publishing the week's tip files runs through the progress box and keeps the window served
-// while the server holds the transfer; a server behind an untrusted certificate and a server
-// that falls silent after taking a file are told with their cause, and each file that did not
-// arrive is listed with it.
+// while the server holds the transfer; a cancel, a server behind an untrusted certificate and a
+// server that falls silent after taking a file are told with their cause, each file that did
+// not arrive is listed with it, and the box ends with what was done: the files lie in the
+// folder only. No line calls them published, and no box follows.
 TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
 {
     kvtest::LocalFtpServer tls(QStringLiteral("tipper"), QStringLiteral("geheim"), kvtest::LocalFtpServer::Tls::On);
@@ -448,6 +452,22 @@ TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
         EXPECT_EQ(told.count(), 1) << told.last().text.toStdString();
         EXPECT_TRUE(plain.exists(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP")));
     }
+    const auto toldWhatWasDone = [](const QString& text) {
+        EXPECT_TRUE(text.contains(QStringLiteral("Tippdateien wurden nur in den Ordner "))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("veröffentlicht"))) << text.toStdString();
+    };
+    {
+        kvtest::MessageBoxResponder told;
+        told.expect(QStringLiteral("Nicht auf den Server übertragen"));
+        plain.holdReplies("226");
+        kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), true);
+        publishTo(plain.port(), plainAllowed);
+        plain.openGate();
+        EXPECT_TRUE(watch.clicked);
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_TRUE(told.last().text.contains(QStringLiteral(".TIPP: Die Übertragung wurde abgebrochen."))) << told.last().text.toStdString();
+        toldWhatWasDone(told.last().text);
+    }
     plain.writeFile(QStringLiteral("kv3tg/STILL_NACH_DATEN"), QByteArray());
     fixtures::downloadLimits().stallSeconds = 1;
     const struct {
@@ -466,7 +486,7 @@ TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
         kvtest::MessageBoxResponder told;
         if (c.box)
             told.expect(QString::fromUtf8(c.box));
-        told.expect(QStringLiteral("Nicht auf den Server übertragen")).expect(QStringLiteral("Tippdateien wurden veröffentlicht"));
+        told.expect(QStringLiteral("Nicht auf den Server übertragen"));
         kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), false);
         publishTo(c.port, c.section);
         // A run that waits on the server shows the progress box; a quick refusal may come
@@ -474,11 +494,70 @@ TEST_F(WeekAdmin, PublishingTipFilesTellsTheCauseAndKeepsTheWindowServed)
         if (!c.box) {
             EXPECT_TRUE(watch.seen);
         }
-        const QString list = told.boxes()[c.box ? 1 : 0].text;
+        ASSERT_EQ(told.count(), c.box ? 2 : 1);
+        const QString list = told.last().text;
         EXPECT_TRUE(list.contains(QStringLiteral("2021-09-Q25A-13DW3.TIPP: ") + QString::fromUtf8(c.cause))) << list.toStdString();
+        toldWhatWasDone(list);
     }
     delete w;
     fixtures::downloadLimits() = saved;
+    platform::installSecretStore(nullptr);
+    g_MAIN_sProgrammIni.clear();
+    platform::profileClearCache();
+}
+
+// The upload's progress counts what the server took, not what was handed to the network: while
+// the server reads nothing of a large tip, the box shows no more than the server's receive
+// buffer holds; let go, the file arrives whole. The password prompt names the syndicate's server.
+TEST_F(WeekAdmin, PublishingProgressCountsWhatTheServerTook)
+{
+    kvtest::LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    server.writeFile(QStringLiteral("kv3tg/ANGEHALTEN"), QByteArray());
+    kvtest::FakeKeyring keyring;
+    usePublishingServer(server, keyring);
+    keyring.entries.clear();
+    fixtures::forgetSessionPassword();
+    QStringList prompts;
+    fixtures::setPasswordPrompt([&](const QString& title, const QString& text) {
+        prompts << title + u'|' + text;
+        return std::optional<QString>(QStringLiteral("geheim"));
+    });
+    // The first file published, the tip's settings, made large by a comment.
+    const QString tips = QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/");
+    const QByteArray large = "[ALLGEMEIN]\r\nUrsprung=Syndikat\r\n;" + QByteArray(8 << 20, 'x') + "\r\n";
+    folder.writeFile(tips + QStringLiteral("2021-09-Q25A-13DW3.INI"), large);
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    auto* w = new frm3TG;
+    kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
+    QString heldLabel;
+    kvtest::ServedWhileHeld released(
+        QStringLiteral("dlgUpload"), [&server] { return server.exists(QStringLiteral("kv3tg/VOLL")); },
+        [&] {
+            for (QWidget* b : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(b); p && p->objectName() == QStringLiteral("dlgUpload"))
+                    heldLabel = p->labelText();
+            QFile::remove(server.root() + QStringLiteral("/kv3tg/ANGEHALTEN"));
+        });
+    {
+        kvtest::MessageBoxResponder told;
+        told.expect(QStringLiteral("Tippdateien wurden veröffentlicht"));
+        kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
+        EXPECT_EQ(told.count(), 1);
+    }
+    ASSERT_TRUE(released.served);
+    const QRegularExpressionMatch amount = QRegularExpression(QStringLiteral("\\n([\\d.]+) (KB|Bytes?) gesendet")).match(heldLabel);
+    ASSERT_TRUE(amount.hasMatch()) << heldLabel.toStdString();
+    const qint64 shown = amount.captured(1).remove(u'.').toLongLong() * (amount.captured(2) == QStringLiteral("KB") ? 1024 : 1);
+    EXPECT_LE(shown, qint64(1) << 20) << heldLabel.toStdString();
+    QFile stored(server.root() + QStringLiteral("/kv3tg/2021-09-Q25A-13DW3.INI"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), large);
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(QStringLiteral("Server der Tippgemeinschaft"))) << prompts[0].toStdString();
+    delete w;
+    fixtures::setPasswordPrompt({});
     platform::installSecretStore(nullptr);
     g_MAIN_sProgrammIni.clear();
     platform::profileClearCache();

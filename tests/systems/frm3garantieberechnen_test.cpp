@@ -3,6 +3,7 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/recent_tips.h"
+#include "core/window_titles.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
 #include "support/recorded_printer.h"
@@ -61,6 +62,8 @@ TEST(Frm3GarantieBerechnen, SystemComputedFromTheMenuIsStoredAndComesBack)
 
     frm3GarantieBerechnen* w = openCalculator(program);
     ASSERT_NE(w, nullptr);
+    // Its caption carries the program, the bet type and the window's title, as every window's does.
+    EXPECT_EQ(w->windowTitle(), core::windowCaption(QStringLiteral("Garantie-Berechnung"), false));
     auto* list = kvtest::control<QListWidget>(w, "fileDateiListe");
     ASSERT_NE(list, nullptr);
     const int at = int(lines(list).indexOf("S3-02-01.SYSTEM"));

@@ -63,6 +63,15 @@ std::unique_ptr<frm3SystemImport> manualImport(int N)
     return w;
 }
 
+// Puts `text` on the clipboard and takes it into the editor, the question answered Yes.
+void pasteIntoEditor(frm3SystemImport& w, const char* text)
+{
+    platform::setClipboardText(text);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("Soll der Inhalt der Zwischenablage in den Editor", vbYes);
+    kvtest::click(cmdTextAusZwischenAblage(w));
+}
+
 void typeRows(frm3SystemImport& w, const QString& text)
 {
     txtVorschauDateiInhalt(w)->setPlainText(text);
@@ -361,6 +370,28 @@ TEST(SystemImportWindow, ClipboardRowsPastedAndChecked)
     EXPECT_EQ(w->previewRows().size(), 2u);
 }
 
+// Pasted rows that stay incomplete in the editor give no system row: the report of the transfer
+// names them, and they stay in the editor.
+TEST(SystemImportWindow, IncompleteRowsLeftOutAreNamedInTheTransferReport)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    auto w = importWindow(3);
+    pasteIntoEditor(*w, "102\r\n11\r\n2\r\n111\r\n");
+    ASSERT_EQ(gridSystemEditor(*w)->gridRowCount(), 4);
+    ASSERT_TRUE(cmdVorschauNachImportÜbertragen(*w)->isEnabled());
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Infos zur Übergabe");
+        kvtest::click(cmdVorschauNachImportÜbertragen(*w));
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.startsWith("Es wurden 2 Systemreihen in die Importtabelle übernommen.")) << text.toStdString();
+        EXPECT_TRUE(text.contains("2 Reihen des Editors sind unvollständig und wurden nicht übernommen (Reihen 2, 3);")) << text.toStdString();
+    }
+    EXPECT_EQ(w->importRows().size(), 2u);
+    EXPECT_EQ(gridSystemEditor(*w)->gridRowCount(), 4);
+}
+
 // A line of the short notation copied from a web page gives the rows its block stands for,
 // as the same line read from a short-notation file does; in the editor and in the preview.
 TEST(SystemImportWindow, ShortNotationFromTheClipboardGivesTheRowsOfItsBlock)
@@ -368,12 +399,7 @@ TEST(SystemImportWindow, ShortNotationFromTheClipboardGivesTheRowsOfItsBlock)
     kvtest::TempProgramFolder folder(false);
     useLibraries(folder);
     auto w = importWindow(4);
-    platform::setClipboardText("DDAA\r\n");
-    {
-        kvtest::MessageBoxResponder boxes;
-        boxes.expect("Soll der Inhalt der Zwischenablage in den Editor", vbYes);
-        kvtest::click(cmdTextAusZwischenAblage(*w));
-    }
+    pasteIntoEditor(*w, "DDAA\r\n");
     const QString draw = g_WETTART_sTippzeichen[0];
     QStringList expected;
     for (const QString& a : {QStringLiteral("1"), draw, QStringLiteral("2")})
@@ -511,7 +537,8 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
     for (const auto& r : w->previewRows())
         signs << r.signs;
     EXPECT_EQ(signs, (QStringList{"111", "101", "121", "011", "001", "021"}));
-    EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->unitText(), "Systemreihen (Mehrfachreihen möglich)");
+    EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->unitText(), "Systemreihen");
+    EXPECT_EQ(txtAnzReihenSystemEditorVollständig(*w)->toolTip(), "Mehrfachreihen möglich");
 }
 
 // The caption bar over the content box follows the chosen files or the pasted content;
@@ -584,7 +611,11 @@ TEST(SystemImportWindow, ContentCaptionClipboardShelfCountsAndHints)
         kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->value(), 2);
-    EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->unitText(), "Systemreihen (Mehrfachreihen unmöglich)");
+    // The count and its unit show whole; the note on repeated rows is the box's tooltip.
+    EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->unitText(), "Systemreihen");
+    EXPECT_EQ(txtSystemreihenImportAnzahlReihen(*w)->toolTip(), "Mehrfachreihen unmöglich");
+    for (const widgets::TextBox* box : {txtSystemreihenImportAnzahlReihen(*w), txtAnzReihenSystemEditorVollständig(*w)})
+        EXPECT_GE(box->width(), box->widthFor(box->text(), box->unitText())) << box->objectName().toStdString();
     kvtest::click(cmdVorschauDateiInhaltLöschen(*w));
     EXPECT_TRUE(txtVorschauDateiInhalt(*w)->toPlainText().isEmpty());
     EXPECT_FALSE(cmdÜbertragenInVorschauTabelle(*w)->isEnabled());

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,9 +366,11 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Dreiwege anzeigen bis", "", g_MAIN_sProgrammIni), "13");
     EXPECT_EQ(*twoWays().rbegin(), 7);
 
-    // One size, wider by a scroll bar so that a long list keeps its last column whole.
-    const QSize size(widgets::twipsToPixels(15360) + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent), widgets::twipsToPixels(9030));
-    EXPECT_EQ(w->size(), size);
+    // One size, wider by a scroll bar so that a long list keeps its last column whole, and wider
+    // still where the list's columns need it.
+    const QSize size = w->size();
+    EXPECT_GE(size.width(), widgets::twipsToPixels(15360) + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_EQ(size.height(), widgets::twipsToPixels(9030));
     w->resize(400, 300);
     kvtest::processEvents();
     EXPECT_EQ(w->size(), size);
@@ -383,6 +386,34 @@ TEST(SystemOverview, RangeStepsCaptionResetSizeAndHints)
     EXPECT_EQ(main.panel(3), "Alle Systeme auflisten, die aufgrund der nebenstehende Angaben verfügbar sind");
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(widgets::tag(chkSystemArt(*w, k)).startsWith("0,")) << k;
+}
+
+// The list's last heading lies whole in the view with all kinds and as many ranks as the screen
+// has room for (with more, the list scrolls sideways): cut at the view's edge,
+// "Systembezeichnung" read "System".
+TEST(SystemOverview, TheLastHeadingOfTheListIsWhole)
+{
+    kvtest::TempProgramFolder folder(false);
+    writeLibraries(folder);
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    widgets::DataGrid* g = gridSystemDateien(*w);
+    for (int ranks : {4, 5}) {
+        for (int k = 1; k <= 3; ++k)
+            if (!chkSystemArt(*w, k)->isChecked())
+                kvtest::click(chkSystemArt(*w, k));
+        txtMaxGewinnRängeAnzeigen(*w)->setValue(ranks);
+        kvtest::processEvents();
+        ASSERT_GT(g->gridRowCount(), 0);
+        const int last = g->columnNumber(systems::columns::kSystembezeichnung) - 1;
+        QString widths;
+        for (int c = 0; c < g->gridColumnCount(); ++c)
+            widths += QString::number(g->isColumnHidden(c) ? 0 : g->columnWidth(c)) + u' ';
+        EXPECT_LE(g->horizontalHeader()->sectionViewportPosition(last) + g->columnWidth(last), g->viewport()->width())
+            << ranks << " ranks, widths " << widths.toStdString() << "view " << g->viewport()->width();
+        EXPECT_GE(g->columnWidth(last), g->fontMetrics().horizontalAdvance(g->columnCaption(systems::columns::kSystembezeichnung)));
+    }
 }
 
 TEST(SystemOverview, ListHintWhileReadingAndWhenEmpty)

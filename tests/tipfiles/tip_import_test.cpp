@@ -194,6 +194,8 @@ TEST_F(TipImport, DeletingRowsThatCannotBeWrittenKeepsTheTableAndNamesTheCause)
             boxes.expect(QStringLiteral("Die Importtabelle konnte nicht geschrieben werden"));
             tables.removeRows({2});
             EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(f.cause))) << boxes.last().text.toStdString();
+            // Nothing was being saved: the way out asks for no save.
+            EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("speichern"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
         }
         platform::setFileFaultForTest({});
         EXPECT_EQ(platform::readWholeFile(table), before);

@@ -47,6 +47,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -391,6 +395,40 @@ TEST_F(TipLifeCycleTest, AStoredTipShowsTheEditingHintOfItsPartAndItsYesReleases
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_TRUE(kvtest::cmdTippBearbeiten(w)->isVisible());
+}
+
+// The editing hint of a stored tip leads to a button of the window and to an item of its menu,
+// each named as the window shows it.
+TEST_F(TipLifeCycleTest, TheEditingHintNamesTheButtonAndItemTheWindowShows)
+{
+    start();
+    storedNineRowTip(QStringLiteral("2026-11 HINWEIS"));
+    INI_SetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true, g_MAIN_sProgrammIni);
+    boxes.clear();
+    boxes.expect(QStringLiteral("Info zur Bearbeitung eines bestehenden Tipps"), vbYes);
+    frm3TippErstellung* w = openIn(QStringLiteral("TP"), QStringLiteral("2026-11 HINWEIS.TIPP"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(boxes.count(), 1);
+    const QString hint = boxes.last().text;
+    const QRegularExpressionMatch button = QRegularExpression(QStringLiteral("Schalter \\[([^\\]]+)\\]")).match(hint);
+    const QRegularExpressionMatch item = QRegularExpression(QStringLiteral("Position: '([^']+)'")).match(hint);
+    ASSERT_TRUE(button.hasMatch() && item.hasMatch()) << hint.toStdString();
+    QPushButton* named = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible() && QString(b->text()).remove(u'&') == button.captured(1))
+            named = b;
+    ASSERT_NE(named, nullptr) << button.captured(1).toStdString();
+    auto* arrow = named->findChild<QToolButton*>();
+    ASSERT_NE(arrow, nullptr);
+    kvtest::click(arrow);
+    QMenu* menu = w->auxiliaryArea()->menu();
+    ASSERT_TRUE(menu->isVisible());
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible())
+            items << QString(a->text()).remove(u'&');
+    EXPECT_TRUE(items.contains(item.captured(1))) << item.captured(1).toStdString();
+    menu->hide();
 }
 
 TEST_F(TipLifeCycleTest, AResultInTheWinEvaluationRefreshesItOnlyWithItsAutomatic)
