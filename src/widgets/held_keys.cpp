@@ -1,5 +1,8 @@
 #include "widgets/held_keys.h"
 
+#include "platform/blocked_window_keys.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -110,11 +113,16 @@ QWidget* widgetOfWindow(const QWindow* window)
 // Where a key held for `window` goes now: the widget with the focus in it, as the window system
 // would hand it over; nowhere while the window is hidden, disabled or blocked by a modal window.
 // A key that came for a window already closed (none) goes on in the window that has the
-// keyboard now, as the window system gives the keys typed after a window closed to the next.
+// keyboard now, as the window system gives the keys typed after a window closed to the next:
+// the active one, or the modal window on top while the window system has named none yet (just
+// after a box).
 QWidget* receiverIn(QWidget* window)
 {
-    if (!window)
+    if (!window) {
         window = QApplication::activeWindow();
+        if (!window || !window->isVisible())
+            window = QApplication::activeModalWidget();
+    }
     if (!window || !window->isVisible() || !window->isEnabled())
         return nullptr;
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
@@ -140,8 +148,16 @@ public:
 
     HeldKeys keys;
     int opening = 0; // boxes opening now (serving the window system's events first)
+    int asking = 0;  // boxes being asked now, from their opening on
 
-    void giveBack() { keys.giveBack(receiverIn); }
+    // The keys wait while a box is asked: a deferred call can come in a box's own loop. Keys
+    // typed into a window closed since wait for the window that takes the keyboard next: until
+    // the loop waits for input (`idle`), the handlers its closing started may still show that
+    // window or ask first. Keys for a window go back once the handler that asked has ended
+    // (AfterHandler), not in a loop a later handler opens. Those the window system layer held
+    // back follow the keys held here, through the window system: a window takes them as keys
+    // typed now, or the next box holds them again.
+    void giveBack(bool idle);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -174,7 +190,9 @@ protected:
         case QEvent::MouseButtonDblClick:
             if (opening > 0)
                 return true;
-            keys.dropFor(window);
+            // A click that answers a box is no sign that the typist went on elsewhere.
+            if (asking == 0)
+                keys.dropFor(window);
             return false;
         case QEvent::MouseButtonRelease:
         case QEvent::Wheel:
@@ -182,11 +200,6 @@ protected:
         case QEvent::TabletPress:
         case QEvent::TouchBegin:
             return opening > 0;
-        case QEvent::Close:
-            if (opening == 0)
-                return false;
-            event->ignore();
-            return true;
         default:
             return false;
         }
@@ -199,6 +212,19 @@ BoxKeyGate* boxKeyGate()
     if (!gate && qApp) {
         gate = new BoxKeyGate(qApp);
         qApp->installEventFilter(gate);
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, gate, [g = gate.data()] { g->giveBack(true); });
+        // A key typed into a window before the box had the keyboard, read once the box blocks
+        // that window, is held back by the window system layer for after the box as well; and
+        // so is every key after it until they go back, so that none overtakes them.
+        platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target) {
+            if (!g)
+                return false;
+            if (g->asking == 0)
+                return platform::blockedKeysHeld();
+            const QWindow* modal = QGuiApplication::modalWindow();
+            return modal && modal->winId() != target;
+        });
     }
     return gate;
 }
@@ -207,8 +233,29 @@ bool AfterHandler::event(QEvent* e)
 {
     if (e->type() == QEvent::DeferredDelete)
         if (BoxKeyGate* gate = boxKeyGate())
-            gate->giveBack();
+            gate->giveBack(false);
     return QObject::event(e);
+}
+
+void BoxKeyGate::giveBack(bool idle)
+{
+    if (asking > 0 || opening > 0)
+        return;
+    if (idle) {
+        // The loop waits for input and no box is asked: what is held goes now, once a window
+        // has the keyboard (between a window's closing and the next one's activation none has)
+        // and the window a key is for takes it (not while a window opened since blocks it).
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible())
+            return;
+        if (!keys.empty() && !keys.nextWithoutWindow() && !receiverIn(keys.nextWindow()))
+            return;
+    } else if (keys.nextWithoutWindow()) {
+        return;
+    }
+    keys.giveBack(receiverIn);
+    if (asking == 0 && opening == 0)
+        platform::sendBlockedKeysAgain();
 }
 
 } // namespace
@@ -218,6 +265,7 @@ KeysAroundBox::KeysAroundBox()
     BoxKeyGate* gate = boxKeyGate();
     if (!gate)
         return;
+    ++gate->asking;
     ++gate->opening;
     // Everything waiting: the events posted so far (a nested loop leaves those it finds already
     // waiting to its caller) and what the window system has sent so far, after one round trip
@@ -230,20 +278,29 @@ KeysAroundBox::KeysAroundBox()
 KeysAroundBox::~KeysAroundBox()
 {
     BoxKeyGate* gate = boxKeyGate();
-    if (gate && !gate->keys.empty())
+    if (!gate)
+        return;
+    --gate->asking;
+    if (!gate->keys.empty() || platform::blockedKeysHeld())
         (new AfterHandler)->deleteLater();
+}
+
+void watchKeysAroundBoxes()
+{
+    boxKeyGate();
 }
 
 bool keysHeldAroundBoxes()
 {
     const BoxKeyGate* gate = boxKeyGate();
-    return gate && !gate->keys.empty();
+    return (gate && !gate->keys.empty()) || platform::blockedKeysHeld();
 }
 
 void dropKeysTypedAhead()
 {
     if (BoxKeyGate* gate = boxKeyGate())
         gate->keys.clear();
+    platform::dropBlockedKeys();
 }
 
 } // namespace widgets

@@ -30,6 +30,10 @@ public:
     bool empty() const { return keys_.empty(); }
     // Whether keys typed into the window, or held without one, wait here.
     bool holdsFor(const QWidget* window) const;
+    // Whether the key to go back next was typed into a window closed since; the window it was
+    // typed into.
+    bool nextWithoutWindow() const { return !keys_.empty() && !keys_.front().typedIntoWindow; }
+    QWidget* nextWindow() const { return keys_.empty() ? nullptr : keys_.front().window.data(); }
     // True while the held keys are being given back.
     bool givingBack() const { return givingBack_; }
     // Whether the event is a key this holder is giving back now.
@@ -67,12 +71,15 @@ bool typesCharacter(const QKeyEvent* key);
 // Keys around a box: for the lifetime of this object a box is asked (shown, or answered by a
 // test's responder). First the events waiting for the window system are served, as the box's
 // own loop would serve them, but the keys among them are held for the window they were typed
-// into, and clicks and close requests on the windows are dropped, as the box drops them once it
-// shows. After the box the held keys go back in the order typed, each to the focus widget its
-// window has at its turn, once the handler that asked for the box has ended; keys typed into
-// that window meanwhile wait behind them, and a click into it drops them (the typist went on
-// elsewhere). A key typed while the box is on the screen is the box's: it answers the box or
-// nothing, and goes nowhere after it.
+// into, and clicks on the windows are dropped, as the box drops them once it shows (a close
+// request goes on to its window, which asks its own question after the box). After the box the
+// held keys go back in the order typed, each to the focus widget its window has at its turn,
+// once the handler that asked for the box has ended; keys typed into that window meanwhile wait
+// behind them, and a click into it drops them (the typist went on elsewhere). Keys typed into a
+// window closed since go to the window that has the keyboard once the loop waits for input. A
+// key the window system brings to a window the box blocks was typed before the box had the
+// keyboard: it goes back after the box as well. A key typed while the box has the keyboard is
+// the box's: it answers the box or nothing, and goes nowhere after it.
 class KeysAroundBox {
 public:
     KeysAroundBox();
@@ -80,6 +87,10 @@ public:
     KeysAroundBox(const KeysAroundBox&) = delete;
     KeysAroundBox& operator=(const KeysAroundBox&) = delete;
 };
+
+// Watches the keys from now on: a key typed just before the first box must be seen when it
+// comes (the main window and every window opened call it).
+void watchKeysAroundBoxes();
 
 // Whether keys typed before a box still wait to go back to their window.
 bool keysHeldAroundBoxes();

@@ -1,6 +1,7 @@
 #include "widgets/window_opener.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 #include "widgets/screen_fit.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ void setMainWindow(QWidget* w)
     if (w) {
         installHintFilter();
         installReturnOnButtons();
+        watchKeysAroundBoxes();
     }
 }
 
@@ -174,6 +176,7 @@ int openWindow(QDialog* window, QWidget* owner)
     if (!window)
         return -1;
     installReturnOnButtons();
+    watchKeysAroundBoxes();
     if (!owner)
         owner = mainWindow();
     if (owner && owner != window && window->parentWidget() != owner)

@@ -278,20 +278,18 @@ private:
 
 } // namespace
 
-void DesktopUser::quickClick(QWidget* w, QPoint at)
+namespace {
+
+// Press and release of the left button at `at` in `w` (its middle by default), sent to its
+// window through the X server at once; the X window they went to.
+xcb_window_t sendXClick(xcb_connection_t* connection, QWidget* w, QPoint at)
 {
-    ASSERT_NE(w, nullptr);
     QWidget* top = w->window();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "a quick click needs the X server (scripts/desktop-run)";
-    xcb_connection_t* connection = x11->connection();
     if (at == QPoint(-1, -1))
         at = w->rect().center();
     const QPoint local = w->mapTo(top, at);
     const QPoint global = w->mapToGlobal(at);
     QTest::mouseMove(windowOf(w), local);
-    ReleaseCount count(w);
-    XMark mark(connection);
     // Sent to the window itself: the client that made it receives them, whatever it listens to.
     const xcb_window_t target = xcb_window_t(top->winId());
     for (const bool press : {true, false}) {
@@ -308,6 +306,21 @@ void DesktopUser::quickClick(QWidget* w, QPoint at)
         e.same_screen = 1;
         xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     }
+    xcb_flush(connection);
+    return target;
+}
+
+} // namespace
+
+void DesktopUser::quickClick(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "a quick click needs the X server (scripts/desktop-run)";
+    xcb_connection_t* connection = x11->connection();
+    ReleaseCount count(w);
+    XMark mark(connection);
+    const xcb_window_t target = sendXClick(connection, w, at);
     mark.send(target);
     // Everything but the input runs until the mark is read: then press and release both wait.
     for (int i = 0; i < 2000 && !mark.read; ++i) {
@@ -408,6 +421,14 @@ void DesktopUser::typeThroughX(const QString& text)
     ASSERT_NE(window, xcb_window_t(XCB_NONE)) << "no window has the X input focus";
     for (const QChar c : text)
         sendXKey(connection, window, c);
+}
+
+void DesktopUser::clickThroughX(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr) << "a click through the X server needs it (scripts/desktop-run)";
+    sendXClick(connection, w, at);
 }
 
 void DesktopUser::waitForX()

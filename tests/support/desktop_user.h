@@ -55,6 +55,9 @@ public:
     // and release both wait for the program before it handles the press (click() hands the
     // release over only after the press is handled). Returns when `w` has received the release.
     static void quickClick(QWidget* w, QPoint at = QPoint(-1, -1));
+    // The same click sent through the X server without waiting for the program, as a person
+    // clicks and types on at once (typeThroughX right after it goes to the window clicked).
+    static void clickThroughX(QWidget* w, QPoint at = QPoint(-1, -1));
     static void doubleClick(QWidget* w, QPoint at);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).

@@ -49,7 +49,7 @@ void ShownBoxResponder::answerShownBox()
     // hidden or behind another window waits, and the road stops there.
     if (onDesktop() && !box->isActiveWindow())
         return;
-    if (typist_ && !typist_->done())
+    if (typingAtOnce_ || (typist_ && !typist_->done()))
         return; // still typing into the box
     const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
     // The box shows long words with invisible break chances; the text is the one asked for.
@@ -57,7 +57,14 @@ void ShownBoxResponder::answerShownBox()
     if (!typist_)
         for (Expectation& e : expectations_)
             if (!e.used && !e.typedInto.isEmpty() && (text.contains(e.match) || box->windowTitle().contains(e.match))) {
-                typist_ = std::make_unique<WindowSystemTypist>(std::exchange(e.typedInto, QString()));
+                const QString keys = std::exchange(e.typedInto, QString());
+                if (typesAtOnce_) {
+                    typingAtOnce_ = true;
+                    typeAllAtOnce(keys);
+                    typingAtOnce_ = false;
+                } else {
+                    typist_ = std::make_unique<WindowSystemTypist>(keys);
+                }
                 return;
             }
     typist_.reset();

@@ -26,9 +26,18 @@ public:
     // The next shown box whose text or title contains `match` is answered with the button
     // of that objectName ("cmdJa", "cmdNein", "cmdOK", "cmdAbbrechen"), or with the key
     // Escape (kEscape) as the window system brings it; `typedInto` is typed into the box first,
-    // one key per pass, as by a person who goes on typing while the box shows.
+    // one key per pass (or all at once, typeIntoBoxesAtOnce), as by a person who goes on typing
+    // while the box shows.
     ShownBoxResponder& expect(const QString& match, const QString& button = QStringLiteral("cmdOK"),
                               const QString& typedInto = QString());
+
+    // Keys typed into the boxes come all at once, as from a typist faster than the box reads
+    // them, instead of one per pass.
+    ShownBoxResponder& typeIntoBoxesAtOnce(bool atOnce = true)
+    {
+        typesAtOnce_ = atOnce;
+        return *this;
+    }
 
     // Boxes that no expectation matches are answered with their default button and do not
     // fail the test (for roads that meet many notices on their way).
@@ -57,6 +66,8 @@ private:
     };
     std::vector<Expectation> expectations_;
     std::unique_ptr<WindowSystemTypist> typist_; // typing into the box shown now
+    bool typesAtOnce_ = false;
+    bool typingAtOnce_ = false; // the keys typed at once are on their way into the box now
     QStringList texts_;
     QStringList titles_;
     std::vector<int> answers_;

@@ -1002,9 +1002,11 @@ TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
     const struct {
         Qt::Key leave;
         const char* typedIntoTheBox;
-    } cases[] = {{Qt::Key_Return, ""}, {Qt::Key_Tab, ""}, {Qt::Key_Tab, "Fra\tu"}, {Qt::Key_Return, "Fra u"}};
+        bool atOnce; // else one key per pass
+    } cases[] = {{Qt::Key_Return, "", false}, {Qt::Key_Tab, "", false}, {Qt::Key_Tab, "Fra\tu", false}, {Qt::Key_Return, "Fra u", false},
+                 {Qt::Key_Tab, "Fra\tu", true}, {Qt::Key_Return, "Fra u", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typedIntoTheBox);
+        SCOPED_TRACE(std::string(c.typedIntoTheBox) + (c.atOnce ? " all at once" : ""));
         const Qt::Key leave = c.leave;
         auto* w = new frm3TGMitspieler;
         kvtest::showWindow(w);
@@ -1024,7 +1026,7 @@ TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
             before << g->cellText(1, g->columnKey(col));
         {
             kvtest::ShownBoxResponder shown;
-            shown.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), QStringLiteral("cmdOK"),
+            shown.typeIntoBoxesAtOnce(c.atOnce).expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), QStringLiteral("cmdOK"),
                          QString::fromUtf8(c.typedIntoTheBox));
             QTest::sendKeyEvent(QTest::Click, w->windowHandle(), leave, leave == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"),
                                 Qt::NoModifier);
