@@ -1,6 +1,7 @@
 #include "widgets/window_opener.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 #include "widgets/screen_fit.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWindow>
 
 namespace widgets {
@@ -19,6 +21,7 @@ namespace {
 struct Opening {
     QPointer<QWidget> mainWindow;
     OpenMode mode = OpenMode::Modal;
+    QPointer<QObject> returnOnButtons; // the filter installed on the application
 };
 
 Opening& opening()
@@ -44,6 +47,39 @@ protected:
         return true;
     }
 };
+
+// Return (or Enter) on a button that has the keyboard focus presses it, in every window, as
+// the space bar does: a button that deletes is no window's default and takes no Return typed
+// elsewhere, but a person who moved the focus onto it presses it either way.
+class ReturnPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) || !button->hasFocus()
+            || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+void installReturnOnButtons()
+{
+    QPointer<QObject>& filter = opening().returnOnButtons;
+    if (filter || !qApp)
+        return;
+    filter = new ReturnPressesFocusedButton(qApp);
+    qApp->installEventFilter(filter);
+}
 
 // Shows a dialog without the default button Qt would choose for it: a dialog that has none
 // makes the first push button of its focus chain the default, so that Return in a grid or a
@@ -221,6 +257,8 @@ void setMainWindow(QWidget* w)
     if (w) {
         installHintFilter();
         closeOnce(w);
+        installReturnOnButtons();
+        watchKeysAroundBoxes();
     }
 }
 
@@ -250,6 +288,8 @@ int openWindow(QDialog* window, QWidget* owner)
 {
     if (!window)
         return -1;
+    installReturnOnButtons();
+    watchKeysAroundBoxes();
     if (!owner)
         owner = mainWindow();
     if (owner && owner != window && window->parentWidget() != owner)

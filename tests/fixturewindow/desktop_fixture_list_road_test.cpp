@@ -206,4 +206,60 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     ASSERT_TRUE(user.run());
 }
 
+// Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
+// before the new list or any of its boxes is on the screen: once the boxes of the list's opening
+// and of the pairings are answered, each name has landed in its cell, none split, lost or twice.
+TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes; // a person who answers each box with its default
+    boxes.allowAny();
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+        // Typed on into game 3: what the grid shows is read up to the Tab before it.
+        DesktopUser::typeThroughX(QStringLiteral("Schalke\tHertha\tBayern\tDortmund\tMainz"));
+    });
+    widgets::DataGrid* pairings = nullptr;
+    user.once(
+        QStringLiteral("the new list with every box answered"),
+        [&] {
+            QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
+            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
+            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
+        },
+        [&] {
+            const auto pairingCells = [&] {
+                QStringList cells;
+                for (int r = 1; r <= 2; ++r)
+                    for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+                        cells << pairings->cellText(r, k);
+                return cells << QString::number(pairings->currentRowNumber());
+            };
+            // Each box holds the keys read meanwhile and sends them on after it: the X server
+            // is read until a round leaves the grid as it was.
+            QStringList cells;
+            for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
+                cells = pairingCells();
+                DesktopUser::waitForX();
+                kvtest::waitUntil(kvtest::noBoxPending);
+                kvtest::processEvents();
+            }
+            cells = pairingCells();
+            cells.removeLast();
+            EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
+                                          QStringLiteral("Borussia Dortmund")}));
+            EXPECT_EQ(pairings->currentRowNumber(), 3);
+            EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
+            boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+            DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+        });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
 } // namespace
