@@ -78,6 +78,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -1042,6 +1043,9 @@ protected:
             picture(w, QStringLiteral("frm3TippErstellung TP maximiert"));
             w->showNormal();
             w->setGeometry(opened);
+            // The window manager takes back the maximised frame in its own time.
+            for (int i = 0; i < 1000 && (w->isMaximized() || w->geometry() != opened); ++i)
+                QTest::qWait(10);
             kvtest::processEvents();
             // The flag widens the fixture frame: the grid starts at its first column.
             auto* flag = w->findChild<QLabel*>(QStringLiteral("Image1"));
