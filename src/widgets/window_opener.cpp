@@ -10,7 +10,6 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -233,26 +232,13 @@ protected:
                 handle->installEventFilter(this);
             }
         }
-        if (!placedByUs())
+        if (!window_ || !window_->isVisible())
             return false;
-        if ((watched == window_ && type == QEvent::Show) || (watched == handle_ && type == QEvent::Expose)) {
+        if ((watched == window_ && type == QEvent::Show) || (watched == handle_ && type == QEvent::Expose))
             keepFrameOnScreen(window_);
-        } else if (watched == window_ && type == QEvent::Move) {
-            // After the move has settled: a window restored from maximised moves before its
-            // new size has come, and moving it then would give it the old size back.
-            QTimer::singleShot(0, this, [this] {
-                if (placedByUs())
-                    keepTitleBarOnScreen(window_);
-            });
-        }
+        else if (watched == window_ && type == QEvent::Move)
+            keepTitleBarOnScreen(window_);
         return false;
-    }
-
-    // A maximised or full-screen window is placed by the window system.
-    bool placedByUs() const
-    {
-        return window_ && window_->isVisible()
-               && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
     }
 
 private:
