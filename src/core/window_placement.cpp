@@ -3,7 +3,6 @@
 #include "core/ini_access.h"
 #include "core/numbers.h"
 #include "core/main_state.h"
-#include "widgets/screen_fit.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
@@ -126,7 +125,18 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
         QTimer::singleShot(300, frm, [frm] { keepFrameInWorkArea(frm); });
 }
 
-void keepFrameInWorkArea(QWidget* frm) { widgets::keepFrameOnScreen(frm); }
+void keepFrameInWorkArea(QWidget* frm)
+{
+    const QScreen* screen = frm->screen() ? frm->screen() : QGuiApplication::primaryScreen();
+    if (!screen || frm->isMaximized() || frm->isMinimized() || frm->isFullScreen())
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect f = frm->frameGeometry();
+    if (area.contains(f))
+        return;
+    frm->move(qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width())),
+              qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height())));
+}
 
 void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)
 {

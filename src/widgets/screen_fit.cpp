@@ -54,59 +54,6 @@ int titleBarWidth(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + 140;
 }
 
-namespace {
-
-// The free area of the screen a window shows on; empty for a window the screen does not decide
-// the place of (maximised, minimised, full screen).
-QRect freeAreaOf(const QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen || !window->isWindow() || window->isMaximized() || window->isMinimized() || window->isFullScreen())
-        return QRect();
-    return screen->availableGeometry();
-}
-
-} // namespace
-
-bool keepFrameOnScreen(QWidget* window)
-{
-    const QRect area = freeAreaOf(window);
-    const QRect frame = window->frameGeometry();
-    if (area.isEmpty() || area.contains(frame))
-        return false;
-    const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    if (x == frame.left() && y == frame.top())
-        return false;
-    window->move(x, y);
-    return true;
-}
-
-bool keepTitleBarOnScreen(QWidget* window)
-{
-    const QRect area = freeAreaOf(window);
-    if (area.isEmpty())
-        return false;
-    const QRect frame = window->frameGeometry();
-    // The height of a title bar, and the width of it that a person needs to take hold of it.
-    const int titleBar = std::max(window->geometry().top() - frame.top(), 1);
-    constexpr int kHold = 120;
-    int x = frame.left();
-    int y = frame.top();
-    if (y < area.top())
-        y = area.top();
-    else if (y + titleBar > area.bottom() + 1)
-        y = std::max(area.top(), area.bottom() + 1 - frame.height());
-    if (frame.right() < area.left() + kHold)
-        x = area.left();
-    else if (frame.left() > area.right() - kHold)
-        x = std::max(area.left(), area.right() + 1 - frame.width());
-    if (x == frame.left() && y == frame.top())
-        return false;
-    window->move(x, y);
-    return true;
-}
-
 void keepUsable(QWidget* window)
 {
     for (auto* area : window->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {

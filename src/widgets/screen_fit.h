@@ -20,15 +20,6 @@ QVBoxLayout* scrollingContent(QWidget* window, QWidget* content);
 // The width a window's frame needs to show `title` whole beside its buttons.
 int titleBarWidth(const QString& title);
 
-// Moves a window whose frame reaches beyond the screen's free area back into it, as far as it
-// fits (its top-left corner first); false when it lay inside.
-bool keepFrameOnScreen(QWidget* window);
-
-// Moves a window whose title bar lies out of reach (above or below the screen's free area, or
-// beside it) so that its title bar is on the screen again; false when it was on the screen.
-// Acts on the frame the window system gave the window, once it has one.
-bool keepTitleBarOnScreen(QWidget* window);
-
 // Raises the window's minimum size to what keeps it usable, within the screen: its layout's
 // minimum, the whole width of a scrolling content (no sideways scrolling) with some of its
 // height, and the width its title needs; a smaller window grows to it.

@@ -212,40 +212,6 @@ void closeOnce(QWidget* window)
     filter->watchSystemWindow();
 }
 
-// Keeps the title bar of a shown window on the screen: the window system frames a window only
-// after it is shown, and a window placed before (its inside where its frame was meant to be)
-// may have its title bar above the screen, where the window can be neither moved nor closed.
-// When the window shows and when its window-system window is exposed (by then the window system
-// has framed it, which moves nothing inside the window), its whole frame is brought onto the
-// screen as far as it fits; when it moves later, its title bar.
-class TitleBarOnScreen : public QObject {
-public:
-    explicit TitleBarOnScreen(QWidget* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (watched == window_ && type == QEvent::Show) {
-            if (QWindow* handle = window_->windowHandle(); handle && handle != handle_) {
-                handle_ = handle;
-                handle->installEventFilter(this);
-            }
-        }
-        if (!window_ || !window_->isVisible())
-            return false;
-        if ((watched == window_ && type == QEvent::Show) || (watched == handle_ && type == QEvent::Expose))
-            keepFrameOnScreen(window_);
-        else if (watched == window_ && type == QEvent::Move)
-            keepTitleBarOnScreen(window_);
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    QPointer<QWindow> handle_;
-};
-
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
 
@@ -333,10 +299,6 @@ int openWindow(QDialog* window, QWidget* owner)
 
 void showInFront(QWidget* window)
 {
-    if (!window->property("kvTitleBarOnScreen").toBool()) {
-        window->setProperty("kvTitleBarOnScreen", true);
-        window->installEventFilter(new TitleBarOnScreen(window));
-    }
     for (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr; owner;
          owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr)
         if (owner->isMinimized())

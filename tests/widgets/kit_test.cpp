@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QWindow>
-#include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/basic_controls.h"
@@ -26,9 +25,6 @@
 #include <QCalendarWidget>
 #include <QToolButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
@@ -501,30 +497,6 @@ TEST(WindowOpener, EscapeClosesLikeTheTitleBarsCloseButton)
     kvtest::pressKey(edit, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(window->asked, 2);
     delete window;
-}
-
-// A window placed at the top of the screen while it is being shown, before the window manager
-// has framed it: its inside stands where its frame was meant to, the title bar above the
-// screen. Once framed, the window stands with its title bar on the screen, where it can be
-// moved and closed.
-TEST(DesktopWindowOpener, EveryWindowShowsItsTitleBarOnTheScreen)
-{
-    KV_DESKTOP_ONLY();
-    kvtest::MainWindowStub main;
-    kvtest::showWindow(&main);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QPoint at : {area.topLeft(), QPoint(area.left() + 200, area.top() - 40)}) {
-        SCOPED_TRACE(at.y());
-        QDialog window;
-        window.resize(400, 300);
-        widgets::openWindow(&window);
-        window.move(at);
-        // Framed by the window manager, and placed again if need be.
-        EXPECT_TRUE(QTest::qWaitFor([&window, area] {
-            return window.frameGeometry().top() < window.geometry().top() && window.frameGeometry().top() >= area.top();
-        })) << "frame top " << window.frameGeometry().top() << ", inside top " << window.geometry().top();
-        window.close();
-    }
 }
 
 TEST(WindowOpener, ControlArrayByIndex)
