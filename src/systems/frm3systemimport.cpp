@@ -663,7 +663,8 @@ bool frm3SystemImport::cmdBeenden_Click()
     else if (!logGespeichert && editor_->editor()->completeRows() > 0)
         unsaved = QStringLiteral("Im Editor sind noch Eingaben vorhanden.");
     if (!unsaved.isEmpty()
-        && yvMsgBoxText(unsaved + QStringLiteral("\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+        && yvMsgBoxText(unsaved + QStringLiteral("\r\nSoll das Programm wirklich verlassen werden?"),
+                        vbYesNo | vbDefaultButton2, // "Ja" drops the unsaved rows
                         QStringLiteral("Sicherheitsabfrage vor Beenden"))
             != vbYes)
         return false;

@@ -592,7 +592,8 @@ void frm3TippImport::saveImportedRows(const QString& sKey)
 void frm3TippImport::cmdBeenden_Click()
 {
     if (tables_.import.count() > 0 && !m_logGespeichert_ &&
-        yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"), vbYesNo,
+        yvMsgBoxText(QStringLiteral("Es wurde noch nichts gespeichert.\r\nSoll das Programm wirklich verlassen werden?"),
+                     vbYesNo | vbDefaultButton2, // "Ja" drops the unsaved rows
                      QStringLiteral("Sicherheitsabfrage vor Beenden")) != vbYes)
         return;
     tables_.clearPreview();

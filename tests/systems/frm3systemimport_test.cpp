@@ -301,6 +301,7 @@ TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
         boxes.expect("Sicherheitsabfrage vor Beenden", vbNo);
         EXPECT_FALSE(w->cmdBeenden_Click());
         EXPECT_TRUE(boxes.last().text.startsWith("Es wurde noch nichts gespeichert."));
+        EXPECT_EQ(widgets::defaultButtonOf(boxes.last().buttons), vbNo); // Return keeps the rows
     }
     {
         kvtest::MessageBoxResponder boxes;
@@ -314,6 +315,7 @@ TEST(SystemImportWindow, DeletionKeepsTheCurrentRowClosingAsksForUnsavedRows)
         boxes.expect("Sicherheitsabfrage vor Beenden", vbNo);
         EXPECT_FALSE(w->cmdBeenden_Click());
         EXPECT_TRUE(boxes.last().text.startsWith("Im Editor sind noch Eingaben vorhanden."));
+        EXPECT_EQ(widgets::defaultButtonOf(boxes.last().buttons), vbNo);
     }
     gridSystemEditor(*w)->clearEditor();
     EXPECT_TRUE(w->cmdBeenden_Click());

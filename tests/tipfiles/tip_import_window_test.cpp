@@ -84,12 +84,13 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         click(cmdVorschauNachImportÜbertragen(w));
     }
 
-    // Closing before anything was saved asks.
+    // Closing before anything was saved asks, and a Return does not drop the rows.
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Es wurde noch nichts gespeichert."), vbNo);
         click(cmdBeenden(w));
         EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(widgets::defaultButtonOf(boxes.last().buttons), vbNo);
     }
     // The current fixture list goes into the new tip, not the one in memory.
     g_SPIELPLAN_sHeim[1] = QStringLiteral("Heimelf");
