@@ -25,7 +25,7 @@ class EntryDelegate;
 // the draw ("0", "X", "N"); empty takes a result or sign back.
 std::optional<widgets::CellRuleRefusal> resultRefusal(int game, const widgets::ColumnKey& key, const QString& typed);
 // The pool sign of a typed result: "1" home win, the draw symbol, "2" away win; empty when the
-// text is no result.
+// text is no result (the colouring's "no result" row names this case, not a text shown).
 QString signOfResult(const QString& result);
 
 class ResultsEntry : public QObject {
