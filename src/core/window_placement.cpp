@@ -3,13 +3,13 @@
 #include "core/ini_access.h"
 #include "core/numbers.h"
 #include "core/main_state.h"
+#include "widgets/screen_fit.h"
 #include "widgets/twips.h"
 #include "widgets/window_opener.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 
 namespace core {
@@ -122,20 +122,7 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
         statusTop, widgets::pixelsToTwips(formFrame.width()), widgets::pixelsToTwips(formFrame.height()));
     frm->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
     if (formFrame == frm->geometry() && frm->isVisible()) // not framed yet
-        QTimer::singleShot(300, frm, [frm] { keepFrameInWorkArea(frm); });
-}
-
-void keepFrameInWorkArea(QWidget* frm)
-{
-    const QScreen* screen = frm->screen() ? frm->screen() : QGuiApplication::primaryScreen();
-    if (!screen || frm->isMaximized() || frm->isMinimized() || frm->isFullScreen())
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect f = frm->frameGeometry();
-    if (area.contains(f))
-        return;
-    frm->move(qBound(area.left(), f.left(), qMax(area.left(), area.right() + 1 - f.width())),
-              qBound(area.top(), f.top(), qMax(area.top(), area.bottom() + 1 - f.height())));
+        widgets::keepFrameOnScreenWhenFramed(frm);
 }
 
 void ANZEIGE_Hauptfenster_Position_Laden(QWidget* frmMain)

@@ -23,10 +23,6 @@ void ANZEIGE_Hauptfenster_Position_Speichern(QWidget* frmMain);
 // Once the window system has framed the window: a frame larger than the estimate that left
 // the window beyond the work area is pulled back into it.
 void fitMainWindow(QWidget* frmMain);
-// Once the window system has framed a window: a frame that reaches beyond the work area (a
-// window placed before its frame was known stands with its inside where the frame was meant
-// to) is moved back into it.
-void keepFrameInWorkArea(QWidget* frm);
 
 void ANZEIGE_Formgroesse_Merken(QWidget* frm);
 

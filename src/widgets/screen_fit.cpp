@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -52,6 +54,104 @@ int titleBarWidth(const QString& title)
     QFont font = QApplication::font("QMdiSubWindowTitleBar");
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + 140;
+}
+
+namespace {
+
+constexpr char kFrameWatch[] = "kvFrameOnScreen";
+// Title-bar corrections per showing: a window manager that keeps a window above the screen
+// is not moved without end.
+constexpr int kMostCorrections = 3;
+
+// Watches a window while it shows (see keepFrameOnScreenWhenFramed). Its window-system window
+// is watched too: its exposure comes once the window manager has mapped the frame, also where
+// the inside did not move.
+class FrameOnScreen : public QObject {
+public:
+    explicit FrameOnScreen(QWidget* window) : QObject(window), window_(window) { watchSystemWindow(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            watchSystemWindow();
+            break;
+        case QEvent::Hide:
+            if (watched == window_) {
+                framed_ = false;
+                corrections_ = 0;
+            }
+            return false;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+            break;
+        default:
+            return false;
+        }
+        QWidget* w = window_;
+        if (!w || !w->isVisible() || w->isMaximized() || w->isMinimized() || w->isFullScreen())
+            return false;
+        const QRect frame = w->frameGeometry();
+        if (frame.topLeft() == w->geometry().topLeft())
+            return false; // not framed yet
+        if (!framed_) {
+            framed_ = true;
+            keepFrameOnScreen(w);
+            return false;
+        }
+        // A move asked for before the frame was known may still land after it.
+        const QScreen* screen = w->screen();
+        if (screen && frame.top() < screen->availableGeometry().top() && corrections_ < kMostCorrections) {
+            ++corrections_;
+            w->move(frame.left(), screen->availableGeometry().top());
+        }
+        return false;
+    }
+
+private:
+    void watchSystemWindow()
+    {
+        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        if (handle && handle != handle_) {
+            handle_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
+    bool framed_ = false;
+    int corrections_ = 0;
+};
+
+} // namespace
+
+bool keepFrameOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !window->isWindow() || window->isMaximized() || window->isMinimized() || window->isFullScreen())
+        return false;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame))
+        return false;
+    const int x = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (x == frame.left() && y == frame.top())
+        return false;
+    window->move(x, y);
+    return true;
+}
+
+void keepFrameOnScreenWhenFramed(QWidget* window)
+{
+    if (window->property(kFrameWatch).toBool())
+        return;
+    window->setProperty(kFrameWatch, true);
+    window->installEventFilter(new FrameOnScreen(window));
 }
 
 void keepUsable(QWidget* window)

@@ -20,6 +20,17 @@ QVBoxLayout* scrollingContent(QWidget* window, QWidget* content);
 // The width a window's frame needs to show `title` whole beside its buttons.
 int titleBarWidth(const QString& title);
 
+// Moves a window whose frame reaches beyond the screen's free area back into it, as far as it
+// fits (its top left first); false when it lay inside or the window system places it
+// (maximised, minimised, full screen).
+bool keepFrameOnScreen(QWidget* window);
+
+// From now on, each time the window shows: once the window manager has framed it, its frame
+// is brought onto the screen (keepFrameOnScreen), and while it shows its title bar is kept
+// from above the screen. A window moved before its frame was known is placed by its inside,
+// so that its title bar would stand above the screen; such a move may land after the framing.
+void keepFrameOnScreenWhenFramed(QWidget* window);
+
 // Raises the window's minimum size to what keeps it usable, within the screen: its layout's
 // minimum, the whole width of a scrolling content (no sideways scrolling) with some of its
 // height, and the width its title needs; a smaller window grows to it.

@@ -305,6 +305,7 @@ void showInFront(QWidget* window)
             owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    keepFrameOnScreenWhenFramed(window);
     showWithoutChosenDefault(window);
     window->raise();
     window->activateWindow();

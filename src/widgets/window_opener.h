@@ -27,7 +27,8 @@ int openWindow(QDialog* window, QWidget* owner = nullptr);
 
 // Shows a window in front of the others and active, its owners restored first when minimised:
 // a modal window shown over a minimised owner, or stacked below the active window by a window
-// manager, would block the program where the user cannot see it.
+// manager, would block the program where the user cannot see it. Once framed, its frame
+// stands on the screen (keepFrameOnScreenWhenFramed).
 void showInFront(QWidget* window);
 
 // Runs a window modally until it closes; then its owner is the active window again when no

@@ -6,6 +6,7 @@
 #include "core/program_exit.h"
 #include "core/window_placement.h"
 #include "core/recent_tips.h"
+#include "widgets/screen_fit.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -139,7 +140,7 @@ TEST(WindowPlacement, AFramedFormBeyondTheWorkAreaIsMovedBack)
     };
     for (const auto& c : cases) {
         form.move(c.at);
-        keepFrameInWorkArea(&form);
+        widgets::keepFrameOnScreen(&form);
         EXPECT_EQ(form.frameGeometry().topLeft(), c.back) << c.at.x() << "," << c.at.y();
     }
 }
