@@ -343,6 +343,10 @@ DataGrid::DataGrid(QWidget* parent)
 DataGrid::~DataGrid()
 {
     disconnect(headerFit_);
+    // The watches of open editors end first: the editors are deleted only after this, and the
+    // events of their deletion would reach a grid already taken down.
+    for (const QPointer<QObject>& watch : editWatches_)
+        delete watch.data();
 }
 
 int DataGrid::addColumn(const ColumnKey& key, const QString& caption, int widthTwips, ColumnKind kind,
@@ -594,7 +598,8 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     line->setProperty("kvCellRow", index.row() + 1);
     line->setProperty("kvCellColumn", index.column() + 1);
     line->installEventFilter(this);
-    new EditWatch(this, line);
+    std::erase_if(editWatches_, [](const QPointer<QObject>& watch) { return watch.isNull(); });
+    editWatches_.emplace_back(new EditWatch(this, line));
     // The field's length is the rule's: the editor would cut a longer text to another value.
     if (!line->validator() && line->inputMask().isEmpty()) {
         auto* rule = new CellKindValidator(kind, line);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -384,6 +385,7 @@ private:
     // What the window does while a cell editor is open (see the end of a cell edit).
     class EditWatch;
     bool watchEvent(QObject* watched, QEvent* event);
+    std::vector<QPointer<QObject>> editWatches_;
     CellRule cellRule_;
     bool refusalPending_ = false;
     int keySearchColumn() const;
