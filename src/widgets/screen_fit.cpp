@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QPointer>
-#include <QWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -62,67 +62,94 @@ constexpr char kFrameWatch[] = "kvFrameOnScreen";
 // Title-bar corrections per showing: a window manager that keeps a window above the screen
 // is not moved without end.
 constexpr int kMostCorrections = 3;
+// How often, and how many times per showing, a shown window is looked at until it is framed:
+// the window system tells the frame without an event to the window.
+constexpr int kFrameLookMs = 25;
+constexpr int kMostFrameLooks = 200;
+// More than any title bar and top border is high.
+constexpr int kTitleBarRoom = 64;
 
-// Watches a window while it shows (see keepFrameOnScreenWhenFramed). Its window-system window
-// is watched too: its exposure comes once the window manager has mapped the frame, also where
-// the inside did not move.
+// Watches a window while it shows (see keepFrameOnScreenWhenFramed).
 class FrameOnScreen : public QObject {
 public:
-    explicit FrameOnScreen(QWidget* window) : QObject(window), window_(window) { watchSystemWindow(); }
+    explicit FrameOnScreen(QWidget* window) : QObject(window), window_(window)
+    {
+        look_.setInterval(kFrameLookMs);
+        connect(&look_, &QTimer::timeout, this, [this] {
+            if (++looks_ >= kMostFrameLooks)
+                look_.stop();
+            check();
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched != window_)
+            return false;
         switch (event->type()) {
         case QEvent::Show:
-            watchSystemWindow();
+            looks_ = 0;
+            check();
             break;
         case QEvent::Hide:
-            if (watched == window_) {
-                framed_ = false;
-                corrections_ = 0;
-            }
-            return false;
+            framed_ = false;
+            corrections_ = 0;
+            look_.stop();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Expose:
-        case QEvent::WindowActivate:
+            check();
             break;
         default:
-            return false;
-        }
-        QWidget* w = window_;
-        if (!w || !w->isVisible() || w->isMaximized() || w->isMinimized() || w->isFullScreen())
-            return false;
-        const QRect frame = w->frameGeometry();
-        if (frame.topLeft() == w->geometry().topLeft())
-            return false; // not framed yet
-        if (!framed_) {
-            framed_ = true;
-            keepFrameOnScreen(w);
-            return false;
-        }
-        // A move asked for before the frame was known may still land after it.
-        const QScreen* screen = w->screen();
-        if (screen && frame.top() < screen->availableGeometry().top() && corrections_ < kMostCorrections) {
-            ++corrections_;
-            w->move(frame.left(), screen->availableGeometry().top());
+            break;
         }
         return false;
     }
 
 private:
-    void watchSystemWindow()
+    void check()
     {
-        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
-        if (handle && handle != handle_) {
-            handle_ = handle;
-            handle->installEventFilter(this);
+        QWidget* w = window_;
+        if (!w || !w->isVisible()) {
+            look_.stop();
+            return;
+        }
+        // The window system places such a window, for this showing, also once it is restored:
+        // moved while its restored size is still on its way, it would keep the large size.
+        if (w->isMaximized() || w->isMinimized() || w->isFullScreen()) {
+            framed_ = true;
+            corrections_ = kMostCorrections;
+            look_.stop();
+            return;
+        }
+        const QRect frame = w->frameGeometry();
+        const QScreen* screen = w->screen();
+        if (frame.topLeft() == w->geometry().topLeft()) { // not framed yet
+            // Only an inside near the top of the screen can leave a title bar above it.
+            const bool nearTop = screen && w->geometry().top() < screen->availableGeometry().top() + kTitleBarRoom;
+            if (nearTop && !look_.isActive() && looks_ < kMostFrameLooks)
+                look_.start();
+            else if (!nearTop)
+                look_.stop();
+            return;
+        }
+        look_.stop();
+        if (!framed_) {
+            framed_ = true;
+            keepFrameOnScreen(w);
+            return;
+        }
+        // A move asked for before the frame was known may still land after it.
+        if (screen && frame.top() < screen->availableGeometry().top() && corrections_ < kMostCorrections) {
+            ++corrections_;
+            w->move(frame.left(), screen->availableGeometry().top());
         }
     }
 
     QPointer<QWidget> window_;
-    QPointer<QWindow> handle_;
+    QTimer look_;
+    int looks_ = 0;
     bool framed_ = false;
     int corrections_ = 0;
 };

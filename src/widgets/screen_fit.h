@@ -28,7 +28,9 @@ bool keepFrameOnScreen(QWidget* window);
 // From now on, each time the window shows: once the window manager has framed it, its frame
 // is brought onto the screen (keepFrameOnScreen), and while it shows its title bar is kept
 // from above the screen. A window moved before its frame was known is placed by its inside,
-// so that its title bar would stand above the screen; such a move may land after the framing.
+// so that its title bar would stand above the screen; such a move may land after the framing,
+// and the frame may become known without an event to the window, so that a window not yet
+// framed is looked at again shortly, for a few seconds at most.
 void keepFrameOnScreenWhenFramed(QWidget* window);
 
 // Raises the window's minimum size to what keeps it usable, within the screen: its layout's
