@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -64,18 +66,38 @@ bool blockedKeysHeld()
     return f && !f->held.empty();
 }
 
-void sendBlockedKeysAgain()
+bool nativeWindowAlive(quintptr window)
+{
+    if (!qGuiApp)
+        return false;
+    const QWindowList windows = QGuiApplication::allWindows();
+    // Only windows that have a native window already: asking others would make one.
+    return std::any_of(windows.begin(), windows.end(), [window](const QWindow* w) { return w->handle() && w->winId() == window; });
+}
+
+void sendBlockedKeysAgain(quintptr instead)
 {
     BlockedKeyFilter* f = filter();
     if (!f || f->held.empty())
         return;
-    const std::vector<xcb_key_press_event_t> keys = std::exchange(f->held, {});
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    if (!connection) {
+        f->held.clear();
         return;
-    for (const xcb_key_press_event_t& key : keys)
+    }
+    std::size_t sent = 0;
+    for (; sent < f->held.size(); ++sent) {
+        xcb_key_press_event_t key = f->held[sent];
+        if (!nativeWindowAlive(key.event)) {
+            if (!instead)
+                break; // in order: the keys after it wait with it
+            key.event = xcb_window_t(instead);
+            key.child = XCB_NONE;
+        }
         xcb_send_event(connection, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+    }
+    f->held.erase(f->held.begin(), f->held.begin() + std::ptrdiff_t(sent));
     xcb_flush(connection);
 }
 

@@ -19,8 +19,12 @@ void holdBackBlockedKeys(BlockedKeyRule rule);
 // Whether keys are held back now.
 bool blockedKeysHeld();
 // Sends the keys held back again to their windows, through the window system, behind what it
-// holds already; they are then read as keys typed now.
-void sendBlockedKeysAgain();
+// holds already; they are then read as keys typed now. A key for a native window that is gone
+// (a dialog closed and deleted before its keys were read) goes to `instead`; without one, it
+// and the keys after it stay held.
+void sendBlockedKeysAgain(quintptr instead = 0);
+// Whether the native window is one of the application's windows now.
+bool nativeWindowAlive(quintptr window);
 // Forgets the keys held back.
 void dropBlockedKeys();
 

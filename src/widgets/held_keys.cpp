@@ -220,6 +220,10 @@ BoxKeyGate* boxKeyGate()
         platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target) {
             if (!g)
                 return false;
+            // A key for a window deleted before it was read (a dialog a click just closed)
+            // waits for the window that takes the keyboard next.
+            if (!platform::nativeWindowAlive(target))
+                return true;
             if (g->asking == 0)
                 return platform::blockedKeysHeld();
             const QWindow* modal = QGuiApplication::modalWindow();
@@ -254,8 +258,11 @@ void BoxKeyGate::giveBack(bool idle)
         return;
     }
     keys.giveBack(receiverIn);
-    if (asking == 0 && opening == 0)
-        platform::sendBlockedKeysAgain();
+    if (asking == 0 && opening == 0) {
+        const QWidget* active = QApplication::activeWindow();
+        const QWindow* handle = active && active->isVisible() ? active->windowHandle() : nullptr;
+        platform::sendBlockedKeysAgain(handle && handle->handle() ? handle->winId() : 0);
+    }
 }
 
 } // namespace

@@ -1039,12 +1039,18 @@ protected:
             const QRect opened = w->geometry();
             w->showMaximized();
             kvtest::processEvents();
+            // Under a window manager (the window is framed), the maximised size comes in its own
+            // time; restored before, its late maximised size would stay.
+            const bool managed = w->frameGeometry() != w->geometry();
+            for (int i = 0; i < 1000 && managed && w->geometry().size() == opened.size(); ++i)
+                QTest::qWait(10);
             cut << teamsCut(w, QStringLiteral("maximiert"));
             picture(w, QStringLiteral("frm3TippErstellung TP maximiert"));
             w->showNormal();
             w->setGeometry(opened);
             // The window manager takes back the maximised frame in its own time.
-            for (int i = 0; i < 1000 && (w->isMaximized() || w->geometry() != opened); ++i)
+            const QRect area = w->screen()->availableGeometry();
+            for (int i = 0; i < 1000 && (w->isMaximized() || w->geometry() != opened || !area.contains(w->frameGeometry())); ++i)
                 QTest::qWait(10);
             kvtest::processEvents();
             // The flag widens the fixture frame: the grid starts at its first column.
