@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <cerrno>
