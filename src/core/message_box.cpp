@@ -4,9 +4,9 @@
 #include "core/program_exit.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "widgets/held_keys.h"
 #include "widgets/message_box_window.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include <cerrno>
@@ -58,7 +58,9 @@ int showBox(const QString& key, const QString& text, int buttons, const QString&
     request.noCaption = captions.no;
     request.cancelCaption = captions.cancel;
 
-    QCoreApplication::processEvents();
+    // The window system's pending events are served first; the keys among them were typed
+    // before the box and wait until the handler that asks has ended.
+    const widgets::KeysAroundBox keys;
     const core::Presenter& p = core::presenter();
     const widgets::MessageAnswer answer = p ? p(request) : widgets::runMessageBox(request);
     g_YV_iCheckboxWert = answer.checkBox;

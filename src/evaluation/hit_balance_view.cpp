@@ -17,16 +17,20 @@ namespace {
 constexpr int kCountNarrow = 800;
 constexpr int kCountWide = 1200;
 
+// One item of the footer, kept on one line.
+QString footerItem(const QString& text) { return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;")); }
+
 // The footer under the columns shown: rows counted (under TREFFER and, while games are open,
 // CHANCEN), average hits, and once every result is known the total winnings in blue and bold.
+// Where the frame is narrower than the footer, it breaks between its items.
 QString footerText(const HitBalance& b)
 {
-    QString s = QStringLiteral("S: ") + b.footHits;
+    QString s = footerItem(QStringLiteral("S: ") + b.footHits);
     if (b.open != 0)
-        s += QStringLiteral("   ") + b.footChances;
-    s += QStringLiteral("   ") + b.footQuote.toHtmlEscaped();
+        s += QStringLiteral(" &nbsp; ") + footerItem(b.footChances);
+    s += QStringLiteral(" &nbsp; ") + footerItem(b.footQuote);
     if (b.open == 0)
-        s += QStringLiteral("   <span style=\"color:#0000ff; font-weight:bold\">") + b.footWinnings + QStringLiteral("</span>");
+        s += QStringLiteral(" &nbsp; <span style=\"color:#0000ff; font-weight:bold\">") + footerItem(b.footWinnings) + QStringLiteral("</span>");
     return s;
 }
 
@@ -50,6 +54,7 @@ HitBalanceView::HitBalanceView(QWidget* parent)
     gridTrefferbilanz->addColumn(evaluation::columns::kSTUFE, QString(), 400);
     lblFooter->setObjectName(QStringLiteral("lblFooter"));
     lblFooter->setTextFormat(Qt::RichText);
+    lblFooter->setWordWrap(true);
     gridTrefferbilanz->addColumn(evaluation::columns::kTREFFER, QStringLiteral("Treffer"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kCHANCEN, QStringLiteral("Chancen"), kCountWide, widgets::ColumnKind::Text, Qt::AlignRight | Qt::AlignVCenter);
     gridTrefferbilanz->addColumn(evaluation::columns::kQUOTE, QStringLiteral("Quote"), 1100, widgets::ColumnKind::Decimal, Qt::AlignRight | Qt::AlignVCenter);

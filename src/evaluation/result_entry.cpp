@@ -167,7 +167,7 @@ QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString&
                       QStringLiteral("Für das ") + n + QStringLiteral(". Spiel ist das Handicap ") + sHandicap + QStringLiteral(" vorgegeben. Weil als"),
                       QStringLiteral("Spielergebnis nur ein ") + sErgebnis + QStringLiteral(" eingetragen ist, hat diese Addition nicht stattgefunden.\r\n"),
                       QStringLiteral("Soll als Spielergebnis ") + sum + QStringLiteral(" eingesetzt werden, bei [NEIN] wird das Tor-Ergebnis gelöscht!")};
-        return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Das Torergebnis passt nicht zur Handicap-Vorgabe")) == vbYes
+        return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbEscapeJa, QStringLiteral("Das Torergebnis passt nicht zur Handicap-Vorgabe")) == vbYes
                    ? sum
                    : QString();
     }
@@ -179,7 +179,7 @@ QString SPIELPLAN_FUNC_sHandicapPrüfen(const QString& sHandicap, const QString&
                   QStringLiteral("Wenn das tatsächliche Spielergebnis jedoch ") + sErgebnis + QStringLiteral(" ist,"),
                   QStringLiteral("dann muss das Handicap hierauf addiert werden!\r\n"),
                   QStringLiteral("Bei [JA] bleibt ") + sErgebnis + QStringLiteral(" erhalten, bei [NEIN] wird ") + sum + QStringLiteral(" eingesetzt")};
-    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo, QStringLiteral("Achtung: Handicap-Vorgabe - bitte prüfen")) == vbYes ? sErgebnis
+    return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbEscapeJa, QStringLiteral("Achtung: Handicap-Vorgabe - bitte prüfen")) == vbYes ? sErgebnis
                                                                                                                                      : sum;
 }
 

@@ -5,7 +5,6 @@
 #include "evaluation/tip_slips.h"
 #include "evaluation/view_colours.h"
 #include "tipplan/tip_state.h"
-#include "widgets/basic_controls.h"
 #include "widgets/control_tags.h"
 
 #include <QHBoxLayout>
@@ -32,12 +31,14 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     txtTippscheineGesamt->setReadOnly(true);
     txtAktuellerScheinNr->setLimits(1, std::nullopt);
     lblNixDaHinweis->hide();
-    // As narrow as their arrows: at the style's least width the row is wider than the view.
+    // As narrow as their arrows: at the style's least width the row is wider than the view, and
+    // the slip numbers of a large tip need the room.
     for (auto [button, name] : {std::pair{cmdAnfang, "cmdAnfang"}, {cmdMinus, "cmdMinus"}, {cmdPlus, "cmdPlus"}, {cmdEnde, "cmdEnde"}}) {
         button->setObjectName(QString::fromLatin1(name));
-        widgets::fitButtonToText(button);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 10);
     }
     auto* nav = new QHBoxLayout;
+    nav->setSpacing(2);
     nav->addWidget(cmdAnfang);
     nav->addWidget(cmdMinus);
     nav->addWidget(txtAktuellerScheinNr);
@@ -47,7 +48,9 @@ TipSlipsView::TipSlipsView(QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addLayout(nav);
-    // Its own line: beside the navigation the narrow frame leaves it no room.
+    // Its own line: beside the navigation the narrow frame leaves it no room; the rows of a
+    // large tip break onto a second line.
+    lblTippsVonBis->setWordWrap(true);
     box->addWidget(lblTippsVonBis);
     box->addWidget(lblCaption);
     box->addWidget(lblNixDaHinweis);
@@ -109,6 +112,8 @@ void TipSlipsView::TIPPREIHEN_Anzahl_Tippscheine_Errechnen()
 {
     const SlipCount c = slipCount(g_TIPP_nAnzTippsGespielt, rowsPerSlip_, currentSlip());
     slips_ = c.slips;
+    txtTippscheineGesamt->fitNumbersUpTo(c.slips);
+    txtAktuellerScheinNr->fitNumbersUpTo(c.slips);
     txtTippscheineGesamt->setText(QString::number(c.slips));
     txtAktuellerScheinNr->setLimits(1, std::max(c.slips, 1));
     txtAktuellerScheinNr->setText(c.current > 0 ? QString::number(c.current) : QString());

@@ -50,7 +50,7 @@ TipCreatePanel::TipCreatePanel(QWidget* parent) : widgets::Frame(QStringLiteral(
                              [this] { completeRunChosen(); });
     QAction* hint = mnuTippErstellen->addAction(QStringLiteral("Nach jeder Filterung Hinweis einblenden"));
     hint->setCheckable(true);
-    connect(hint, &QAction::triggered, this, &TipCreatePanel::hintSwitchChosen);
+    widgets::connectMenuItem(hint, this, [this] { emit hintSwitchChosen(); });
     connect(mnuTippErstellen, &QMenu::aboutToShow, this, &TipCreatePanel::refreshCreateMenu);
     widgets::addMenuArrow(cmdTippErstellen, mnuTippErstellen);
     cmdTippErstellen->setStyleSheet(kArrowRoom);

@@ -146,10 +146,17 @@ void ListLifeCycle::showNewListDialog()
     }
     auto* dlg = new frm3SpielplanAnlegenNeu(owner, p_.eventId());
     // The dialog still runs its own handler when it finishes: the window goes on afterwards.
+    // The dialog goes only then: keys typed into it after its last click, read meanwhile, go on
+    // in the window.
     connect(dlg, &QDialog::finished, this, [this, dlg](int result) {
-        dlg->deleteLater();
         listCreated_ = result == QDialog::Accepted;
-        QMetaObject::invokeMethod(this, [this] { activate(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, dlg] {
+                activate();
+                dlg->deleteLater();
+            },
+            Qt::QueuedConnection);
     });
     widgets::openWindow(dlg, owner);
 }

@@ -134,7 +134,7 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
                          QStringLiteral("Hauptliga von ") + land + QStringLiteral(" wird eingesetzt")) == vbYes) {
                 out.mainLeague = true;
                 s = q;
-                if (askLines({QStringLiteral("Sollen die angezeigten Mannschaften bestehen bleiben?")}, vbYesNo,
+                if (askLines({QStringLiteral("Sollen die angezeigten Mannschaften bestehen bleiben?")}, vbYesNo | vbEscapeJa,
                              QStringLiteral("Überprüfung, ob Liga und Mannschaften passen")) == vbNo) {
                     row.home.clear();
                     row.away.clear();

@@ -12,6 +12,7 @@
 #include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
+#include "widgets/held_keys.h"
 #include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
@@ -44,6 +45,9 @@ MatchGridEntry::MatchGridEntry(widgets::DataGrid* grid, QWidget* listParent) : Q
             case MatchEditRefusal::NoCountry:
                 yvMsgBoxText(QStringLiteral("Liga kann nur eingetragen werden, wenn Land-KZ vorhanden"), vbOKOnly,
                              QStringLiteral("Landkennzeichen fehlt"));
+                // The keys typed on before the refusal showed were meant for the league refused:
+                // each would only start the refused edit again.
+                widgets::dropKeysTypedAhead();
                 leagueRefused_ = true;
                 return false;
             case MatchEditRefusal::Fixed:

@@ -166,7 +166,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                                             QStringLiteral(") und als Liga '") + g + QStringLiteral("' eingesetzt werden.\r\n"),
                                         QStringLiteral("Falls die Mannschaft jedoch in die '") + l + QStringLiteral("' gehört, wählen Sie diese "),
                                         QStringLiteral("Möglichkeit aus. Dann erscheint die Abfrage zur Aufnahme in diese Liga.")},
-                                       vbYesNoCancel, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
+                                       vbYesNoCancel | vbEscapeJa, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
                                        {QStringLiteral("Keine Änderung"), QStringLiteral("'") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen"),
                                         QStringLiteral("'") + l + QStringLiteral("' stimmt")});
             if (answer == vbNo)
@@ -176,7 +176,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
         } else if (teamBox({QStringLiteral("Im Spiel Nr. ") + nr + QStringLiteral(" ist noch kein Land und keine Liga eingetragen."),
                             QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' befindet sich in der Liga '") + g + QStringLiteral("' von "),
                             land + QStringLiteral(" (") + k + QStringLiteral(").\r\n"), QStringLiteral("Diese Angaben können jetzt auf Wunsch eingesetzt werden.")},
-                           vbYesNo, QStringLiteral("Land und Liga können eingesetzt werden"),
+                           vbYesNo | vbEscapeJa, QStringLiteral("Land und Liga können eingesetzt werden"),
                            {QStringLiteral("Nicht einsetzen"), QStringLiteral("'") + k + QStringLiteral("'-'") + g + QStringLiteral("' einsetzen"), QString()}) == vbNo) {
             row.country = k, row.league = g;
         }
@@ -186,7 +186,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
                      QStringLiteral("werden, wenn hinter dem Mannschaftsnamen ein '+' (=Pluszeichen) eingegeben"), QStringLiteral("worden ist.\r\n"),
                      QStringLiteral("Gelöscht werden kann die Mannschaft, wenn an den Clubnamen hinten ein '-'"), QStringLiteral("Minuszeichen angestellt wird.\r\n"),
                      QStringLiteral("Die Mannschaft kann auch jetzt direkt in dieses Mannschaftsverzeichnis aufgenommen werden.")},
-                    vbYesNo, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
+                    vbYesNo | vbEscapeJa, QStringLiteral("Diese Mannschaft ist nicht in der '") + l + QStringLiteral("' enthalten."),
                     {QStringLiteral("Nicht einsetzen"), QStringLiteral("'") + row.country + QStringLiteral("'-'") + l + QStringLiteral("' stimmt"), QString()}) == vbNo)
             addStep(t, row);
     }

@@ -134,8 +134,10 @@ void SlipTipPanel::showCounts(int rows, int slips)
 {
     txtTippreihenGesamt->setText(QString::number(rows));
     txtTippreihenGesamt->setUnitText(rowsUnit(rows));
+    txtTippreihenGesamt->fitNumbersUpTo(rows);
     txtTippscheineGesamt->setText(QString::number(slips));
     txtTippscheineGesamt->setUnitText(slipsUnit(slips));
+    txtTippscheineGesamt->fitNumbersUpTo(slips);
 }
 
 void SlipTipPanel::setRecentTips(const QStringList& paths)
@@ -158,6 +160,8 @@ SlipPreviewPanel::SlipPreviewPanel(QWidget* parent)
     gridSpielplan->setObjectName(QStringLiteral("gridSpielplan"));
     gridTippschein->setObjectName(QStringLiteral("gridTippschein"));
     lblTippschein->setObjectName(QStringLiteral("lblTippschein"));
+    // The tip's name, slip and rows of a large tip break onto a second line rather than be cut.
+    lblTippschein->setWordWrap(true);
     auto* fixtureCaption = new QLabel(QStringLiteral("Spielpaarungen"), this);
     fixtureCaption->setObjectName(QStringLiteral("lblSpielplan"));
     auto* nav = new QHBoxLayout;
@@ -352,6 +356,7 @@ void SlipPreviewPanel::showSlip(const SlipPreview& preview, const QString& capti
 void SlipPreviewPanel::setSlipLimits(int minimum, int maximum, int value)
 {
     txtAktuellerScheinNr->setLimits(minimum, maximum);
+    txtAktuellerScheinNr->fitNumbersUpTo(maximum);
     txtAktuellerScheinNr->setText(QString::number(value));
     cmdMinus->setEnabled(value > minimum);
     cmdPlus->setEnabled(value < maximum);

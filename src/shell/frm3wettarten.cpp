@@ -302,7 +302,8 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
     }
     if (general_->inputState() == generalState_)
         return true;
-    if (yvMsgBoxText(kMasterFrage, vbYesNo, kMasterFrageTitel) == vbYes)
+    // "Ja" overwrites the stored settings, "Nein" throws the edits away: Escape answers neither.
+    if (yvMsgBoxText(kMasterFrage, vbYesNo | vbEscapeNothing, kMasterFrageTitel) == vbYes)
         WETTARTEN_Allgemein_Schreiben();
     return true;
 }

@@ -746,7 +746,7 @@ ImportTable::Deletion ImportTable::askDelete()
                                                        "Dann erscheint auch diese Löschabfrage nicht.\r\n\r\n"
                                                        "Soll die komplette Tippimport-Tabelle gelöscht werden?\r\n"
                                                        "JA: Komplett-Löschung  NEIN: nur die ausgewählte Systemreihe löschen"),
-                                        vbYesNo | vbDefaultButton2, QStringLiteral("Löschen aus der Import-Tabelle"));
+                                        vbYesNo | vbDefaultButton2 | vbEscapeNothing, QStringLiteral("Löschen aus der Import-Tabelle"));
         if (answer == vbYes)
             clear();
         else

@@ -487,7 +487,8 @@ void frm3TippImport::cmdTippreihenImportLöschen_Click()
                       QStringLiteral("Dann erscheint auch diese Löschabfrage nicht.\r\n"),
                       QStringLiteral("Soll die komplette Tippimport-Tabelle gelöscht werden?"),
                       QStringLiteral("JA: Komplett-Löschung  NEIN: nur die ausgewählte Tippreihe löschen")};
-        const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2, QStringLiteral("Löschen aus der Import-Tabelle"));
+        const int a = yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbYesNo | vbDefaultButton2 | vbEscapeNothing,
+                                   QStringLiteral("Löschen aus der Import-Tabelle"));
         if (a == vbYes || a == vbNo)
             m_logGespeichert_ = false;
         if (a == vbYes)

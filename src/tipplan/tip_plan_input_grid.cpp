@@ -369,9 +369,10 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     // A key typed while an earlier one is still handled, or waits, takes its turn after it.
-    // A key given back is handled here once and never held again: coming back while a key
-    // runs (passed on by an editor, or given back by a box that key opened) it goes no further.
-    if (widgets::isGivenBack(event)) {
+    // A key this grid gives back is handled here once and never held again: coming back while
+    // a key runs (passed on by an editor) it goes no further. Keys given back after a box are
+    // typed keys like any other.
+    if (heldKeys_.givesBack(event)) {
         if (keyRunning_)
             return true;
     } else if (keyRunning_ || heldKeys_.givingBack() || !heldKeys_.empty()) {
@@ -389,7 +390,7 @@ bool TipPlanInputGrid::eventFilter(QObject* watched, QEvent* event)
 // The held keys go where a key typed now goes: the grid, or the editor that has the focus.
 void TipPlanInputGrid::replayHeldKeys()
 {
-    heldKeys_.giveBack([this]() -> QWidget* {
+    heldKeys_.giveBack([this](QWidget*) -> QWidget* {
         QWidget* target = QApplication::focusWidget();
         return target && target->isVisible() ? target : gridTippplanFürEingabe;
     });

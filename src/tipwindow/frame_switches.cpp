@@ -59,13 +59,13 @@ void tipwindow::placeFrameSwitches(QGroupBox* blockFrame, QGroupBox* fixtureFram
 {
     auto* empty = new QAction(QStringLiteral("Textdatei des Tipps leeren"), blockFrame);
     empty->setObjectName(QStringLiteral("mnuTextdateiLeeren"));
-    QObject::connect(empty, &QAction::triggered, empty, [] { TIPPDATEI_Textdatei_Leeren(); });
+    widgets::connectMenuItem(empty, empty, [] { TIPPDATEI_Textdatei_Leeren(); });
     tipwindow::frameContextMenu(blockFrame, QStringLiteral("mnuBlockfilter"), empty);
 
     auto* quick = new QAction(QStringLiteral("Schnellspeichern"), fixtureFrame);
     quick->setObjectName(QStringLiteral("mnuSchnellspeichern"));
     quick->setCheckable(true);
-    QObject::connect(quick, &QAction::triggered, quick, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
+    widgets::connectMenuItem(quick, quick, [] { TIPPDATEI_Schnellspeichern_Umschalten(); });
     tipwindow::frameContextMenu(fixtureFrame, QStringLiteral("mnuSpielplan"), quick,
                                  [quick] { quick->setChecked(g_TIPPDATEI_logSchnellspeichern); });
 }

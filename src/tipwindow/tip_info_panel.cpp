@@ -370,7 +370,7 @@ void TipInfoPanel::buildChoices(QWidget* window)
     // A right click on the frame offers to enter the evaluated tip into the syndicate's winnings list.
     auto* enter = new QAction(QStringLiteral("In TG-Gewinnliste eintragen"), frameTrefferbilanzAuswahl);
     enter->setObjectName(QStringLiteral("mnuTGGewinnlisteEintragen"));
-    connect(enter, &QAction::triggered, this, [this] { emit winningsListEntryWanted(); });
+    widgets::connectMenuItem(enter, this, [this] { emit winningsListEntryWanted(); });
     frameContextMenu(frameTrefferbilanzAuswahl, QStringLiteral("mnuTrefferbilanzAuswahl"), enter);
 
     for (QWidget* f : {static_cast<QWidget*>(frameStrukturAuswahl), static_cast<QWidget*>(frameTippreihenAuswahl),

@@ -25,8 +25,10 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
     QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar, chosen](QDate day) {
         box->setText(day.toString(QStringLiteral("dd.MM.yyyy")));
         calendar->close();
+        // What the day leads to (a box that corrects it) runs once the calendar's click has
+        // ended: a modal box run inside it would have the closed calendar deleted under it.
         if (chosen)
-            chosen();
+            QMetaObject::invokeMethod(box, chosen, Qt::QueuedConnection);
     });
     calendar->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     calendar->show();

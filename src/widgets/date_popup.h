@@ -14,6 +14,7 @@ namespace widgets {
 QToolButton* dateButton(QLineEdit* box, QWidget* parent, std::function<void()> chosen);
 
 // Opens the calendar below `anchor`, preset with the box's date (today when it holds none).
+// `chosen` runs after the calendar has closed and its click has ended.
 void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen);
 
 } // namespace widgets

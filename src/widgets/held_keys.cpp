@@ -1,29 +1,33 @@
 #include "widgets/held_keys.h"
 
+#include "platform/blocked_window_keys.h"
+
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace widgets {
 
 namespace {
 
-// The keys on their way back now: a key given back may open a box whose own keys are given
-// back before the first one's handling has ended.
-std::vector<const QEvent*>& keysOnTheirWay()
+// The keys on their way back now, with their holder: a key given back may open a box whose
+// own held keys are given back before the first one's handling has ended.
+std::vector<std::pair<const QEvent*, const HeldKeys*>>& keysOnTheirWay()
 {
-    static std::vector<const QEvent*> events;
+    static std::vector<std::pair<const QEvent*, const HeldKeys*>> events;
     return events;
 }
 
 // Sends a key given back, marked while it is on its way.
-void sendMarked(QWidget* target, QKeyEvent& key)
+void sendMarked(QWidget* target, QKeyEvent& key, const HeldKeys* holder)
 {
-    keysOnTheirWay().push_back(&key);
+    keysOnTheirWay().emplace_back(&key, holder);
     QApplication::sendEvent(target, &key);
     keysOnTheirWay().pop_back();
 }
@@ -32,8 +36,8 @@ void sendMarked(QWidget* target, QKeyEvent& key)
 
 bool isGivenBack(const QEvent* event)
 {
-    const std::vector<const QEvent*>& events = keysOnTheirWay();
-    return event && std::find(events.begin(), events.end(), event) != events.end();
+    const auto& events = keysOnTheirWay();
+    return event && std::any_of(events.begin(), events.end(), [event](const auto& e) { return e.first == event; });
 }
 
 bool typesCharacter(const QKeyEvent* key)
@@ -44,15 +48,32 @@ bool typesCharacter(const QKeyEvent* key)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
-bool HeldKeys::hold(const QKeyEvent* key)
+bool HeldKeys::givesBack(const QEvent* event) const
 {
-    if (isGivenBack(key))
+    const auto& events = keysOnTheirWay();
+    return event && std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.first == event && e.second == this; });
+}
+
+bool HeldKeys::hold(const QKeyEvent* key, QWidget* window)
+{
+    if (givesBack(key))
         return false;
-    keys_.push_back({key->key(), key->modifiers(), key->text()});
+    keys_.push_back({key->key(), key->modifiers(), key->text(), window, window != nullptr});
     return true;
 }
 
-void HeldKeys::giveBack(const std::function<QWidget*()>& target)
+bool HeldKeys::holdsFor(const QWidget* window) const
+{
+    // A key held without a window waits for whichever window takes the keyboard next.
+    return std::any_of(keys_.begin(), keys_.end(), [window](const Key& k) { return !k.window || k.window == window; });
+}
+
+void HeldKeys::dropFor(const QWidget* window)
+{
+    std::erase_if(keys_, [window](const Key& k) { return !k.window || k.window == window; });
+}
+
+void HeldKeys::giveBack(const std::function<QWidget*(QWidget* window)>& target)
 {
     if (givingBack_)
         return;
@@ -61,17 +82,225 @@ void HeldKeys::giveBack(const std::function<QWidget*()>& target)
     while (!alive.expired() && !keys_.empty()) {
         const Key k = keys_.front();
         keys_.pop_front();
-        const QPointer<QWidget> receiver(target());
+        if (k.typedIntoWindow && !k.window)
+            continue; // its window is gone
+        const QPointer<QWidget> receiver(target(k.window));
         if (!receiver)
             continue;
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
-        sendMarked(receiver, press);
+        sendMarked(receiver, press, this);
         QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers, k.text);
         if (receiver)
-            sendMarked(receiver, release);
+            sendMarked(receiver, release, this);
     }
     if (!alive.expired())
         givingBack_ = false;
+}
+
+// ---------------------------------------------------------------- keys around a box
+
+namespace {
+
+// The top-level widget whose window the window system delivered an event to.
+QWidget* widgetOfWindow(const QWindow* window)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window)
+            return w;
+    return nullptr;
+}
+
+// Where a key held for `window` goes now: the widget with the focus in it, as the window system
+// would hand it over; nowhere while the window is hidden, disabled or blocked by a modal window.
+// A key that came for a window already closed (none) goes on in the window that has the
+// keyboard now, as the window system gives the keys typed after a window closed to the next:
+// the active one, or the modal window on top while the window system has named none yet (just
+// after a box).
+QWidget* receiverIn(QWidget* window)
+{
+    if (!window) {
+        window = QApplication::activeWindow();
+        if (!window || !window->isVisible())
+            window = QApplication::activeModalWidget();
+    }
+    if (!window || !window->isVisible() || !window->isEnabled())
+        return nullptr;
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+        return nullptr;
+    QWidget* focus = window->focusWidget();
+    return focus && focus->isVisible() && focus->isEnabled() ? focus : window;
+}
+
+// Gives the keys held around the boxes back once the handler that asked for a box has ended:
+// a deferred deletion is carried out only when the event loop that was running when it was
+// asked for (the one that called the handler) runs again, never in a loop opened meanwhile.
+class AfterHandler : public QObject {
+protected:
+    bool event(QEvent* e) override;
+};
+
+// The keys typed into the windows while a box opens, and the window system's input held back
+// meanwhile. One filter on the application sees every event the window system delivers to a
+// window before any widget does.
+class BoxKeyGate : public QObject {
+public:
+    using QObject::QObject;
+
+    HeldKeys keys;
+    int opening = 0; // boxes opening now (serving the window system's events first)
+    int asking = 0;  // boxes being asked now, from their opening on
+
+    // The keys wait while a box is asked: a deferred call can come in a box's own loop. Keys
+    // typed into a window closed since wait for the window that takes the keyboard next: until
+    // the loop waits for input (`idle`), the handlers its closing started may still show that
+    // window or ask first. Keys for a window go back once the handler that asked has ended
+    // (AfterHandler), not in a loop a later handler opens. Those the window system layer held
+    // back follow the keys held here, through the window system: a window takes them as keys
+    // typed now, or the next box holds them again.
+    void giveBack(bool idle);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!event->spontaneous() || !watched->isWindowType())
+            return false;
+        const QEvent::Type type = event->type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+        if (!key && opening == 0 && keys.empty())
+            return false;
+        QWidget* window = widgetOfWindow(static_cast<QWindow*>(watched));
+        if (key) {
+            // A key for a window closed meanwhile (a dialog that a click just closed) waits
+            // for the window that takes the keyboard next.
+            const bool closed = !window || !window->isVisible();
+            if ((opening == 0 && !closed && !keys.holdsFor(window)) || QApplication::activePopupWidget())
+                return false;
+            if (type == QEvent::KeyPress) {
+                const bool first = keys.empty();
+                keys.hold(static_cast<QKeyEvent*>(event), closed ? nullptr : window);
+                if (first && opening == 0)
+                    (new AfterHandler)->deleteLater();
+            } else if (type == QEvent::ShortcutOverride) {
+                event->accept(); // a key held triggers no shortcut: it is a key for later
+            }
+            return true;
+        }
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (opening > 0)
+                return true;
+            // A click that answers a box is no sign that the typist went on elsewhere.
+            if (asking == 0)
+                keys.dropFor(window);
+            return false;
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TabletPress:
+        case QEvent::TouchBegin:
+            return opening > 0;
+        default:
+            return false;
+        }
+    }
+};
+
+BoxKeyGate* boxKeyGate()
+{
+    static QPointer<BoxKeyGate> gate;
+    if (!gate && qApp) {
+        gate = new BoxKeyGate(qApp);
+        qApp->installEventFilter(gate);
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, gate, [g = gate.data()] { g->giveBack(true); });
+        // A key typed into a window before the box had the keyboard, read once the box blocks
+        // that window, is held back by the window system layer for after the box as well; and
+        // so is every key after it until they go back, so that none overtakes them.
+        platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target) {
+            if (!g)
+                return false;
+            if (g->asking == 0)
+                return platform::blockedKeysHeld();
+            const QWindow* modal = QGuiApplication::modalWindow();
+            return modal && modal->winId() != target;
+        });
+    }
+    return gate;
+}
+
+bool AfterHandler::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete)
+        if (BoxKeyGate* gate = boxKeyGate())
+            gate->giveBack(false);
+    return QObject::event(e);
+}
+
+void BoxKeyGate::giveBack(bool idle)
+{
+    if (asking > 0 || opening > 0)
+        return;
+    if (idle) {
+        // The loop waits for input and no box is asked: what is held goes now, once a window
+        // has the keyboard (between a window's closing and the next one's activation none has)
+        // and the window a key is for takes it (not while a window opened since blocks it).
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible())
+            return;
+        if (!keys.empty() && !keys.nextWithoutWindow() && !receiverIn(keys.nextWindow()))
+            return;
+    } else if (keys.nextWithoutWindow()) {
+        return;
+    }
+    keys.giveBack(receiverIn);
+    if (asking == 0 && opening == 0)
+        platform::sendBlockedKeysAgain();
+}
+
+} // namespace
+
+KeysAroundBox::KeysAroundBox()
+{
+    BoxKeyGate* gate = boxKeyGate();
+    if (!gate)
+        return;
+    ++gate->asking;
+    ++gate->opening;
+    // Everything waiting: the events posted so far (a nested loop leaves those it finds already
+    // waiting to its caller) and what the window system has sent so far, after one round trip
+    // to it where it has one.
+    QCoreApplication::sendPostedEvents();
+    QGuiApplication::sync();
+    --gate->opening;
+}
+
+KeysAroundBox::~KeysAroundBox()
+{
+    BoxKeyGate* gate = boxKeyGate();
+    if (!gate)
+        return;
+    --gate->asking;
+    if (!gate->keys.empty() || platform::blockedKeysHeld())
+        (new AfterHandler)->deleteLater();
+}
+
+void watchKeysAroundBoxes()
+{
+    boxKeyGate();
+}
+
+bool keysHeldAroundBoxes()
+{
+    const BoxKeyGate* gate = boxKeyGate();
+    return (gate && !gate->keys.empty()) || platform::blockedKeysHeld();
+}
+
+void dropKeysTypedAhead()
+{
+    if (BoxKeyGate* gate = boxKeyGate())
+        gate->keys.clear();
+    platform::dropBlockedKeys();
 }
 
 } // namespace widgets

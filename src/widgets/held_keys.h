@@ -1,10 +1,12 @@
 #pragma once
 // Keys typed while they cannot be handled where they were meant to go (a grid still busy with
-// the key before, a message box that came up under the typist's fingers) are held, in the
-// order typed, and given back later. A key given back is marked while it is on its way, so
-// that no holder takes it again: a held key is handled once, wherever it lands, and giving
-// back can never run in a circle.
+// the key before, a box about to come up under the typist's fingers) are held, in the order
+// typed, and given back later. A key given back is marked, with its holder, while it is on its
+// way, so that this holder never takes it again: a held key is handled once, and giving back
+// can never run in a circle.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <Qt>
 
 #include <deque>
@@ -13,7 +15,6 @@
 
 class QEvent;
 class QKeyEvent;
-class QWidget;
 
 namespace widgets {
 
@@ -23,23 +24,36 @@ public:
     HeldKeys(const HeldKeys&) = delete;
     HeldKeys& operator=(const HeldKeys&) = delete;
 
-    // Keeps the key to give it back later; a key being given back now is not kept (false).
-    bool hold(const QKeyEvent* key);
+    // Keeps the key, typed into `window` (none: the giver decides), to give it back later; a key
+    // this holder is giving back now is not kept (false).
+    bool hold(const QKeyEvent* key, QWidget* window = nullptr);
     bool empty() const { return keys_.empty(); }
+    // Whether keys typed into the window, or held without one, wait here.
+    bool holdsFor(const QWidget* window) const;
+    // Whether the key to go back next was typed into a window closed since; the window it was
+    // typed into.
+    bool nextWithoutWindow() const { return !keys_.empty() && !keys_.front().typedIntoWindow; }
+    QWidget* nextWindow() const { return keys_.empty() ? nullptr : keys_.front().window.data(); }
     // True while the held keys are being given back.
     bool givingBack() const { return givingBack_; }
+    // Whether the event is a key this holder is giving back now.
+    bool givesBack(const QEvent* event) const;
     void clear() { keys_.clear(); }
+    // Forgets the keys typed into the window and those held without one.
+    void dropFor(const QWidget* window);
 
     // Gives the held keys back one after the other, press and release, each to the widget
-    // `target` names at its turn; a key without a target is dropped. Keys held while this runs
-    // are given back after them.
-    void giveBack(const std::function<QWidget*()>& target);
+    // `target` names at its turn for the window it was typed into; a key without a target is
+    // dropped. Keys held while this runs are given back after them.
+    void giveBack(const std::function<QWidget*(QWidget* window)>& target);
 
 private:
     struct Key {
         int key;
         Qt::KeyboardModifiers modifiers;
         QString text;
+        QPointer<QWidget> window;
+        bool typedIntoWindow; // else held without a window
     };
     std::deque<Key> keys_;
     bool givingBack_ = false;
@@ -47,11 +61,42 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-// Whether the event is a key being given back by a HeldKeys now.
+// Whether the event is a key being given back by any holder now.
 bool isGivenBack(const QEvent* event);
 
 // A key that types a character (a blank included), not one that commands (Return, Escape,
 // Tab, arrows, function keys, shortcuts with Ctrl, Alt or Meta).
 bool typesCharacter(const QKeyEvent* key);
+
+// Keys around a box: for the lifetime of this object a box is asked (shown, or answered by a
+// test's responder). First the events waiting for the window system are served, as the box's
+// own loop would serve them, but the keys among them are held for the window they were typed
+// into, and clicks on the windows are dropped, as the box drops them once it shows (a close
+// request goes on to its window, which asks its own question after the box). After the box the
+// held keys go back in the order typed, each to the focus widget its window has at its turn,
+// once the handler that asked for the box has ended; keys typed into that window meanwhile wait
+// behind them, and a click into it drops them (the typist went on elsewhere). Keys typed into a
+// window closed since go to the window that has the keyboard once the loop waits for input. A
+// key the window system brings to a window the box blocks was typed before the box had the
+// keyboard: it goes back after the box as well. A key typed while the box has the keyboard is
+// the box's: it answers the box or nothing, and goes nowhere after it.
+class KeysAroundBox {
+public:
+    KeysAroundBox();
+    ~KeysAroundBox();
+    KeysAroundBox(const KeysAroundBox&) = delete;
+    KeysAroundBox& operator=(const KeysAroundBox&) = delete;
+};
+
+// Watches the keys from now on: a key typed just before the first box must be seen when it
+// comes (the main window and every window opened call it).
+void watchKeysAroundBoxes();
+
+// Whether keys typed before a box still wait to go back to their window.
+bool keysHeldAroundBoxes();
+
+// Forgets the keys held for after the box being asked now: the box refused what they were
+// typed for, and each would only bring the refusal again.
+void dropKeysTypedAhead();
 
 } // namespace widgets

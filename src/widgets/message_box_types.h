@@ -15,6 +15,11 @@ inline constexpr int vbExclamation = 48;
 inline constexpr int vbInformation = 64;
 inline constexpr int vbDefaultButton2 = 256;
 inline constexpr int vbDefaultButton3 = 512;
+// Escape (and the box's close button) answers a question with its safe answer: "Nein" on a
+// Yes/No question, "Abbrechen" where the box has it. A question whose "Nein" (or "Abbrechen")
+// deletes, empties or throws away says which answer is safe instead:
+inline constexpr int vbEscapeJa = 0x2000;      // "Ja" changes nothing
+inline constexpr int vbEscapeNothing = 0x8000; // every answer changes something: Escape answers nothing
 
 inline constexpr int vbOK = 1;
 inline constexpr int vbCancel = 2;
@@ -26,6 +31,8 @@ namespace widgets {
 // The code of the button a box of these button codes has as its default: the answer of Return
 // and of a countdown that runs out.
 int defaultButtonOf(int buttons);
+// The code Escape answers a box of these button codes with; 0 when Escape answers nothing.
+int escapeButtonOf(int buttons);
 
 // Everything a box shows. `key` is the catalogue key when the text came from the catalogue.
 struct MessageRequest {

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,29 +72,6 @@ QRect availableArea(const QWidget* parent)
     return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
-// The window typed into when a box opens: the focus widget's, or the owner's when the program
-// has none yet (between two boxes).
-QWidget* windowTypedInto(QWidget* owner)
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w || !w->window()->isVisible())
-        w = owner;
-    w = w ? w->window() : nullptr;
-    return w && w->isVisible() ? w : nullptr;
-}
-
-// Characters typed into boxes, in the order typed, and the window they go on in.
-struct TypedOn {
-    HeldKeys keys;
-    QPointer<QWidget> window;
-};
-
-TypedOn& typedOn()
-{
-    static TypedOn t;
-    return t;
-}
-
 int defaultIndexOf(int buttons)
 {
     const int count = static_cast<int>(buttonsOf(buttons).size());
@@ -110,10 +86,23 @@ int defaultButtonOf(int buttons)
     return buttonsOf(buttons)[std::size_t(defaultIndexOf(buttons))].code;
 }
 
+int escapeButtonOf(int buttons)
+{
+    if (buttons & vbEscapeNothing)
+        return 0;
+    const std::vector<ButtonDef> defs = buttonsOf(buttons);
+    const auto has = [&defs](int code) { return std::any_of(defs.begin(), defs.end(), [code](const ButtonDef& d) { return d.code == code; }); };
+    if ((buttons & vbEscapeJa) && has(vbYes))
+        return vbYes;
+    for (const int safe : {vbCancel, vbNo})
+        if (has(safe))
+            return safe;
+    return defs.size() == 1 ? defs.front().code : 0;
+}
+
 MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* parent)
     : QDialog(parent), request_(request)
 {
-    typedOn().window = windowTypedInto(parent);
     setObjectName(QStringLiteral("frmMeldung"));
     setWindowTitle(request.title);
     setModal(true);
@@ -200,11 +189,8 @@ MessageBoxWindow::MessageBoxWindow(const MessageRequest& request, QWidget* paren
             button->setFocus();
             defaultCode_ = code;
         }
-        if (code == vbCancel)
-            cancelCode_ = vbCancel;
     }
-    if (defs.size() == 1)
-        cancelCode_ = defs.front().code;
+    escapeCode_ = escapeButtonOf(request.buttons);
     row->addStretch(1);
     layout->addLayout(row);
 
@@ -259,8 +245,8 @@ void MessageBoxWindow::updateCountdownCaption()
 
 void MessageBoxWindow::reject()
 {
-    if (cancelCode_ != 0)
-        finish(cancelCode_);
+    if (escapeCode_ != 0)
+        finish(escapeCode_);
 }
 
 bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
@@ -272,22 +258,12 @@ bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
         // to the box: moving its focus would make the next Return press another button.
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (typesCharacter(key) || (tab && typedInto_)) {
-            if (type == QEvent::KeyPress && typedOn().keys.hold(key))
+            if (type == QEvent::KeyPress && typesCharacter(key))
                 typedInto_ = true;
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void giveBackTypedKeys()
-{
-    TypedOn& t = typedOn();
-    const QPointer<QWidget> window = t.window;
-    t.keys.giveBack([window]() -> QWidget* {
-        QWidget* w = window && window->isVisible() ? window->focusWidget() : nullptr;
-        return w && w->isVisible() && w->isEnabled() ? w : nullptr;
-    });
 }
 
 void MessageBoxWindow::finish(int code)
@@ -300,13 +276,9 @@ void MessageBoxWindow::finish(int code)
 
 MessageAnswer runMessageBox(const MessageRequest& request)
 {
-    // What went into the box before goes on first, where it would have gone without this box.
-    giveBackTypedKeys();
     MessageBoxWindow box(request, currentOwner());
     showInFront(&box);
     execModal(&box);
-    // The characters go on once the handler that asked has ended, as keys typed meanwhile do.
-    QTimer::singleShot(0, qApp, [] { giveBackTypedKeys(); });
     MessageAnswer a = box.answer();
     if (a.button == 0)
         a.button = box.defaultButtonCode();

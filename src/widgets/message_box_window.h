@@ -34,11 +34,12 @@ public:
     const MessageRequest& request() const { return request_; }
 
 protected:
+    // Escape and the close button answer with the box's safe answer (escapeButtonOf); a box
+    // without one stays.
     void reject() override;
     // A box is answered only by the keys meant for it: Return, Escape, Tab and the arrows
-    // (a Tab only until characters were typed into the box).
-    // Characters typed into it, a blank included, answer nothing: they were meant for the
-    // window typed into when the box opened and go on there (giveBackTypedKeys).
+    // (a Tab only until characters were typed into the box). Characters typed into it, a blank
+    // included, answer nothing and go nowhere: the box is on the screen, they are its own.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,15 +55,9 @@ private:
     int secondsLeft_ = 0;
     int pressed_ = 0;
     int defaultCode_ = vbOK;
-    int cancelCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
+    int escapeCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
     bool typedInto_ = false; // characters were typed into the box: a Tab goes with them
 };
-
-// Gives the characters typed into the boxes closed since to the window typed into when they
-// opened, each to the widget that has the focus there at its turn: where they would have gone
-// had no box come up (dropped when that window is gone or hidden). runMessageBox calls it for
-// after the handler that asked has ended, and before the next box opens.
-void giveBackTypedKeys();
 
 // Shows the box modally over the current owner and returns the answer.
 MessageAnswer runMessageBox(const MessageRequest& request);

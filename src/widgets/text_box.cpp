@@ -1,5 +1,7 @@
 #include "widgets/text_box.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,6 +93,12 @@ int TextBox::widthFor(const QString& text, const QString& unit) const
     const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     // The line edit's own margin of 2 px and the cursor's pixel on either side of the text.
     return fm.horizontalAdvance(text) + (unit.isEmpty() ? 0 : fm.horizontalAdvance(unit) + 6) + 2 * (frame + 2) + 2;
+}
+
+void TextBox::fitNumbersUpTo(qint64 largest)
+{
+    const QString digits(QString::number(std::max<qint64>(largest, 0)).size(), u'0');
+    setMinimumWidth(widthFor(digits, unit_));
 }
 
 void TextBox::setNumberFormat(const QString& pattern)

@@ -41,6 +41,9 @@ public:
     QString unitText() const { return unit_; }
     // The least width that shows `text` and beside it the unit text `unit` whole.
     int widthFor(const QString& text, const QString& unit) const;
+    // Never narrower than the whole numbers up to `largest` need beside the unit text: a box
+    // that scrolls a number shows another number.
+    void fitNumbersUpTo(qint64 largest);
 
     // Number pattern of the numbers module ("#,##0.00"); empty: plain text box. A box with a
     // pattern or limits is a number box: it takes no letters, neither typed nor pasted.

@@ -1,6 +1,7 @@
 #include "widgets/window_opener.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 #include "widgets/screen_fit.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
 
 namespace widgets {
 
@@ -18,6 +21,7 @@ namespace {
 struct Opening {
     QPointer<QWidget> mainWindow;
     OpenMode mode = OpenMode::Modal;
+    QPointer<QObject> returnOnButtons; // the filter installed on the application
 };
 
 Opening& opening()
@@ -43,6 +47,39 @@ protected:
         return true;
     }
 };
+
+// Return (or Enter) on a button that has the keyboard focus presses it, in every window, as
+// the space bar does: a button that deletes is no window's default and takes no Return typed
+// elsewhere, but a person who moved the focus onto it presses it either way.
+class ReturnPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) || !button->hasFocus()
+            || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+void installReturnOnButtons()
+{
+    QPointer<QObject>& filter = opening().returnOnButtons;
+    if (filter || !qApp)
+        return;
+    filter = new ReturnPressesFocusedButton(qApp);
+    qApp->installEventFilter(filter);
+}
 
 // Shows a dialog without the default button Qt would choose for it: a dialog that has none
 // makes the first push button of its focus chain the default, so that Return in a grid or a
@@ -98,6 +135,83 @@ protected:
     }
 };
 
+// A window's close request while its close question is open is ignored, so that the question
+// is answered to the window it asks for. Two kinds of requests come then: one from the window
+// system (Alt+F4, the title bar's close) while a modal box or window stands above the window,
+// such as the question itself; and any close request while the window still handles the one
+// before, which Qt would take as granted and take the window off the screen, the question still
+// open. Installed on the window and on its window-system window.
+class ClosesOnce : public QObject {
+public:
+    explicit ClosesOnce(QWidget* window) : QObject(window), window_(window) {}
+
+    // Watches the window-system window too once it exists (from the first showing on).
+    void watchSystemWindow()
+    {
+        QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+        if (handle && handle != handle_) {
+            handle_ = handle;
+            handle->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show)
+            watchSystemWindow();
+        if (event->type() != QEvent::Close)
+            return false;
+        if (watched == window_) {
+            if (!event->spontaneous() || !blockedByModal())
+                return false;
+            event->ignore();
+            return true;
+        }
+        if (watched != handle_)
+            return false;
+        if (handling_) {
+            event->ignore();
+            return true;
+        }
+        // The window's own handling runs here, so that it is known when it has ended.
+        const QPointer<ClosesOnce> alive(this);
+        handling_ = true;
+        static_cast<QObject*>(watched)->event(event);
+        if (alive)
+            handling_ = false;
+        return true;
+    }
+
+private:
+    // Whether a modal window other than this one (or one of its own windows) is shown.
+    bool blockedByModal() const
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !window_)
+            return false;
+        for (QWidget* w = window_; w; w = w->parentWidget())
+            if (w == modal)
+                return false;
+        return true;
+    }
+
+    QPointer<QWidget> window_;
+    QPointer<QWindow> handle_;
+    bool handling_ = false;
+};
+
+// Lets a window take one close request at a time (see ClosesOnce); once per window.
+void closeOnce(QWidget* window)
+{
+    if (window->property("kvClosesOnce").toBool())
+        return;
+    window->setProperty("kvClosesOnce", true);
+    auto* filter = new ClosesOnce(window);
+    window->installEventFilter(filter);
+    filter->watchSystemWindow();
+}
+
 QPointer<QWidget>& mainWindowRef() { return opening().mainWindow; }
 OpenMode& modeRef() { return opening().mode; }
 
@@ -106,8 +220,12 @@ OpenMode& modeRef() { return opening().mode; }
 void setMainWindow(QWidget* w)
 {
     mainWindowRef() = w;
-    if (w)
+    if (w) {
         installHintFilter();
+        closeOnce(w);
+        installReturnOnButtons();
+        watchKeysAroundBoxes();
+    }
 }
 
 QWidget* mainWindow()
@@ -136,6 +254,8 @@ int openWindow(QDialog* window, QWidget* owner)
 {
     if (!window)
         return -1;
+    installReturnOnButtons();
+    watchKeysAroundBoxes();
     if (!owner)
         owner = mainWindow();
     if (owner && owner != window && window->parentWidget() != owner)
@@ -163,6 +283,7 @@ int openWindow(QDialog* window, QWidget* owner)
         window->setProperty("kvEscapeCloses", true);
         window->installEventFilter(new KeepsUsable(window));
     }
+    closeOnce(window);
     if (modeRef() == OpenMode::NonBlocking) {
         showInFront(window);
         return -1;

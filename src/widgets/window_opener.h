@@ -20,7 +20,9 @@ void setOpenMode(OpenMode mode);
 OpenMode openMode();
 
 // Opens a window with the given owner (the main window when none is given). Modal: returns the dialog's result when it
-// has closed. Non-blocking: shows it and returns -1 at once.
+// has closed. Non-blocking: shows it and returns -1 at once. A close request that comes while
+// the window still handles the one before (its close question is open), or from the window
+// system while a modal window stands above it, is ignored; so for the main window too.
 int openWindow(QDialog* window, QWidget* owner = nullptr);
 
 // Shows a window in front of the others and active, its owners restored first when minimised:

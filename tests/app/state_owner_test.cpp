@@ -66,6 +66,7 @@ const Exception kExceptions[] = {
     {"fixtures/country_table.h", "g_countries", "fixed table built at start-up, same content every time"},
     {"fixtures/data_service.cpp", "h", kWiring},
     {"fixturewindow/list_life_cycle.cpp", "opener", kWiring},
+    {"platform/blocked_window_keys.cpp", "f", kTyping},
     {"platform/clock.cpp", "g_clock", kWiring},
     {"platform/file_dialog.cpp", "r", kWiring},
     {"platform/file_io.cpp", "a", kProcess},
@@ -105,7 +106,7 @@ const Exception kExceptions[] = {
     {"widgets/control_tags.cpp", "h", kWiring},
     {"widgets/data_grid.cpp", "handler", kWiring},
     {"widgets/held_keys.cpp", "events", kTyping},
-    {"widgets/message_box_window.cpp", "t", kTyping},
+    {"widgets/held_keys.cpp", "gate", kTyping},
     {"widgets/text_box.cpp", "d", kWiring},
     {"widgets/window_opener.cpp", "o", kWiring},
 };

@@ -37,6 +37,7 @@
 #include "support/tip_window_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
+#include "tipfiles/tipfiles_state.h"
 #include "tipwindow/frm3tipperstellung.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -77,6 +78,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocumentFragment>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -1041,6 +1043,9 @@ protected:
             picture(w, QStringLiteral("frm3TippErstellung TP maximiert"));
             w->showNormal();
             w->setGeometry(opened);
+            // The window manager takes back the maximised frame in its own time.
+            for (int i = 0; i < 1000 && (w->isMaximized() || w->geometry() != opened); ++i)
+                QTest::qWait(10);
             kvtest::processEvents();
             // The flag widens the fixture frame: the grid starts at its first column.
             auto* flag = w->findChild<QLabel*>(QStringLiteral("Image1"));
@@ -1517,6 +1522,15 @@ bool isFigure(const QString& text)
     return figure.match(text).hasMatch();
 }
 
+const QRegularExpression kDigit(QStringLiteral("\\d"));
+
+// The text a label shows (without the markup of a rich text).
+QString shownText(const QLabel* l)
+{
+    return Qt::mightBeRichText(l->text()) || l->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(l->text()).toPlainText()
+                                                                               : l->text();
+}
+
 // Every number that a box, a caption or a visible cell of a grid shows in the window, and
 // that has less room than its digits need: a cut number reads as another number.
 QStringList figuresCut(QWidget* window, const QString& name)
@@ -1533,9 +1547,27 @@ QStringList figuresCut(QWidget* window, const QString& name)
                 return true;
         return false;
     };
+    // The width of `w` that its frames leave in sight (a scrolling frame shows the rest on demand).
+    const auto inSight = [window](QWidget* w) {
+        QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+                break;
+            seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        }
+        return std::max(seen.width(), 0);
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || insideView(w))
             continue;
+        const bool holdsText = qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w);
+        const QString text = qobject_cast<QLineEdit*>(w) ? static_cast<QLineEdit*>(w)->text()
+                             : qobject_cast<QLabel*>(w) ? shownText(static_cast<QLabel*>(w))
+                                                        : QString();
+        if (holdsText && text.contains(kDigit) && inSight(w) < w->width()) {
+            tell(w, QStringLiteral(" (vom Rahmen verdeckt)"), text, w->width(), inSight(w));
+            continue;
+        }
         if (auto* e = qobject_cast<QLineEdit*>(w); e && isFigure(e->text())) {
             // A box scrolls a longer text: the first digits go out of sight.
             QStyleOptionFrame opt;
@@ -1550,6 +1582,15 @@ QStringList figuresCut(QWidget* window, const QString& name)
             const int need = QFontMetrics(l->font()).horizontalAdvance(l->text()) + 2 * l->margin() + std::max(0, l->indent());
             if (need > l->contentsRect().width() + 1)
                 tell(l, QString(), l->text(), need, l->contentsRect().width());
+        } else if (auto* c = qobject_cast<QLabel*>(w); c && shownText(c).contains(kDigit)) {
+            // A caption that holds figures among its words: on its line, or on the lines it breaks into.
+            if (c->wordWrap()) {
+                const int need = c->heightForWidth(c->width());
+                if (need > c->height())
+                    tell(c, QStringLiteral(" (Zeilen)"), shownText(c), need, c->height());
+            } else if (c->sizeHint().width() > c->width()) {
+                tell(c, QString(), shownText(c), c->sizeHint().width(), c->width());
+            }
         } else if (auto* t = qobject_cast<QTableView*>(w); t && t->model()) {
             const QAbstractItemModel* model = t->model();
             const int margin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
@@ -1609,6 +1650,15 @@ TEST_P(FigureAudit, EveryFigureOfTheLargestTipShowsWhole)
     const QString name = QStringLiteral("frm3TippErstellung %1 Spiele voll").arg(games_);
     QStringList cut = figuresCut(w, name + QStringLiteral(" TP"));
     picture(w, name + QStringLiteral(" TP"));
+    // The slips of the tip with the last one shown: its number, the count beside ">|", its rows.
+    kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdTippscheineAnzeigenX")));
+    kvtest::processEvents();
+    auto* slipsView = w->findChild<QWidget*>(QStringLiteral("viewTippscheine"));
+    ASSERT_NE(slipsView, nullptr);
+    kvtest::click(slipsView->findChild<QPushButton*>(QStringLiteral("cmdEnde")));
+    kvtest::processEvents();
+    cut << figuresCut(w, name + QStringLiteral(" Scheine"));
+    picture(w, name + QStringLiteral(" Scheine"));
     kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdStrukturAnzeigenX")));
     kvtest::processEvents();
     auto* counts = w->findChild<QRadioButton*>(QStringLiteral("optStrukturProzAbs_2"));
@@ -1633,6 +1683,29 @@ TEST_P(FigureAudit, EveryFigureOfTheLargestTipShowsWhole)
     kvtest::processEvents();
     cut << figuresCut(w, name + QStringLiteral(" GW"));
     picture(w, name + QStringLiteral(" GW"));
+    // The hit balance with its footer: rows counted, average hits, winnings.
+    kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdTrefferbilanzAnzeigenX")));
+    kvtest::processEvents();
+    cut << figuresCut(w, name + QStringLiteral(" Gewinne"));
+    picture(w, name + QStringLiteral(" Gewinne"));
+    // The slip-printing window prints the tip in memory: its last slip in the preview, and the
+    // counts of rows and slips.
+    tipFilesState.loadedFrom = g_TIPP_sAktTippMitPfad;
+    ASSERT_TRUE(openRegisteredWindow(QStringLiteral("frm3ScheinDruck")));
+    kvtest::processEvents();
+    QWidget* printing = shownWindow(QStringLiteral("frm3ScheinDruck"));
+    ASSERT_NE(printing, nullptr);
+    const QString slips = kvtest::control<QLineEdit>(printing, QStringLiteral("txtTippscheineGesamt"))->text();
+    ASSERT_GT(slips.toInt(), 100000);
+    kvtest::typeText(printing, QStringLiteral("txtAktuellerScheinNr"), slips);
+    kvtest::processEvents();
+    const QString printingName = QStringLiteral("frm3ScheinDruck %1 Spiele voll").arg(games_);
+    auditor_.placement(printing, printingName);
+    cut << figuresCut(printing, printingName);
+    picture(printing, printingName);
+    printing->close(); // before the tip window whose rows it shows
+    kvtest::processEvents();
+    report(auditor_);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
 

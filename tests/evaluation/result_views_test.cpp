@@ -15,6 +15,7 @@
 #include "evaluation/grid_columns.h"
 #include "test_grid_columns.h"
 
+#include <QTextDocumentFragment>
 #include <QApplication>
 #include <QLayout>
 #include <QPalette>
@@ -323,12 +324,11 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
     // 81 rows; with all results known one row has 4 hits (rank 1) and 8 have 3 (rank 2).
     struct Case {
         QStringList results;
-        QString footer;
+        QString footer; // as it reads
         bool countsWide;
     } cases[] = {
         {{"1", "1"}, "S: 81   81   Treffer ø:  0,67", true},
-        {{"1", "1", "1", "1"},
-         "S: 81   Treffer ø:  1,33   <span style=\"color:#0000ff; font-weight:bold\">1.080,00</span>", false},
+        {{"1", "1", "1", "1"}, "S: 81   Treffer ø:  1,33   1.080,00", false},
     };
     for (const Case& c : cases) {
         evaluationTip({"102", "102", "102", "102"}, 2, c.results);
@@ -338,7 +338,10 @@ TEST(HitBalanceView, FooterAndCountColumnsFollowTheOpenGames)
         view.setStake(0.5);
         view.show();
         view.TIPPREIHEN_GridTrefferbilanz_Anzeigen(true);
-        EXPECT_EQ(panels::lblFooter(view)->text(), c.footer);
+        const QString footer = panels::lblFooter(view)->text();
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(footer).toPlainText().replace(QChar(0xA0), u' '), c.footer) << footer.toStdString();
+        // The winnings in blue and bold, once every result is known.
+        EXPECT_EQ(footer.contains(QStringLiteral("<span style=\"color:#0000ff; font-weight:bold\">1.080,00</span>")), !c.countsWide);
         widgets::DataGrid* grid = panels::gridTrefferbilanz(view);
         // Narrow beside the quote and winnings, wide in their room while games are open.
         const int treffer = grid->columnWidth(grid->columnNumber(evaluation::columns::kTREFFER) - 1);

@@ -13,8 +13,11 @@
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -151,6 +154,112 @@ TEST_F(DesktopFixtureListRoad, TheFirstPairingIsTypedOnceThroughTheBoxes)
         boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
         DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
     });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
+// The calendar beside "Zuletzt stattfindendes Spiel" of a new list whose last kick-off is typed
+// earlier in the day than the first, a day before the start clicked: the end day and then the
+// last kick-off are corrected, each box answered on the
+// screen, and the window goes on with the corrected values. The boxes come once the calendar's
+// click has ended: inside it, they had the closed calendar deleted under its own mouse event.
+TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    QString start;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
+        const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
+        // A day of the month's middle: its number stands once in the calendar.
+        ASSERT_TRUE(dayBefore.day() >= 8 && dayBefore.day() <= 22) << start.toStdString();
+        kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
+        DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
+        const QPointer<QCalendarWidget> calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+        ASSERT_TRUE(calendar && calendar->isVisible());
+        ASSERT_EQ(calendar->monthShown(), dayBefore.month());
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        // The first row names the weekdays, the first column the weeks.
+        QModelIndex cell;
+        for (int r = 1; r < days->model()->rowCount(); ++r)
+            for (int c = 1; c < days->model()->columnCount(); ++c)
+                if (days->model()->index(r, c).data().toInt() == dayBefore.day())
+                    cell = days->model()->index(r, c);
+        ASSERT_TRUE(cell.isValid());
+        boxes.expect(QStringLiteral("Das Bis-Datum wurde korrigiert")).expect(QStringLiteral("Die Bis-Zeit wurde korrigiert"));
+        DesktopUser::click(days->viewport(), Qt::LeftButton, days->visualRect(cell).center());
+    });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->text(), start);
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffLetztesSpiel"))->text(),
+                  kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffErstesSpiel"))->text());
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr); });
+    ASSERT_TRUE(user.run());
+}
+
+// Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
+// before the new list or any of its boxes is on the screen: once the boxes of the list's opening
+// and of the pairings are answered, each name has landed in its cell, none split, lost or twice.
+// On a loaded machine the last keys of such a burst are at times lost still; enabled again once
+// they land every time.
+TEST_F(DesktopFixtureListRoad, DISABLED_PairingsTypedRightAfterTheClickLandEachInItsCell)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes; // a person who answers each box with its default
+    boxes.allowAny();
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+        // Typed on into game 3: what the grid shows is read up to the Tab before it.
+        DesktopUser::typeThroughX(QStringLiteral("Schalke\tHertha\tBayern\tDortmund\tMainz"));
+    });
+    widgets::DataGrid* pairings = nullptr;
+    user.once(
+        QStringLiteral("the new list with every box answered"),
+        [&] {
+            QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
+            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
+            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
+        },
+        [&] {
+            const auto pairingCells = [&] {
+                QStringList cells;
+                for (int r = 1; r <= 2; ++r)
+                    for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+                        cells << pairings->cellText(r, k);
+                return cells << QString::number(pairings->currentRowNumber());
+            };
+            // Each box holds the keys read meanwhile and sends them on after it: the X server
+            // is read until a round leaves the grid as it was.
+            QStringList cells;
+            for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
+                cells = pairingCells();
+                DesktopUser::waitForX();
+                kvtest::waitUntil(kvtest::noBoxPending);
+                kvtest::processEvents();
+            }
+            cells = pairingCells();
+            cells.removeLast();
+            EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
+                                          QStringLiteral("Borussia Dortmund")}));
+            EXPECT_EQ(pairings->currentRowNumber(), 3);
+            EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
+            boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+            DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+        });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
     ASSERT_TRUE(user.run());
 }

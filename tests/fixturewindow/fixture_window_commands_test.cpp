@@ -19,6 +19,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/ftp_server.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/fixture_window_controls.h"
 #include "support/ui_helpers.h"
 #include "support/fixture_window_controls.h"
@@ -264,6 +265,34 @@ TEST_F(FixtureCommandsTest, TheArchiveSwitchOpensTheListAsArchived)
     // Cancelled: the current list stays shown as the current list.
     EXPECT_EQ(g_SPIELPLAN_iAnsicht, 1);
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"05/2024");
+    closeUnsaved(w);
+}
+
+// Escape on the upload question after a save answers "Nein": the list is saved and nothing is
+// uploaded.
+TEST_F(FixtureCommandsTest, EscapeOnTheUploadQuestionUploadsNothing)
+{
+    INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Datenservice wird angeboten"), QStringLiteral("1"), g_WETTART_sWettartIni);
+    const QString path = store(QStringLiteral("05"), 1);
+    g_SPIELPLAN_iAnsicht = 1;
+    frm3SpielPlan w;
+    showWindow(&w);
+    gridSpielplanSP(w)->model()->setData(
+        gridSpielplanSP(w)->model()->index(0, gridSpielplanSP(w)->columnNumber(fixturewindow::columns::kHeim) - 1), QStringLiteral("Neu"),
+        Qt::EditRole);
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdJa"))
+            .expect(QStringLiteral("Spielplan-Upload"), kvtest::ShownBoxResponder::kEscape)
+            .allowAny(); // the saved-list notice
+        fixturecontrols::cmdSpielplanspeichern(w)->item(1)->trigger();
+        kvtest::processEvents();
+        ASSERT_GE(shown.answers().size(), 2u);
+        EXPECT_EQ(shown.answers()[1], vbNo);
+        // Yes would have tried the upload and told that no server is set up.
+        EXPECT_FALSE(shown.texts().join(u'\n').contains(QStringLiteral("kein Server eingerichtet")));
+    }
+    EXPECT_EQ(key(QStringLiteral("Heim"), path).section(u';', 1, 1), u"Neu");
     closeUnsaved(w);
 }
 

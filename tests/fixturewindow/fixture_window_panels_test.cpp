@@ -997,6 +997,51 @@ TEST_F(FixtureWindowPanelsTest, ResultsFollowTheirRulesAndTheGoalRowsOfDe15HoldD
 
 namespace {
 
+// Keys a person types on into the save question of a changed list ("1500000", Tab, "45000",
+// meant for a quote field clicked in vain meanwhile), one per pass or all at once, answer
+// nothing and go nowhere: after "Abbrechen" every grid of the window holds what it held, the
+// typed result included.
+TEST_F(FixtureWindowPanelsTest, KeysTypedIntoTheSaveQuestionChangeNoCell)
+{
+    storeList();
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "all at once" : "one per pass");
+        frm3SpielPlan w;
+        showWindow(&w);
+        w.activateWindow();
+        processEvents();
+        {
+            MessageBoxResponder boxes;
+            boxes.allowAny();
+            typeIntoCell(gridErgebnisse(w), 13, fixturewindow::columns::kTorErg, QStringLiteral("2:2"));
+        }
+        const auto cells = [&w] {
+            QStringList all;
+            for (const widgets::DataGrid* g : w.findChildren<widgets::DataGrid*>())
+                for (int r = 1; r <= g->gridRowCount(); ++r)
+                    for (int c = 1; c <= g->gridColumnCount(); ++c)
+                        all << g->objectName() + QStringLiteral(" %1/%2: ").arg(r).arg(c) + g->cellText(r, g->columnKey(c));
+            return all;
+        };
+        const QStringList before = cells();
+        {
+            ShownBoxResponder shown;
+            shown.typeIntoBoxesAtOnce(atOnce).expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdAbbrechen"),
+                                                     QStringLiteral("1500000\t45000"));
+            QTest::sendKeyEvent(QTest::Click, w.windowHandle(), Qt::Key_Escape, QString(), Qt::NoModifier);
+            waitUntil(noBoxPending);
+            processEvents();
+            EXPECT_EQ(shown.texts().size(), 1);
+        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(cells(), before);
+        EXPECT_EQ(g_SPIELPLAN_sTorErgebnis[13], u"2:2");
+        MessageBoxResponder closing;
+        closing.allowAny(vbNo);
+        w.hide();
+    }
+}
+
 TEST_F(FixtureWindowPanelsTest, ImportSettersAskBeforeTheyReplaceAContradictingResult)
 {
     storeList();

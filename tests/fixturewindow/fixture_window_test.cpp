@@ -587,6 +587,28 @@ TEST_F(FixtureWindowTest, ProtectionCaptionsShowTheirAmpersandAndNoShortcut)
     }
 }
 
+// Escape on the question of the complete download answers "Nein": nothing is downloaded and the
+// shown list stays.
+TEST_F(FixtureWindowTest, EscapeOnTheCompleteDownloadQuestionDownloadsNothing)
+{
+    storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 2);
+    g_SPIELPLAN_iAnsicht = 2;
+    frm3SpielPlan w;
+    showWindow(&w);
+    const QStringList before = platform::listEntries(g_WETTART_sSpielplanOrdner, QStringLiteral("*.INI"));
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Kompletter Spielplan-Download"), kvtest::ShownBoxResponder::kEscape);
+        click(fixturecontrols::cmdVAAktuellLaden(w));
+        kvtest::processEvents();
+        EXPECT_EQ(shown.answers(), std::vector<int>{vbNo});
+    }
+    EXPECT_EQ(platform::listEntries(g_WETTART_sSpielplanOrdner, QStringLiteral("*.INI")), before);
+    MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(FixtureWindowTest, DownloadMenuAsksFirstAndIsRefusedForOtherBetTypes)
 {
     storeList(QStringLiteral("DE13-SPIELPLAN-2019-12.INI"), QStringLiteral("12/2019"), 2);

@@ -12,6 +12,7 @@
 #include "fixtures/frm3spielplananlegenneu.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/selection_list_panel.h"
+#include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
@@ -274,6 +275,112 @@ TEST_F(DesktopMatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheBox)
     list_->hide();
 }
 
+// A league typed into a game without a country, a key per pass, is refused once: the keys
+// typed while the refusal opens and while it shows go nowhere and start the refused edit no
+// second time.
+TEST_F(MatchGridEntryTest, ALeagueTypedIntoAGameWithoutACountryIsRefusedOnce)
+{
+    const struct {
+        const char* typedOn; // from the click on, while the refusal opens
+        const char* intoBox; // while it shows
+    } cases[] = {{"", "Bundesliga"}, {"Bu", "ndesliga"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typedOn);
+        frm3SpielPlan w;
+        showEmptyList(w);
+        w.activateWindow();
+        processEvents();
+        {
+            ShownBoxResponder shown;
+            shown.expect(QStringLiteral("Landkennzeichen fehlt"), QStringLiteral("cmdOK"), QString::fromUtf8(c.intoBox));
+            std::unique_ptr<WindowSystemTypist> typist;
+            if (*c.typedOn)
+                typist = std::make_unique<WindowSystemTypist>(QString::fromUtf8(c.typedOn));
+            clickCell(grid_, 7, fixturewindow::columns::kLiga);
+            waitUntil([&] { return (!typist || typist->done()) && noBoxPending(); });
+            processEvents();
+            EXPECT_EQ(shown.texts().size(), 1);
+        }
+        EXPECT_EQ(cell(7, fixturewindow::columns::kLiga), QString());
+        EXPECT_EQ(editor(), nullptr);
+        list_->hide();
+        MessageBoxResponder closing;
+        closing.allowAny(vbNo);
+        w.hide();
+    }
+}
+
+// Pairings typed through the X server faster than the program reads them: each name lands in
+// its cell through the boxes its Tab brings (a team outside the league), none twice or elsewhere.
+TEST_F(DesktopMatchGridEntryTest, PairingsTypedThroughTheXServerAtOnceLandEachInItsCell)
+{
+    KV_DESKTOP_ONLY();
+    frm3SpielPlan w;
+    showEmptyList(w);
+    w.activateWindow();
+    waitUntil([&w] { return w.isActiveWindow(); });
+    clickCell(grid_, 1, fixturewindow::columns::kLandKZ);
+    {
+        ShownBoxResponder shown; // a person who answers each box with its default
+        shown.allowAny();
+        DesktopUser::typeThroughX(QStringLiteral("de\tFC Kaiserslautern\tBorussia Dortmund\tFC Kaiserslautern\tArsenal\t"));
+        DesktopUser::waitForX();
+        waitUntil(noBoxPending);
+        processEvents();
+        EXPECT_EQ(shown.texts().size(), 3);
+    }
+    QStringList cells;
+    for (int r = 1; r <= 2; ++r)
+        for (const auto& k : {fixturewindow::columns::kLandKZ, fixturewindow::columns::kLiga, fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+            cells << cell(r, k);
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), QStringLiteral("FC Kaiserslautern"), QStringLiteral("Borussia Dortmund"),
+                                  QStringLiteral("DE"), QStringLiteral("1. Bundesliga"), QStringLiteral("FC Kaiserslautern"), QStringLiteral("Arsenal")}));
+    EXPECT_EQ(at(), std::make_pair(3, fixturewindow::columns::kHeim));
+    list_->hide();
+    MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    w.hide();
+}
+
+// A league typed through the X server at a person's pace into a game without a country, from
+// the click on: the refusal comes once; what was typed while it opened and while it showed
+// goes nowhere and starts the refused edit no second time.
+TEST_F(DesktopMatchGridEntryTest, ALeagueTypedAtAPersonsPaceIsRefusedOnce)
+{
+    KV_DESKTOP_ONLY();
+    frm3SpielPlan w;
+    showEmptyList(w);
+    w.activateWindow();
+    waitUntil([&w] { return w.isActiveWindow(); });
+    core::setPresenter({});
+    WindowSystemTypist typist(QStringLiteral("Bundesliga"), false, DesktopUser::keyThroughX);
+    int refusals = 0;
+    QTimer person; // answers each box in front of them once the typing is done
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow() || !typist.done())
+            return;
+        ++refusals;
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->isDefault())
+                b->click();
+    });
+    person.start(10);
+    DesktopUser::click(grid_->viewport(), Qt::LeftButton, cellCentre(grid_, 7, fixturewindow::columns::kLiga));
+    waitUntil([&] { return typist.done() && noBoxPending(); });
+    DesktopUser::waitForX();
+    waitUntil(noBoxPending);
+    processEvents();
+    person.stop();
+    installMessageBoxGuard();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(cell(7, fixturewindow::columns::kLiga), QString());
+    list_->hide();
+    MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    w.hide();
+}
+
 TEST_F(MatchGridEntryTest, GoalCountCellsOfDE15AreSkipped)
 {
     betTypeContext(QStringLiteral("DE"), 15);
@@ -491,11 +598,12 @@ TEST_F(MatchGridEntryTest, TheKickOffFormSwitchesWithoutMovingAColumnUnderTheMou
 
 } // namespace
 
-// A team name typed while a box has come up over the match grid, the box answered with Return
-// or a click once the typing is done: what went into the box, the blank as well,
-// answers nothing and goes on in the home cell typed into, in its open editor, or, when the
-// cell's editor is closed, in the editor the first letter opens as a letter typed onto it does.
-TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
+// A team name typed while a box comes up over the match grid, the box answered with Return or
+// a click once the typing is done: the keys typed before the box showed go on in the home cell
+// typed into, in its open editor, or, when the cell's editor is closed, in the editor the first
+// letter opens as a letter typed onto it does; the keys typed into the box, the blank as well,
+// answer nothing and go nowhere.
+TEST_F(MatchGridEntryTest, KeysTypedBeforeABoxGoOnInTheGridThoseTypedIntoItNowhere)
 {
     const struct {
         bool editing;  // else the cell's editor closed
@@ -513,7 +621,8 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
         ASSERT_EQ(editor() != nullptr, editing);
         core::setPresenter({}); // the real box, answered as a person answers it once the typing is done
         QTimer::singleShot(0, [] { yvMsgBoxText(QStringLiteral("Zwischenfrage"), vbYesNo | vbDefaultButton2, QStringLiteral("Frage")); });
-        std::unique_ptr<WindowSystemTypist> typist; // starts as the box comes up
+        postAllAtOnce(&w, QStringLiteral("Hertha")); // typed while the box opens
+        std::unique_ptr<WindowSystemTypist> typist; // types into the box once it shows
         QStringList seen;
         QTimer person;
         QObject::connect(&person, &QTimer::timeout, [&] {
@@ -521,7 +630,7 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
             if (!box || !box->isActiveWindow())
                 return;
             if (!typist)
-                typist = std::make_unique<WindowSystemTypist>(QStringLiteral("Hertha BSC"));
+                typist = std::make_unique<WindowSystemTypist>(QStringLiteral(" BSC"));
             if (!typist->done())
                 return;
             seen << box->request().text;
@@ -541,7 +650,7 @@ TEST_F(MatchGridEntryTest, ANameTypedWhileABoxComesUpGoesOnInTheGrid)
         EXPECT_EQ(seen, QStringList{QStringLiteral("Zwischenfrage")});
         EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kHeim));
         ASSERT_NE(editor(), nullptr);
-        EXPECT_EQ(editor()->text(), u"Hertha BSC");
+        EXPECT_EQ(editor()->text(), u"Hertha");
         list_->hide();
         MessageBoxResponder closing;
         closing.allowAny(vbNo);

@@ -23,10 +23,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <QPointer>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -88,7 +91,6 @@ private:
     QTimer timer_;
 };
 
-bool noBoxShown() { return !qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget()); }
 
 class NewListFromMenuTest : public ::testing::Test {
 protected:
@@ -100,19 +102,24 @@ protected:
         // The started program leaves modal opening behind; later tests expect the mode they had.
         widgets::setOpenMode(openModeBefore);
     }
-    // Creates this weekend's list from the main menu as the dialog proposes it; the fixture-list
-    // window that shows it, once it is active again with no box and no typing into one left.
-    static QDialog* createList(kvtest::StartedProgram& program, const BoxAnswerer& person)
+    // Creates this weekend's list from the main menu as the dialog proposes it (`afterClick`
+    // runs right after the click on "Spielplan neu anlegen"); the fixture-list window that
+    // shows it, once it is active again with no box and no typing into one left.
+    static QDialog* createList(kvtest::StartedProgram& program, const BoxAnswerer& person,
+                               const std::function<void(QWindow* dialog)>& afterClick = {})
     {
         program.chooseMenu(2, 6);
         frm3SpielplanAnlegenNeu* d = shownNewListDialog();
         if (!d)
             return nullptr;
+        const QPointer<QWindow> dialog(d->windowHandle());
         kvtest::click(d, QStringLiteral("cmdNeuanlage"));
+        if (afterClick)
+            afterClick(dialog);
         QDialog* w = nullptr;
         kvtest::waitUntil([&] {
             w = kvtest::shownWindow<frm3SpielPlan>();
-            return w && w->isActiveWindow() && noBoxShown() && !person.typing();
+            return w && w->isActiveWindow() && kvtest::noBoxPending() && !person.typing();
         });
         return w;
     }
@@ -180,65 +187,88 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
 
 // The first pairing typed as soon as the new list shows lands in it, however fast it comes:
 // the keyboard is in the home team's cell of game 1 once the boxes of the list's opening are
-// answered, and what was typed into such a box goes on there.
+// answered, and keys typed before a box showed go on there, also those typed right after the
+// click on "Spielplan neu anlegen". Keys typed into a box answer nothing and go nowhere.
 TEST_F(NewListFromMenuTest, TheFirstPairingTypedAtOnceLandsInTheNewList)
 {
     const QString keys = QStringLiteral("Schalke\tHertha\t");
-    enum class Typing { AllAtOnce, OnePerPass, IntoTheBox };
-    for (const Typing typing : {Typing::AllAtOnce, Typing::OnePerPass, Typing::IntoTheBox}) {
-        SCOPED_TRACE(typing == Typing::AllAtOnce ? "all at once" : typing == Typing::OnePerPass ? "one per pass" : "into the box");
+    enum class Typing { AllAtOnce, OnePerPass, RightAfterTheClick, IntoTheBox };
+    for (const Typing typing : {Typing::AllAtOnce, Typing::OnePerPass, Typing::RightAfterTheClick, Typing::IntoTheBox}) {
+        SCOPED_TRACE(typing == Typing::AllAtOnce ? "all at once" : typing == Typing::OnePerPass ? "one per pass"
+                     : typing == Typing::RightAfterTheClick ? "right after the click" : "into the box");
         kvtest::TempProgramFolder own;
         kvtest::StartedProgram program(own);
         ASSERT_TRUE(program.started());
         BoxAnswerer person(typing == Typing::IntoTheBox ? QList<std::pair<QString, QString>>{{QStringLiteral("noch nicht bekannt"), keys}}
                                                         : QList<std::pair<QString, QString>>{});
-        QDialog* w = createList(program, person);
+        QObject typed;
+        QDialog* w = createList(program, person, [&](QWindow* dialog) {
+            if (typing == Typing::RightAfterTheClick)
+                kvtest::postAllAtOnce(&typed, keys, dialog); // typed into the dialog the click closes
+        });
         ASSERT_NE(w, nullptr);
         std::unique_ptr<kvtest::WindowSystemTypist> typist;
         if (typing == Typing::AllAtOnce)
             kvtest::typeAllAtOnce(keys);
         else if (typing == Typing::OnePerPass)
             typist = std::make_unique<kvtest::WindowSystemTypist>(keys);
-        kvtest::waitUntil([&] { return (!typist || typist->done()) && noBoxShown() && !person.typing(); });
+        kvtest::waitUntil([&] { return (!typist || typist->done()) && kvtest::noBoxPending() && !person.typing(); });
         kvtest::processEvents();
         auto* g = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
         ASSERT_NE(g, nullptr);
-        // The club of the second team plays in a league: its country and league are offered.
-        EXPECT_EQ(person.seen(), (QStringList{QStringLiteral("Information über die KelvoraIII-Spielpläne"),
-                                              QStringLiteral("Dieser Spielplan ist noch nicht bekannt"),
-                                              QStringLiteral("Land und Liga können eingesetzt werden")}));
-        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
-        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
-        EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(2, fixturewindow::columns::kHeim));
+        QStringList boxes{QStringLiteral("Information über die KelvoraIII-Spielpläne"), QStringLiteral("Dieser Spielplan ist noch nicht bekannt")};
+        if (typing == Typing::IntoTheBox) {
+            EXPECT_EQ(person.seen(), boxes);
+            EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QString());
+            EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QString());
+            EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(1, fixturewindow::columns::kHeim));
+        } else {
+            // The club of the second team plays in a league: its country and league are offered.
+            EXPECT_EQ(person.seen(), boxes << QStringLiteral("Land und Liga können eingesetzt werden"));
+            EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
+            EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
+            EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(2, fixturewindow::columns::kHeim));
+        }
         kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
     }
 }
 
-// A key given back after a box that opens a box again (the Tab that ends a team asks for its
-// league) is handled once: the second box is answered, what was typed into it goes on after
-// the keys before it, and the typing ends with every key in its place, none twice.
-TEST_F(NewListFromMenuTest, AGivenBackKeyThatAsksAgainIsHandledOnce)
+// Whole pairings typed faster than the boxes they bring: each key typed before a box showed
+// lands, in order, in the cell it was typed for once the box is answered, also when a key given
+// back asks again (the Tab that ends a team asks for its league); none lands twice or elsewhere.
+// Typed at once, and one key per pass by a person who stops at each box and goes on after it.
+TEST_F(NewListFromMenuTest, PairingsTypedFasterThanTheirBoxesLandEachInItsCell)
 {
-    kvtest::TempProgramFolder own;
-    kvtest::StartedProgram program(own);
-    ASSERT_TRUE(program.started());
-    BoxAnswerer person({{QStringLiteral("noch nicht bekannt"), QStringLiteral("Schalke\tHertha\t")},
-                        {QStringLiteral("Land und Liga"), QStringLiteral("Bayern\t")}});
-    QDialog* w = createList(program, person);
-    ASSERT_NE(w, nullptr);
-    kvtest::waitUntil([&] { return noBoxShown() && !person.typing(); });
-    kvtest::processEvents();
-    auto* g = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(person.seen(), (QStringList{QStringLiteral("Information über die KelvoraIII-Spielpläne"),
-                                          QStringLiteral("Dieser Spielplan ist noch nicht bekannt"),
-                                          QStringLiteral("Land und Liga können eingesetzt werden"),
-                                          QStringLiteral("Land und Liga können eingesetzt werden")}));
-    EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
-    EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
-    EXPECT_EQ(g->cellText(2, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern München"));
-    EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(2, fixturewindow::columns::kGast));
-    kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
+    const QString keys = QStringLiteral("Schalke\tHertha\tBayern\tDortmund\t");
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "all at once" : "one per pass");
+        kvtest::TempProgramFolder own;
+        kvtest::StartedProgram program(own);
+        ASSERT_TRUE(program.started());
+        BoxAnswerer person;
+        QDialog* w = createList(program, person);
+        ASSERT_NE(w, nullptr);
+        std::unique_ptr<kvtest::WindowSystemTypist> typist;
+        if (atOnce)
+            kvtest::typeAllAtOnce(keys);
+        else
+            typist = std::make_unique<kvtest::WindowSystemTypist>(keys, true);
+        kvtest::waitUntil([&] { return (!typist || typist->done()) && kvtest::noBoxPending(); });
+        kvtest::processEvents();
+        auto* g = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP"));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(person.seen(), (QStringList{QStringLiteral("Information über die KelvoraIII-Spielpläne"),
+                                              QStringLiteral("Dieser Spielplan ist noch nicht bekannt"),
+                                              QStringLiteral("Land und Liga können eingesetzt werden"),
+                                              QStringLiteral("Land und Liga können eingesetzt werden"),
+                                              QStringLiteral("Land und Liga können eingesetzt werden")}));
+        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("Schalke"));
+        EXPECT_EQ(g->cellText(1, fixturewindow::columns::kGast), QStringLiteral("Hertha BSC"));
+        EXPECT_EQ(g->cellText(2, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern München"));
+        EXPECT_EQ(g->cellText(2, fixturewindow::columns::kGast), QStringLiteral("Borussia Dortmund"));
+        EXPECT_EQ(std::make_pair(g->currentRowNumber(), g->currentColumnKey()), std::make_pair(3, fixturewindow::columns::kHeim));
+        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
+    }
 }
 
 } // namespace

@@ -25,7 +25,9 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace kvtest {
 
@@ -277,20 +279,18 @@ private:
 
 } // namespace
 
-void DesktopUser::quickClick(QWidget* w, QPoint at)
+namespace {
+
+// Press and release of the left button at `at` in `w` (its middle by default), sent to its
+// window through the X server at once; the X window they went to.
+xcb_window_t sendXClick(xcb_connection_t* connection, QWidget* w, QPoint at)
 {
-    ASSERT_NE(w, nullptr);
     QWidget* top = w->window();
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "a quick click needs the X server (scripts/desktop-run)";
-    xcb_connection_t* connection = x11->connection();
     if (at == QPoint(-1, -1))
         at = w->rect().center();
     const QPoint local = w->mapTo(top, at);
     const QPoint global = w->mapToGlobal(at);
     QTest::mouseMove(windowOf(w), local);
-    ReleaseCount count(w);
-    XMark mark(connection);
     // Sent to the window itself: the client that made it receives them, whatever it listens to.
     const xcb_window_t target = xcb_window_t(top->winId());
     for (const bool press : {true, false}) {
@@ -307,6 +307,21 @@ void DesktopUser::quickClick(QWidget* w, QPoint at)
         e.same_screen = 1;
         xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     }
+    xcb_flush(connection);
+    return target;
+}
+
+} // namespace
+
+void DesktopUser::quickClick(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "a quick click needs the X server (scripts/desktop-run)";
+    xcb_connection_t* connection = x11->connection();
+    ReleaseCount count(w);
+    XMark mark(connection);
+    const xcb_window_t target = sendXClick(connection, w, at);
     mark.send(target);
     // Everything but the input runs until the mark is read: then press and release both wait.
     for (int i = 0; i < 2000 && !mark.read; ++i) {
@@ -321,6 +336,155 @@ void DesktopUser::quickClick(QWidget* w, QPoint at)
         QApplication::processEvents();
     ASSERT_GT(count.releases, 0) << "the release never reached " << w->objectName().toStdString();
     QApplication::processEvents();
+}
+
+namespace {
+
+// The key code and Shift state that type a character on the X server's keyboard.
+struct XKey {
+    xcb_keycode_t code = 0;
+    uint16_t state = 0;
+};
+
+xcb_keysym_t keysymOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': return 0xff0d; // Return
+    case u'\t': return 0xff09; // Tab
+    case 0x1b: return 0xff1b;   // Escape
+    default: return c.unicode(); // Latin-1 keysyms are their code points
+    }
+}
+
+XKey xKeyOf(xcb_connection_t* connection, QChar c)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, xcb_keycode_t(first), uint8_t(count)), nullptr);
+    XKey found;
+    if (!map)
+        return found;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    const int per = map->keysyms_per_keycode;
+    const xcb_keysym_t wanted = keysymOf(c);
+    for (int k = 0; k < count && found.code == 0; ++k)
+        for (int level = 0; level < std::min(per, 2); ++level)
+            if (syms[k * per + level] == wanted) {
+                found = {xcb_keycode_t(first + k), uint16_t(level == 1 ? XCB_MOD_MASK_SHIFT : 0)};
+                break;
+            }
+    std::free(map);
+    return found;
+}
+
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The window that has the X input focus now; none while the window manager hands it on.
+xcb_window_t xFocus(xcb_connection_t* connection)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    std::free(focus);
+    return window > XCB_INPUT_FOCUS_POINTER_ROOT ? window : xcb_window_t(XCB_NONE);
+}
+
+// One key, press and release, to the window that has the X input focus.
+void sendXKey(xcb_connection_t* connection, xcb_window_t window, QChar c)
+{
+    const XKey key = xKeyOf(connection, c);
+    ASSERT_NE(key.code, 0) << "no key types '" << QString(c).toStdString() << "'";
+    for (const bool press : {true, false}) {
+        xcb_key_press_event_t e{}; // a release has the same layout
+        e.response_type = press ? XCB_KEY_PRESS : XCB_KEY_RELEASE;
+        e.detail = key.code;
+        e.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        e.event = window;
+        e.state = key.state;
+        e.same_screen = 1;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(connection);
+}
+
+} // namespace
+
+void DesktopUser::typeThroughX(const QString& text)
+{
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr) << "typing through the X server needs it (scripts/desktop-run)";
+    const xcb_window_t window = xFocus(connection);
+    ASSERT_NE(window, xcb_window_t(XCB_NONE)) << "no window has the X input focus";
+    for (const QChar c : text)
+        sendXKey(connection, window, c);
+}
+
+void DesktopUser::clickThroughX(QWidget* w, QPoint at)
+{
+    ASSERT_NE(w, nullptr);
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr) << "a click through the X server needs it (scripts/desktop-run)";
+    sendXClick(connection, w, at);
+}
+
+void DesktopUser::waitForX()
+{
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr);
+    QWidget* any = QApplication::topLevelWidgets().value(0);
+    ASSERT_NE(any, nullptr);
+    XMark mark(connection);
+    mark.send(xcb_window_t(any->winId()));
+    for (int i = 0; i < 4000 && !mark.read; ++i) {
+        QApplication::processEvents();
+        if (!mark.read)
+            QThread::msleep(2);
+    }
+    ASSERT_TRUE(mark.read) << "the X server passed nothing on";
+}
+
+bool DesktopUser::keyThroughX(QChar c)
+{
+    xcb_connection_t* connection = xConnection();
+    const xcb_window_t window = connection ? xFocus(connection) : xcb_window_t(XCB_NONE);
+    if (window == XCB_NONE)
+        return false;
+    sendXKey(connection, window, c);
+    return true;
+}
+
+void DesktopUser::closeRequests(QWidget* w, int count)
+{
+    ASSERT_NE(w, nullptr);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr) << "close requests need the X server (scripts/desktop-run)";
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+    const xcb_window_t target = xcb_window_t(w->window()->winId());
+    for (int i = 0; i < count; ++i) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = target;
+        e.type = protocols;
+        e.data.data32[0] = deleteWindow;
+        e.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    }
+    xcb_flush(connection);
 }
 
 void DesktopUser::doubleClick(QWidget* w, QPoint at)

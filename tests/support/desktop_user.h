@@ -55,11 +55,27 @@ public:
     // and release both wait for the program before it handles the press (click() hands the
     // release over only after the press is handled). Returns when `w` has received the release.
     static void quickClick(QWidget* w, QPoint at = QPoint(-1, -1));
+    // The same click sent through the X server without waiting for the program, as a person
+    // clicks and types on at once (typeThroughX right after it goes to the window clicked).
+    static void clickThroughX(QWidget* w, QPoint at = QPoint(-1, -1));
     static void doubleClick(QWidget* w, QPoint at);
+    // `count` requests to close the window of `w` as the window manager sends them for Alt+F4
+    // or the title bar's close button (WM_DELETE_WINDOW), all sent before the program reads
+    // the first: a second one comes while the first one's handling still runs.
+    static void closeRequests(QWidget* w, int count);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     static void type(const QString& text);
+    // Keys through the X server, as a keyboard brings them: each press and release goes to the
+    // window that has the X input focus when it is sent, all sent at once; the program reads
+    // them whenever its event loop comes to them. '\n' is Enter, '\t' Tab. waitForX() returns
+    // once the program has read every event sent before it (serving its events meanwhile).
+    static void typeThroughX(const QString& text);
+    static void waitForX();
+    // One key through the X server to the window with the X input focus; false while none has
+    // it (the window manager handing it on), when a keyboard types into nothing.
+    static bool keyThroughX(QChar c);
     // A menu opened by a click on `opener` (a menu button, or with the right button at `at` a
     // context menu), its item chosen with the mouse.
     static void choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button = Qt::LeftButton,

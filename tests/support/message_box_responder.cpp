@@ -126,6 +126,13 @@ void checkDefaultAnswer(const QString& text, const QString& title, int buttons, 
     if (!why.isEmpty())
         ADD_FAILURE() << "question whose default answer destroys work (" << why.toStdString() << "): title \""
                       << title.toStdString() << "\" text \"" << text.toStdString() << "\"";
+    // Escape answers with the safe answer as well.
+    if (const int escape = widgets::escapeButtonOf(buttons); escape != 0 && escape != defaultButton) {
+        const QString escapeWhy = destructiveDefault(text, title, buttons, escape);
+        if (!escapeWhy.isEmpty())
+            ADD_FAILURE() << "question whose Escape answer destroys work (as " << escapeWhy.toStdString() << "): title \""
+                          << title.toStdString() << "\" text \"" << text.toStdString() << "\"";
+    }
 }
 
 void installMessageBoxGuard()

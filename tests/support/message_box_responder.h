@@ -65,7 +65,8 @@ private:
     MessageBoxResponder* previous_ = nullptr;
 };
 
-// Fails the test when the default answer of a box with these texts destroys stored work.
+// Fails the test when the default answer of a box with these texts, or its Escape answer,
+// destroys stored work.
 void checkDefaultAnswer(const QString& text, const QString& title, int buttons, int defaultButton);
 
 // Installs the box dispatch of the test binaries (test main does it once).

@@ -3,12 +3,17 @@
 #include "core/message_box.h"
 #include "support/desktop_user.h"
 #include "support/message_box_responder.h"
+#include "support/ui_helpers.h"
 #include "widgets/message_box_window.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace kvtest {
 
@@ -29,9 +34,15 @@ ShownBoxResponder::~ShownBoxResponder()
             ADD_FAILURE() << "expected message box was not shown: " << e.match.toStdString();
 }
 
-ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button)
+ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button, const QString& typedInto)
 {
-    expectations_.push_back({match, button});
+    expectations_.push_back({match, button, typedInto, {}});
+    return *this;
+}
+
+ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button, std::function<void()> whileShown)
+{
+    expectations_.push_back({match, button, QString(), std::move(whileShown)});
     return *this;
 }
 
@@ -44,10 +55,37 @@ void ShownBoxResponder::answerShownBox()
     // hidden or behind another window waits, and the road stops there.
     if (onDesktop() && !box->isActiveWindow())
         return;
+    if (typingAtOnce_ || (typist_ && !typist_->done()))
+        return; // still typing into the box
     const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
     // The box shows long words with invisible break chances; the text is the one asked for.
     const QString text = label ? QString(label->text()).remove(QChar(0x200B)) : QString();
+    for (Expectation& e : expectations_)
+        if (!e.used && (text.contains(e.match) || box->windowTitle().contains(e.match))) {
+            if (e.whileShown) {
+                const std::function<void()> act = std::move(e.whileShown);
+                e.whileShown = nullptr;
+                act();
+                return;
+            }
+            break;
+        }
+    if (!typist_)
+        for (Expectation& e : expectations_)
+            if (!e.used && !e.typedInto.isEmpty() && (text.contains(e.match) || box->windowTitle().contains(e.match))) {
+                const QString keys = std::exchange(e.typedInto, QString());
+                if (typesAtOnce_) {
+                    typingAtOnce_ = true;
+                    typeAllAtOnce(keys);
+                    typingAtOnce_ = false;
+                } else {
+                    typist_ = std::make_unique<WindowSystemTypist>(keys);
+                }
+                return;
+            }
+    typist_.reset();
     texts_ << text;
+    titles_ << box->windowTitle();
     QStringList captions;
     for (const QPushButton* candidate : box->findChildren<QPushButton*>())
         captions << candidate->text();
@@ -64,6 +102,12 @@ void ShownBoxResponder::answerShownBox()
     }
     if (button.isEmpty() && !allowAny_)
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\"";
+    const QPointer<widgets::MessageBoxWindow> answered(box);
+    if (button == kEscape) {
+        QTest::sendKeyEvent(QTest::Click, box->windowHandle(), Qt::Key_Escape, QString(), Qt::NoModifier);
+        answers_.push_back(answered && !answered->isVisible() ? answered->answer().button : 0);
+        return;
+    }
     auto* b = button.isEmpty() ? nullptr : box->findChild<QPushButton*>(button);
     if (!button.isEmpty() && !b)
         ADD_FAILURE() << "the box has no button " << button.toStdString();
@@ -73,6 +117,7 @@ void ShownBoxResponder::answerShownBox()
                 b = candidate;
     if (b)
         b->click();
+    answers_.push_back(answered && !answered->isVisible() ? answered->answer().button : 0);
 }
 
 } // namespace kvtest

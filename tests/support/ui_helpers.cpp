@@ -1,6 +1,8 @@
 #include "support/ui_helpers.h"
 
 #include "widgets/data_grid.h"
+#include "widgets/held_keys.h"
+#include "widgets/message_box_window.h"
 #include "widgets/popup_menu.h"
 
 #include <QAbstractButton>
@@ -116,6 +118,23 @@ void pressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QStrin
 
 namespace {
 
+// A key as the window system brings it: press and release to `window`, or to the window that
+// has the keyboard focus now, through Qt's window-system input (a window that a modal window
+// blocks takes none).
+void windowSystemKey(int key, const QString& text, QWindow* window = nullptr)
+{
+    if (!window)
+        window = QGuiApplication::focusWindow();
+    if (!window && QApplication::activeWindow())
+        window = QApplication::activeWindow()->windowHandle();
+    if (!window)
+        return;
+    const QPointer<QWindow> receiver(window);
+    QTest::sendKeyEvent(QTest::Press, window, Qt::Key(key), text, Qt::NoModifier);
+    if (receiver)
+        QTest::sendKeyEvent(QTest::Release, receiver, Qt::Key(key), text, Qt::NoModifier);
+}
+
 // One key of typeAllAtOnce, delivered when the queue comes to it.
 class QueuedKey : public QEvent {
 public:
@@ -126,6 +145,7 @@ public:
 
 class KeyQueue : public QObject {
 public:
+    explicit KeyQueue(QWindow* typedInto = nullptr) : typedInto_(typedInto), intoOne_(typedInto != nullptr) {}
     qsizetype delivered = 0;
 
 protected:
@@ -133,10 +153,13 @@ protected:
     {
         const auto* k = static_cast<QueuedKey*>(event);
         ++delivered;
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        if (target)
-            pressKey(target, k->key, Qt::NoModifier, k->text);
+        if (!intoOne_ || typedInto_)
+            windowSystemKey(k->key, k->text, typedInto_);
     }
+
+private:
+    QPointer<QWindow> typedInto_; // none: the focus window at each key's turn
+    bool intoOne_;
 };
 
 // The keys of typeWhileBusy: each is posted as the one before it goes out, so it waits while
@@ -153,21 +176,29 @@ protected:
         const auto [key, text] = keys_[delivered++];
         if (delivered < keys_.size())
             start();
-        if (QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow())
-            pressKey(target, key, Qt::NoModifier, text);
+        windowSystemKey(key, text);
     }
 
 private:
     QList<std::pair<int, QString>> keys_;
 };
 
+// The key code and text of a typed character ('\n' Enter, '\t' Tab).
+std::pair<int, QString> codedKey(QChar c)
+{
+    if (c == u'\n')
+        return {Qt::Key_Return, QStringLiteral("\r")};
+    if (c == u'\t')
+        return {Qt::Key_Tab, QStringLiteral("\t")};
+    // The text carries the case: a Shift key of its own would let the next key overtake this one.
+    return {int(c.toUpper().unicode()), QString(c)};
+}
+
 QList<std::pair<int, QString>> codedKeys(const QString& keys)
 {
     QList<std::pair<int, QString>> coded;
-    for (const QChar c : keys) {
-        const int key = c == u'\n' ? Qt::Key_Return : c == u'\t' ? Qt::Key_Tab : c.isDigit() ? Qt::Key_0 + c.digitValue() : 0;
-        coded.append({key, c == u'\n' ? QStringLiteral("\r") : QString(c)});
-    }
+    for (const QChar c : keys)
+        coded.append(codedKey(c));
     return coded;
 }
 
@@ -194,6 +225,16 @@ void typeAllAtOnce(const QList<std::pair<int, QString>>& keys)
     runUntilDelivered(queue.delivered, keys.size());
 }
 
+void postAllAtOnce(QObject* owner, const QString& keys, QWindow* typedInto)
+{
+    auto* queue = new KeyQueue(typedInto);
+    queue->setParent(owner);
+    for (const QChar c : keys) {
+        const auto [key, text] = codedKey(c);
+        QCoreApplication::postEvent(queue, new QueuedKey(key, text));
+    }
+}
+
 void typeWhileBusy(const QString& keys)
 {
     typeWhileBusy(codedKeys(keys));
@@ -207,7 +248,8 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys)
     runUntilDelivered(queue.delivered, keys.size());
 }
 
-WindowSystemTypist::WindowSystemTypist(const QString& text) : text_(text)
+WindowSystemTypist::WindowSystemTypist(const QString& text, bool stopsAtBoxes, Send send)
+    : text_(text), stopsAtBoxes_(stopsAtBoxes), send_(std::move(send))
 {
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
@@ -216,21 +258,31 @@ void WindowSystemTypist::customEvent(QEvent*)
 {
     if (done())
         return;
+    const bool reading = stopsAtBoxes_ && qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
     QWindow* focus = QGuiApplication::focusWindow();
     QWindow* modal = QGuiApplication::modalWindow();
-    const bool takes = focus && (!modal || modal == focus);
-    const QChar c = takes ? text_.at(next_++) : QChar();
-    // The next key is on its way before this one is handled: a box this one brings up gets it.
+    const QChar c = text_.at(next_);
+    bool typed = false;
+    if (!reading && send_)
+        typed = send_(c);
+    else if (!reading && focus && (!modal || modal == focus)) {
+        const auto [key, text] = codedKey(c);
+        // The next key is on its way before this one is handled: a box this one brings up gets it.
+        ++next_;
+        if (!done())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(key), text, Qt::NoModifier);
+        return;
+    }
+    if (typed)
+        ++next_;
     if (!done())
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    if (!takes)
-        return;
-    if (c == u'\n')
-        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
-    else if (c == u'\t')
-        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier);
-    else // the text carries the case: a Shift key of its own would let the next key overtake this one
-        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+bool noBoxPending()
+{
+    return !qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget()) && !widgets::keysHeldAroundBoxes();
 }
 
 void typeAtSpeed(const QString& keys, bool atOnce)

@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QWindow;
 namespace widgets {
 class DataGrid;
 }
@@ -130,11 +131,17 @@ void typeKeys(QWidget* w, const QString& keys);
 
 // Keys of a typist faster than the program: all are queued at once, before the program has
 // handled the first, so the work a key leaves for later (an editor opening, a cell moving on)
-// runs only after the last. Each key reaches the widget that has the focus when its turn
-// comes; '\n' is Enter, '\t' Tab. Returns when every key and what it queued has run.
+// runs only after the last. Each key goes, as the window system brings it, to the window that
+// has the keyboard focus when its turn comes (none while a modal window blocks it); '\n' is
+// Enter, '\t' Tab. Returns when every key and what it queued has run.
 void typeAllAtOnce(const QString& keys);
 // The same with keys given by code and text (arrows and the like have no text).
 void typeAllAtOnce(const QList<std::pair<int, QString>>& keys);
+// The same keys queued at once without waiting for them: they go out whenever a loop comes to
+// them (a box's opening, say). The queue belongs to `owner`. Keys typed into `typedInto` go
+// there whatever has the focus at their turn, as the window system addresses a key to the
+// window that had the keyboard when it was typed (one closed since included).
+void postAllAtOnce(QObject* owner, const QString& keys, QWindow* typedInto = nullptr);
 // Keys of a typist faster than the program's displays: each key is already waiting while the
 // one before it is handled, so a handler that serves the window's events meanwhile receives it.
 void typeWhileBusy(const QString& keys);
@@ -142,11 +149,14 @@ void typeWhileBusy(const QList<std::pair<int, QString>>& keys);
 // A typist at the window system: one key each pass of the event loop, each to the window that
 // has the keyboard focus when its turn comes, as the window system delivers it (a window that a
 // modal window blocks takes none); while a modal window has come up that has not got the
-// focus yet, the key waits for it. Starts at once and types on in whatever loop runs; '\n' is
-// Enter, '\t' Tab.
+// focus yet, the key waits for it. A typist that stops at boxes reads a box that comes up and
+// goes on once it is answered. Starts at once and types on in whatever loop runs; '\n' is
+// Enter, '\t' Tab. `send` types a key another way (through the X server, say); it returns
+// false when the key cannot go out now and waits for the next pass.
 class WindowSystemTypist : public QObject {
 public:
-    explicit WindowSystemTypist(const QString& text);
+    using Send = std::function<bool(QChar)>;
+    explicit WindowSystemTypist(const QString& text, bool stopsAtBoxes = false, Send send = {});
     bool done() const { return next_ >= text_.size(); }
 
 protected:
@@ -154,12 +164,17 @@ protected:
 
 private:
     QString text_;
+    bool stopsAtBoxes_;
+    Send send_;
     qsizetype next_ = 0;
 };
 
 // Keys typed at the speed given: all queued at once (typeAllAtOnce), or one each pass of the
 // event loop (WindowSystemTypist), each to the widget with the keyboard focus when its turn comes.
 void typeAtSpeed(const QString& keys, bool atOnce);
+
+// True once no message box is shown and no key typed before one waits to go on.
+bool noBoxPending();
 
 // Brings the tab pages that hold the control to the front, as a person picks the tab first.
 void pickTabOf(QWidget* control);

@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1005,37 +1006,86 @@ TEST_F(SyndicateWindows, EscapeFromAnOpenCellEditorKeepsTheTypedPayment)
 }
 
 // A refused customer number keeps the cursor in its cell, with its editor open on what was
-// typed, whether the user left it with Enter or with Tab.
+// typed, whether the user left it with Enter or with Tab. Keys a person types on into the
+// refusal answer nothing and go nowhere: no cell of the row takes them, and the refusal comes once.
 TEST_F(SyndicateWindows, ARefusedCustomerNumberKeepsTheCursorInItsCell)
 {
-    for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
-        kvtest::MessageBoxResponder boxes;
+    const struct {
+        Qt::Key leave;
+        const char* typedIntoTheBox;
+        bool atOnce; // else one key per pass
+    } cases[] = {{Qt::Key_Return, "", false}, {Qt::Key_Tab, "", false}, {Qt::Key_Tab, "Fra\tu", false}, {Qt::Key_Return, "Fra u", false},
+                 {Qt::Key_Tab, "Fra\tu", true}, {Qt::Key_Return, "Fra u", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typedIntoTheBox) + (c.atOnce ? " all at once" : ""));
+        const Qt::Key leave = c.leave;
         auto* w = new frm3TGMitspieler;
         kvtest::showWindow(w);
         widgets::DataGrid* g = w->grid();
-        kvtest::click(w, QStringLiteral("cmdAddNew"));
+        {
+            kvtest::MessageBoxResponder adding;
+            kvtest::click(w, QStringLiteral("cmdAddNew"));
+        }
         kvtest::clickCell(g, 1, syndicate::columns::kKennung);
         kvtest::pressKey(g, Qt::Key_F2);
         QLineEdit* e = shownEditor(g);
         ASSERT_NE(e, nullptr);
         e->selectAll();
         kvtest::typeKeys(e, QStringLiteral("abc"));
-        boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"));
-        kvtest::pressKey(e, leave);
-        kvtest::processEvents();
-        kvtest::processEvents();
+        QStringList before;
+        for (int col = 1; col <= g->gridColumnCount(); ++col)
+            before << g->cellText(1, g->columnKey(col));
+        {
+            kvtest::ShownBoxResponder shown;
+            shown.typeIntoBoxesAtOnce(c.atOnce).expect(QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), QStringLiteral("cmdOK"),
+                         QString::fromUtf8(c.typedIntoTheBox));
+            QTest::sendKeyEvent(QTest::Click, w->windowHandle(), leave, leave == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"),
+                                Qt::NoModifier);
+            kvtest::waitUntil(kvtest::noBoxPending);
+            kvtest::processEvents();
+            ASSERT_EQ(shown.titles().size(), 1);
+            EXPECT_FALSE(shown.titles().front().trimmed().isEmpty());
+        }
         EXPECT_EQ(g->currentRowNumber(), 1) << leave;
         EXPECT_EQ(g->currentColumnKey(), syndicate::columns::kKennung) << leave;
         QLineEdit* again = shownEditor(g);
         ASSERT_NE(again, nullptr) << leave;
         EXPECT_EQ(again->text(), QStringLiteral("abc")) << leave;
         EXPECT_EQ(g->cellText(1, syndicate::columns::kKennung), QStringLiteral("00000")) << leave;
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_FALSE(boxes.last().title.trimmed().isEmpty());
+        for (int col = 1; col <= g->gridColumnCount(); ++col)
+            if (g->columnKey(col) != syndicate::columns::kKennung) {
+                EXPECT_EQ(g->cellText(1, g->columnKey(col)), before[col - 1]) << col;
+            }
         leaveEditor(g);
-        boxes.allowAny(vbNo);
+        kvtest::MessageBoxResponder closing;
+        closing.allowAny(vbNo);
         delete w;
     }
+}
+
+// Escape on the question before a member's row is deleted answers "Nein": the row stays.
+TEST_F(SyndicateWindows, EscapeOnTheDeleteQuestionKeepsTheRow)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    auto* w = new frm3TGMitspieler;
+    kvtest::showWindow(w);
+    widgets::DataGrid* g = w->grid();
+    const int rows = g->gridRowCount();
+    ASSERT_GT(rows, 1);
+    const QString name = g->cellText(2, syndicate::columns::kFamilienname);
+    g->setCurrentCell(2, syndicate::columns::kFamilienname);
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.expect(QStringLiteral("Datensatz löschen?"), kvtest::ShownBoxResponder::kEscape);
+        kvtest::click(w, QStringLiteral("cmdDelete"));
+        kvtest::processEvents();
+        EXPECT_EQ(shown.answers(), std::vector<int>{vbNo});
+    }
+    EXPECT_EQ(g->gridRowCount(), rows);
+    EXPECT_EQ(g->cellText(2, syndicate::columns::kFamilienname), name);
+    kvtest::MessageBoxResponder closing;
+    closing.allowAny(vbNo);
+    delete w;
 }
 
 // What the grids show: headings in their own spelling, the check boxes named, each tip of the

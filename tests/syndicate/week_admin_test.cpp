@@ -11,6 +11,7 @@
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/qstring_printer.h"
+#include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "syndicate/frm3tg.h"
 #include "syndicate/syndicate_calendar.h"
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,40 @@ TEST_F(WeekAdmin, AnUnfinishedWeekOrBookingsOfNoTgStopTheJobs)
     kvtest::click(w, QStringLiteral("cmdTextdateienErstellen"));
     EXPECT_FALSE(folder.exists(QStringLiteral("KV3-TG/_Marvento/2021-08-KV3-TG/2021-08-EGO-ALLE.TXT")));
     delete w;
+}
+
+// Keys a person types on into the refusal of an unfinished week (blanks, which would press the
+// focused button), one per pass or all at once, answer nothing and go nowhere: the button
+// pressed once is refused once.
+TEST_F(WeekAdmin, KeysTypedIntoTheRefusalOfAnUnfinishedWeekPressNothing)
+{
+    clock.set(QDateTime(QDate(2021, 3, 3), QTime(10, 0))); // Wednesday: the week before first
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "all at once" : "one per pass");
+        auto* w = [] {
+            kvtest::MessageBoxResponder opening;
+            opening.allowAny();
+            auto* window = new frm3TG;
+            kvtest::showWindow(window);
+            return window;
+        }();
+        auto* button = kvtest::control<QPushButton>(w, QStringLiteral("cmdTextdateienErstellen"));
+        kvtest::focusIn(button);
+        {
+            kvtest::ShownBoxResponder shown;
+            shown.typeIntoBoxesAtOnce(atOnce).expect(QStringLiteral("ist nicht fertig oder ihre Buchungen passen nicht"), QStringLiteral("cmdOK"),
+                                                     QStringLiteral("x x x x"));
+            QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+            kvtest::waitUntil(kvtest::noBoxPending);
+            kvtest::processEvents();
+            EXPECT_EQ(shown.texts().size(), 1);
+        }
+        EXPECT_TRUE(button->hasFocus());
+        EXPECT_FALSE(folder.exists(QStringLiteral("KV3-TG/_Marvento/2021-08-KV3-TG/2021-08-EGO-ALLE.TXT")));
+        kvtest::MessageBoxResponder closing;
+        closing.allowAny(vbNo);
+        delete w;
+    }
 }
 
 TEST_F(WeekAdmin, CopyIntoTheWeekFoldersAndPublishOnTheServer)

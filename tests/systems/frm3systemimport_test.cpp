@@ -9,6 +9,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/main_window_stub.h"
 #include "support/message_box_responder.h"
+#include "support/shown_box_responder.h"
 #include "support/system_window_controls.h"
 #include "support/ui_helpers.h"
 #include "systems/frm3garantie.h"
@@ -598,6 +599,34 @@ TEST(SystemImportWindow, TypedSignsStayWhereTheyWereTypedHoweverTheTypingEnds)
 
 // The caption bar over the content box follows the chosen files or the pasted content;
 // after a paste the delete command clears the clipboard; counts, hints and the one size.
+// Keys a person types on into the question about an incomplete row, one per pass or all at
+// once, answer nothing and go nowhere: "Ja" puts the cursor at the row's start, and its signs
+// stay as they were.
+TEST(SystemImportWindow, KeysTypedIntoTheIncompleteRowQuestionLandNowhere)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "all at once" : "one per pass");
+        auto w = manualImport(3);
+        auto* e = gridSystemEditor(*w);
+        kvtest::click(cmdEditEinfügen(*w));
+        kvtest::typeText(e, "10", false, false);
+        ASSERT_EQ(e->rowText(1), "10");
+        {
+            kvtest::ShownBoxResponder shown;
+            shown.typeIntoBoxesAtOnce(atOnce).expect("Systemreihe unvollständig", "cmdJa", "2 1 0 2");
+            kvtest::click(cmdEditorBeenden(*w));
+            kvtest::waitUntil(kvtest::noBoxPending);
+            kvtest::processEvents();
+            EXPECT_EQ(shown.texts().size(), 1);
+        }
+        EXPECT_EQ(e->currentRowNumber(), 1);
+        EXPECT_EQ(e->rowText(1), "10");
+        EXPECT_EQ(e->gridRowCount(), 1);
+    }
+}
+
 TEST(SystemImportWindow, ContentCaptionClipboardShelfCountsAndHints)
 {
     kvtest::TempProgramFolder folder(false);

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -131,7 +132,8 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
 }
 
 // Return on a chosen system, and Return on the question that follows, delete nothing: the
-// delete button is no default and the question's default is "Nein".
+// delete button is no default and the question's default is "Nein". Return on the focused
+// delete button presses it, as the space bar does; Escape on its question answers "Nein".
 TEST(SystemOverview, ReturnOnAChosenSystemDeletesNothing)
 {
     kvtest::TempProgramFolder folder(false);
@@ -153,6 +155,23 @@ TEST(SystemOverview, ReturnOnAChosenSystemDeletesNothing)
         EXPECT_TRUE(shown.texts().isEmpty());
         kvtest::click(cmdSystemLöschen(*w));
         EXPECT_EQ(shown.texts().size(), 1);
+    }
+    kvtest::focusIn(cmdSystemLöschen(*w));
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.expect("Sicherheitsabfrage vor Löschung", kvtest::ShownBoxResponder::kEscape);
+        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        kvtest::processEvents();
+        EXPECT_EQ(shown.answers(), std::vector<int>{vbNo});
+    }
+    // Pressed by Return, the delete button has become no default: Return in the list asks nothing.
+    kvtest::focusIn(gridSystemDateien(*w));
+    {
+        kvtest::ShownBoxResponder shown;
+        shown.allowAny();
+        QTest::sendKeyEvent(QTest::Click, w->windowHandle(), Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+        kvtest::processEvents();
+        EXPECT_TRUE(shown.texts().isEmpty());
     }
     EXPECT_TRUE(folder.exists("StandardSysteme/S2-01-01.SYSTEM"));
     EXPECT_TRUE(folder.exists("StandardSysteme/S2-01-01.GAR"));

@@ -264,18 +264,40 @@ TEST(MessageBoxWindow, CountdownClosesTheBoxWithTheDefaultButton)
     EXPECT_EQ(second.answer().button, vbNo);
 }
 
-TEST(MessageBoxWindow, EscapeOnlyWhereTheBoxCanBeDismissed)
+// Escape, and the close button of the box's frame, answer with the safe answer: "Nein" on a
+// Yes/No question, "Abbrechen" where the box has it, "Ja" on a question that names "Ja" safe;
+// a question whose every answer changes something stays open.
+TEST(MessageBoxWindow, EscapeAnswersWithTheSafeAnswer)
 {
-    widgets::MessageBoxWindow yesNo(request(vbYesNo));
-    kvtest::showWindow(&yesNo);
-    kvtest::pressKey(&yesNo, Qt::Key_Escape);
-    EXPECT_TRUE(yesNo.isVisible());
-
-    widgets::MessageBoxWindow withCancel(request(vbYesNoCancel));
-    kvtest::showWindow(&withCancel);
-    kvtest::pressKey(&withCancel, Qt::Key_Escape);
-    EXPECT_FALSE(withCancel.isVisible());
-    EXPECT_EQ(withCancel.answer().button, vbCancel);
+    const struct {
+        int buttons;
+        int answer; // 0: the box stays
+    } cases[] = {
+        {vbOKOnly, vbOK},
+        {vbFehlerHinweis, vbOK},
+        {vbOKCancel, vbCancel},
+        {vbYesNo, vbNo},
+        {vbYesNo | vbDefaultButton2 | vbQuestion, vbNo},
+        {vbYesNoCancel, vbCancel},
+        {vbYesNo | vbEscapeJa, vbYes},
+        {vbYesNoCancel | vbEscapeJa, vbYes},
+        {vbYesNo | vbDefaultButton2 | vbEscapeNothing, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        for (const bool byFrame : {false, true}) {
+            widgets::MessageBoxWindow box(request(c.buttons));
+            kvtest::showWindow(&box);
+            if (byFrame)
+                box.close();
+            else
+                kvtest::pressKey(box.focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(box.isVisible(), c.answer == 0);
+            if (c.answer != 0) {
+                EXPECT_EQ(box.answer().button, c.answer);
+            }
+        }
+    }
 }
 
 // Keys typed into a box that came up while the player typed elsewhere answer nothing: a blank
@@ -301,7 +323,6 @@ TEST(MessageBoxWindow, TypingIntoABoxLeavesItsDefaultAnswer)
         EXPECT_FALSE(box.isVisible());
         EXPECT_EQ(box.answer().button, vbNo);
     }
-    widgets::giveBackTypedKeys(); // nothing of this test's typing goes on elsewhere
 }
 
 } // namespace
