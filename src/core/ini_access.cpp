@@ -1,6 +1,7 @@
 #include "core/ini_access.h"
 
 #include "core/core_state.h"
+#include "core/main_state.h"
 
 #include "core/message_box.h"
 #include "core/numbers.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -202,20 +204,28 @@ std::optional<double> core::plainDecimalValue(QStringView sText)
     const qsizetype n = sText.size();
     if (n == 0 || n > qsizetype(sizeof c))
         return std::nullopt;
-    const QString decimal = core::decimalSymbol();
+    const QString& decimal = g_YV_sDezimalzeichen;
     if (decimal != u"," && decimal != u".")
         return std::nullopt;
     qsizetype comma = -1;
+    std::uint64_t digits = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t ch = sText.at(i).unicode();
         if (ch >= u'0' && ch <= u'9') {
             c[i] = char(ch);
+            digits = digits * 10 + (ch - u'0');
         } else if (ch == u',' && comma < 0 && i > 0 && i + 1 < n) {
             comma = i;
             c[i] = '.';
         } else {
             return std::nullopt;
         }
+    }
+    // Up to 15 digits the whole number and the power of ten are exact doubles, and their
+    // quotient is the double nearest to the decimal, as the full conversion below gives it.
+    if (n - (comma < 0 ? 0 : 1) <= 15) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        return double(digits) / kPowers[comma < 0 ? 0 : n - 1 - comma];
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(c, c + n, value);

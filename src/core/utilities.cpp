@@ -338,8 +338,48 @@ int YV_FUNC_nCLngOhneFehler(const QVariant& vWert)
     return d ? YV_FUNC_nCLngOhneFehler(*d) : 0;
 }
 
+int core::hundredthsWithComma(double dWert, char* out)
+{
+    // Str writes such a value as the digits of its whole hundredths, trailing zeros dropped,
+    // with the decimal symbol before the last two. Removing the grouping symbol leaves that
+    // text as it is when the symbol is none of its characters; the decimal symbol then becomes
+    // the ",".
+    const QString& dec = g_YV_sDezimalzeichen;
+    const QString& grouping = g_YV_sTausenderzeichen;
+    const auto ownSymbol = [](QChar c) { return !(c >= u'0' && c <= u'9') && c != u'-'; };
+    if (dec.size() != 1 || !ownSymbol(dec.front()) || grouping.size() > 1 ||
+        (grouping.size() == 1 && (!ownSymbol(grouping.front()) || grouping == dec)))
+        return -1;
+    const double a = std::fabs(dWert);
+    if (!(a < 1e12))
+        return -1;
+    const long long hundredths = std::llround(a * 100.0);
+    if (double(hundredths) / 100.0 != a)
+        return -1;
+    int n = 0;
+    if (hundredths != 0 && dWert < 0)
+        out[n++] = '-';
+    char whole[16];
+    int w = 0;
+    for (long long v = hundredths / 100; w == 0 || v != 0; v /= 10)
+        whole[w++] = char('0' + v % 10);
+    while (w > 0)
+        out[n++] = whole[--w];
+    const int cents = int(hundredths % 100);
+    if (cents != 0) {
+        out[n++] = ',';
+        out[n++] = char('0' + cents / 10);
+        if (cents % 10 != 0)
+            out[n++] = char('0' + cents % 10);
+    }
+    return n;
+}
+
 QString YV_FUNC_sDouble_Mit_Komma(double dWert)
 {
+    char text[24];
+    if (const int n = core::hundredthsWithComma(dWert, text); n >= 0)
+        return QString::fromLatin1(text, n);
     QString s = core::Str(dWert);
     if (!g_YV_sTausenderzeichen.isEmpty())
         s.remove(g_YV_sTausenderzeichen);
@@ -351,8 +391,15 @@ QString YV_FUNC_sDouble_Mit_Komma(double dWert)
 QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray)
 {
     QString s;
-    for (const double d : dArray)
-        s += YV_FUNC_sDouble_Mit_Komma(d) + u';';
+    s.reserve(qsizetype(dArray.size()) * 8);
+    for (const double d : dArray) {
+        char text[24];
+        if (const int n = core::hundredthsWithComma(d, text); n >= 0)
+            s += QLatin1String(text, n);
+        else
+            s += YV_FUNC_sDouble_Mit_Komma(d);
+        s += u';';
+    }
     return s;
 }
 

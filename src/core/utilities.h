@@ -94,6 +94,12 @@ int YV_FUNC_nCLngOhneFehler(const QVariant& vWert);
 
 // The number as plain text with "," as decimal sign and no grouping.
 QString YV_FUNC_sDouble_Mit_Komma(double dWert);
+namespace core {
+// The text YV_FUNC_sDouble_Mit_Komma gives, as Latin-1 into `out` (room for 24), made without a
+// QString for whole hundredths below 10^12 (odds, stakes) and one-character number symbols;
+// its length, or -1 for other values.
+int hundredthsWithComma(double dWert, char* out);
+}
 // Every element's YV_FUNC_sDouble_Mit_Komma text followed by ";".
 QString YV_FUNC_sDoubleArray_Als_Text(std::span<const double> dArray);
 

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <cerrno>
@@ -126,6 +127,17 @@ QByteArray trimmedBlanks(const QByteArray& s)
     return s.mid(a, b - a);
 }
 
+// The view without the blanks and tabs at either end.
+template <class View>
+View blanksTrimmed(View v)
+{
+    while (!v.isEmpty() && (v.front() == u' ' || v.front() == u'\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == u' ' || v.back() == u'\t'))
+        v.chop(1);
+    return v;
+}
+
 QString trimmedBlanks(const QString& s)
 {
     qsizetype a = 0, b = s.size();
@@ -158,11 +170,7 @@ QString foldedName(const char* a, const char* b)
 
 QString folded(const QString& name)
 {
-    QStringView t = name;
-    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
-        t = t.mid(1);
-    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
-        t.chop(1);
+    const QStringView t = blanksTrimmed(QStringView(name));
     qsizetype i = 0;
     while (i < t.size() && t.at(i).unicode() < 0x80 && !(t.at(i).unicode() >= 'A' && t.at(i).unicode() <= 'Z'))
         ++i;
@@ -436,49 +444,44 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
     return cache()[localPath];
 }
 
-// folded(name) into `out`, reusing its buffer: a loop over many keys allocates once.
-void foldInto(const QString& name, QString& out)
-{
-    QStringView t = name;
-    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
-        t = t.mid(1);
-    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
-        t.chop(1);
-    out.resize(t.size());
-    QChar* o = out.data();
-    for (qsizetype k = 0; k < t.size(); ++k) {
-        const char16_t c = t.at(k).unicode();
-        if (c >= 0x80) {
-            out = folded(name);
-            return;
+// folded(name), a short plain ASCII name folded on the stack: a lookup then allocates nothing
+// (files are read and written by the thousand keys). text() lives as long as this object and
+// is to be copied with QString(constData(), size()) where it is kept.
+class FoldedName {
+public:
+    explicit FoldedName(const QString& name)
+    {
+        const QStringView t = blanksTrimmed(QStringView(name));
+        if (t.size() <= kShort) {
+            bool plain = true;
+            for (qsizetype i = 0; i < t.size() && plain; ++i) {
+                const char16_t c = t.at(i).unicode();
+                plain = c < 0x80;
+                text_[i] = c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
+            }
+            if (plain) {
+                folded_ = QString::fromRawData(reinterpret_cast<const QChar*>(text_), t.size());
+                return;
+            }
         }
-        o[k] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c);
+        folded_ = folded(name);
     }
-}
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
+    const QString& text() const { return folded_; }
 
-// use(folded(name)), with a short plain ASCII name folded on the stack: a lookup then
-// allocates nothing (files are read by the thousand keys).
+private:
+    static constexpr qsizetype kShort = 64;
+    char16_t text_[kShort];
+    QString folded_;
+};
+
+// use(folded(name)), without an allocation for a short plain name.
 template <class Use>
 auto withFolded(const QString& name, Use&& use)
 {
-    QStringView t = name;
-    while (!t.isEmpty() && (t.front() == QLatin1Char(' ') || t.front() == QLatin1Char('\t')))
-        t = t.mid(1);
-    while (!t.isEmpty() && (t.back() == QLatin1Char(' ') || t.back() == QLatin1Char('\t')))
-        t.chop(1);
-    constexpr qsizetype kShort = 64;
-    if (t.size() <= kShort) {
-        char16_t text[kShort];
-        bool plain = true;
-        for (qsizetype i = 0; i < t.size() && plain; ++i) {
-            const char16_t c = t.at(i).unicode();
-            plain = c < 0x80;
-            text[i] = c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
-        }
-        if (plain)
-            return use(QString::fromRawData(reinterpret_cast<const QChar*>(text), t.size()));
-    }
-    return use(folded(name));
+    const FoldedName f(name);
+    return use(f.text());
 }
 
 const SectionIndex* findSection(const ProfileDoc& doc, const QString& section)
@@ -1040,31 +1043,19 @@ int lastFilledLine(const ProfileDoc& doc, const SectionIndex& s)
     return s.header;
 }
 
-// The line `key=value` as a written key makes it, in one go, when the key is plain printable
-// ASCII that reads back as a key of that name (no "=", no leading "[" or ";") and the value
-// needs no quotes and has no line break; nothing otherwise.
-std::optional<QByteArray> plainKeyLine(const QString& key, const QString& value)
+// `name=value` in one go, the name's bytes as they are, when the value is stored as it stands
+// (no blank at either end, no enclosing quotes) and is plain ASCII without a line break;
+// nothing otherwise.
+std::optional<QByteArray> plainLine(QByteArrayView name, const QString& value)
 {
-    QStringView k = key;
-    while (!k.isEmpty() && (k.front() == QLatin1Char(' ') || k.front() == QLatin1Char('\t')))
-        k = k.mid(1);
-    while (!k.isEmpty() && (k.back() == QLatin1Char(' ') || k.back() == QLatin1Char('\t')))
-        k.chop(1);
-    if (k.isEmpty() || k.front() == QLatin1Char('[') || k.front() == QLatin1Char(';'))
-        return std::nullopt;
     const qsizetype n = value.size();
     if (n > 0) {
         const char16_t first = value.front().unicode(), last = value.back().unicode();
         if (first == ' ' || first == '\t' || last == ' ' || last == '\t' || (n >= 2 && (first == '"' || first == '\'') && last == first))
             return std::nullopt;
     }
-    QByteArray line(k.size() + 1 + n, Qt::Uninitialized);
-    char* out = line.data();
-    for (const QChar c : k) {
-        if (c.unicode() < 0x20 || c.unicode() >= 0x80 || c == QLatin1Char('='))
-            return std::nullopt;
-        *out++ = char(c.unicode());
-    }
+    QByteArray line(name.size() + 1 + n, Qt::Uninitialized);
+    char* out = std::copy(name.begin(), name.end(), line.data());
     *out++ = '=';
     for (const QChar c : value) {
         if (c.unicode() == '\n' || c.unicode() >= 0x80)
@@ -1072,6 +1063,36 @@ std::optional<QByteArray> plainKeyLine(const QString& key, const QString& value)
         *out++ = char(c.unicode());
     }
     return line;
+}
+
+// The line `key=value` as a written key makes it, in one go, when the key is plain printable
+// ASCII that reads back as a key of that name (no "=", no leading "[" or ";") and plainLine
+// takes the value; nothing otherwise.
+std::optional<QByteArray> plainKeyLine(const QString& key, const QString& value)
+{
+    const QStringView k = blanksTrimmed(QStringView(key));
+    if (k.isEmpty() || k.front() == QLatin1Char('[') || k.front() == QLatin1Char(';'))
+        return std::nullopt;
+    QVarLengthArray<char, 64> name(k.size());
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        const char16_t c = k[i].unicode();
+        if (c < 0x20 || c >= 0x80 || c == '=')
+            return std::nullopt;
+        name[i] = char(c);
+    }
+    return plainLine(QByteArrayView(name.constData(), name.size()), value);
+}
+
+// The key line `current` with `value` written over its value, in one go where plainLine takes
+// the value and the name cannot make the line a section or a comment: it then stays a line of
+// the same key. Nothing otherwise.
+std::optional<QByteArray> plainValueLine(const QByteArray& current, const QString& value)
+{
+    const qsizetype eq = current.indexOf('=');
+    const QByteArrayView name = blanksTrimmed(QByteArrayView(current.constData(), eq < 0 ? 0 : eq));
+    if (name.isEmpty() || name.front() == '[' || name.front() == ';')
+        return std::nullopt;
+    return plainLine(name, value);
 }
 
 } // namespace
@@ -1092,10 +1113,10 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
     QHash<QString, int> addedKeys;
     int after = -1;                // the line the added ones follow
     std::size_t k = 0;
-    QString name;
     for (; s && k < values.size(); ++k) {
         const auto& [key, value] = values[k];
-        foldInto(key, name);
+        const FoldedName keyName(key);
+        const QString& name = keyName.text();
         const int line = s->keys.value(name, -1);
         const int newLine = line < 0 ? addedKeys.value(name, -1) : -1;
         if (line >= 0 && strayLinesAfter(base, line) > 0)
@@ -1105,55 +1126,64 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
             own = &texts[std::size_t(changedAt[std::size_t(line)])];
         else if (newLine >= 0)
             own = &added[std::size_t(newLine)];
-        if ((line >= 0 || newLine >= 0) && keepsLine(own ? *own : base.lines.at(line).text, value))
+        // The text the key has so far, where it has one.
+        const QByteArray* current = own ? own : line >= 0 ? &base.lines.at(line).text : nullptr;
+        if (current && keepsLine(*current, value))
             continue;
-        if (line < 0 && newLine < 0) {
+        if (!current) {
             if (std::optional<QByteArray> plain = plainKeyLine(key, value)) {
                 if (after < 0)
                     after = lastFilledLine(base, *s);
                 if (addedKeys.isEmpty())
                     addedKeys.reserve(qsizetype(values.size() - k));
-                addedKeys.insert(name, int(added.size()));
+                addedKeys.insert(QString(name.constData(), name.size()), int(added.size()));
                 added.push_back(std::move(*plain));
                 continue;
             }
         }
-        const QByteArray valueBytes = storedValue(value);
-        if (valueBytes.contains('\n'))
-            break;
-        Line changed;
-        if (line < 0 && newLine < 0) {
-            changed.text = toCp1252(trimmedBlanks(key)) + '=' + valueBytes;
-        } else {
-            const QByteArray& current = own ? *own : base.lines.at(line).text;
-            changed.text = trimmedBlanks(current.left(current.indexOf('='))) + '=' + valueBytes;
-            if (changed.text == current)
+        QByteArray text;
+        if (std::optional<QByteArray> plain = current ? plainValueLine(*current, value) : std::nullopt) {
+            text = std::move(*plain);
+            if (text == *current)
                 continue;
+        } else {
+            const QByteArray valueBytes = storedValue(value);
+            if (valueBytes.contains('\n'))
+                break;
+            Line changed;
+            if (!current) {
+                changed.text = toCp1252(trimmedBlanks(key)) + '=' + valueBytes;
+            } else {
+                changed.text = trimmedBlanks(current->left(current->indexOf('='))) + '=' + valueBytes;
+                if (changed.text == *current)
+                    continue;
+            }
+            classify(changed);
+            if (changed.kind != Line::Key || changed.folded != name)
+                break;
+            text = std::move(changed.text);
         }
-        classify(changed);
-        if (changed.kind != Line::Key || changed.folded != name)
-            break;
         if (own) {
-            *own = std::move(changed.text);
+            *own = std::move(text);
         } else if (line >= 0) {
             if (changedAt.empty())
                 changedAt.assign(std::size_t(base.lines.size()), -1);
             changedAt[std::size_t(line)] = int(texts.size());
-            texts.push_back(std::move(changed.text));
+            texts.push_back(std::move(text));
         } else {
             if (after < 0)
                 after = lastFilledLine(base, *s);
-            addedKeys.insert(name, int(added.size()));
-            added.push_back(std::move(changed.text));
+            addedKeys.insert(QString(name.constData(), name.size()), int(added.size()));
+            added.push_back(std::move(text));
         }
     }
     const auto textOf = [&](qsizetype i) -> const QByteArray& {
         const int at = changedAt.empty() ? -1 : changedAt[std::size_t(i)];
         return at >= 0 ? texts[std::size_t(at)] : base.lines.at(i).text;
     };
-    const auto eolOf = [&](qsizetype i) -> QByteArray {
+    const auto eolOf = [&](qsizetype i) -> QByteArrayView {
         const QByteArray& eol = base.lines.at(i).eol;
-        return i == after && eol.isEmpty() ? QByteArrayLiteral("\r\n") : eol;
+        return i == after && eol.isEmpty() ? QByteArrayView("\r\n") : QByteArrayView(eol);
     };
     if (s && k == values.size()) {
         if (changed) {
@@ -1161,20 +1191,22 @@ QByteArray ProfileText::withValues(const QString& section, const std::vector<std
             for (std::size_t i = 0; i < changedAt.size() && !*changed; ++i)
                 *changed = changedAt[i] >= 0 && texts[std::size_t(changedAt[i])] != base.lines.at(qsizetype(i)).text;
         }
-        QByteArray bytes = base.prefix;
-        qsizetype total = base.prefix.size() + 2;
+        qsizetype total = base.prefix.size();
         for (qsizetype i = 0; i < base.lines.size(); ++i)
-            total += textOf(i).size() + base.lines.at(i).eol.size();
+            total += textOf(i).size() + eolOf(i).size();
         for (const QByteArray& line : added)
             total += line.size() + 2;
-        bytes.reserve(total);
+        QByteArray bytes(total, Qt::Uninitialized);
+        char* out = bytes.data();
+        const auto put = [&out](QByteArrayView piece) { out = std::copy(piece.begin(), piece.end(), out); };
+        put(base.prefix);
         for (qsizetype i = 0; i < base.lines.size(); ++i) {
-            bytes += textOf(i);
-            bytes += eolOf(i);
+            put(textOf(i));
+            put(eolOf(i));
             if (i == after) {
                 for (const QByteArray& line : added) {
-                    bytes += line;
-                    bytes += "\r\n";
+                    put(line);
+                    put("\r\n");
                 }
             }
         }

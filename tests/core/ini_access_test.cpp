@@ -15,7 +15,12 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <optional>
+#include <random>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -254,6 +259,28 @@ TEST_F(IniAccess, PlainDecimalTextsReadAsBefore)
     }
     g_YV_sDezimalzeichen = before;
     EXPECT_TRUE(log().isEmpty());
+}
+
+// Digits with at most one decimal comma inside are read as the C++ library reads them with a
+// point, also where the short way divides the whole digits by a power of ten.
+TEST(PlainDecimals, AreReadAsTheLibraryReadsThem)
+{
+    std::mt19937 rnd(31);
+    for (int k = 0; k < 100000; ++k) {
+        const int n = 1 + int(rnd() % 16);
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += char('0' + rnd() % 10);
+        if (n >= 3 && rnd() % 4 != 0)
+            text[std::size_t(1 + rnd() % unsigned(n - 2))] = ',';
+        std::string point = text;
+        std::replace(point.begin(), point.end(), ',', '.');
+        double expected = 0;
+        std::from_chars(point.data(), point.data() + point.size(), expected);
+        const std::optional<double> read = core::plainDecimalValue(QString::fromStdString(text));
+        ASSERT_TRUE(read) << text;
+        ASSERT_EQ(*read, expected) << text;
+    }
 }
 
 TEST_F(IniAccess, WritersStoreTheirTexts)

@@ -1,4 +1,6 @@
 #include "core/bettype_values.h"
+#include "core/main_state.h"
+#include "core/numbers.h"
 #include "core/utilities.h"
 #include "support/message_box_responder.h"
 #include "widgets/data_grid.h"
@@ -16,7 +18,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,6 +62,45 @@ TEST(NumberTexts, DoublesWithComma)
     EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(m), "1 2 3 4,5");
     const std::vector<QString> s = {"", "x"};
     EXPECT_EQ(YV_FUNC_sMultiDimensionalesArray_To_String(s), " x");
+}
+
+// Whole hundredths are written in place; every value and every pair of number symbols gives the
+// text of Str with the grouping symbol removed and the decimal symbol made a ",".
+TEST(NumberTexts, DoublesWithCommaAsFromStr)
+{
+    const QString decimal = g_YV_sDezimalzeichen, grouping = g_YV_sTausenderzeichen;
+    const auto fromStr = [](double d) {
+        QString s = core::Str(d);
+        if (!g_YV_sTausenderzeichen.isEmpty())
+            s.remove(g_YV_sTausenderzeichen);
+        if (!g_YV_sDezimalzeichen.isEmpty())
+            s.replace(g_YV_sDezimalzeichen, QStringLiteral(","));
+        return s;
+    };
+    std::mt19937_64 rnd(12);
+    std::vector<double> values = {0.0, -0.0, 0.01, -0.05, 0.1, 0.5, 1, 2.35, -2.35, 10, 100, 100.5, 1.005, 1.0 / 3, 1e11 + 0.01,
+                                  999999999999.99, 1e12, 1e15, 1e-5, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (int k = 0; k < 3000; ++k) {
+        values.push_back(double(std::int64_t(rnd() % 200000000000000ULL) - 100000000000000LL) / 100.0);
+        values.push_back(double(rnd() % 1000) / 100.0);
+        values.push_back(std::ldexp(double(rnd() >> 11), int(rnd() % 80) - 60));
+    }
+    const std::pair<const char*, const char*> symbols[] = {{",", "."}, {".", ","}, {",", ""},   {".", " "}, {",", "'"},
+                                                           {",", ","}, {"0", "."}, {",", "1"},  {",", "-"}, {"-", "."},
+                                                           {"", "."},  {",", ".."}, {"\xC2\xB7", "."}, {"x", "x"}};
+    for (const auto& [dec, group] : symbols) {
+        g_YV_sDezimalzeichen = QString::fromUtf8(dec);
+        g_YV_sTausenderzeichen = QString::fromUtf8(group);
+        for (const double v : values)
+            ASSERT_EQ(YV_FUNC_sDouble_Mit_Komma(v), fromStr(v)) << v << " decimal " << dec << " grouping " << group;
+        const std::vector<double> row(values.begin(), values.begin() + 40);
+        QString joined;
+        for (const double v : row)
+            joined += fromStr(v) + u';';
+        EXPECT_EQ(YV_FUNC_sDoubleArray_Als_Text(row), joined);
+    }
+    g_YV_sDezimalzeichen = decimal;
+    g_YV_sTausenderzeichen = grouping;
 }
 
 TEST(NumberTexts, DimensionsOfArrays)
