@@ -206,9 +206,15 @@ protected:
     }
 };
 
-BoxKeyGate* boxKeyGate()
+QPointer<BoxKeyGate>& theBoxKeyGate()
 {
     static QPointer<BoxKeyGate> gate;
+    return gate;
+}
+
+BoxKeyGate* boxKeyGate()
+{
+    QPointer<BoxKeyGate>& gate = theBoxKeyGate();
     if (!gate && qApp) {
         gate = new BoxKeyGate(qApp);
         qApp->installEventFilter(gate);
@@ -301,6 +307,12 @@ bool keysHeldAroundBoxes()
 {
     const BoxKeyGate* gate = boxKeyGate();
     return (gate && !gate->keys.empty()) || platform::blockedKeysHeld();
+}
+
+bool boxOpening()
+{
+    const BoxKeyGate* gate = theBoxKeyGate();
+    return gate && gate->opening > 0;
 }
 
 void dropKeysTypedAhead()

@@ -95,6 +95,10 @@ void watchKeysAroundBoxes();
 // Whether keys typed before a box still wait to go back to their window.
 bool keysHeldAroundBoxes();
 
+// Whether a box is opening now: the events that waited before it are being served from inside
+// the handler that asked for it.
+bool boxOpening();
+
 // Forgets the keys held for after the box being asked now: the box refused what they were
 // typed for, and each would only bring the refusal again.
 void dropKeysTypedAhead();

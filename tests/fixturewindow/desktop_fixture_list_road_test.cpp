@@ -211,7 +211,7 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
 // and of the pairings are answered, each name has landed in its cell, none split, lost or twice.
 // On a loaded machine the last keys of such a burst are at times lost still; enabled again once
 // they land every time.
-TEST_F(DesktopFixtureListRoad, DISABLED_PairingsTypedRightAfterTheClickLandEachInItsCell)
+TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
 {
     using kvtest::DesktopUser;
     kvtest::StartedProgram program(folder);

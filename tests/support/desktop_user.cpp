@@ -2,6 +2,7 @@
 #include "support/ui_helpers.h"
 
 #include "platform/shell.h"
+#include "widgets/held_keys.h"
 #include "widgets/window_opener.h"
 
 #include <QAbstractEventDispatcher>
@@ -145,10 +146,17 @@ void DesktopUser::tick()
     waitingFor_ = step.what;
     // Run from an event of its own: the step may open a window and stay in its loop, and the
     // timer must go on ticking there for the steps that act in that window.
-    QTimer::singleShot(0, &timer_, [this, act = std::move(step.act)] {
+    QTimer::singleShot(0, &timer_, [this, step] {
         waitingFor_.clear();
+        // A box opening serves what waits from inside the handler that asked for it; a person
+        // cannot act in there: the step waits until it is ready again after the box.
+        if (widgets::boxOpening()) {
+            steps_.push_front(step);
+            --taken_;
+            return;
+        }
         running_.push_back({QThread::currentThread()->loopLevel(), openWindows()});
-        act();
+        step.act();
         running_.pop_back();
     });
 }
