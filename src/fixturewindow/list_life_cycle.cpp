@@ -30,6 +30,7 @@
 #include "predictions/prediction_input_grids.h"
 #include "predictions/prediction_tables.h"
 #include "widgets/data_grid.h"
+#include "widgets/held_keys.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -148,12 +149,16 @@ void ListLifeCycle::showNewListDialog()
     // The dialog still runs its own handler when it finishes: the window goes on afterwards.
     // The dialog goes only then: keys typed into it after its last click, read meanwhile, go on
     // in the window.
+    // Keys typed for a new list before the window has read and shown it wait for its first
+    // pairing, which takes the keyboard only then.
     connect(dlg, &QDialog::finished, this, [this, dlg](int result) {
         listCreated_ = result == QDialog::Accepted;
+        auto typedAhead = listCreated_ ? std::make_shared<widgets::KeysHeldForWindow>(p_.window) : nullptr;
         QMetaObject::invokeMethod(
             this,
-            [this, dlg] {
+            [this, dlg, typedAhead]() mutable {
                 activate();
+                typedAhead.reset();
                 dlg->deleteLater();
             },
             Qt::QueuedConnection);

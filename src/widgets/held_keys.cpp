@@ -149,6 +149,12 @@ public:
     HeldKeys keys;
     int opening = 0; // boxes opening now (serving the window system's events first)
     int asking = 0;  // boxes being asked now, from their opening on
+    std::vector<QPointer<QWidget>> prepared; // windows whose keys wait until they are ready
+
+    bool preparing(const QWidget* window) const
+    {
+        return window && std::find(prepared.begin(), prepared.end(), window) != prepared.end();
+    }
 
     // The keys wait while a box is asked: a deferred call can come in a box's own loop. Keys
     // typed into a window closed since wait for the window that takes the keyboard next: until
@@ -173,12 +179,12 @@ protected:
             // A key for a window closed meanwhile (a dialog that a click just closed) waits
             // for the window that takes the keyboard next.
             const bool closed = !window || !window->isVisible();
-            if ((opening == 0 && !closed && !keys.holdsFor(window)) || QApplication::activePopupWidget())
+            if ((opening == 0 && !closed && !keys.holdsFor(window) && !preparing(window)) || QApplication::activePopupWidget())
                 return false;
             if (type == QEvent::KeyPress) {
                 const bool first = keys.empty();
                 keys.hold(static_cast<QKeyEvent*>(event), closed ? nullptr : window);
-                if (first && opening == 0)
+                if (first && opening == 0 && !preparing(window))
                     (new AfterHandler)->deleteLater();
             } else if (type == QEvent::ShortcutOverride) {
                 event->accept(); // a key held triggers no shortcut: it is a key for later
@@ -249,7 +255,8 @@ bool AfterHandler::event(QEvent* e)
 
 void BoxKeyGate::giveBack(bool idle)
 {
-    if (asking > 0 || opening > 0)
+    std::erase_if(prepared, [](const QPointer<QWidget>& w) { return !w; });
+    if (asking > 0 || opening > 0 || !prepared.empty())
         return;
     if (idle) {
         // The loop waits for input and no box is asked: what is held goes now, once a window
@@ -307,6 +314,25 @@ bool keysHeldAroundBoxes()
 {
     const BoxKeyGate* gate = boxKeyGate();
     return (gate && !gate->keys.empty()) || platform::blockedKeysHeld();
+}
+
+KeysHeldForWindow::KeysHeldForWindow(QWidget* window) : window_(window)
+{
+    if (BoxKeyGate* gate = boxKeyGate(); gate && window)
+        gate->prepared.emplace_back(window);
+}
+
+KeysHeldForWindow::~KeysHeldForWindow()
+{
+    BoxKeyGate* gate = theBoxKeyGate();
+    if (!gate)
+        return;
+    auto& prepared = gate->prepared;
+    // One entry of this hold: another may hold the same window.
+    if (const auto it = std::find(prepared.begin(), prepared.end(), window_); window_ && it != prepared.end())
+        prepared.erase(it);
+    if (!gate->keys.empty() || platform::blockedKeysHeld())
+        (new AfterHandler)->deleteLater();
 }
 
 bool boxOpening()

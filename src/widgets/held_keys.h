@@ -88,6 +88,21 @@ public:
     KeysAroundBox& operator=(const KeysAroundBox&) = delete;
 };
 
+// Keys for a window being prepared: for the lifetime of this object keys typed into `window`
+// are held, as around a box, and go back in the order typed to the focus widget it has after
+// the handler that ends the hold (a list read and shown after its dialog, whose first cell takes
+// the keyboard only then).
+class KeysHeldForWindow {
+public:
+    explicit KeysHeldForWindow(QWidget* window);
+    ~KeysHeldForWindow();
+    KeysHeldForWindow(const KeysHeldForWindow&) = delete;
+    KeysHeldForWindow& operator=(const KeysHeldForWindow&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
 // Watches the keys from now on: a key typed just before the first box must be seen when it
 // comes (the main window and every window opened call it).
 void watchKeysAroundBoxes();

@@ -103,16 +103,20 @@ protected:
         widgets::setOpenMode(openModeBefore);
     }
     // Creates this weekend's list from the main menu as the dialog proposes it (`afterClick`
-    // runs right after the click on "Spielplan neu anlegen"); the fixture-list window that
-    // shows it, once it is active again with no box and no typing into one left.
+    // runs right after the click on "Spielplan neu anlegen", `whenFinished` as the dialog
+    // finishes, after the window's own handler); the fixture-list window that shows it, once it
+    // is active again with no box and no typing into one left.
     static QDialog* createList(kvtest::StartedProgram& program, const BoxAnswerer& person,
-                               const std::function<void(QWindow* dialog)>& afterClick = {})
+                               const std::function<void(QWindow* dialog)>& afterClick = {},
+                               const std::function<void()>& whenFinished = {})
     {
         program.chooseMenu(2, 6);
         frm3SpielplanAnlegenNeu* d = shownNewListDialog();
         if (!d)
             return nullptr;
         const QPointer<QWindow> dialog(d->windowHandle());
+        if (whenFinished)
+            QObject::connect(d, &QDialog::finished, d, whenFinished);
         kvtest::click(d, QStringLiteral("cmdNeuanlage"));
         if (afterClick)
             afterClick(dialog);
@@ -192,20 +196,32 @@ TEST_F(NewListFromMenuTest, ProposesTheComingEventRefusesWeek99AndFilesTheListAs
 TEST_F(NewListFromMenuTest, TheFirstPairingTypedAtOnceLandsInTheNewList)
 {
     const QString keys = QStringLiteral("Schalke\tHertha\t");
-    enum class Typing { AllAtOnce, OnePerPass, RightAfterTheClick, IntoTheBox };
-    for (const Typing typing : {Typing::AllAtOnce, Typing::OnePerPass, Typing::RightAfterTheClick, Typing::IntoTheBox}) {
+    // RightAfterTheClick: typed into the dialog the click closes; IntoTheWindowBeforeItGoesOn:
+    // read by the list's window once the dialog has gone, before the window shows the new list
+    // (a slow machine).
+    enum class Typing { AllAtOnce, OnePerPass, RightAfterTheClick, IntoTheWindowBeforeItGoesOn, IntoTheBox };
+    for (const Typing typing : {Typing::AllAtOnce, Typing::OnePerPass, Typing::RightAfterTheClick, Typing::IntoTheWindowBeforeItGoesOn,
+                                Typing::IntoTheBox}) {
         SCOPED_TRACE(typing == Typing::AllAtOnce ? "all at once" : typing == Typing::OnePerPass ? "one per pass"
-                     : typing == Typing::RightAfterTheClick ? "right after the click" : "into the box");
+                     : typing == Typing::RightAfterTheClick ? "right after the click"
+                     : typing == Typing::IntoTheWindowBeforeItGoesOn ? "into the window before it goes on" : "into the box");
         kvtest::TempProgramFolder own;
         kvtest::StartedProgram program(own);
         ASSERT_TRUE(program.started());
         BoxAnswerer person(typing == Typing::IntoTheBox ? QList<std::pair<QString, QString>>{{QStringLiteral("noch nicht bekannt"), keys}}
                                                         : QList<std::pair<QString, QString>>{});
         QObject typed;
-        QDialog* w = createList(program, person, [&](QWindow* dialog) {
-            if (typing == Typing::RightAfterTheClick)
-                kvtest::postAllAtOnce(&typed, keys, dialog); // typed into the dialog the click closes
-        });
+        QDialog* w = createList(
+            program, person,
+            [&](QWindow* dialog) {
+                if (typing == Typing::RightAfterTheClick)
+                    kvtest::postAllAtOnce(&typed, keys, dialog); // typed into the dialog the click closes
+            },
+            [&] {
+                if (typing == Typing::IntoTheWindowBeforeItGoesOn)
+                    if (QDialog* list = kvtest::shownWindow<frm3SpielPlan>())
+                        kvtest::postAheadOfTheProgram(&typed, keys, list->windowHandle());
+            });
         ASSERT_NE(w, nullptr);
         std::unique_ptr<kvtest::WindowSystemTypist> typist;
         if (typing == Typing::AllAtOnce)

@@ -235,6 +235,16 @@ void postAllAtOnce(QObject* owner, const QString& keys, QWindow* typedInto)
     }
 }
 
+void postAheadOfTheProgram(QObject* owner, const QString& keys, QWindow* typedInto)
+{
+    auto* queue = new KeyQueue(typedInto);
+    queue->setParent(owner);
+    for (const QChar c : keys) {
+        const auto [key, text] = codedKey(c);
+        QCoreApplication::postEvent(queue, new QueuedKey(key, text), Qt::HighEventPriority);
+    }
+}
+
 void typeWhileBusy(const QString& keys)
 {
     typeWhileBusy(codedKeys(keys));

@@ -142,6 +142,9 @@ void typeAllAtOnce(const QList<std::pair<int, QString>>& keys);
 // there whatever has the focus at their turn, as the window system addresses a key to the
 // window that had the keyboard when it was typed (one closed since included).
 void postAllAtOnce(QObject* owner, const QString& keys, QWindow* typedInto = nullptr);
+// The same, read from the window system before what the program has posted for later: keys
+// typed into `typedInto` while the handler running now still works.
+void postAheadOfTheProgram(QObject* owner, const QString& keys, QWindow* typedInto);
 // Keys of a typist faster than the program's displays: each key is already waiting while the
 // one before it is handled, so a handler that serves the window's events meanwhile receives it.
 void typeWhileBusy(const QString& keys);
