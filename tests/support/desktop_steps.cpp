@@ -123,7 +123,20 @@ void printToPdfFile(DesktopUser& user, const QString& path)
             DesktopUser::key(Qt::Key_Return);
         }
         ASSERT_EQ(printers->currentIndex(), pdf);
-        typeIntoField(d->findChild<QLineEdit*>(QStringLiteral("filename")), path);
+        // The file field completes paths from the disk: its list pops up while the name is typed,
+        // and on a loaded machine it can take keys or put another entry in. A person looks at
+        // the field, closes the list and types the name again until it stands there.
+        auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(file, nullptr);
+        for (int attempt = 0; attempt < 5 && (attempt == 0 || file->text() != path); ++attempt) {
+            if (attempt > 0 && QApplication::activePopupWidget())
+                DesktopUser::key(Qt::Key_Escape);
+            typeIntoField(file, path);
+            processEvents();
+        }
+        if (QApplication::activePopupWidget())
+            DesktopUser::key(Qt::Key_Escape); // a list still open would take the click on OK
+        ASSERT_EQ(file->text(), path);
         auto* buttons = d->findChild<QDialogButtonBox*>();
         ASSERT_NE(buttons, nullptr);
         DesktopUser::click(buttons->button(QDialogButtonBox::Ok));
