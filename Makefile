@@ -58,7 +58,8 @@ fuzz:
 	  test $${PIPESTATUS[0]} -eq 0 || exit 1; \
 	done
 
-# The build folders, except an earlier version's KelvoraIII/ that holds files of the player's not
-# yet taken over (scripts/clean-build says so).
+# The build folders, except the player's folder where it lies inside one (KELVORA_ORDNER) and an
+# earlier version's KelvoraIII/ that holds files of the player's not yet taken over
+# (scripts/clean-build says so).
 clean:
 	@bash scripts/clean-build $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

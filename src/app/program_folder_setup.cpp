@@ -1,8 +1,9 @@
 #include "app/program_folder_setup.h"
 
-#include "app/startup.h"
 #include "bettypes/packages.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/message_catalog.h"
 #include "core/numbers.h"
 #include "core/program_exit.h"
 #include "platform/clock.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -55,6 +57,30 @@ QString causeOf(int error)
 }
 
 QString shown(const QString& local) { return platform::displayPath(local); }
+
+QString countOf(qsizetype files)
+{
+    return files == 1 ? QStringLiteral("eine Datei") : QStringLiteral("%1 Dateien").arg(files);
+}
+
+// Why the player's folder cannot be made: where the path or a folder above it is no folder (a
+// file, a pipe, a device), that entry; else the system's cause.
+QString causeOfNoFolder(const QString& folder, int error)
+{
+    for (QString at = QDir::cleanPath(folder); !at.isEmpty() && at != QStringLiteral("/"); at = QFileInfo(at).path()) {
+        struct stat st;
+        if (::stat(QFile::encodeName(at).constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            break;
+        const QString what = S_ISREG(st.st_mode) ? QStringLiteral("eine Datei")
+                             : S_ISFIFO(st.st_mode) ? QStringLiteral("eine Pipe (FIFO)")
+                             : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("ein Gerät")
+                                                                           : QStringLiteral("kein Ordner");
+        return shown(at) + QStringLiteral(" ist kein Ordner, sondern ") + what + QLatin1Char('.');
+    }
+    return causeOf(error);
+}
 
 // The way out when the folder cannot be written: another folder through KELVORA_ORDNER. The home
 // is the example only where it can be written and is not the folder that failed.
@@ -148,6 +174,21 @@ QStringList playerFilesOf(const QString& earlier, const QString& shipped)
     return platform::playerFilesIn(earlier, shipped, skip, box.progress());
 }
 
+// A takeover whose earlier folder lost files (`gone`; -1: the whole folder) before it completed:
+// how many came over. It is done; what is missing cannot come any more.
+void tellTakenInPart(const QString& earlier, const QString& folder, qsizetype came, qsizetype gone)
+{
+    yvMsgBoxText(QStringLiteral("Aus dem Ordner der früheren Version\r\n") + shown(earlier) +
+                     (came == 1 ? QStringLiteral("\r\nkam ") : QStringLiteral("\r\nkamen ")) + countOf(came) +
+                     QStringLiteral(" in den Ordner für Ihre Dateien\r\n") + shown(folder) + QStringLiteral(".\r\n\r\n") +
+                     (gone < 0 ? QStringLiteral("Der alte Ordner war vor dem Ende der Übernahme nicht mehr da.")
+                               : QStringLiteral("Weitere ") + countOf(gone) +
+                                     QStringLiteral(" waren vor dem Ende der Übernahme nicht mehr im alten Ordner.")) +
+                     QStringLiteral("\r\nDie Übernahme ist damit beendet; was fehlt, kopieren Sie bei beendetem KelvoraIII\r\n"
+                                    "selbst hinüber, falls Sie es noch haben."),
+                 vbOKOnly + vbExclamation, QStringLiteral("Übernahme unvollständig"));
+}
+
 // Takes the player's files over from an earlier version's folder; a takeover begun before (and
 // killed or stopped) goes on. It is noted as begun before the first copy and as done before
 // its box, so that a start killed at any point goes on with it, and none asks about its files.
@@ -183,6 +224,10 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
         tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
         return false;
     }
+    if (!taken.missing.isEmpty()) {
+        tellTakenInPart(earlier, folder, files.size() - taken.missing.size(), taken.missing.size());
+        return true;
+    }
     yvMsgBoxText(QStringLiteral("Ihre Dateien (Einstellungen, Tipps, Spielpläne und alles, was Sie oder\r\n"
                                 "das Programm geändert haben) aus dem Ordner\r\n") +
                      shown(earlier) + QStringLiteral("\r\nliegen jetzt im Ordner\r\n") + shown(folder) +
@@ -194,22 +239,12 @@ bool takeOver(const QString& earlier, const QStringList& files, const QString& f
     return true;
 }
 
-// Folders whose files the program makes itself (bases, systems unpacked from a library,
-// sequences): named in a box only after the player's own files.
-const char* const kMadeByTheProgram[] = {"BASEN/", "StandardSysteme/", "ProfiSysteme/", "Sequenzen/"};
-
-bool madeByTheProgram(const QString& rel)
-{
-    return std::any_of(std::begin(kMadeByTheProgram), std::end(kMadeByTheProgram),
-                       [&rel](const char* made) { return rel.startsWith(QLatin1String(made), Qt::CaseInsensitive); });
-}
-
 // A few of `files` as lines of a box, the player's own files (tips, lists, systems, settings)
 // first, each marked where it lies at a place of a shipped file.
 QString someOf(QStringList files, const QString& shipped)
 {
     constexpr int kShown = 8;
-    std::stable_partition(files.begin(), files.end(), [](const QString& rel) { return !madeByTheProgram(rel); });
+    std::stable_partition(files.begin(), files.end(), [](const QString& rel) { return !platform::madeByTheProgram(rel); });
     QString lines;
     for (int i = 0; i < files.size() && i < kShown; ++i) {
         lines += QStringLiteral("    ") + QDir::toNativeSeparators(files.at(i));
@@ -222,11 +257,6 @@ QString someOf(QStringList files, const QString& shipped)
     return lines;
 }
 
-QString countOf(const QStringList& files)
-{
-    return files.size() == 1 ? QStringLiteral("eine Datei") : QStringLiteral("%1 Dateien").arg(files.size());
-}
-
 // The first start in a folder that holds files the program did not put there: the player decides
 // whether they are theirs. "Nein", the default, changes nothing and ends.
 bool useFolderWithForeignFiles(const QString& folder, const QStringList& foreign, const QString& shipped,
@@ -234,7 +264,7 @@ bool useFolderWithForeignFiles(const QString& folder, const QStringList& foreign
 {
     QString text = QStringLiteral("Der Ordner für Ihre Dateien\r\n") + shown(folder) +
                    (platform::programFolderFromEnvironment() ? QStringLiteral("\r\n(gewählt mit KELVORA_ORDNER)") : QString()) +
-                   QStringLiteral("\r\nenthält schon ") + countOf(foreign) +
+                   QStringLiteral("\r\nenthält schon ") + countOf(foreign.size()) +
                    (foreign.size() == 1 ? QStringLiteral(", die nicht von KelvoraIII stammt:\r\n")
                                         : QStringLiteral(", die nicht von KelvoraIII stammen:\r\n")) +
                    someOf(foreign, shipped);
@@ -253,7 +283,7 @@ void tellNotTakenOver(const QString& earlier, const QStringList& files, const QS
 {
     yvMsgBoxText(QStringLiteral("Im Ordner\r\n") + shown(earlier) +
                      QStringLiteral("\r\nliegen Ihre Dateien einer früheren Version von KelvoraIII (Einstellungen, Tipps,\r\n"
-                                    "Spielpläne ...), insgesamt ") + countOf(files) + QStringLiteral(":\r\n") +
+                                    "Spielpläne ...), insgesamt ") + countOf(files.size()) + QStringLiteral(":\r\n") +
                      someOf(files, shipped) +
                      QStringLiteral("\r\nSie werden nicht übernommen, weil im Ordner für Ihre Dateien\r\n") + shown(folder) +
                      QStringLiteral("\r\nschon Ihre Dateien liegen. Der alte Ordner bleibt unverändert; was Sie daraus\r\n"
@@ -321,107 +351,196 @@ void followLibraries(const QString& folder, const std::vector<std::optional<QByt
     }
 }
 
+// The one instance that may write into the player's folder: false (after its message) when
+// this start must end.
+bool startAsOnlyInstance()
+{
+    g_MAIN_sProgrammIni = programSettingsFile();
+    // A start still setting up a new folder holds the lock before the texts are there.
+    if (!platform::fileExists(core::catalogPath()) && !takeInstanceLock()) {
+        yvMsgBoxText(QStringLiteral("KelvoraIII wird bereits gestartet und richtet den Ordner für Ihre Dateien ein:\r\n") +
+                         platform::displayPath(platform::programFolder()) +
+                         QStringLiteral("\r\n\r\nBitte wechseln Sie zum bereits geöffneten Programmfenster."),
+                     vbOKOnly + vbExclamation, QStringLiteral("Programm läuft bereits"));
+        return false;
+    }
+    return checkSingleInstance();
+}
+
+// The steps that make the player's folder ready, with what one step leaves for the next; the
+// order is prepareProgramFolder's.
+class FolderStart {
+public:
+    FolderStart(const QString& shipped, const QString& earlier) : shipped_(shipped), earlier_(earlier) {}
+
+    // Every start: the folder can be written, or the program says why before anything else
+    // (also before a lock that a killed run left there could be taken for a running one).
+    bool writable()
+    {
+        errno = 0;
+        if (!platform::createFolder(folder_)) {
+            yvMsgBoxText(QStringLiteral("KelvoraIII kann den Ordner für Ihre Dateien nicht anlegen:\r\n") + shown(folder_) +
+                             QStringLiteral("\r\n") + causeOfNoFolder(folder_, errno ? errno : EACCES) + QStringLiteral("\r\n\r\n") + wayOut(),
+                         vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+            return false;
+        }
+        // An earlier version kept the player's files in its own folder: they come over once, into a
+        // folder that holds nothing the program did not put there. The note of the takeover, not
+        // the record, says that it was done; one begun and not done goes on from its folder.
+        note_ = platform::readTakeoverNote(folder_);
+        resumed_ = note_.begun.value(0);
+        // A folder set up before; a lost record is rebuilt by the update below.
+        settled_ = resumed_.isEmpty() && (platform::holdsShippedRecord(folder_) || !note_.isEmpty() || holdsOwnLayout(folder_));
+        if (const int error = platform::folderWriteError(folder_); error && !opensOnFullDisk(error)) {
+            tellCannotWrite(folder_, folder_, error);
+            return false;
+        }
+        return true;
+    }
+
+    // The player's files in the earlier folder, or in the one whose takeover goes on.
+    bool scanEarlier()
+    {
+        // A begun takeover from a folder other than this start's earlier one, where no version of
+        // the program ever was, takes nothing.
+        if (!resumed_.isEmpty() && QDir(resumed_) != QDir(earlier_) && QFileInfo(resumed_).isDir() &&
+            !platform::holdsShippedVersion(resumed_, shipped_)) {
+            if (!platform::noteTakeover(folder_, resumed_, platform::TakeoverStep::LeftAlone)) {
+                tellCannotWrite(folder_, folder_ + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
+                return false;
+            }
+            resumed_.clear();
+            settled_ = platform::holdsShippedRecord(folder_) || !note_.isEmpty() || holdsOwnLayout(folder_);
+        }
+        const QString takeFrom = resumed_.isEmpty() ? earlier_ : resumed_;
+        if (!takeFrom.isEmpty() && QDir(takeFrom) != QDir(folder_) && !note_.names(takeFrom))
+            earlierFiles_ = playerFilesOf(takeFrom, shipped_);
+        librariesBeforeUpdate_ = librariesBefore(folder_, QString());
+        return true;
+    }
+
+    // The earlier folder's files come over, or are left where they are (said once).
+    bool takeOverEarlier()
+    {
+        if (!resumed_.isEmpty() && !QFileInfo(resumed_).isDir()) {
+            // Gone before the takeover completed: what came over is what the folder holds of
+            // the player's, as a takeover begins only in a folder without such files.
+            QStringList came = platform::foreignFilesIn(folder_, shipped_, QString());
+            came.removeOne(core::kProgramName + QStringLiteral(".lock"));
+            if (!platform::noteTakeover(folder_, resumed_, platform::TakeoverStep::Taken)) {
+                tellCannotWrite(folder_, folder_ + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
+                return false;
+            }
+            tellTakenInPart(resumed_, folder_, came.size(), -1);
+            return true;
+        }
+        if (!resumed_.isEmpty()) {
+            librariesBeforeUpdate_ = librariesBefore(folder_, resumed_);
+            return takeOver(resumed_, earlierFiles_, folder_);
+        }
+        if (!settled_) {
+            const QString copiesFrom = earlierFiles_.isEmpty() ? QString() : earlier_; // with files of the player's
+            QStringList foreign;
+            {
+                StepBox box(checking(QStringLiteral("Der Ordner für Ihre Dateien wird durchgesehen:\r\n") + shown(folder_)));
+                foreign = platform::foreignFilesIn(folder_, shipped_, copiesFrom, box.progress());
+            }
+            foreign.removeOne(core::kProgramName + QStringLiteral(".lock")); // the instance lock is ours
+            if (!foreign.isEmpty()) {
+                if (!useFolderWithForeignFiles(folder_, foreign, shipped_, copiesFrom))
+                    return false;
+                if (!earlierFiles_.isEmpty() && !platform::noteTakeover(folder_, earlier_, platform::TakeoverStep::LeftAlone)) {
+                    tellCannotWrite(folder_, folder_ + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
+                    return false;
+                }
+            } else if (!earlierFiles_.isEmpty()) {
+                // The systems that came over were unpacked from the earlier version's packages.
+                librariesBeforeUpdate_ = librariesBefore(folder_, earlier_);
+                if (!platform::noteTakeover(folder_, earlier_, platform::TakeoverStep::Begun)) {
+                    tellCannotWrite(folder_, folder_ + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
+                    return false;
+                }
+                if (!takeOver(earlier_, earlierFiles_, folder_))
+                    return false;
+            }
+        } else if (!earlierFiles_.isEmpty()) {
+            // A folder set up before the note existed took over from this folder when it holds one
+            // of its files; any other earlier folder (another clone's build) is said once.
+            const bool takenBefore = note_.isEmpty() && platform::holdsCopyOf(folder_, earlier_, earlierFiles_);
+            if (!takenBefore)
+                tellNotTakenOver(earlier_, earlierFiles_, folder_, shipped_);
+            if (!platform::noteTakeover(folder_, earlier_,
+                                        takenBefore ? platform::TakeoverStep::Taken : platform::TakeoverStep::LeftAlone)
+                && !opensOnFullDisk(platform::lastWriteError())) {
+                tellCannotWrite(folder_, folder_ + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Filled from the shipped data. False: the start ends; `opens` says whether a full disk lets
+    // the program open without the rest.
+    bool fill(bool& opens)
+    {
+        opens = false;
+        const platform::FolderFill filled = platform::fillFromShipped(shipped_, folder_);
+        if (filled.ok)
+            return true;
+        opens = opensOnFullDisk(filled.error);
+        if (!opens)
+            tellCannotWrite(folder_, filled.failedPath, filled.error);
+        return false;
+    }
+
+    // The systems follow a new library package, and stored paths lead into this folder.
+    bool update()
+    {
+        followLibraries(folder_, librariesBeforeUpdate_);
+        // Settings an earlier version wrote name folders by absolute paths, into an earlier folder or
+        // into this one before it moved: every start stores them as places in this folder. A file not
+        // rewritten is still read so.
+        platform::rewriteEarlierPaths(platform::settingsFiles(), earlier_);
+        return true;
+    }
+
+private:
+    // A folder in use stays usable on a full disk: said once, and the program opens, so that the
+    // player can make room; the update comes at a later start.
+    bool opensOnFullDisk(int error)
+    {
+        if (!settled_ || !isFullDisk(error))
+            return false;
+        if (!fullDiskTold_)
+            tellFullDisk(folder_);
+        fullDiskTold_ = true;
+        return true;
+    }
+
+    const QString shipped_, earlier_;
+    const QString folder_ = platform::programFolder();
+    platform::TakeoverNote note_;
+    QString resumed_;
+    bool settled_ = false;
+    bool fullDiskTold_ = false;
+    QStringList earlierFiles_;
+    std::vector<std::optional<QByteArray>> librariesBeforeUpdate_;
+};
+
 } // namespace
+
+QString programSettingsFile()
+{
+    return platform::programFolder() + QStringLiteral("\\INI\\") + core::kProgramName + QStringLiteral(".INI");
+}
 
 bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
-    const QString folder = platform::programFolder();
-    // Every start: the folder can be written, or the program says why before anything else
-    // (also before a lock that a killed run left there could be taken for a running one).
-    errno = 0;
-    if (!platform::createFolder(folder)) {
-        yvMsgBoxText(QStringLiteral("KelvoraIII kann den Ordner für Ihre Dateien nicht anlegen:\r\n") + shown(folder) +
-                         QStringLiteral("\r\n") + causeOf(errno ? errno : EACCES) + QStringLiteral("\r\n\r\n") + wayOut(),
-                     vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
-        return false;
-    }
-    // An earlier version kept the player's files in its own folder: they come over once, into a
-    // folder that holds nothing the program did not put there. The note of the takeover, not
-    // the record, says that it was done; one begun and not done goes on from its folder.
-    const platform::TakeoverNote note = platform::readTakeoverNote(folder);
-    const QString resumed = note.begun.value(0);
-    // A folder set up before; a lost record is rebuilt by the update below.
-    const bool settled =
-        resumed.isEmpty() && (platform::holdsShippedRecord(folder) || !note.isEmpty() || holdsOwnLayout(folder));
-    // A folder in use stays usable on a full disk: said once, and the program opens, so that the
-    // player can make room; the update comes at a later start.
-    bool fullDiskTold = false;
-    const auto opensOnFullDisk = [&](int error) {
-        if (!settled || !isFullDisk(error))
-            return false;
-        if (!fullDiskTold)
-            tellFullDisk(folder);
-        fullDiskTold = true;
-        return true;
-    };
-    if (const int error = platform::folderWriteError(folder); error && !opensOnFullDisk(error)) {
-        tellCannotWrite(folder, folder, error);
-        return false;
-    }
+    FolderStart start(shipped, earlier);
+    bool opensOnFullDisk = false;
     // Nothing is written into the folder before this start is the only one.
-    if (!startAsOnlyInstance())
-        return false;
-
-    const QString takeFrom = resumed.isEmpty() ? earlier : resumed;
-    QStringList earlierFiles;
-    if (!takeFrom.isEmpty() && QDir(takeFrom) != QDir(folder) && !note.names(takeFrom))
-        earlierFiles = playerFilesOf(takeFrom, shipped);
-    std::vector<std::optional<QByteArray>> librariesBeforeUpdate = librariesBefore(folder, QString());
-    if (!resumed.isEmpty()) {
-        librariesBeforeUpdate = librariesBefore(folder, resumed);
-        if (!takeOver(resumed, earlierFiles, folder))
-            return false;
-    } else if (!settled) {
-        const QString copiesFrom = earlierFiles.isEmpty() ? QString() : earlier; // with files of the player's
-        QStringList foreign;
-        {
-            StepBox box(checking(QStringLiteral("Der Ordner für Ihre Dateien wird durchgesehen:\r\n") + shown(folder)));
-            foreign = platform::foreignFilesIn(folder, shipped, copiesFrom, box.progress());
-        }
-        foreign.removeOne(core::kProgramName + QStringLiteral(".lock")); // the instance lock is ours
-        if (!foreign.isEmpty()) {
-            if (!useFolderWithForeignFiles(folder, foreign, shipped, copiesFrom))
-                return false;
-            if (!earlierFiles.isEmpty() && !platform::noteTakeover(folder, earlier, platform::TakeoverStep::LeftAlone)) {
-                tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
-                return false;
-            }
-        } else if (!earlierFiles.isEmpty()) {
-            // The systems that came over were unpacked from the earlier version's packages.
-            librariesBeforeUpdate = librariesBefore(folder, earlier);
-            if (!platform::noteTakeover(folder, earlier, platform::TakeoverStep::Begun)) {
-                tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
-                return false;
-            }
-            if (!takeOver(earlier, earlierFiles, folder))
-                return false;
-        }
-    } else if (!earlierFiles.isEmpty()) {
-        // A folder set up before the note existed took over from this folder when it holds one
-        // of its files; any other earlier folder (another clone's build) is said once.
-        const bool takenBefore = note.isEmpty() && platform::holdsCopyOf(folder, earlier, earlierFiles);
-        if (!takenBefore)
-            tellNotTakenOver(earlier, earlierFiles, folder, shipped);
-        if (!platform::noteTakeover(folder, earlier, takenBefore ? platform::TakeoverStep::Taken : platform::TakeoverStep::LeftAlone)
-            && !opensOnFullDisk(platform::lastWriteError())) {
-            tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
-            return false;
-        }
-    }
-
-    const platform::FolderFill filled = platform::fillFromShipped(shipped, folder);
-    if (!filled.ok) {
-        if (opensOnFullDisk(filled.error))
-            return true;
-        tellCannotWrite(folder, filled.failedPath, filled.error);
-        return false;
-    }
-    followLibraries(folder, librariesBeforeUpdate);
-    // Settings an earlier version wrote name folders by absolute paths, into an earlier folder or
-    // into this one before it moved: every start stores them as places in this folder. A file not
-    // rewritten is still read so.
-    platform::rewriteEarlierPaths(platform::settingsFiles(), earlier);
-    return true;
+    return start.writable() && startAsOnlyInstance() && start.scanEarlier() && start.takeOverEarlier() &&
+           (start.fill(opensOnFullDisk) ? start.update() : opensOnFullDisk);
 }
 
 } // namespace app

@@ -5,9 +5,15 @@
 
 namespace app {
 
+// In this order: the folder can be written; this start is the only one (the instance lock); the
+// earlier folder is looked through; its files come over (or are left, said once); the folder is
+// filled from the shipped data; the systems follow a new library and stored paths are rewritten.
 // `shipped`: the staged shipped data; `earlier`: the folder an earlier version used as the
 // program folder (the executable's folder), empty for none. Shows what happened where the
 // player must know it; false (after a German message) when the program cannot go on.
 bool prepareProgramFolder(const QString& shipped, const QString& earlier);
+
+// The program's settings file in the player's folder, as the settings layer names it.
+QString programSettingsFile();
 
 } // namespace app

@@ -38,11 +38,6 @@ QString folder(const QString& sUnterordner)
     return platform::programFolder() + QLatin1Char('\\') + sUnterordner + QLatin1Char('\\');
 }
 
-QString programIni()
-{
-    return folder(QStringLiteral("INI")) + core::kProgramName + QStringLiteral(".INI");
-}
-
 void createMissingFolder(const QString& sOrdner)
 {
     if (!platform::folderExists(sOrdner))
@@ -162,7 +157,7 @@ bool runStartup()
         createMissingFolder(g_SQ_sSequenzenOrdner + core::Format(i, u"00") + QLatin1Char('\\'));
 
     // 10.
-    g_MAIN_sProgrammIni = programIni();
+    g_MAIN_sProgrammIni = app::programSettingsFile();
 
     // 11. One instance unless the settings allow more.
     if (!checkSingleInstance()) {
@@ -185,23 +180,9 @@ bool runStartup()
     return true;
 }
 
-bool startAsOnlyInstance()
-{
-    g_MAIN_sProgrammIni = programIni();
-    // A start still setting up a new folder holds the lock before the texts are there.
-    if (!platform::fileExists(core::catalogPath()) && !takeInstanceLock()) {
-        yvMsgBoxText(QStringLiteral("KelvoraIII wird bereits gestartet und richtet den Ordner für Ihre Dateien ein:\r\n") +
-                         platform::displayPath(platform::programFolder()) +
-                         QStringLiteral("\r\n\r\nBitte wechseln Sie zum bereits geöffneten Programmfenster."),
-                     vbOKOnly + vbExclamation, QStringLiteral("Programm läuft bereits"));
-        return false;
-    }
-    return checkSingleInstance();
-}
-
 bool startProgram(const QString& shipped, const QString& earlier)
 {
-    // The player's folder first: everything after reads from it.
+    // The player's folder first (its lock, takeover, fill and update): everything after reads from it.
     return app::prepareProgramFolder(shipped, earlier) && runStartup();
 }
 

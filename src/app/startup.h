@@ -21,10 +21,6 @@ bool checkComponents(ComponentCheck pfPruefen = nullptr);
 // Returns false when start-up was refused (the caller then ends without a window).
 bool runStartup();
 
-// The single-instance rule as the start applies it before it writes into the player's folder:
-// false (after its message) when this start must end.
-bool startAsOnlyInstance();
-
 // The player's folder made ready from the shipped data (`shipped`) and the folder of an earlier
 // version (`earlier`), then runStartup: everything before the main window.
 bool startProgram(const QString& shipped, const QString& earlier);

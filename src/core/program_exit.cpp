@@ -9,11 +9,15 @@
 #include "platform/program_folder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QWidget>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <utility>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -26,6 +30,8 @@ namespace {
 // and whether the ending is under way.
 struct ProgramEnd {
     std::unique_ptr<QLockFile> instanceLock;
+    int heldLockFile = -1; // the lock file held by flock alone, where Qt could not write its own
+    QString heldLockPath;
     bool besideAnother = false;
     ProgramExitFunction processEnd = nullptr;
     bool exitRunning = false;
@@ -41,13 +47,26 @@ std::unique_ptr<QLockFile>& instanceLock() { return programEnd().instanceLock; }
 ProgramExitFunction& processEnd() { return programEnd().processEnd; }
 bool& exitRunning() { return programEnd().exitRunning; }
 
-// True when the lock names a process of this machine that no longer runs.
-bool heldByAGoneProcess(const QLockFile& lock)
+// Holds the lock file with flock, which needs no free space: a running instance always holds it
+// (Qt's lock does too), a gone one never. 1: held now; 0: held by a running instance; -1: the
+// place holds no file that can be locked.
+int holdLockFile(const QString& path)
 {
-    qint64 pid = 0;
-    QString host, app;
-    return lock.getLockInfo(&pid, &host, &app) && pid > 0 && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 &&
-           errno == ESRCH;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return errno == EWOULDBLOCK ? 0 : -1;
+    }
+    programEnd().heldLockFile = fd;
+    programEnd().heldLockPath = path;
+    return 1;
 }
 
 } // namespace
@@ -57,20 +76,20 @@ bool takeInstanceLock()
     auto& lock = instanceLock();
     if (lock && lock->isLocked())
         return true;
-    lock = std::make_unique<QLockFile>(platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName +
-                                                               QStringLiteral(".lock")));
+    if (programEnd().heldLockFile >= 0)
+        return true;
+    const QString path = platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName + QStringLiteral(".lock"));
+    lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (lock->tryLock(0))
         return true;
-    // Qt clears the lock of a process that is gone only where it can write a lock for the
-    // clearing: on a full disk a killed run's lock would pass for a running instance.
-    if (lock->error() == QLockFile::LockFailedError && heldByAGoneProcess(*lock) && lock->removeStaleLockFile() && lock->tryLock(0))
-        return true;
-    // Only a lock held by a running instance counts; a lock that cannot be written at all
-    // says nothing about other instances.
+    // Qt neither writes its lock nor clears a gone process's one on a full disk: the flock on the
+    // lock file tells a running instance from a gone one without a byte written.
     const bool logAndereInstanz = lock->error() == QLockFile::LockFailedError;
     lock.reset();
-    return !logAndereInstanz;
+    const int held = holdLockFile(path);
+    // A place that holds no lockable file says nothing about other instances.
+    return held < 0 ? !logAndereInstanz : held == 1;
 }
 
 bool checkSingleInstance()
@@ -90,6 +109,11 @@ bool checkSingleInstance()
 void releaseInstanceLock()
 {
     instanceLock().reset();
+    // As Qt's lock does: the file goes with the instance.
+    if (int& fd = programEnd().heldLockFile; fd >= 0) {
+        ::unlink(QFile::encodeName(programEnd().heldLockPath).constData());
+        ::close(std::exchange(fd, -1));
+    }
     programEnd().besideAnother = false;
 }
 

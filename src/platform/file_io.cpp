@@ -1111,6 +1111,7 @@ struct StreamedFileWriter::Impl {
     QByteArray target, folder, temp;
     struct stat st {};
     bool exists = false;
+    bool holeAtEnd = false;
     int fd = -1;
 };
 
@@ -1144,10 +1145,24 @@ void StreamedFileWriter::write(const char* data, qsizetype size)
 {
     if (ok_ && !(stepAllowed(FileStep::Write, QFile::decodeName(impl_->temp)) && writeAll(impl_->fd, QByteArray::fromRawData(data, size))))
         ok_ = false, latestWriteErrno = errno != 0 ? errno : EIO;
+    impl_->holeAtEnd = false;
+}
+
+void StreamedFileWriter::skip(qint64 size)
+{
+    if (ok_ && size > 0 && ::lseek(impl_->fd, off_t(size), SEEK_CUR) < 0)
+        ok_ = false, latestWriteErrno = errno != 0 ? errno : EIO;
+    impl_->holeAtEnd = impl_->holeAtEnd || size > 0;
 }
 
 bool StreamedFileWriter::commit(bool sync)
 {
+    // A hole at the end gives the file its length without a byte written.
+    if (ok_ && impl_->holeAtEnd) {
+        const off_t end = ::lseek(impl_->fd, 0, SEEK_CUR);
+        if (end < 0 || ::ftruncate(impl_->fd, end) != 0)
+            ok_ = false, latestWriteErrno = errno != 0 ? errno : EIO;
+    }
     if (!ok_)
         return false;
     ok_ = false; // committed once

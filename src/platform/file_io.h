@@ -118,6 +118,8 @@ public:
     bool ok() const { return ok_; }
     // Appends bytes; a failure is remembered and makes commit() fail.
     void write(const char* data, qsizetype size);
+    // Appends `size` zero bytes as a hole: a sparse file stays sparse.
+    void skip(qint64 size);
     // Flushes (to the disk when `sync`), closes and renames; false when anything failed.
     bool commit(bool sync = false);
 

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
+#include "platform/program_folder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -39,22 +41,42 @@ bool isRegularFile(const QString& local, qint64* size = nullptr)
 }
 
 // The entries below `root` that are no folders and not hidden (files, links, pipes, devices),
-// as sorted relative paths; `progress` counts them. Links to folders are not followed.
-QStringList entriesBelow(const QString& root, const StepProgress& progress)
+// as sorted relative paths; `progress` counts them. Links to folders are not followed, and the
+// folders `pruned` (relative) are not entered.
+void collectBelow(const QString& dir, const QString& rel, const QStringList& pruned, const StepProgress& progress,
+                  QStringList& files)
 {
-    QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    const QDir base(root);
-    while (it.hasNext()) {
-        const QString rel = base.relativeFilePath(it.next());
-        if (rel.startsWith(QLatin1Char('.')) || rel.contains(QStringLiteral("/.")))
+    const QDir here(dir);
+    for (const QString& name : here.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name.startsWith(QLatin1Char('.')))
             continue;
-        files << rel;
+        files << rel + name;
         if (progress)
             progress(files.size(), 0);
     }
+    for (const QString& name : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!name.startsWith(QLatin1Char('.')) && !pruned.contains(rel + name))
+            collectBelow(dir + QLatin1Char('/') + name, rel + name + QLatin1Char('/'), pruned, progress, files);
+    }
+}
+
+QStringList entriesBelow(const QString& root, const StepProgress& progress, const QStringList& pruned = {})
+{
+    QStringList files;
+    collectBelow(root, QString(), pruned, progress, files);
     files.sort();
     return files;
+}
+
+// True when `path` is `folder` or lies below it, links resolved.
+bool isWithin(const QString& path, const QString& folder)
+{
+    const auto real = [](const QString& p) {
+        const QFileInfo info(p);
+        return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    };
+    const QString inner = real(path), outer = real(folder);
+    return inner == outer || inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
 // The SHA-256 of a regular file (or of the one a link leads to); empty for anything else or
@@ -245,18 +267,43 @@ int copyFile(const QString& from, const QString& to, bool flush, const std::func
 {
     if (!createFolder(QFileInfo(to).absolutePath()))
         return errno ? errno : EACCES;
-    QFile source(from);
-    if (!isRegularFile(from) || !source.open(QIODevice::ReadOnly))
+    qint64 size = 0;
+    if (!isRegularFile(from, &size))
+        return EIO;
+    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return EIO;
     errno = 0;
     StreamedFileWriter writer(to);
-    QByteArray chunk;
-    while (writer.ok() && !(chunk = source.read(1 << 20)).isEmpty()) {
-        writer.write(chunk.constData(), chunk.size());
-        if (copied)
-            copied(chunk.size());
+    // Only the parts that hold data are read and written; a hole stays a hole.
+    std::vector<char> chunk(1 << 20);
+    bool readOk = true;
+    for (off_t at = 0; writer.ok() && readOk && at < off_t(size);) {
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        if (data < 0)
+            data = errno == ENXIO ? off_t(size) : at; // no more data, or holes not known: read on
+        off_t hole = data < off_t(size) ? ::lseek(fd, data, SEEK_HOLE) : data;
+        if (hole <= data)
+            hole = off_t(size);
+        writer.skip(data - at);
+        if (copied && data > at)
+            copied(data - at);
+        at = data;
+        while (writer.ok() && at < hole && at < off_t(size)) {
+            const ssize_t n = ::pread(fd, chunk.data(), std::min<off_t>(off_t(chunk.size()), hole - at), at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            readOk = n > 0;
+            if (!readOk)
+                break;
+            writer.write(chunk.data(), n);
+            at += n;
+            if (copied)
+                copied(n);
+        }
     }
-    if (source.error() != QFileDevice::NoError)
+    ::close(fd);
+    if (!readOk)
         return EIO;
     if (!writer.commit(flush))
         return errno ? errno : EIO;
@@ -429,21 +476,45 @@ bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep st
     return writeCp1252File(notePath(folder), text, Durability::Flushed);
 }
 
+bool holdsShippedVersion(const QString& earlier, const QString& shipped)
+{
+    ShippedVersions versions(shipped);
+    const QStringList pruned{QDir(earlier).relativeFilePath(shipped)};
+    for (const QString& rel : entriesBelow(earlier, {}, pruned))
+        if (versions.holds(rel, earlier + QLatin1Char('/') + rel))
+            return true;
+    return false;
+}
+
+bool madeByTheProgram(const QString& rel)
+{
+    static const char* const kMade[] = {"BASEN/", "StandardSysteme/", "ProfiSysteme/", "Sequenzen/"};
+    if (rel == kShippedRecordName || rel == kTakeoverNoteName || rel == QStringLiteral("KelvoraIII.lock"))
+        return true;
+    return std::any_of(std::begin(kMade), std::end(kMade),
+                       [&rel](const char* made) { return rel.startsWith(QLatin1String(made), Qt::CaseInsensitive); });
+}
+
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip, const StepProgress& progress)
 {
     QStringList files;
-    if (!QFileInfo(earlier).isDir())
+    const QString players = programFolder();
+    // The player's folder is never an earlier version's, nor a part of one.
+    if (!QFileInfo(earlier).isDir() || isWithin(earlier, players))
         return files;
+    QStringList pruned = skip;
+    if (isWithin(players, earlier))
+        pruned << QDir(QFileInfo(earlier).canonicalFilePath()).relativeFilePath(QFileInfo(players).canonicalFilePath());
     ShippedVersions versions(shipped);
-    for (const QString& rel : entriesBelow(earlier, progress)) {
-        bool skipped = false;
-        for (const QString& s : skip)
-            skipped = skipped || rel == s || rel.startsWith(s + QLatin1Char('/'));
+    for (const QString& rel : entriesBelow(earlier, progress, pruned)) {
         const QString local = earlier + QLatin1Char('/') + rel;
-        if (skipped || !isRegularFile(local) || versions.holds(rel, local))
+        if (pruned.contains(rel) || !isRegularFile(local) || versions.holds(rel, local))
             continue;
         files << rel;
     }
+    // A folder with nothing of the player's (only what the program made there) gives nothing.
+    if (std::all_of(files.cbegin(), files.cend(), madeByTheProgram))
+        files.clear();
     return files;
 }
 
@@ -469,7 +540,13 @@ FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const
                 copied(size);
             continue;
         }
-        if (const int error = copyFile(earlier + QLatin1Char('/') + rel, target, false, copied)) {
+        const QString source = earlier + QLatin1Char('/') + rel;
+        if (const int error = copyFile(source, target, false, copied)) {
+            // Gone from the earlier folder meanwhile (the folder removed or moved): nothing to copy.
+            if (!QFileInfo::exists(source)) {
+                result.missing << rel;
+                continue;
+            }
             fail(result, target, error);
             break;
         }

@@ -34,6 +34,7 @@ struct FolderFill {
     QStringList updated; // shipped files the player never changed, replaced by the new version
     QStringList kept;    // shipped files that differ from the player's changed copy, left alone
     QStringList merged;  // settings files of those that received the new version's keys
+    QStringList missing; // files to be copied that were gone from their folder by then
 };
 
 // Brings `folder` up to the shipped data in `shipped` (both local paths) as described above and
@@ -75,16 +76,26 @@ enum class TakeoverStep { Begun, Taken, LeftAlone };
 // set) when the note cannot be written.
 bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep step);
 
+// True when `earlier` holds, at its place, a file of a version the program ever shipped: a
+// folder a version of the program used.
+bool holdsShippedVersion(const QString& earlier, const QString& shipped);
+
+// True for a file (relative) that the program makes itself: its record, note and lock, and the
+// bases, library systems and sequences. Not one of them is the player's own.
+bool madeByTheProgram(const QString& rel);
+
 // The player's files in the folder of an earlier version: every regular file (or link to one)
 // that is not hidden and not below one of `skip` (relative paths: the executable, the staged
 // data), except those whose content is that of any version of the shipped file at the same
-// place. Relative paths, sorted. `progress` counts the entries.
+// place. Relative paths, sorted. `progress` counts the entries. The player's folder is never
+// looked into (it may lie inside the earlier one), and a folder that holds nothing but files
+// the program makes gives none.
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip,
                           const StepProgress& progress = {});
 
 // Copies `files` (relative) from `earlier` into `folder`; a file that exists there already is
-// left as it is. `added` names the files copied. The earlier folder is not changed. `progress`
-// counts the bytes.
+// left as it is. `added` names the files copied, `missing` those gone from `earlier` by then. The
+// earlier folder is not changed; a hole in a file stays a hole. `progress` counts the bytes.
 FolderFill takeOverFiles(const QString& earlier, const QStringList& files, const QString& folder,
                          const StepProgress& progress = {});
 

@@ -317,7 +317,7 @@ TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
 {
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
     struct Case { const char* name; bool fileInTheWay; int error; const char* cause; };
-    for (const Case& c : {Case{"a file where a folder belongs", true, 0, "Ein Teil des Pfades ist eine Datei"},
+    for (const Case& c : {Case{"a file where a folder belongs", true, 0, "blocked ist kein Ordner, sondern eine Datei"},
                           Case{"a full disk", false, ENOSPC, "nicht genug Platz"}}) {
         SCOPED_TRACE(c.name);
         QString target = folder.file(QStringLiteral("home/KelvoraIII"));
