@@ -395,7 +395,7 @@ public:
             tellCannotWrite(folder_, folder_, error);
             return false;
         }
-        return true;
+        return settingsFileFits();
     }
 
     // The player's files in the earlier folder, or in the one whose takeover goes on.
@@ -505,6 +505,24 @@ public:
     }
 
 private:
+    // The program's settings file is a file or not there yet: anything else at its place (a
+    // folder, a pipe) would fail every read and save of the settings, each with its own message.
+    bool settingsFileFits()
+    {
+        const QString settings = folder_ + QStringLiteral("/INI/") + core::kProgramName + QStringLiteral(".INI");
+        struct stat st;
+        if (::stat(QFile::encodeName(platform::resolvePath(settings)).constData(), &st) != 0 || S_ISREG(st.st_mode))
+            return true;
+        yvMsgBoxText(QStringLiteral("An der Stelle der Einstellungsdatei von KelvoraIII\r\n") + shown(settings) +
+                         (S_ISDIR(st.st_mode) ? QStringLiteral("\r\nliegt ein Ordner, keine Datei.")
+                                              : QStringLiteral("\r\nliegt keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät).")) +
+                         QStringLiteral(" KelvoraIII kann dort seine Einstellungen weder lesen\r\nnoch speichern.\r\n\r\n"
+                                        "Benennen Sie den Eintrag um oder verschieben Sie ihn; beim nächsten Start legt\r\n"
+                                        "KelvoraIII die Einstellungsdatei dann neu an."),
+                     vbOKOnly + vbCritical, QStringLiteral("Einstellungsdatei nicht lesbar"));
+        return false;
+    }
+
     // A folder in use stays usable on a full disk: said once, and the program opens, so that the
     // player can make room; the update comes at a later start.
     bool opensOnFullDisk(int error)

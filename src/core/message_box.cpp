@@ -215,6 +215,10 @@ QString writeFailureHint(int error)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("Der Ordner der Datei ist nicht vorhanden.");
+    case EISDIR:
+        return QStringLiteral("An der Stelle der Datei liegt ein Ordner.");
+    case EINVAL:
+        return QStringLiteral("An der Stelle der Datei liegt keine gewöhnliche Datei (etwa eine Pipe).");
     case EACCES:
     case EPERM:
     case EROFS:

@@ -368,8 +368,10 @@ std::optional<QByteArray> writeTarget(const QString& local, struct stat& st, boo
         if (::stat(path.constData(), &st) != 0)
             return std::nullopt;
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL; // a folder or a pipe is never written over
         return std::nullopt;
+    }
     if ((st.st_mode & 0222) == 0 || ::access(path.constData(), W_OK) != 0) {
         errno = EACCES;
         return std::nullopt;

@@ -102,7 +102,7 @@ void MAIN_Generelle_Einstellungen_Einlesen()
     if (!platform::fileExists(g_MAIN_sProgrammIni)) {
         g_YV_iAnzPlatzhalter = 1;
         g_YV_sPlatzhalter[1][1] = QStringLiteral("#INI-ORDNER#");
-        g_YV_sPlatzhalter[1][2] = YV_FUNC_sOrdner(g_MAIN_sProgrammIni);
+        g_YV_sPlatzhalter[1][2] = platform::displayPath(YV_FUNC_sOrdner(g_MAIN_sProgrammIni));
         yvMsgBox(QStringLiteral("KV-MSG: KELVORA.INI FEHLT"), vbOKOnly,
                  QStringLiteral("Die generelle Einstellungsdatei ") + YV_FUNC_sDateiname(g_MAIN_sProgrammIni) +
                      QStringLiteral(" fehlt."));

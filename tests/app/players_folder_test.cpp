@@ -30,6 +30,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <map>
 #include <sys/stat.h>
 #include <vector>
@@ -161,6 +166,18 @@ protected:
         return ok;
     }
     FolderFiles playersFiles() const { return folderFilesIn(folder.path()); }
+    // `make clean` of the build folder, for the player's folder `players`; what it said.
+    QString makeClean(const QString& players)
+    {
+        QProcess clean;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KELVORA_ORDNER"), players);
+        clean.setProcessEnvironment(env);
+        clean.start(QStringLiteral("bash"), {QStringLiteral(KV_SOURCE_DIR "/scripts/clean-build"), build.path()});
+        EXPECT_TRUE(clean.waitForFinished(-1));
+        EXPECT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().toStdString();
+        return QString::fromUtf8(clean.readAllStandardOutput());
+    }
 
     QTemporaryDir build;
     kvtest::TempProgramFolder folder{false};
@@ -837,16 +854,7 @@ TEST_F(PlayersFolderTest, TheLibraryCheckOfEveryStartKeepsThePlayersSystemsAsThe
 // files came over, go whole.
 TEST_F(PlayersFolderTest, MakeCleanKeepsAnEarlierVersionsFilesUntilTheyCameOver)
 {
-    const auto makeClean = [&] {
-        QProcess clean;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KELVORA_ORDNER"), folder.path());
-        clean.setProcessEnvironment(env);
-        clean.start(QStringLiteral("bash"), {QStringLiteral(KV_SOURCE_DIR "/scripts/clean-build"), build.path()});
-        EXPECT_TRUE(clean.waitForFinished(-1));
-        EXPECT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().toStdString();
-        return QString::fromUtf8(clean.readAllStandardOutput());
-    };
+    const auto makeClean = [&] { return PlayersFolderTest::makeClean(folder.path()); };
     const auto buildAgain = [&] {
         stageShippedData();
         putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
@@ -911,3 +919,247 @@ TEST(ShippedHistory, TheCheckedInListHoldsEveryVersionInTheHistory)
 }
 
 } // namespace
+
+
+// An earlier folder that holds nothing of the player's gives nothing and is noted nowhere: not
+// the lock of a killed run, not what the program made there (bases, library systems), and not
+// the player's folder when it lies inside (a portable setup beside the executable), which the
+// scan never enters.
+TEST_F(PlayersFolderTest, NothingComesOverFromAFolderWithoutAFileOfThePlayers)
+{
+    stageShippedData();
+    const QString lock = core::kProgramName + QStringLiteral(".lock");
+    struct Case { const char* name; FolderFiles earlier; const char* players; };
+    const Case cases[] = {
+        {"a killed run's lock", {{lock, "4711\nKelvoraIII\nhost\n"}}, nullptr},
+        {"bases and library systems", {{lock, ""}, {QStringLiteral("BASEN/VOLL102-13.TXT"), "basis"},
+                                       {QStringLiteral("StandardSysteme/S2-00-01.SYSTEM"), "system"}}, nullptr},
+        {"the player's folder inside it", {}, "daten"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString earlier = build.path() + QStringLiteral("/frueher%1").arg(++n);
+        QDir().mkpath(earlier);
+        putFiles(earlier, c.earlier);
+        const QString players = c.players ? earlier + u'/' + QString::fromLatin1(c.players) : folder.file(QStringLiteral("spieler%1").arg(n));
+        platform::setProgramFolder(players);
+        for (int start = 1; start <= 2; ++start) {
+            kvtest::MessageBoxResponder boxes; // no box: nothing came over, nothing left behind
+            ASSERT_TRUE(this->start(earlier)) << "start " << start;
+        }
+        EXPECT_FALSE(QFileInfo::exists(players + u'/' + platform::kTakeoverNoteName));
+        for (const auto& [rel, bytes] : c.earlier)
+            EXPECT_FALSE(QFileInfo::exists(players + u'/' + rel) && rel != lock) << rel.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(players + QStringLiteral("/daten")));
+    }
+}
+
+// `make clean` never deletes the player's folder inside the build, nor a file in it: it says
+// that the build stays as far as it holds that folder, names a file of the player's (not a base
+// the program made), and removes the rest of the build.
+TEST_F(PlayersFolderTest, MakeCleanKeepsThePlayersFolderInsideTheBuild)
+{
+    stageShippedData();
+    putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
+    const QString players = exeFolder() + QStringLiteral("/daten");
+    platform::setProgramFolder(players);
+    {
+        kvtest::MessageBoxResponder boxes;
+        ASSERT_TRUE(start());
+    }
+    putFiles(players, {{QStringLiteral("BASEN/VOLL102-13.TXT"), "basis"}, {QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}});
+    const FolderFiles before = folderFilesIn(players);
+    const QString said = makeClean(players);
+    EXPECT_EQ(folderFilesIn(players), before);
+    EXPECT_TRUE(said.contains(players)) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("zum Beispiel TIPPS/DE13/WOCHE12.TIPP"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("BASEN"))) << said.toStdString();
+    for (const QString& gone : {build.path() + QStringLiteral("/CMakeFiles"), exeFolder() + QStringLiteral("/KelvoraIII"), shipped()})
+        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
+}
+
+// A takeover says what it did: a note that names a folder where no version of the program ever
+// was takes nothing from it; one whose earlier folder went before it completed says how many
+// files came over; a takeover keeps a sparse file sparse.
+TEST_F(PlayersFolderTest, ATakeoverSaysWhatCameOver)
+{
+    stageShippedData();
+    const QString other = build.path() + QStringLiteral("/Dokumente");
+    putFiles(other, {{QStringLiteral("Brief.txt"), "privat"}});
+    struct Case { const char* name; QString begunFrom; FolderFiles before; const char* box; const char* says; };
+    const Case cases[] = {
+        {"a note naming a folder of other files", other, {}, nullptr, nullptr},
+        {"a begun takeover whose folder is gone", build.path() + QStringLiteral("/weg"),
+         {{QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}, {QStringLiteral("TIPPS/DE13/B.TIPP"), "b"}}, "Übernahme unvollständig",
+         "kamen 2 Dateien"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString players = folder.file(QStringLiteral("spieler%1").arg(++n));
+        platform::setProgramFolder(players);
+        QDir().mkpath(players);
+        putFiles(players, c.before);
+        ASSERT_TRUE(platform::noteTakeover(players, c.begunFrom, platform::TakeoverStep::Begun));
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (c.box)
+                boxes.expect(QString::fromUtf8(c.box));
+            ASSERT_TRUE(start(QString()));
+            if (c.says) {
+                EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(c.says))) << boxes.last().text.toStdString();
+            }
+        }
+        EXPECT_FALSE(QFileInfo::exists(players + QStringLiteral("/Brief.txt")));
+        EXPECT_TRUE(platform::readTakeoverNote(players).begun.isEmpty());
+        kvtest::MessageBoxResponder boxes;
+        ASSERT_TRUE(start(QString())); // said once
+    }
+
+    // The earlier folder goes while its first file is copied.
+    const QString earlier = build.path() + QStringLiteral("/alt");
+    putFiles(earlier, {{QStringLiteral("TIPPS/DE13/A.TIPP"), "a"}, {QStringLiteral("TIPPS/DE13/B.TIPP"), "b"},
+                       {QStringLiteral("TIPPS/DE13/C.TIPP"), "c"}});
+    platform::setProgramFolder(folder.file(QStringLiteral("mitten")));
+    platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+        if (step == platform::FileStep::Write && path.contains(QStringLiteral("A.TIPP")))
+            QDir(earlier).removeRecursively();
+        return 0;
+    });
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Übernahme unvollständig"));
+        ASSERT_TRUE(start(earlier));
+        for (const char* part : {"kam eine Datei", "Weitere 2 Dateien"})
+            EXPECT_TRUE(boxes.last().text.contains(QString::fromUtf8(part))) << boxes.last().text.toStdString();
+    }
+    platform::setFileFaultForTest({});
+    EXPECT_EQ(folderFilesIn(folder.file(QStringLiteral("mitten/TIPPS"))), (FolderFiles{{QStringLiteral("DE13/A.TIPP"), "a"}}));
+
+    // A sparse file of 1 GB with a few bytes at its start and end.
+    const QString sparse = QStringLiteral("TIPPS/DE13/GROSS.TIPP");
+    putFiles(earlier, {{sparse, "anfang"}});
+    {
+        QFile f(earlier + u'/' + sparse);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(1) << 30));
+        f.write("ende");
+    }
+    const QString players = folder.file(QStringLiteral("duenn"));
+    platform::setProgramFolder(players);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ihre Dateien sind umgezogen"));
+        ASSERT_TRUE(start(earlier));
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(players + u'/' + sparse).constData(), &st), 0);
+    EXPECT_EQ(st.st_size, (qint64(1) << 30) + 4);
+    EXPECT_LT(qint64(st.st_blocks) * 512, qint64(1) << 20);
+    QFile copy(players + u'/' + sparse);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.read(6), QByteArray("anfang"));
+    ASSERT_TRUE(copy.seek(qint64(1) << 30));
+    EXPECT_EQ(copy.readAll(), QByteArray("ende"));
+}
+
+// A player's folder that names no folder (a file, a pipe, a device) is said to be none, in German.
+TEST_F(PlayersFolderTest, APlayersFolderThatIsNoFolderIsSaidSo)
+{
+    stageShippedData();
+    const QString file = folder.file(QStringLiteral("datei"));
+    const QString fifo = folder.file(QStringLiteral("pipe"));
+    putFiles(folder.path(), {{QStringLiteral("datei"), "x"}});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case { QString path; const char* what; };
+    for (const Case& c : {Case{file, "eine Datei"}, Case{fifo, "eine Pipe"}, Case{QStringLiteral("/dev/null"), "ein Gerät"}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        platform::setProgramFolder(c.path);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        EXPECT_FALSE(start());
+        const QString text = boxes.last().text;
+        EXPECT_TRUE(text.contains(c.path + QStringLiteral(" ist kein Ordner, sondern ") + QString::fromUtf8(c.what))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("No such file"))) << text.toStdString();
+    }
+}
+
+// Something else than a file at the place of the program's settings file ends the start with one
+// message that names it as it is, by a path with slashes; in a new folder and in one in use.
+TEST_F(PlayersFolderTest, AFolderAtThePlaceOfTheSettingsFileIsSaidOnce)
+{
+    stageShippedData();
+    const QString settings = QStringLiteral("INI/KelvoraIII.INI");
+    for (bool inUse : {false, true}) {
+        SCOPED_TRACE(inUse ? "a folder in use" : "a new folder");
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(inUse)));
+        const QString players = platform::programFolder();
+        if (inUse) {
+            kvtest::MessageBoxResponder boxes;
+            ASSERT_TRUE(start());
+            ASSERT_TRUE(QFile::remove(players + u'/' + settings));
+        }
+        ASSERT_TRUE(QDir().mkpath(players + u'/' + settings));
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Einstellungsdatei nicht lesbar"));
+        EXPECT_FALSE(startWhole());
+        EXPECT_EQ(boxes.count(), 1);
+        EXPECT_TRUE(boxes.last().text.contains(players + u'/' + settings + QStringLiteral("\r\nliegt ein Ordner")))
+            << boxes.last().text.toStdString();
+        EXPECT_FALSE(boxes.last().text.contains(u'\\')) << boxes.last().text.toStdString();
+    }
+    // Any settings file: a save names the folder in its way as the cause.
+    const QString other = folder.file(QStringLiteral("spieler1/INI/USER-DE13.INI"));
+    QFile::remove(other);
+    ASSERT_TRUE(QDir().mkpath(other));
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect(QStringLiteral("Speichern fehlgeschlagen"));
+    EXPECT_FALSE(INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Test"), QStringLiteral("1"), other));
+    EXPECT_TRUE(boxes.last().text.contains(QStringLiteral("An der Stelle der Datei liegt ein Ordner."))) << boxes.last().text.toStdString();
+}
+
+// A running instance holds its lock where no byte can be written (a full disk, stood in for by a
+// file size limit of 0): a second start finds it; a lock file no process holds is taken.
+TEST_F(PlayersFolderTest, ASecondStartFindsTheRunningOneOnAFullDisk)
+{
+    stageShippedData();
+    {
+        kvtest::MessageBoxResponder boxes;
+        ASSERT_TRUE(start());
+    }
+    const QByteArray lock = QFile::encodeName(folder.file(core::kProgramName + QStringLiteral(".lock")));
+    const auto heldByAnother = [&] {
+        const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
+        const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (fd >= 0)
+            ::close(fd);
+        return held;
+    };
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit full{0, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+
+    EXPECT_TRUE(takeInstanceLock());
+    EXPECT_TRUE(heldByAnother());
+    releaseInstanceLock();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(lock)));
+
+    const int running = ::open(lock.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("KV-MSG: START VERBIETEN"));
+        EXPECT_FALSE(checkSingleInstance());
+    }
+    ::close(running); // gone: its lock file stays behind, held by no process
+    EXPECT_TRUE(takeInstanceLock());
+    EXPECT_TRUE(heldByAnother());
+    releaseInstanceLock();
+
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, previousSignal);
+}
