@@ -476,11 +476,26 @@ bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep st
     return writeCp1252File(notePath(folder), text, Durability::Flushed);
 }
 
+namespace {
+
+// The folders (relative) a look through an earlier folder never enters: `skip`, and the
+// player's folder where it lies inside.
+QStringList notEntered(const QString& earlier, QStringList skip)
+{
+    const QString players = programFolder();
+    if (isWithin(players, earlier))
+        skip << QDir(QFileInfo(earlier).canonicalFilePath()).relativeFilePath(QFileInfo(players).canonicalFilePath());
+    return skip;
+}
+
+} // namespace
+
 bool holdsShippedVersion(const QString& earlier, const QString& shipped)
 {
+    if (isWithin(earlier, programFolder()))
+        return false;
     ShippedVersions versions(shipped);
-    const QStringList pruned{QDir(earlier).relativeFilePath(shipped)};
-    for (const QString& rel : entriesBelow(earlier, {}, pruned))
+    for (const QString& rel : entriesBelow(earlier, {}, notEntered(earlier, {QDir(earlier).relativeFilePath(shipped)})))
         if (versions.holds(rel, earlier + QLatin1Char('/') + rel))
             return true;
     return false;
@@ -498,13 +513,10 @@ bool madeByTheProgram(const QString& rel)
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip, const StepProgress& progress)
 {
     QStringList files;
-    const QString players = programFolder();
     // The player's folder is never an earlier version's, nor a part of one.
-    if (!QFileInfo(earlier).isDir() || isWithin(earlier, players))
+    if (!QFileInfo(earlier).isDir() || isWithin(earlier, programFolder()))
         return files;
-    QStringList pruned = skip;
-    if (isWithin(players, earlier))
-        pruned << QDir(QFileInfo(earlier).canonicalFilePath()).relativeFilePath(QFileInfo(players).canonicalFilePath());
+    const QStringList pruned = notEntered(earlier, skip);
     ShippedVersions versions(shipped);
     for (const QString& rel : entriesBelow(earlier, progress, pruned)) {
         const QString local = earlier + QLatin1Char('/') + rel;
