@@ -555,10 +555,13 @@ QString programSettingsFile()
 bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
     FolderStart start(shipped, earlier);
-    bool opensOnFullDisk = false;
     // Nothing is written into the folder before this start is the only one.
-    return start.writable() && startAsOnlyInstance() && start.scanEarlier() && start.takeOverEarlier() &&
-           (start.fill(opensOnFullDisk) ? start.update() : opensOnFullDisk);
+    if (!start.writable() || !startAsOnlyInstance() || !start.scanEarlier() || !start.takeOverEarlier())
+        return false;
+    bool opensOnFullDisk = false;
+    if (!start.fill(opensOnFullDisk))
+        return opensOnFullDisk; // the update comes at a later start
+    return start.update();
 }
 
 } // namespace app
