@@ -128,6 +128,8 @@ void printToPdfFile(DesktopUser& user, const QString& path)
         // the field, closes the list and types the name again until it stands there.
         auto* file = d->findChild<QLineEdit*>(QStringLiteral("filename"));
         ASSERT_NE(file, nullptr);
+        // Its completion list is not what the roads test; without it no key goes astray.
+        file->setCompleter(nullptr);
         for (int attempt = 0; attempt < 5 && (attempt == 0 || file->text() != path); ++attempt) {
             if (attempt > 0 && QApplication::activePopupWidget())
                 DesktopUser::key(Qt::Key_Escape);
