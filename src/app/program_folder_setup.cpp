@@ -304,21 +304,24 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
     return before;
 }
 
-// Systems unpacked from a library package that a new version replaced follow the new package.
-void followLibraries(const QString& folder, const std::vector<std::optional<QByteArray>>& before)
+// Systems unpacked from a library package that a new version replaces follow the new package,
+// written in one set with it: an update cut short is done again at the next start.
+platform::ShippedReplacement libraryFollower(const QString& folder, const std::vector<std::optional<QByteArray>>& before)
 {
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const QString package = folder + QLatin1Char('/') + QString::fromLatin1(kLibraryPackages[i]);
-        const std::optional<QByteArray> now = platform::readWholeFile(package);
-        if (!before[i] || !now || *now == *before[i])
-            continue;
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        const QString failure = bettypes::followNewPackage(*before[i], package, QFileInfo(package).absolutePath());
-        QGuiApplication::restoreOverrideCursor();
-        if (!failure.isEmpty())
+    return [folder, before](const QString& rel, const QString& shippedFile, const QString& target) -> std::optional<int> {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (rel.compare(QString::fromLatin1(kLibraryPackages[i]), Qt::CaseInsensitive) != 0 || !before[i])
+                continue;
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            const QString failure = bettypes::followNewPackage(*before[i], shippedFile, target, QFileInfo(target).absolutePath());
+            QGuiApplication::restoreOverrideCursor();
+            if (failure.isEmpty())
+                return 0;
             yvMsgBoxText(failure + QStringLiteral("\r\nDie Systeme bleiben in der Fassung, die Sie hatten."), vbOKOnly + vbExclamation,
                          QStringLiteral("Systembibliothek nicht aktualisiert"));
-    }
+        }
+        return std::nullopt;
+    };
 }
 
 } // namespace
@@ -361,6 +364,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     // Nothing is written into the folder before this start is the only one.
     if (!startAsOnlyInstance())
         return false;
+    // Sets of files a killed run was writing (a library unpack, a package update) are completed.
+    platform::settleInterruptedWrites(folder);
 
     const QString takeFrom = resumed.isEmpty() ? earlier : resumed;
     QStringList earlierFiles;
@@ -409,14 +414,13 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         }
     }
 
-    const platform::FolderFill filled = platform::fillFromShipped(shipped, folder);
+    const platform::FolderFill filled = platform::fillFromShipped(shipped, folder, libraryFollower(folder, librariesBeforeUpdate));
     if (!filled.ok) {
         if (opensOnFullDisk(filled.error))
             return true;
         tellCannotWrite(folder, filled.failedPath, filled.error);
         return false;
     }
-    followLibraries(folder, librariesBeforeUpdate);
     // Settings an earlier version wrote name folders by absolute paths, into an earlier folder or
     // into this one before it moved: every start stores them as places in this folder. A file not
     // rewritten is still read so.

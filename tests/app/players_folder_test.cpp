@@ -11,6 +11,8 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "platform/thread_pool.h"
+#include "support/child_process.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -514,7 +516,7 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     stage({{package, datPackage({{QStringLiteral("S2-00-01.SYSTEM"), "a1"}, {QStringLiteral("S2-00-02.SYSTEM"), "b1"},
                                   {QStringLiteral("S3-00-01.SYSTEM"), "c1"}})}});
     ASSERT_TRUE(start());
-    ASSERT_TRUE(bettypes::unpackDat(folder.file(package), folder.file(QStringLiteral("StandardSysteme"))).isEmpty());
+    ASSERT_TRUE(bettypes::installPackage(folder.file(package), folder.file(QStringLiteral("StandardSysteme"))).isEmpty());
     folder.writeFile(QStringLiteral("StandardSysteme/S2-00-02.SYSTEM"), "mine");
     folder.writeFile(QStringLiteral("StandardSysteme/S9-99-99.SYSTEM"), "own");
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("StandardSysteme/S3-00-01.SYSTEM"))));
@@ -526,6 +528,48 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
     EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
                                     {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// A start killed among the renames of a library's update, or before the first of them, leaves
+// the new package with the old systems and hidden temporary files: the next start completes the
+// update from its notes or does it again, and no temporary file stays.
+TEST_F(PlayersFolderTest, ALibraryUpdateKilledAmongItsRenamesArrivesAtTheNextStart)
+{
+    const QString package = QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT");
+    const FolderFiles v1{{QStringLiteral("S2-00-01.SYSTEM"), "a1"}, {QStringLiteral("S2-00-02.SYSTEM"), "b1"},
+                         {QStringLiteral("S3-00-01.SYSTEM"), "c1"}};
+    const FolderFiles v2{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "b2"},
+                         {QStringLiteral("S3-00-01.SYSTEM"), "c2"}, {QStringLiteral("S4-00-01.SYSTEM"), "d2"}};
+    FolderFiles updated = v2;
+    updated[QStringLiteral("STANDARDSYSTEME.DAT")] = datPackage(v2);
+    int round = 0;
+    // Five files are renamed: the package and four systems (0: killed while the notes go in).
+    for (const int killAt : {0, 1, 2, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "killed at rename " << killAt);
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(++round)));
+        const QString library = platform::programFolder() + QStringLiteral("/StandardSysteme");
+        stage({{package, datPackage(v1)}});
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(bettypes::installPackage(platform::programFolder() + u'/' + package, library).isEmpty());
+        stage({{package, datPackage(v2)}});
+        EXPECT_EQ(kvtest::inChild([&] {
+                      platform::setPoolThreadLimit(1);
+                      int renames = 0;
+                      platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+                          if (step == platform::FileStep::Rename && path.contains(QStringLiteral("StandardSysteme"))
+                              && (!path.contains(QStringLiteral(".set.")) ? ++renames == killAt : killAt == 0))
+                              ::_exit(9);
+                          return 0;
+                      });
+                      start();
+                      return 0;
+                  }),
+                  9);
+        EXPECT_NE(folderFilesIn(library), updated) << "the kill came too late";
+        QFile::remove(platform::programFolder() + u'/' + core::kProgramName + QStringLiteral(".lock"));
+        ASSERT_TRUE(start());
+        EXPECT_EQ(folderFilesIn(library), updated);
+    }
 }
 
 // The start opens no entry that is no regular file (a link to a pipe would block it for good, one
