@@ -310,10 +310,11 @@ bool deleteOne(const QString& sLokal, bool logUndo)
         return true;
     if (result == platform::TrashResult::Missing)
         return false;
-    const QString cause = result == platform::TrashResult::NoTrash
-        ? QStringLiteral("Der Papierkorb ") + platform::displayPath(platform::homeTrashFolder())
-              + QStringLiteral(" fehlt und lässt sich nicht anlegen.")
-        : QStringLiteral("Die Datei ist nicht im Papierkorb angekommen.");
+    const QString trash = platform::homeTrashFolder();
+    const QString cause = result != platform::TrashResult::NoTrash ? QStringLiteral("Die Datei ist nicht im Papierkorb angekommen.")
+                        : trash.isEmpty() ? QStringLiteral("Es gibt keinen Ordner für den Papierkorb.")
+                                          : QStringLiteral("Der Papierkorb ") + platform::displayPath(trash)
+                                                + QStringLiteral(" fehlt und lässt sich nicht anlegen.");
     yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sLokal) + QStringLiteral(" wurde nicht gelöscht:\r\n") + cause
                      + QStringLiteral("\r\n\r\nSie bleibt an ihrem Platz."),
                  vbOKOnly | vbExclamation, QStringLiteral("Löschen nicht möglich"));

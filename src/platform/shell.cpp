@@ -41,7 +41,8 @@ void setDocumentOpenerForTest(std::function<bool(const QString&)> f)
 
 QString homeTrashFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.startsWith(QLatin1Char('/')) ? data + QStringLiteral("/Trash") : QString();
 }
 
 namespace {
@@ -74,9 +75,14 @@ TrashResult moveToTrash(const QString& path)
     // Qt's move reports success when it cannot make the home's trash and puts the file into
     // "files" of the working folder instead: the trash is made here first.
     const QString trash = homeTrashFolder();
-    if (trash.startsWith(QLatin1Char('/')))
-        for (const char* sub : {"/files", "/info"})
-            QDir().mkpath(trash + QLatin1String(sub));
+    if (trash.isEmpty())
+        return TrashResult::NoTrash;
+    // The trash is the user's alone (0700), as the desktop makes it; the folders above it as usual.
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (QDir().mkpath(QFileInfo(trash).absolutePath()))
+        for (const QString& made : {trash, trash + QStringLiteral("/files"), trash + QStringLiteral("/info")})
+            if (!QFileInfo(made).isDir())
+                QDir().mkdir(made, own);
     if (!QFileInfo(trash + QStringLiteral("/files")).isDir() || !QFileInfo(trash + QStringLiteral("/info")).isDir())
         return TrashResult::NoTrash;
     QString trashed;

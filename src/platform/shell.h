@@ -19,7 +19,7 @@ void setDocumentOpenerForTest(std::function<bool(const QString&)> opener);
 // moved anywhere else is put back. Anything but Done leaves the file where it was.
 enum class TrashResult { Done, Missing, NoTrash, NotArrived };
 TrashResult moveToTrash(const QString& path);
-// The trash of the user's home (the desktop's data folder's "Trash").
+// The trash of the user's home (the desktop's data folder's "Trash"); empty when there is no data folder.
 QString homeTrashFolder();
 
 enum class SpecialFolder { Desktop, Documents, Home };

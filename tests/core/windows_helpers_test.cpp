@@ -325,6 +325,11 @@ TEST(Delete, WithUndoGoesToTheTrashOrStaysAndIsTold)
             EXPECT_EQ(QFile::exists(file), !h.trashed);
             EXPECT_EQ(QFile::exists(h.dataHome + "/Trash/files/WEG.TIPP"), h.trashed);
             EXPECT_EQ(QFile::exists(h.dataHome + "/Trash/info/WEG.TIPP.trashinfo"), h.trashed);
+            if (h.trashed) { // the player's alone
+                const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                | QFile::WriteOther | QFile::ExeOther;
+                EXPECT_FALSE(QFileInfo(h.dataHome + "/Trash").permissions() & others);
+            }
             EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
             if (!h.trashed) {
                 ASSERT_EQ(boxes.count(), 1);
