@@ -167,11 +167,12 @@ QString readPackage(const QString& sPaket, const QString& sZielordner, std::vect
     return readDatEntries(*daten, sPaket, sZielordner, entries);
 }
 
-// True when a file of the package lies in its place: the package was unpacked there, and a file
-// of it that is missing was deleted by the player.
-bool anyUnpacked(const std::vector<PackageEntry>& entries)
+// The rule of every installation: when a file of the package (or archive) lies in its place,
+// the package was unpacked there, and a file of it that is missing was deleted by the player.
+template <class Entry>
+bool anyUnpacked(const std::vector<Entry>& entries)
 {
-    return std::any_of(entries.cbegin(), entries.cend(), [](const PackageEntry& e) { return !e.logOrdner && platform::fileExists(e.sZiel); });
+    return std::any_of(entries.cbegin(), entries.cend(), [](const Entry& e) { return !e.logOrdner && platform::fileExists(e.sZiel); });
 }
 
 } // namespace
@@ -254,9 +255,7 @@ QString installZip(const QString& sArchiv, const QString& sZielordner, const QSt
         entries.push_back(std::move(e));
     }
     // Installed there before: nothing is read or written.
-    const bool logEntpackt = sMeldung.isEmpty() && std::any_of(entries.cbegin(), entries.cend(), [](const ZipEntry& e) {
-                                 return !e.logOrdner && platform::fileExists(e.sZiel);
-                             });
+    const bool logEntpackt = sMeldung.isEmpty() && anyUnpacked(entries);
     // Then every entry read once without keeping it, so that damaged data or a size that
     // does not match refuses the package before anything is written.
     for (const ZipEntry& e : entries) {
