@@ -306,9 +306,9 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
 
 // Systems unpacked from a library package that a new version replaces follow the new package,
 // written in one set with it: an update cut short is done again at the next start.
-platform::ShippedReplacement libraryFollower(const QString& folder, const std::vector<std::optional<QByteArray>>& before)
+platform::ShippedReplacement libraryFollower(const std::vector<std::optional<QByteArray>>& before)
 {
-    return [folder, before](const QString& rel, const QString& shippedFile, const QString& target) -> std::optional<int> {
+    return [before](const QString& rel, const QString& shippedFile, const QString& target) -> std::optional<int> {
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (rel.compare(QString::fromLatin1(kLibraryPackages[i]), Qt::CaseInsensitive) != 0 || !before[i])
                 continue;
@@ -414,7 +414,7 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         }
     }
 
-    const platform::FolderFill filled = platform::fillFromShipped(shipped, folder, libraryFollower(folder, librariesBeforeUpdate));
+    const platform::FolderFill filled = platform::fillFromShipped(shipped, folder, libraryFollower(librariesBeforeUpdate));
     if (!filled.ok) {
         if (opensOnFullDisk(filled.error))
             return true;
