@@ -47,7 +47,7 @@ QString homeTrashFolder()
 
 namespace {
 
-// A trash as the desktop's trash specification has them: the home's, or a ".Trash-<uid>" or
+// A trash where desktops keep one (freedesktop.org): the home's, or a ".Trash-<uid>" or
 // ".Trash/<uid>" at the top of another disk.
 bool isTrashFolder(const QString& folder)
 {
