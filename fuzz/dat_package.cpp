@@ -32,7 +32,7 @@ KV_FUZZ_TARGET(dat_package)
     const QString package = kvfuzz::putFile(QStringLiteral("PAKET/FUZZ.DAT"), kvfuzz::bytesOf(data, size));
     const QStringList before = QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    const QString message = bettypes::unpackDat(package, target);
+    const QString message = bettypes::installPackage(package, target);
 
     kvfuzz::check(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == before, "nothing outside the package folder");
     for (const QString& name : QDir(base + QStringLiteral("/PAKET")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))

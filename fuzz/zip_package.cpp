@@ -14,8 +14,9 @@ KV_FUZZ_TARGET(zip_package)
     const QString archive = kvfuzz::putFile(QStringLiteral("ARCHIV/FUZZ.ZIP"), kvfuzz::bytesOf(data, size));
     const QStringList before = QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-    int files = 0;
-    const QString message = bettypes::unpackZip(archive, target, (size & 1) ? QStringLiteral("geheim") : QString(), &files);
+    QStringList added;
+    const QString message = bettypes::installPackage(archive, target, (size & 1) ? QStringLiteral("geheim") : QString(), &added);
+    const int files = int(added.size());
 
     kvfuzz::check(QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) == before, "nothing outside the archive folder");
     for (const QString& name : QDir(base + QStringLiteral("/ARCHIV")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))

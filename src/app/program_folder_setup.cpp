@@ -334,21 +334,24 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
     return before;
 }
 
-// Systems unpacked from a library package that a new version replaced follow the new package.
-void followLibraries(const QString& folder, const std::vector<std::optional<QByteArray>>& before)
+// Systems unpacked from a library package that a new version replaces follow the new package,
+// written in one set with it: an update cut short is done again at the next start.
+platform::ShippedReplacement libraryFollower(const std::vector<std::optional<QByteArray>>& before)
 {
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        const QString package = folder + QLatin1Char('/') + QString::fromLatin1(kLibraryPackages[i]);
-        const std::optional<QByteArray> now = platform::readWholeFile(package);
-        if (!before[i] || !now || *now == *before[i])
-            continue;
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        const QString failure = bettypes::followNewPackage(*before[i], package, QFileInfo(package).absolutePath());
-        QGuiApplication::restoreOverrideCursor();
-        if (!failure.isEmpty())
+    return [before](const QString& rel, const QString& shippedFile, const QString& target) -> std::optional<int> {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (rel.compare(QString::fromLatin1(kLibraryPackages[i]), Qt::CaseInsensitive) != 0 || !before[i])
+                continue;
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            const QString failure = bettypes::followNewPackage(*before[i], shippedFile, target, QFileInfo(target).absolutePath());
+            QGuiApplication::restoreOverrideCursor();
+            if (failure.isEmpty())
+                return 0;
             yvMsgBoxText(failure + QStringLiteral("\r\nDie Systeme bleiben in der Fassung, die Sie hatten."), vbOKOnly + vbExclamation,
                          QStringLiteral("Systembibliothek nicht aktualisiert"));
-    }
+        }
+        return std::nullopt;
+    };
 }
 
 // The one instance that may write into the player's folder: false (after its message) when
@@ -396,6 +399,13 @@ public:
             return false;
         }
         return settingsFileFits();
+    }
+
+    // Sets of files a killed run was writing (a library unpack, a package update) are completed.
+    bool settleInterrupted()
+    {
+        platform::settleInterruptedWrites(folder_);
+        return true;
     }
 
     // The player's files in the earlier folder, or in the one whose takeover goes on.
@@ -484,7 +494,7 @@ public:
     bool fill(bool& opens)
     {
         opens = false;
-        const platform::FolderFill filled = platform::fillFromShipped(shipped_, folder_);
+        const platform::FolderFill filled = platform::fillFromShipped(shipped_, folder_, libraryFollower(librariesBeforeUpdate_));
         if (filled.ok)
             return true;
         opens = opensOnFullDisk(filled.error);
@@ -496,7 +506,6 @@ public:
     // The systems follow a new library package, and stored paths lead into this folder.
     bool update()
     {
-        followLibraries(folder_, librariesBeforeUpdate_);
         // Settings an earlier version wrote name folders by absolute paths, into an earlier folder or
         // into this one before it moved: every start stores them as places in this folder. A file not
         // rewritten is still read so.
@@ -556,7 +565,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
     FolderStart start(shipped, earlier);
     // Nothing is written into the folder before this start is the only one.
-    if (!start.writable() || !startAsOnlyInstance() || !start.scanEarlier() || !start.takeOverEarlier())
+    if (!start.writable() || !startAsOnlyInstance() || !start.settleInterrupted() || !start.scanEarlier() ||
+        !start.takeOverEarlier())
         return false;
     bool opensOnFullDisk = false;
     if (!start.fill(opensOnFullDisk))

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
@@ -46,14 +47,14 @@ QString damagedMessage(const QString& sPaket)
 
 // Writes the checked entries as one set: a failure at any point leaves every file of the
 // target folder as it was (only folders of the package may have been created).
-QString writeEntries(const QString& sPaket, const QString& sZielordner, const std::vector<PackageEntry>& entries)
+QString writeEntries(const QString& sPaket, const QString& sZielordner, const std::vector<PackageEntry>& entries,
+                     std::vector<std::pair<QString, QByteArray>> dateien = {})
 {
     const auto fehler = [&sPaket](const QString& sDatei) {
         return QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" aus dem Paket ") + platform::fileNameOf(sPaket) +
                QStringLiteral(" konnte nicht geschrieben werden.\r\nDas Paket wurde nicht installiert.");
     };
     platform::createFolder(sZielordner);
-    std::vector<std::pair<QString, QByteArray>> dateien;
     for (const PackageEntry& e : entries) {
         const QString sOrdner = e.logOrdner ? e.sZiel : QFileInfo(e.sZiel).absolutePath();
         if (!platform::createFolder(sOrdner))
@@ -61,7 +62,7 @@ QString writeEntries(const QString& sPaket, const QString& sZielordner, const st
         if (!e.logOrdner)
             dateien.emplace_back(e.sZiel, e.content);
     }
-    if (!platform::writeFilesTogether(dateien))
+    if (!platform::writeFilesTogether(dateien, platform::Durability::Flushed))
         return QStringLiteral("Die Dateien des Pakets ") + platform::fileNameOf(sPaket) + QStringLiteral(" konnten nicht nach ") +
                sZielordner + QStringLiteral(" geschrieben werden.\r\nDas Paket wurde nicht installiert.");
     return QString();
@@ -166,67 +167,47 @@ QString readPackage(const QString& sPaket, const QString& sZielordner, std::vect
     return readDatEntries(*daten, sPaket, sZielordner, entries);
 }
 
-// True when a file of the package lies in its place: the package was unpacked there, and a file
-// of it that is missing was deleted by the player.
-bool anyUnpacked(const std::vector<PackageEntry>& entries)
+// The rule of every installation: when a file of the package (or archive) lies in its place,
+// the package was unpacked there, and a file of it that is missing was deleted by the player.
+template <class Entry>
+bool anyUnpacked(const std::vector<Entry>& entries)
 {
-    return std::any_of(entries.cbegin(), entries.cend(), [](const PackageEntry& e) { return !e.logOrdner && platform::fileExists(e.sZiel); });
+    return std::any_of(entries.cbegin(), entries.cend(), [](const Entry& e) { return !e.logOrdner && platform::fileExists(e.sZiel); });
 }
 
 } // namespace
 
-QString unpackDat(const QString& sPaket, const QString& sZielordner)
+namespace {
+
+// The files a package holds, relative to the target folder, for the player to read.
+QStringList relativeNames(const QString& sZielordner, const std::vector<QString>& paths)
 {
-    std::vector<PackageEntry> entries;
-    const QString sMeldung = readPackage(sPaket, sZielordner, entries);
-    return sMeldung.isEmpty() ? writeEntries(sPaket, sZielordner, entries) : sMeldung;
+    const QString root = platform::resolvePath(sZielordner);
+    QStringList names;
+    for (const QString& p : paths)
+        names << QDir(root).relativeFilePath(p);
+    return names;
 }
 
-QString unpackLibraryOnce(const QString& sPaket, const QString& sZielordner)
+QString installDat(const QString& sPaket, const QString& sZielordner, QStringList* added)
 {
     std::vector<PackageEntry> entries;
     const QString sMeldung = readPackage(sPaket, sZielordner, entries);
     if (!sMeldung.isEmpty() || anyUnpacked(entries))
         return sMeldung;
-    return writeEntries(sPaket, sZielordner, entries);
-}
-
-QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner, int* nDateien)
-{
-    if (nDateien)
-        *nDateien = 0;
-    std::vector<PackageEntry> alt, neu;
-    QString sMeldung = readPackage(sPaket, sZielordner, neu);
-    if (sMeldung.isEmpty())
-        sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
-    if (!sMeldung.isEmpty())
-        return sMeldung;
-    QHash<QString, QByteArray> vorher;
-    for (const PackageEntry& e : alt)
-        vorher.insert(e.sZiel, e.content);
-    const bool logEntpackt = anyUnpacked(alt);
-    std::vector<PackageEntry> folgen;
-    for (PackageEntry& e : neu) {
-        const std::optional<QByteArray> jetzt = platform::fileExists(e.sZiel) ? platform::readWholeFile(e.sZiel) : std::nullopt;
-        const auto bisher = vorher.constFind(e.sZiel);
-        // A missing file of the old package was removed by the player: it stays away.
-        const bool logFolgt = jetzt ? (bisher != vorher.cend() && *jetzt == *bisher && *jetzt != e.content)
-                                    : (bisher == vorher.cend() && logEntpackt);
-        if (logFolgt)
-            folgen.push_back(std::move(e));
+    const QString sFehler = writeEntries(sPaket, sZielordner, entries);
+    if (sFehler.isEmpty() && added) {
+        std::vector<QString> paths;
+        for (const PackageEntry& e : entries)
+            if (!e.logOrdner)
+                paths.push_back(e.sZiel);
+        *added = relativeNames(sZielordner, paths);
     }
-    if (folgen.empty())
-        return QString();
-    sMeldung = writeEntries(sPaket, sZielordner, folgen);
-    if (nDateien && sMeldung.isEmpty())
-        *nDateien = int(folgen.size());
-    return sMeldung;
+    return sFehler;
 }
 
-QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, int* nDateien)
+QString installZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, QStringList* added)
 {
-    if (nDateien)
-        *nDateien = 0;
     int iFehler = 0;
     zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
     if (!za)
@@ -273,41 +254,89 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
         }
         entries.push_back(std::move(e));
     }
+    // Installed there before: nothing is read or written.
+    const bool logEntpackt = sMeldung.isEmpty() && anyUnpacked(entries);
     // Then every entry read once without keeping it, so that damaged data or a size that
     // does not match refuses the package before anything is written.
     for (const ZipEntry& e : entries) {
-        if (!sMeldung.isEmpty())
+        if (!sMeldung.isEmpty() || logEntpackt)
             break;
         if (!e.logOrdner)
             sMeldung = readZipEntry(za, sArchiv, e, nullptr);
     }
-    int nGeschrieben = 0;
-    if (sMeldung.isEmpty()) {
+    if (sMeldung.isEmpty() && !logEntpackt) {
         // Streamed entry by entry into temporary files, never held whole, and renamed into place
         // together only when every entry was written: a refused package changes no file.
         platform::createFolder(sZielordner);
         std::vector<platform::StreamedContent> dateien;
+        std::vector<QString> paths;
         for (const ZipEntry& e : entries) {
             if (e.logOrdner) {
                 platform::createFolder(e.sZiel);
                 continue;
             }
             platform::createFolder(QFileInfo(e.sZiel).absolutePath());
+            paths.push_back(e.sZiel);
             dateien.push_back({e.sZiel, [&, pe = &e](const platform::PieceSink& put) {
                                    if (sMeldung.isEmpty())
                                        sMeldung = readZipEntry(za, sArchiv, *pe, &put);
                                    return sMeldung.isEmpty();
                                }});
         }
-        if (!platform::writeFilesTogether(dateien) && sMeldung.isEmpty())
+        if (!platform::writeFilesTogether(dateien, platform::Durability::Flushed) && sMeldung.isEmpty())
             sMeldung = QStringLiteral("Die Dateien des Pakets ") + platform::fileNameOf(sArchiv) +
                        QStringLiteral(" konnten nicht geschrieben werden; es wurde nichts geändert.");
-        if (sMeldung.isEmpty())
-            nGeschrieben = int(dateien.size());
+        if (sMeldung.isEmpty() && added)
+            *added = relativeNames(sZielordner, paths);
     }
     zip_discard(za); // read only: nothing to write back, and unlike zip_close it always frees
+    return sMeldung;
+}
+
+} // namespace
+
+QString installPackage(const QString& sPaket, const QString& sZielordner, const QString& sPasswort, QStringList* added)
+{
+    if (added)
+        added->clear();
+    return sPaket.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive) ? installZip(sPaket, sZielordner, sPasswort, added)
+                                                                        : installDat(sPaket, sZielordner, added);
+}
+
+QString followNewPackage(const QByteArray& oldPackage, const QString& sNeuesPaket, const QString& sPaket,
+                         const QString& sZielordner, int* nDateien)
+{
+    if (nDateien)
+        *nDateien = 0;
+    const std::optional<QByteArray> neuesPaket = platform::readWholeFile(sNeuesPaket);
+    if (!neuesPaket)
+        return QStringLiteral("Das Paket ") + sNeuesPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    std::vector<PackageEntry> alt, neu;
+    QString sMeldung = readDatEntries(*neuesPaket, sPaket, sZielordner, neu);
+    if (sMeldung.isEmpty())
+        sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
+    if (!sMeldung.isEmpty())
+        return sMeldung;
+    QHash<QString, QByteArray> vorher;
+    for (const PackageEntry& e : alt)
+        vorher.insert(e.sZiel, e.content);
+    const bool logEntpackt = anyUnpacked(alt);
+    const QString sPaketZiel = platform::resolvePath(sPaket);
+    std::vector<PackageEntry> folgen;
+    for (PackageEntry& e : neu) {
+        if (e.sZiel == sPaketZiel)
+            continue; // the package itself goes in as the new version
+        const std::optional<QByteArray> jetzt = platform::fileExists(e.sZiel) ? platform::readWholeFile(e.sZiel) : std::nullopt;
+        const auto bisher = vorher.constFind(e.sZiel);
+        // A missing file of the old package was removed by the player: it stays away.
+        const bool logFolgt = jetzt ? (bisher != vorher.cend() && *jetzt == *bisher && *jetzt != e.content)
+                                    : (bisher == vorher.cend() && logEntpackt);
+        if (logFolgt)
+            folgen.push_back(std::move(e));
+    }
+    sMeldung = writeEntries(sPaket, sZielordner, folgen, {{sPaket, *neuesPaket}});
     if (nDateien && sMeldung.isEmpty())
-        *nDateien = nGeschrieben;
+        *nDateien = int(folgen.size());
     return sMeldung;
 }
 
@@ -333,7 +362,7 @@ void unpackArchive(const QString& sArchiv, const QString& sZiel, const QString& 
     ANZEIGE_BitteWarten_Anzeigen(sAktion, sDetail);
     if (!sHinweis.isEmpty())
         core::setWaitNoticeCaption(sHinweis);
-    const QString sMeldung = bettypes::unpackZip(sArchiv, sZiel);
+    const QString sMeldung = bettypes::installPackage(sArchiv, sZiel);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     showPackageMessage(sMeldung);
 }
@@ -346,8 +375,7 @@ void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, 
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Sequenzen anlegen"));
     else
         ANZEIGE_BitteWarten_Anzeigen(QStringLiteral("Systeme anlegen"), sArt);
-    const QString sMeldung = sArt == QLatin1String("Sequenzen") ? bettypes::unpackDat(sPaket, sZielordner)
-                                                                 : bettypes::unpackLibraryOnce(sPaket, sZielordner);
+    const QString sMeldung = bettypes::installPackage(sPaket, sZielordner);
     ANZEIGE_BitteWarten_Anzeigen(QString());
     showPackageMessage(sMeldung);
 }

@@ -8,35 +8,35 @@
 // file, 512 MB in all, packed at most a hundredfold) is refused before anything is written.
 
 #include <QString>
+#include <QStringList>
 
 namespace bettypes {
 
-// Unpacks every file of the package into the folder (created when missing). Empty result:
-// done; otherwise the German reason, and nothing was written.
-QString unpackDat(const QString& sPaket, const QString& sZielordner);
-// After a new version of the package replaced `oldPackage` (its former bytes): each file
-// unpacked from the old package and never changed since follows the new package, a file the
-// new package adds joins them when the old package was unpacked there, and a file that the
-// player changed or made stays. Empty result: done (`nDateien`: files written); otherwise the
+// The one installation of a package (.DAT) or an archive (.zip, by its name; a password opens
+// encrypted entries) into the folder (created when missing). No file is ever replaced: when
+// any file of it lies in the folder already, it was installed there before, and a file of it
+// that is missing was deleted by the player and stays away, so nothing is put in; otherwise
+// every file of it is written as one set. Empty result: done (`added` names the files put in,
+// none when it was installed before); otherwise the German reason, and nothing was written.
+QString installPackage(const QString& sPaket, const QString& sZielordner, const QString& sPasswort = QString(),
+                       QStringList* added = nullptr);
+// A new version `sNeuesPaket` of the package `sPaket` (whose former bytes are `oldPackage`):
+// each file unpacked from the old package and never changed since follows the new package, a
+// file the new package adds joins them when the old package was unpacked there, and a file that
+// the player changed or made stays. The new package is written into the place of `sPaket` in
+// the same set, so that an update cut short is done again, or completed from its note, at the
+// next start. Empty result: done (`nDateien`: files written besides the package); otherwise the
 // German reason, and nothing was written.
-QString followNewPackage(const QByteArray& oldPackage, const QString& sPaket, const QString& sZielordner,
-                         int* nDateien = nullptr);
-// A system library's package: every file of it is unpacked into the folder when none lies there
-// yet (the library was never unpacked there). Once one lies there, the library was unpacked: a
-// file missing from it was deleted by the player and stays away, and no file is replaced.
-// Empty result: done, or nothing to do; otherwise the German reason, and nothing was written.
-QString unpackLibraryOnce(const QString& sPaket, const QString& sZielordner);
-// A password opens encrypted entries; `nDateien` gets the number of files written.
-QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort = QString(),
-                  int* nDateien = nullptr);
+QString followNewPackage(const QByteArray& oldPackage, const QString& sNeuesPaket, const QString& sPaket,
+                         const QString& sZielordner, int* nDateien = nullptr);
 
 // The sample file of the own-systems archive.
 inline const QString kEigenStichprobe = QStringLiteral("E2-01-01.GAR");
 
 } // namespace bettypes
 
-// Unpacks a package into the target folder, with the wait notice: the sequences ("Sequenzen")
-// whole, a system library as unpackLibraryOnce does. A refused package is told in German.
+// Installs a package into the target folder (installPackage), with the wait notice. A refused
+// package is told in German.
 void INSTALL_Paket_Auspacken(const QString& sPaket, const QString& sZielordner, const QString& sArt);
 
 // True when one randomly drawn sample system of the kind ("S" standard, "P" profi) exists:

@@ -300,9 +300,25 @@ void API_Tasten_Senden(const QString& sTasten)
 
 namespace {
 
+// With undo the file goes to the trash or stays where it is, and the player hears why.
 bool deleteOne(const QString& sLokal, bool logUndo)
 {
-    return logUndo ? platform::moveToTrash(sLokal) : QFile::remove(sLokal);
+    if (!logUndo)
+        return QFile::remove(sLokal);
+    const platform::TrashResult result = platform::moveToTrash(sLokal);
+    if (result == platform::TrashResult::Done)
+        return true;
+    if (result == platform::TrashResult::Missing)
+        return false;
+    const QString trash = platform::homeTrashFolder();
+    const QString cause = result != platform::TrashResult::NoTrash ? QStringLiteral("Die Datei ist nicht im Papierkorb angekommen.")
+                        : trash.isEmpty() ? QStringLiteral("Es gibt keinen Ordner für den Papierkorb.")
+                                          : QStringLiteral("Der Papierkorb ") + platform::displayPath(trash)
+                                                + QStringLiteral(" fehlt und lässt sich nicht anlegen.");
+    yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sLokal) + QStringLiteral(" wurde nicht gelöscht:\r\n") + cause
+                     + QStringLiteral("\r\n\r\nSie bleibt an ihrem Platz."),
+                 vbOKOnly | vbExclamation, QStringLiteral("Löschen nicht möglich"));
+    return false;
 }
 
 // A pattern deletes files the caller never named; its folder may be built from settings

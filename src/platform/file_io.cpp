@@ -1021,6 +1021,39 @@ void settleFilesWrittenTogether(const QString& folder)
     settleSetJournals(f);
 }
 
+void settleInterruptedWrites(const QString& folder)
+{
+    QByteArray root = QFile::encodeName(resolvePath(folder));
+    while (root.size() > 1 && root.endsWith('/'))
+        root.chop(1);
+    // Depth first over the real folders; a link to a folder may lead anywhere, even in a circle.
+    constexpr int kDeepest = 64;
+    std::vector<std::pair<QByteArray, int>> pending{{root, 0}};
+    while (!pending.empty()) {
+        const auto [here, depth] = pending.back();
+        pending.pop_back();
+        struct stat st;
+        if (::lstat(here.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
+        {
+            FolderLock lock(QFile::decodeName(here));
+            removeStaleTemporaries(here);
+        }
+        if (depth >= kDeepest)
+            continue;
+        DIR* d = ::opendir(here.constData());
+        if (!d)
+            continue;
+        while (const dirent* e = ::readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                continue;
+            if (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN)
+                pending.emplace_back(here + '/' + e->d_name, depth + 1);
+        }
+        ::closedir(d);
+    }
+}
+
 bool writeFilesTogether(const std::vector<std::pair<QString, QByteArray>>& files, Durability durability)
 {
     // The contents are at hand: written and flushed on the pool.

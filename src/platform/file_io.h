@@ -66,6 +66,10 @@ bool writeFilesTogether(const std::vector<StreamedContent>& files, Durability du
 // is not plainly one of ours (a file that other hands put into a shared folder) is left alone
 // and handed to the sink, once per note and process, from the thread that found it.
 void settleFilesWrittenTogether(const QString& folder);
+// Every start: in `folder` and every folder below it (links not followed), the sets a killed
+// writer left among their renames are completed from their notes and the temporary files of
+// killed writers are removed.
+void settleInterruptedWrites(const QString& folder);
 void setForeignSetJournalSink(std::function<void(const QString& localPath)> sink);
 std::function<void(const QString& localPath)> foreignSetJournalSink();
 

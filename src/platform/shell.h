@@ -14,8 +14,13 @@ bool openDocument(const QString& path);
 // Tests install an opener that records the path instead; an empty one restores the real one.
 void setDocumentOpenerForTest(std::function<bool(const QString&)> opener);
 
-// Deletes a file with undo: it goes to the user's trash. False when it could not.
-bool moveToTrash(const QString& path);
+// Deletes a file with undo: it goes to the user's trash, whose folders are made when missing.
+// The file counts as deleted only when it is gone from its place and lies in a trash; a file
+// moved anywhere else is put back. Anything but Done leaves the file where it was.
+enum class TrashResult { Done, Missing, NoTrash, NotArrived };
+TrashResult moveToTrash(const QString& path);
+// The trash of the user's home (the desktop's data folder's "Trash"); empty when there is no data folder.
+QString homeTrashFolder();
 
 enum class SpecialFolder { Desktop, Documents, Home };
 

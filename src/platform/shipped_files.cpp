@@ -319,7 +319,7 @@ void fail(FolderFill& result, const QString& path, int error)
 
 } // namespace
 
-FolderFill fillFromShipped(const QString& shipped, const QString& folder)
+FolderFill fillFromShipped(const QString& shipped, const QString& folder, const ShippedReplacement& replace)
 {
     FolderFill result;
     if (!QFileInfo(shipped).isDir())
@@ -372,7 +372,8 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder)
             record.insert(rel, fresh);
             continue;
         }
-        if (const int error = copyFile(shipped + QLatin1Char('/') + rel, target, true)) {
+        const std::optional<int> replaced = replace ? replace(rel, shipped + QLatin1Char('/') + rel, target) : std::nullopt;
+        if (const int error = replaced ? *replaced : copyFile(shipped + QLatin1Char('/') + rel, target, true)) {
             fail(result, target, error);
             break;
         }

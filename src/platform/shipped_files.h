@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -37,11 +38,16 @@ struct FolderFill {
     QStringList missing; // files to be copied that were gone from their folder by then
 };
 
+// Puts a new version of a shipped file in place itself instead of a plain copy (a package whose
+// unpacked files follow it in one set): the errno of a failure, 0 when done, nothing to leave
+// it to the copy. Given the relative path, the shipped file and the local target.
+using ShippedReplacement = std::function<std::optional<int>(const QString& rel, const QString& shippedFile, const QString& target)>;
+
 // Brings `folder` up to the shipped data in `shipped` (both local paths) as described above and
 // writes the record. A file equal to any version the program ever shipped at its place is
 // unchanged. A changed settings file (*.ini) of a new version receives the keys and sections
 // it lacks; its own keys keep their values. Nothing happens when `shipped` does not exist.
-FolderFill fillFromShipped(const QString& shipped, const QString& folder);
+FolderFill fillFromShipped(const QString& shipped, const QString& folder, const ShippedReplacement& replace = {});
 
 // True when `folder` holds the record, so that it was set up by this version or a later one.
 bool holdsShippedRecord(const QString& folder);

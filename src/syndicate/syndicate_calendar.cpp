@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/utilities.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "syndicate/syndicate_state.h"
 #include "syndicate/weekly_rollover.h"
@@ -112,6 +113,10 @@ void setCalendar(const QDateTime& now)
 void TG_Woche_Und_Quartal_Einrichten()
 {
     syndicate::setCalendar(platform::now());
+    // The syndicate's sets of files (a quarter split, a week's tip lists) that a killed run left
+    // among their renames are completed before anything of them is read.
+    if (!g_TG_sDropBoxPfad.isEmpty() && platform::folderExists(g_TG_sTGOrdner))
+        platform::settleInterruptedWrites(g_TG_sTGOrdner);
     // The tree is made below the configured root only: a missing root means a wrong
     // setting, and the program must not build folders somewhere the user did not choose.
     if (!platform::folderExists(g_TG_sQuartalsordner) && !g_TG_sDropBoxPfad.isEmpty()

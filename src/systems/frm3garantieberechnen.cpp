@@ -283,7 +283,7 @@ void frm3GarantieBerechnen::cmdDateiLöschen_Click()
     const int index = files_->chosenIndex();
     const bool open = QFileInfo(platform::resolvePath(g_TIPP_sAktTippMitPfad)) == QFileInfo(m_GB_sDateiPfad);
     TIPPDATEI_Tippdateien_Löschen(m_GB_sDateiPfad);
-    if (open) {
+    if (open && !platform::fileExists(m_GB_sDateiPfad)) {
         g_TIPP_sAktTippMitPfad.clear();
         TIPPDATEI_Dateiname_In_Statusleiste();
     }

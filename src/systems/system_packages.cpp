@@ -97,25 +97,33 @@ std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QStrin
     }
     const QString title = QStringLiteral("Installation der ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege");
     if (yvMsgBoxText(QStringLiteral("Sollen die ") + sArt + QStringLiteral(" incl. den Garantieberechnungen bis zum ") + QString::number(iRaenge)
-                         + QStringLiteral(". Rang\r\ninstalliert werden? Evtl. vorhandene Systeme werden dabei überschrieben."),
+                         // Not "Evtl. vorhandene Systeme werden dabei überschrieben.": an installation never replaces.
+                         + QStringLiteral(". Rang\r\ninstalliert werden? Vorhandene Systeme bleiben dabei unverändert."),
                      vbYesNo | vbDefaultButton2, title)
         != vbYes)
         return std::nullopt;
     // The 7-rank packages are encrypted; their password is a setting, never built in.
     const QString password = iRaenge >= 7 ? INI_FUNC_sGetString(QStringLiteral("SYSTEMPAKETE"), QStringLiteral("Kennwort 7 Ränge"), QString(), g_MAIN_sProgrammIni)
                                           : QString();
-    int files = 0;
-    const QString error = bettypes::unpackZip(archive, folder, password, &files);
+    QStringList added;
+    const QString error = bettypes::installPackage(archive, folder, password, &added);
+    const int files = int(added.size());
     const QString done = QStringLiteral("Installation ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege");
     if (!error.isEmpty()) {
         yvMsgBoxText(error, vbOKOnly, done);
         return std::nullopt;
     }
     if (files > 0)
-        yvMsgBoxText(QStringLiteral("Die ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege incl. den neuen Garantietabellen wurden installiert"),
+        yvMsgBoxText(QStringLiteral("Die ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege incl. den neuen Garantietabellen wurden installiert")
+                         + QStringLiteral("\r\n\r\n") + QString::number(files) + QStringLiteral(" Dateien kamen in den Ordner ")
+                         + platform::displayPath(folder) + QLatin1Char('.'),
                      vbOKOnly, done);
     else
-        yvMsgBoxText(QStringLiteral("Es wurden keine Systeme installiert"), vbOKOnly, done);
+        // A library that lies there already keeps every system as the player left it.
+        yvMsgBoxText(QStringLiteral("Es wurden keine Systeme installiert\r\n\r\nDie Systeme dieses Archivs liegen schon im Ordner ")
+                         + platform::displayPath(folder)
+                         + QStringLiteral(".\r\nVorhandene Systeme werden nicht ersetzt, gelöschte nicht zurückgeholt."),
+                     vbOKOnly, done);
     return files;
 }
 

@@ -397,6 +397,13 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
                                         {platform::displayPath(m_sTippOrdner_), QStringLiteral("wirklich gelöscht werden?")}, sel)) {
         for (int r : sel)
             TIPPDATEI_Tippdateien_Löschen(m_sTippOrdner_ + gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP"));
+        // A tip that could not go to the trash stays, and so does its row.
+        sel.erase(std::remove_if(sel.begin(), sel.end(),
+                                 [this](int r) {
+                                     return platform::fileExists(m_sTippOrdner_ + gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei)
+                                                                 + QStringLiteral(".TIPP"));
+                                 }),
+                  sel.end());
         std::sort(sel.begin(), sel.end(), std::greater<int>());
         for (int r : sel)
             gridTippdateien_->removeRow(r);

@@ -199,9 +199,10 @@ void TIPPDATEI_Tippdateien_Löschen(const QString& sPfad)
     platform::FolderLock lock(tipfiles::setFolder(sPfad));
     tipfiles::settlePendingSave(sPfad);
     const QString stem = tipfiles::setStem(sPfad);
+    // A file that stays (no trash) keeps the rest of the set with it, so that the tip still opens.
     for (const QString& ext : {QStringLiteral(".TIPP"), QStringLiteral(".INI"), QStringLiteral(".GAR")})
-        if (platform::fileExists(stem + ext))
-            API_FUNC_logDateien_Loeschen(stem + ext, true, false, false);
+        if (platform::fileExists(stem + ext) && !API_FUNC_logDateien_Loeschen(stem + ext, true, false, false))
+            break;
     platform::profileClearCache();
 }
 

@@ -440,13 +440,9 @@ void TipFilePanel::deleteTip()
         return;
     const QString path = g_TIPP_sAktTippMitPfad;
     TIPPDATEI_Tippdateien_Löschen(path);
-    if (platform::fileExists(path)) {
-        // A tip that is still there was not deleted: the window keeps it.
-        yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" konnte nicht gelöscht werden."),
-                                  QStringLiteral("Die Tippdatei ist unverändert.")}),
-                     vbOKOnly, QStringLiteral("Löschen nicht möglich"));
+    // A tip that is still there was not deleted (the deletion said why): the window keeps it.
+    if (platform::fileExists(path))
         return;
-    }
     g_TIPP_sAktTippMitPfad.clear();
     TIPPDATEI_Tipphistory_Aktualisieren(true);
     yvMsgBoxText(joinedLines({QString(), QStringLiteral("Der Tipp ") + name + QStringLiteral(" wurde gelöscht."),

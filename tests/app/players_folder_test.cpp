@@ -11,6 +11,8 @@
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/shipped_files.h"
+#include "platform/thread_pool.h"
+#include "support/child_process.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -531,7 +533,7 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     stage({{package, datPackage({{QStringLiteral("S2-00-01.SYSTEM"), "a1"}, {QStringLiteral("S2-00-02.SYSTEM"), "b1"},
                                   {QStringLiteral("S3-00-01.SYSTEM"), "c1"}})}});
     ASSERT_TRUE(start());
-    ASSERT_TRUE(bettypes::unpackDat(folder.file(package), folder.file(QStringLiteral("StandardSysteme"))).isEmpty());
+    ASSERT_TRUE(bettypes::installPackage(folder.file(package), folder.file(QStringLiteral("StandardSysteme"))).isEmpty());
     folder.writeFile(QStringLiteral("StandardSysteme/S2-00-02.SYSTEM"), "mine");
     folder.writeFile(QStringLiteral("StandardSysteme/S9-99-99.SYSTEM"), "own");
     ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("StandardSysteme/S3-00-01.SYSTEM"))));
@@ -543,6 +545,65 @@ TEST_F(PlayersFolderTest, SystemsUnpackedFromALibraryFollowItsNewPackage)
     systems.erase(QStringLiteral("STANDARDSYSTEME.DAT"));
     EXPECT_EQ(systems, (FolderFiles{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "mine"},
                                     {QStringLiteral("S4-00-01.SYSTEM"), "d2"}, {QStringLiteral("S9-99-99.SYSTEM"), "own"}}));
+}
+
+// A library's unpack or update killed among its renames, or before the first of them, leaves
+// part of the set and hidden temporary files: the next start completes it from its notes, or
+// removes the temporary files so that it is done again whole (an update at once, an unpack at
+// the library check of the main window). A killed single write's temporary file goes too.
+TEST_F(PlayersFolderTest, AnUnpackOrUpdateKilledAmongItsRenamesIsWholeAfterTheNextStart)
+{
+    const QString package = QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT");
+    const FolderFiles v1{{QStringLiteral("S2-00-01.SYSTEM"), "a1"}, {QStringLiteral("S2-00-02.SYSTEM"), "b1"},
+                         {QStringLiteral("S3-00-01.SYSTEM"), "c1"}};
+    const FolderFiles v2{{QStringLiteral("S2-00-01.SYSTEM"), "a2"}, {QStringLiteral("S2-00-02.SYSTEM"), "b2"},
+                         {QStringLiteral("S3-00-01.SYSTEM"), "c2"}, {QStringLiteral("S4-00-01.SYSTEM"), "d2"}};
+    FolderFiles unpacked = v1, updated = v2;
+    unpacked[QStringLiteral("STANDARDSYSTEME.DAT")] = datPackage(v1);
+    updated[QStringLiteral("STANDARDSYSTEME.DAT")] = datPackage(v2);
+    const struct {
+        bool update;
+        int killAt; // the rename of a file of the set that is not done (0: while its notes go in)
+    } cases[] = {{false, 0}, {false, 1}, {false, 3}, {true, 0}, {true, 1}, {true, 2}, {true, 4}, {true, 5}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.update ? "update" : "unpack") << " killed at rename " << c.killAt);
+        platform::setProgramFolder(folder.file(QStringLiteral("spieler%1").arg(++round)));
+        const QString library = platform::programFolder() + QStringLiteral("/StandardSysteme");
+        const QString ownPackage = platform::programFolder() + u'/' + package;
+        stage({{package, datPackage(v1)}});
+        ASSERT_TRUE(start());
+        if (c.update) {
+            ASSERT_TRUE(bettypes::installPackage(ownPackage, library).isEmpty());
+            stage({{package, datPackage(v2)}});
+        }
+        EXPECT_EQ(kvtest::inChild([&] {
+                      platform::setPoolThreadLimit(1);
+                      int renames = 0;
+                      platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+                          if (step == platform::FileStep::Rename && path.contains(QStringLiteral("StandardSysteme"))
+                              && (!path.contains(QStringLiteral(".set.")) ? ++renames == c.killAt : c.killAt == 0))
+                              ::_exit(9);
+                          return 0;
+                      });
+                      if (c.update)
+                          start();
+                      else
+                          bettypes::installPackage(ownPackage, library);
+                      return 0;
+                  }),
+                  9);
+        EXPECT_NE(folderFilesIn(library), c.update ? updated : unpacked) << "the kill came too late";
+        QFile::remove(platform::programFolder() + u'/' + core::kProgramName + QStringLiteral(".lock"));
+        putFiles(platform::programFolder(), {{QStringLiteral("TIPPS/DE13/.WOCHE12.TIPP.~kvAbC123"), "halb"}});
+        ASSERT_TRUE(start());
+        EXPECT_FALSE(QFileInfo::exists(platform::programFolder() + QStringLiteral("/TIPPS/DE13/.WOCHE12.TIPP.~kvAbC123")));
+        if (!c.update && c.killAt == 0) {
+            EXPECT_EQ(folderFilesIn(library), (FolderFiles{{QStringLiteral("STANDARDSYSTEME.DAT"), datPackage(v1)}}));
+            ASSERT_TRUE(bettypes::installPackage(ownPackage, library).isEmpty()); // the library check
+        }
+        EXPECT_EQ(folderFilesIn(library), c.update ? updated : unpacked);
+    }
 }
 
 // The start opens no entry that is no regular file (a link to a pipe would block it for good, one

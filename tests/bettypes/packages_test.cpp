@@ -7,12 +7,15 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "platform/thread_pool.h"
+#include "support/child_process.h"
 #include "support/message_box_responder.h"
 #include "support/main_window_stub.h"
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <map>
 #include <cerrno>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -72,12 +75,12 @@ protected:
 TEST_F(PackagesTest, DatPackageWritesEveryFileExactly)
 {
     folder.writeFile(QStringLiteral("p.DAT"), datPackage({{"02\\KV-SQ-02-03-A.TXT", "1X\r\n2"}, {"S2-00-01.GAR", QByteArray("\0\1\2", 3)}}));
-    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target()), QString());
+    EXPECT_EQ(bettypes::installPackage(folder.file(QStringLiteral("p.DAT")), target()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/02/KV-SQ-02-03-A.TXT")), QByteArray("1X\r\n2"));
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/S2-00-01.GAR")), QByteArray("\0\1\2", 3));
 
     folder.writeFile(QStringLiteral("leer.DAT"), datPackage({}));
-    EXPECT_EQ(bettypes::unpackDat(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
+    EXPECT_EQ(bettypes::installPackage(folder.file(QStringLiteral("leer.DAT")), folder.file(QStringLiteral("Z2"))), QString());
     EXPECT_TRUE(empty(QStringLiteral("Z2")));
 }
 
@@ -106,7 +109,7 @@ TEST_F(PackagesTest, DamagedOrEscapingPackagesWriteNothing)
     EXPECT_FALSE(gut.isEmpty());
     for (const Case& f : cases) {
         folder.writeFile(QStringLiteral("p.DAT"), f.package);
-        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target());
+        const QString m = bettypes::installPackage(folder.file(QStringLiteral("p.DAT")), target());
         EXPECT_TRUE(m.contains(QString::fromUtf8(f.message))) << f.name << " " << m.toStdString();
         EXPECT_TRUE(empty(QStringLiteral("Ziel"))) << f.name;
         EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/boese.txt"))) << f.name;
@@ -124,9 +127,9 @@ TEST_F(PackagesTest, APackageThatCannotBeWrittenWholeChangesNoFile)
         QByteArray package;
         QString failingFile; // a write fault on this file; empty for none
     } cases[] = {
-        {"entry named like a folder", datPackage({{"alt.txt", "neu"}, {"a.txt", "a"}, {"ordner", "x"}}), QString()},
-        {"file and folder of one name", datPackage({{"alt.txt", "neu"}, {"b", "b"}, {"b\\c.txt", "c"}}), QString()},
-        {"disk fails on the second file", datPackage({{"alt.txt", "neu"}, {"d.txt", "d"}}), QStringLiteral("d.txt")},
+        {"entry named like a folder", datPackage({{"neu.txt", "neu"}, {"a.txt", "a"}, {"ordner", "x"}}), QString()},
+        {"file and folder of one name", datPackage({{"neu.txt", "neu"}, {"b", "b"}, {"b\\c.txt", "c"}}), QString()},
+        {"disk fails on the second file", datPackage({{"neu.txt", "neu"}, {"d.txt", "d"}}), QStringLiteral("d.txt")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,7 +137,7 @@ TEST_F(PackagesTest, APackageThatCannotBeWrittenWholeChangesNoFile)
             return !c.failingFile.isEmpty() && step == platform::FileStep::Write && path.contains(c.failingFile) ? EIO : 0;
         });
         folder.writeFile(QStringLiteral("p.DAT"), c.package);
-        const QString m = bettypes::unpackDat(folder.file(QStringLiteral("p.DAT")), target());
+        const QString m = bettypes::installPackage(folder.file(QStringLiteral("p.DAT")), target());
         platform::setFileFaultForTest({});
         EXPECT_TRUE(m.contains(QStringLiteral("nicht installiert"))) << m.toStdString();
         EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/alt.txt")), QByteArray("alt"));
@@ -149,17 +152,17 @@ TEST_F(PackagesTest, APackageThatCannotBeWrittenWholeChangesNoFile)
 TEST_F(PackagesTest, ZipArchives)
 {
     writeZip(folder.file(QStringLiteral("gut.zip")), {{"S2-00-01.GAR", "g"}, {"unter/a.SYSTEM", "abc"}});
-    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gut.zip")), target()), QString());
+    EXPECT_EQ(bettypes::installPackage(folder.file(QStringLiteral("gut.zip")), target()), QString());
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/unter/a.SYSTEM")), QByteArray("abc"));
 
     writeZip(folder.file(QStringLiteral("boese.zip")), {{"ok.txt", "g"}, {"../boese.txt", "x"}});
     const QString z2 = folder.file(QStringLiteral("Z2"));
-    EXPECT_TRUE(bettypes::unpackZip(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
+    EXPECT_TRUE(bettypes::installPackage(folder.file(QStringLiteral("boese.zip")), z2).contains(QStringLiteral("außerhalb")));
     EXPECT_TRUE(empty(QStringLiteral("Z2")));
     EXPECT_FALSE(folder.exists(QStringLiteral("boese.txt")));
 
     folder.writeFile(QStringLiteral("kaputt.zip"), "PK\3\4 not really");
-    EXPECT_FALSE(bettypes::unpackZip(folder.file(QStringLiteral("kaputt.zip")), z2).isEmpty());
+    EXPECT_FALSE(bettypes::installPackage(folder.file(QStringLiteral("kaputt.zip")), z2).isEmpty());
 }
 
 TEST_F(PackagesTest, ActivationUnpacksOnlyWhatIsMissing)
@@ -312,9 +315,9 @@ TEST_F(PackagesTest, ZipBeyondTheLimitsIsRefusedBeforeAnythingIsWritten)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeZip(folder.file(QString::fromUtf8(c.name)), c.dateien);
-        int n = -1;
-        EXPECT_TRUE(bettypes::unpackZip(folder.file(QString::fromUtf8(c.name)), target(), QString(), &n).contains(QStringLiteral("zu groß")));
-        EXPECT_EQ(n, 0);
+        QStringList added{QStringLiteral("x")};
+        EXPECT_TRUE(bettypes::installPackage(folder.file(QString::fromUtf8(c.name)), target(), QString(), &added).contains(QStringLiteral("zu groß")));
+        EXPECT_TRUE(added.isEmpty());
         EXPECT_TRUE(empty(QStringLiteral("Ziel")));
     }
     // Real data of a few megabytes is unpacked exactly.
@@ -322,8 +325,154 @@ TEST_F(PackagesTest, ZipBeyondTheLimitsIsRefusedBeforeAnythingIsWritten)
     for (int i = 0; daten.size() < (3 << 20); ++i)
         daten += QByteArray::number(i * 2654435761u) + ';';
     writeZip(folder.file(QStringLiteral("gross.zip")), {{"g/d.SYSTEM", daten}});
-    int n = 0;
-    EXPECT_EQ(bettypes::unpackZip(folder.file(QStringLiteral("gross.zip")), target(), QString(), &n), QString());
-    EXPECT_EQ(n, 1);
+    QStringList added;
+    EXPECT_EQ(bettypes::installPackage(folder.file(QStringLiteral("gross.zip")), target(), QString(), &added), QString());
+    EXPECT_EQ(added, QStringList{QStringLiteral("g/d.SYSTEM")});
     EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/g/d.SYSTEM")), daten);
+}
+
+namespace {
+
+// Every file below the folder, hidden ones included, with its content.
+std::map<QString, QByteArray> filesBelow(const QString& root)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[QDir(root).relativeFilePath(path)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+    }
+    return files;
+}
+
+// A package or archive of these files at `path`.
+void writePackage(const QString& path, const std::vector<PackageFile>& files)
+{
+    if (path.endsWith(QStringLiteral(".zip"), Qt::CaseInsensitive)) {
+        writeZip(path, files);
+        return;
+    }
+    std::vector<PackageFile> dat;
+    for (PackageFile f : files)
+        dat.push_back({f.name.replace('/', '\\'), f.content});
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(datPackage(dat));
+}
+
+} // namespace
+
+// Every road that installs a package or an archive (the start's activation with a library's,
+// the own systems' or the bases' archive; the package fallback of a library and of the
+// sequences) puts every file in where none of it lies; once it lies there, no run replaces a
+// file the player changed or puts back one the player deleted, and nothing is said.
+TEST_F(PackagesTest, EveryInstallRoadNeverReplacesAndNeverPutsBackADeletedFile)
+{
+    const struct {
+        const char* road;
+        const char* package; // in the folder it installs into
+        const char* sample;  // the file whose absence makes the road look at the package
+        const char* kind;    // of a package road; nullptr: the activation's archive road
+    } cases[] = {
+        {"standard archive at activation", "StandardSysteme/StandardSysteme_01-13_Wege_4_Raenge.zip", "S2-00-01.GAR", nullptr},
+        {"profi archive at activation", "ProfiSysteme/ProfiSysteme_01-13_Wege_4_Raenge.zip", "P2-00-01.GAR", nullptr},
+        {"own-systems archive at activation", "EigenSysteme/EigenSysteme_01-07_Wege_4_Raenge.zip", "E2-01-02.GAR", nullptr},
+        {"bases archive at activation", "Basen/Basen.zip", "R0200003.DAT", nullptr},
+        {"standard package", "StandardSysteme/STANDARDSYSTEME.DAT", "S2-00-01.GAR", "Standardsysteme"},
+        {"sequences package", "Sequenzen/KV-SEQUENZEN.DAT", "02/KV-SQ-02-03-A.TXT", "Sequenzen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        betTypeFilesState.installationNotesShown = false;
+        folder.installLibrarySamples();
+        const QString rel = QString::fromLatin1(c.package);
+        const QString sub = rel.section(u'/', 0, 0);
+        ASSERT_TRUE(QDir(folder.file(sub)).removeRecursively());
+        writePackage(folder.file(rel), {{c.sample, "probe"}, {"X1.GAR", "x1"}, {"X2.SYSTEM", "x2"}, {"unter/X3.GAR", "x3"}});
+        const auto run = [&] {
+            kvtest::MessageBoxResponder boxes;
+            if (c.kind)
+                INSTALL_Paket_Auspacken(folder.file(rel), folder.file(sub), QString::fromLatin1(c.kind));
+            else
+                INSTALL_Systeme_Und_Basen_Entpacken();
+            EXPECT_EQ(boxes.count(), 0);
+        };
+        run();
+        std::map<QString, QByteArray> expected{{QString::fromLatin1(c.sample), "probe"}, {QStringLiteral("X1.GAR"), "x1"},
+                                               {QStringLiteral("X2.SYSTEM"), "x2"}, {QStringLiteral("unter/X3.GAR"), "x3"},
+                                               {rel.section(u'/', 1), folder.readFile(rel)}};
+        EXPECT_EQ(filesBelow(folder.file(sub)), expected);
+        // The player deletes the sample and changes a system: every later run leaves both so.
+        ASSERT_TRUE(QFile::remove(folder.file(sub + u'/' + QString::fromLatin1(c.sample))));
+        folder.writeFile(sub + QStringLiteral("/X2.SYSTEM"), "mine");
+        expected.erase(QString::fromLatin1(c.sample));
+        expected[QStringLiteral("X2.SYSTEM")] = "mine";
+        run();
+        run();
+        EXPECT_EQ(filesBelow(folder.file(sub)), expected);
+    }
+}
+
+// The installation says what it put in: every file the first time, nothing once it lies there.
+TEST_F(PackagesTest, TheInstallationNamesTheFilesItPutIn)
+{
+    for (const char* name : {"p.DAT", "p.zip"}) {
+        SCOPED_TRACE(name);
+        QDir(target()).removeRecursively();
+        writePackage(folder.file(QString::fromLatin1(name)), {{"a.GAR", "a"}, {"unter/b.SYSTEM", "b"}});
+        QStringList added;
+        EXPECT_EQ(bettypes::installPackage(folder.file(QString::fromLatin1(name)), target(), QString(), &added), QString());
+        EXPECT_EQ(added, (QStringList{QStringLiteral("a.GAR"), QStringLiteral("unter/b.SYSTEM")}));
+        folder.writeFile(QStringLiteral("Ziel/a.GAR"), "geändert");
+        EXPECT_EQ(bettypes::installPackage(folder.file(QString::fromLatin1(name)), target(), QString(), &added), QString());
+        EXPECT_TRUE(added.isEmpty());
+        EXPECT_EQ(folder.readFile(QStringLiteral("Ziel/a.GAR")), QByteArray("geändert"));
+    }
+}
+
+// An installation killed among its renames (or before the first, while its notes go in) leaves
+// the library half in place and hidden temporary files beside it; the next start completes it
+// from its notes, or removes the temporary files so that the library comes in whole, in every
+// folder it wrote into.
+TEST_F(PackagesTest, AnInstallationKilledAmongItsRenamesIsWholeAfterTheNextStart)
+{
+    std::vector<PackageFile> files;
+    std::map<QString, QByteArray> whole;
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = (i % 2 ? "unter/S" : "S") + QByteArray::number(i) + ".SYSTEM";
+        files.push_back({name, "inhalt" + QByteArray::number(i)});
+        whole[QString::fromLatin1(name)] = files.back().content;
+    }
+    const QString library = folder.file(QStringLiteral("StandardSysteme"));
+    for (const char* name : {"StandardSysteme_01-13_Wege_4_Raenge.zip", "STANDARDSYSTEME.DAT"})
+        for (const int killAt : {0, 1, 3, 6}) {
+            SCOPED_TRACE(testing::Message() << name << ", killed at rename " << killAt);
+            QDir(library).removeRecursively();
+            const QString package = folder.file(QStringLiteral("Pakete/") + QString::fromLatin1(name));
+            writePackage(package, files);
+            EXPECT_EQ(kvtest::inChild([&] {
+                          platform::setPoolThreadLimit(1);
+                          int renames = 0;
+                          platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+                              const bool ofTheSet = !path.contains(QStringLiteral(".set."));
+                              if (step == platform::FileStep::Rename && (ofTheSet ? ++renames == killAt : killAt == 0))
+                                  ::_exit(9);
+                              return 0;
+                          });
+                          bettypes::installPackage(package, library);
+                          return 0;
+                      }),
+                      9);
+            EXPECT_NE(filesBelow(library), whole) << "the kill came too late";
+            platform::settleInterruptedWrites(platform::programFolder());
+            if (killAt == 0) {
+                EXPECT_TRUE(filesBelow(library).empty());
+                QStringList added;
+                EXPECT_EQ(bettypes::installPackage(package, library, QString(), &added), QString());
+                EXPECT_EQ(added.size(), 6);
+            }
+            EXPECT_EQ(filesBelow(library), whole);
+        }
 }

@@ -287,3 +287,57 @@ TEST(Delete, PatternThroughAFolderLinkStaysInside)
     EXPECT_FALSE(QFileInfo(folder.file("TIPPS/Y.TRF")).isSymLink());
     EXPECT_TRUE(QFile::exists(outside.path() + "/FREMD.TRF"));
 }
+
+// Deleting with undo, by a path, a pattern or a list: into the trash, made when the data folder
+// has none yet, and nowhere else; where no trash can be made the file stays in its place and
+// the player is told, and no "files" or "info" folder appears in the working folder.
+TEST(Delete, WithUndoGoesToTheTrashOrStaysAndIsTold)
+{
+    QTemporaryDir home, work;
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    const QString workBefore = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    touch(home.path() + "/keine-ordner");
+    kvtest::TempProgramFolder folder(false);
+    const struct {
+        const char* how;
+        QString dataHome;
+        bool trashed;
+    } homes[] = {
+        {"a data folder without a trash", home.path() + "/share", true},
+        {"a data folder that cannot be made", home.path() + "/keine-ordner/share", false},
+    };
+    for (const auto& h : homes)
+        for (const char* road : {"path", "pattern", "list"}) {
+            SCOPED_TRACE(testing::Message() << h.how << ", by " << road);
+            qputenv("XDG_DATA_HOME", h.dataHome.toUtf8());
+            QDir(h.dataHome).removeRecursively();
+            folder.writeFile("TIPPS/WEG.TIPP", "tipp");
+            const QString file = folder.file("TIPPS/WEG.TIPP");
+            kvtest::MessageBoxResponder boxes;
+            if (!h.trashed)
+                boxes.expect("Löschen nicht möglich");
+            const QString r = QString::fromLatin1(road);
+            const bool ok = r == "path"      ? API_FUNC_logDateien_Loeschen(file, true)
+                          : r == "pattern"   ? API_FUNC_logDateien_Loeschen(folder.file("TIPPS/*.TIPP"), true)
+                                             : API_FUNC_logDateien_Loeschen(QStringList{file}, true);
+            EXPECT_EQ(ok, h.trashed);
+            EXPECT_EQ(QFile::exists(file), !h.trashed);
+            EXPECT_EQ(QFile::exists(h.dataHome + "/Trash/files/WEG.TIPP"), h.trashed);
+            EXPECT_EQ(QFile::exists(h.dataHome + "/Trash/info/WEG.TIPP.trashinfo"), h.trashed);
+            if (h.trashed) { // the player's alone
+                const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                                | QFile::WriteOther | QFile::ExeOther;
+                EXPECT_FALSE(QFileInfo(h.dataHome + "/Trash").permissions() & others);
+            }
+            EXPECT_EQ(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            if (!h.trashed) {
+                ASSERT_EQ(boxes.count(), 1);
+                EXPECT_TRUE(boxes.last().text.contains("WEG.TIPP wurde nicht gelöscht")) << boxes.last().text.toStdString();
+                EXPECT_TRUE(boxes.last().text.endsWith("Sie bleibt an ihrem Platz.")) << boxes.last().text.toStdString();
+            }
+            QFile::remove(file);
+        }
+    qputenv("XDG_DATA_HOME", dataHomeBefore);
+    QDir::setCurrent(workBefore);
+}

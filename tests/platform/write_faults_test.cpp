@@ -1,5 +1,6 @@
 // File writes under faults: failing system calls, links, permissions, the user's umask,
 // a second process writing the same file, and a writer killed at any moment.
+#include "support/child_process.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
@@ -83,19 +84,7 @@ protected:
     QString root;
 };
 
-// Runs `body` in a child process and gives its exit code (128 + signal when killed).
-template <class Body>
-int inChild(Body body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int code = body();
-        ::_exit(code);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using kvtest::inChild;
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "core/main_state.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
+#include "platform/thread_pool.h"
+#include "support/child_process.h"
 #include "support/clock_random.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
@@ -12,6 +14,7 @@
 #include "syndicate/weekly_rollover.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -293,4 +296,38 @@ TEST_F(SyndicateFiles, LongAmountsKeepTheirLeadingDigits)
         EXPECT_EQ(splitLine(read.lines[i])[3].trimmed(), QLatin1String(cases[i].amount));
         EXPECT_EQ(parseCents(splitLine(read.lines[i])[3]), cases[i].cents) << cases[i].amount;
     }
+}
+
+// A set of the syndicate's files (a week's three tip lists) killed among its renames is whole
+// once a syndicate window sets up the week, before anything of it is read.
+TEST_F(SyndicateFiles, ASetKilledAmongItsRenamesIsWholeWhenTheWeekIsSetUp)
+{
+    kvtest::FixedClock clock(QDateTime(QDate(2021, 1, 12), QTime(9, 0)));
+    const QString week = QStringLiteral("KV3-TG/_Marvento/2021-01-KV3-TG/");
+    std::vector<std::pair<QString, QByteArray>> set;
+    for (const char* name : {"2021-01-EGO-ALLE.TXT", "2021-01-EGO-KVTG.TXT", "2021-01-EGO-MEGA.TXT"}) {
+        folder.writeFile(week + QLatin1String(name), "alt");
+        set.emplace_back(folder.file(week + QLatin1String(name)), "neu");
+    }
+    EXPECT_EQ(kvtest::inChild([&] {
+                  platform::setPoolThreadLimit(1);
+                  int renames = 0;
+                  platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+                      if (step == platform::FileStep::Rename && !path.contains(QStringLiteral(".set.")) && ++renames == 2)
+                          ::_exit(9);
+                      return 0;
+                  });
+                  platform::writeFilesTogether(set);
+                  return 0;
+              }),
+              9);
+    ASSERT_EQ(folder.readFile(week + QStringLiteral("2021-01-EGO-MEGA.TXT")), QByteArray("alt"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        TG_Woche_Und_Quartal_Einrichten();
+    }
+    for (const auto& [path, bytes] : set)
+        EXPECT_EQ(folder.readFile(QDir(folder.path()).relativeFilePath(path)), bytes) << path.toStdString();
+    EXPECT_TRUE(QDir(folder.file(week)).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~kv")).isEmpty());
 }

@@ -88,6 +88,37 @@ TEST(SystemPackages, InstalledWithThePasswordOfTheSettings)
         << boxes.last().text.toStdString();
 }
 
+// The installation the player starts puts in only where none of the archive's systems lies: a
+// second one replaces no system the player changed, puts back none they deleted, and says so.
+TEST(SystemPackages, AnInstallationNeverReplacesOrPutsBackAndSaysWhatItPutIn)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    const QByteArray system = systemBytes({1, 2}, 1, 0);
+    writeZip(folder.file("EigenSysteme/EigenSysteme_01-07_Wege_4_Raenge.zip"),
+             {{"E2-01-01.SYSTEM", system}, {"E2-01-01.GAR", QByteArray(65, '\1')}, {"E2-02-01.SYSTEM", system}});
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der Eigensysteme von 01-07 Wege", vbYes).expect("Installation Eigensysteme von 01-07 Wege");
+        EXPECT_EQ(systems::SYSTEM_ZIP_Archiv_Entpacken("Eigensysteme", "01-07", 4), 3);
+        EXPECT_TRUE(boxes.boxes().at(0).text.endsWith("Vorhandene Systeme bleiben dabei unverändert.")) << boxes.boxes().at(0).text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains("wurden installiert\r\n\r\n3 Dateien kamen in den Ordner "
+                                               + platform::displayPath(g_SYSTEM_sEigenOrdner)))
+            << boxes.last().text.toStdString();
+    }
+    folder.writeFile("EigenSysteme/E2-01-01.SYSTEM", "mein System");
+    ASSERT_TRUE(QFile::remove(folder.file("EigenSysteme/E2-02-01.SYSTEM")));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der Eigensysteme", vbYes).expect("Installation Eigensysteme");
+        EXPECT_EQ(systems::SYSTEM_ZIP_Archiv_Entpacken("Eigensysteme", "01-07", 4), 0);
+        EXPECT_TRUE(boxes.last().text.startsWith("Es wurden keine Systeme installiert\r\n\r\nDie Systeme dieses Archivs liegen schon"))
+            << boxes.last().text.toStdString();
+    }
+    EXPECT_EQ(folder.readFile("EigenSysteme/E2-01-01.SYSTEM"), QByteArray("mein System"));
+    EXPECT_FALSE(folder.exists("EigenSysteme/E2-02-01.SYSTEM"));
+}
+
 TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
 {
     kvtest::TempProgramFolder folder(false);

@@ -344,6 +344,27 @@ TEST_F(TipFile, DeletingRemovesExactlyTheFilesOfTheSet)
     EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/A.B/MEIN.X.TIPP")));
 }
 
+// Where no trash can be made, deleting a tip says so once and leaves its whole set in place.
+TEST_F(TipFile, DeletingWithoutATrashKeepsTheWholeSet)
+{
+    QTemporaryDir home;
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    QFile blocker(home.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("datei/share"))));
+    for (const char* ext : {".TIPP", ".INI", ".GAR"})
+        folder.writeFile(QStringLiteral("TIPPS/MEIN") + QLatin1String(ext), "x");
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Löschen nicht möglich"));
+        TIPPDATEI_Tippdateien_Löschen(folder.path() + QStringLiteral("/TIPPS/MEIN"));
+        EXPECT_EQ(boxes.count(), 1);
+    }
+    qputenv("XDG_DATA_HOME", dataHomeBefore);
+    for (const char* ext : {".TIPP", ".INI", ".GAR"})
+        EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/MEIN") + QLatin1String(ext))) << ext;
+}
+
 TEST_F(TipFile, SaveKilledAtAnyMomentLeavesTheOldOrTheNewTip)
 {
     // Two tips A and B of the same name, each saved once on its own for its bytes.

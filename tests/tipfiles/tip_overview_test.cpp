@@ -204,6 +204,24 @@ TEST_F(Overview, DeletingAsksAndRemovesExactlyTheSelectedTips)
         click(cmdTippLöschen(w));
         EXPECT_EQ(grid->gridRowCount(), 3);
     }
+    // Where no trash can be made, each tip says why and keeps its files and its row.
+    {
+        QTemporaryDir home;
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        QFile blocker(home.filePath(QStringLiteral("datei")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("datei/share"))));
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage"), vbYes)
+            .expect(QStringLiteral("Löschen nicht möglich"))
+            .expect(QStringLiteral("Löschen nicht möglich"));
+        click(cmdTippLöschen(w));
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        EXPECT_EQ(grid->gridRowCount(), 3);
+        EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/B.ALT.TIPP")));
+        EXPECT_TRUE(folder.exists(QStringLiteral("TIPPS/DE13/C.TIPP")));
+        selectRows(grid, {1, 2});
+    }
     {
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Löschen mehrerer Tipps - Sicherheitsabfrage"), vbYes);

@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -531,6 +532,22 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_EQ(w->tipFilePanel()->ownNote(), "");
     EXPECT_FALSE(g_TIPP_logTippGeändert);
     EXPECT_FALSE(kvtest::tipFileControl(w, "cmdWiederherstellen")->isEnabled());
+
+    // Where no trash can be made, the deletion says why once, and the tip stays open and whole.
+    {
+        QTemporaryDir home;
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        QFile blocker(home.filePath("datei"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("datei/share")));
+        const int before = boxes.count();
+        boxes.expect("wirklich gelöscht werden?", vbYes).expect("Sie bleibt an ihrem Platz.", vbOK);
+        kvtest::click(kvtest::tipFileControl(w, "cmdDateiLöschen"));
+        qputenv("XDG_DATA_HOME", dataHomeBefore);
+        EXPECT_EQ(boxes.count(), before + 2);
+        EXPECT_TRUE(platform::fileExists(path));
+        EXPECT_EQ(g_TIPP_sAktTippMitPfad, path);
+    }
 
     // Delete: asked, done, told, and the window closes without the save question.
     boxes.expect("wirklich gelöscht werden?", vbYes).expect("Löschung war erfolgreich", vbOK);
