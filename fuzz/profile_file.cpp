@@ -18,9 +18,8 @@ KV_FUZZ_TARGET(profile_file)
     for (const QString& key : std::as_const(keys))
         valuesBefore << platform::profileGetString(section, key, QStringLiteral("<none>"), file);
 
-    // A value of the input's last bytes (no line break): it must read back unchanged.
-    QString value = platform::fromCp1252(bytes.right(24));
-    value.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    // A value of the input's last bytes, line breaks included: it must read back unchanged.
+    const QString value = platform::fromCp1252(bytes.right(24));
     kvfuzz::check(platform::profileWriteString(section, QStringLiteral("FuzzKey"), value, file), "write");
     kvfuzz::check(platform::profileGetString(section, QStringLiteral("FuzzKey"), {}, file) == value, "value read back");
     platform::profileClearCache();

@@ -349,7 +349,7 @@ double INI_FUNC_dDouble_Aus_Text(const QString& sText, bool&& logProtokoll)
 bool INI_SetString(const QString& sSektion, const QString& sSchluessel, const QString& sWert, const QString& sDatei)
 {
     const QString sIni = INI_FUNC_sIniDatei(sDatei);
-    return reportWrite(platform::profileWriteString(sSektion, sSchluessel, core::iniOneLine(sWert), sIni), sIni);
+    return reportWrite(platform::profileWriteString(sSektion, sSchluessel, sWert, sIni), sIni);
 }
 
 namespace core {

@@ -61,8 +61,8 @@ std::optional<double> plainDecimalValue(QStringView sText);
 
 // Writers. Each returns whether the value reached the file; a failed write is also told
 // to the user (once per file until a write to it succeeds again). The section and the
-// file are created when missing (the folder is not). A value is stored on one line: its
-// line breaks are written as core::iniOneLine writes them.
+// file are created when missing (the folder is not). Every value reads back as written, its
+// line breaks (CR, LF, CR LF) included: the profile layer stores them escaped on one line.
 bool INI_SetString(const QString& sSektion, const QString& sSchluessel, const QString& sWert, const QString& sDatei);
 bool INI_SetCheckBox(const QString& sSektion, const QString& sSchluessel, int iWert, const QString& sDatei);
 bool INI_SetBoolean(const QString& sSektion, const QString& sSchluessel, bool logWert, const QString& sDatei);
@@ -73,9 +73,8 @@ bool INI_SetDouble(const QString& sSektion, const QString& sSchluessel, double d
 QString iniDoubleText(double dWert);
 
 namespace core {
-// A value as it is stored: each line break (CR LF, CR or LF) as "//", the mark the tip's notes
-// have always had. Written as they are, the breaks would end the value at its first line and
-// leave the others in the file, where a line with "=" or "[" would read as a key or a section.
+// The notes' stored form: each line break (CR LF, CR or LF) as "//", the mark the tip's notes
+// have always had; their writers put it in, their readers take it out.
 inline const QString kLineBreakMark = QStringLiteral("//");
 QString iniOneLine(QString sWert);
 // The value of a key that may hold line breaks, with its marks turned back into CR LF.

@@ -181,10 +181,19 @@ struct Watch {
     CertificateNote certificate;
     QByteArray caFile;
     // An upload's progress is what the server took: the bytes handed to the network less those
-    // its sockets still hold unacknowledged, also of a socket closed before the server's reply.
+    // its sockets still hold unacknowledged. A data connection curl is done with while its bytes
+    // are still on their way is only shut for writing and kept here until they arrived, so that
+    // the progress goes on to the end instead of standing at what had arrived at the close.
     bool upload = false;
     std::atomic<qint64> sent{0};
-    qint64 unackedOfClosed = 0; // under socketsLock
+    std::set<curl_socket_t> draining; // under socketsLock
+    std::atomic<bool> storeAsked{false}; // the server was asked to store a file: it may hold part of it
+
+    ~Watch()
+    {
+        for (const curl_socket_t s : draining)
+            close(s);
+    }
 
     static qint64 unacked(curl_socket_t s)
     {
@@ -197,10 +206,29 @@ struct Watch {
         if (!upload)
             return bytes;
         const std::lock_guard<std::mutex> lock(socketsLock);
-        qint64 waiting = unackedOfClosed;
+        qint64 waiting = 0;
         for (const curl_socket_t s : sockets)
             waiting += unacked(s);
+        for (auto it = draining.begin(); it != draining.end();) {
+            const qint64 left = unacked(*it);
+            waiting += left;
+            if (left > 0) {
+                ++it;
+            } else {
+                close(*it);
+                it = draining.erase(it);
+            }
+        }
         return std::max<qint64>(0, sent - waiting);
+    }
+
+    // The server's reply at the end of the data took what the connections still held.
+    void closeDraining()
+    {
+        const std::lock_guard<std::mutex> lock(socketsLock);
+        for (const curl_socket_t s : draining)
+            close(s);
+        draining.clear();
     }
 
     qint64 sinceStart() const
@@ -214,6 +242,8 @@ struct Watch {
         why = true;
         const std::lock_guard<std::mutex> lock(socketsLock);
         for (const curl_socket_t s : sockets)
+            shutdown(s, SHUT_RDWR);
+        for (const curl_socket_t s : draining)
             shutdown(s, SHUT_RDWR);
     }
 };
@@ -248,16 +278,24 @@ int closeSocket(void* w, curl_socket_t s)
     auto* watch = static_cast<Watch*>(w);
     const std::lock_guard<std::mutex> lock(watch->socketsLock);
     watch->sockets.erase(s);
-    if (watch->upload)
-        watch->unackedOfClosed += Watch::unacked(s);
+    if (watch->upload && Watch::unacked(s) > 0) {
+        // Shut for writing, the queued bytes still go out and the server sees the end of the
+        // data after them, as after a close.
+        shutdown(s, SHUT_WR);
+        watch->draining.insert(s);
+        return 0;
+    }
     return close(s);
 }
 
 // Every reply line of the server and every byte that moves is a sign of life.
-int noteTraffic(CURL*, curl_infotype type, char*, size_t, void* w)
+int noteTraffic(CURL*, curl_infotype type, char* data, size_t size, void* w)
 {
+    auto* watch = static_cast<Watch*>(w);
     if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_DATA_OUT || type == CURLINFO_SSL_DATA_IN)
-        static_cast<Watch*>(w)->sign();
+        watch->sign();
+    if (type == CURLINFO_HEADER_OUT && size >= 5 && memcmp(data, "STOR ", 5) == 0)
+        watch->storeAsked = true;
     return 0;
 }
 
@@ -368,6 +406,9 @@ QString causeStatus(FtpResult::Cause cause, long serverCode)
     case C::Cancelled: return QStringLiteral("Abgebrochen");
     case C::TooLarge: return QStringLiteral("Die Datei ist zu groß");
     case C::LocalFile: return QStringLiteral("Die Datei konnte nicht gelesen oder gespeichert werden");
+    case C::NotRenamed:
+        return QStringLiteral("Der Server hat die übertragene Datei nicht unter ihren Namen gesetzt") +
+               (serverCode > 0 ? QStringLiteral(" (Antwort des Servers: %1).").arg(serverCode) : QStringLiteral("."));
     case C::Incomplete: return QStringLiteral("Die Datei ist auf dem Server nicht vollständig angekommen.");
     case C::Other: break;
     }
@@ -473,6 +514,79 @@ FtpResult failed(FtpResult::Cause cause, const QString& why)
     return r;
 }
 
+// A name that is one file of the folder: nothing that leaves it or ends an FTP command.
+bool oneRemoteName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/') &&
+           !name.contains(u'\\') && !name.contains(u'\r') && !name.contains(u'\n');
+}
+
+// A failed upload that left the server's file under its name as it was.
+FtpResult keptOnServer(FtpResult r)
+{
+    r.ok = false;
+    r.serverFileKept = true;
+    return r;
+}
+
+FtpResult cancelledResult()
+{
+    FtpResult r = failed(FtpResult::Cause::Cancelled, causeStatus(FtpResult::Cause::Cancelled, 0));
+    r.stop = FtpResult::Stop::Cancelled;
+    return r;
+}
+
+// The server refused a rename of the uploaded file.
+FtpResult notRenamed(CURL* h, const Watch& watch)
+{
+    FtpResult r = finish(h, CURLE_QUOTE_ERROR, watch);
+    r.cause = FtpResult::Cause::NotRenamed;
+    r.status = causeStatus(r.cause, r.serverCode);
+    return r;
+}
+
+// Runs FTP commands in `folder`: curl's commands after the change into the folder, on a request
+// that transfers nothing. A command with "*" in front may fail; any other failing one ends the
+// list (CURLE_QUOTE_ERROR, its reply code in the handle).
+CURLcode commandsInFolder(CURL* h, const FtpEndpoint& ep, const QString& folder, const QList<QByteArray>& commands,
+                          const FtpTransferLimits& limits, Watch& watch)
+{
+    curl_slist* list = nullptr;
+    for (const QByteArray& command : commands)
+        list = curl_slist_append(list, command.constData());
+    const QByteArray url = ftpUrl(ep, folder, QString());
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(h, CURLOPT_POSTQUOTE, list);
+    const CURLcode rc = drive(h, limits, watch);
+    curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(list);
+    return rc;
+}
+
+// Deletes what a failed upload left under its temporary name, on a connection of its own (the
+// upload's may be broken). The user may have cancelled already: the window is served with the
+// progress as it stood, a cancel is not taken, and a server that stopped answering holds it
+// for a few seconds at most.
+void dropPart(const FtpEndpoint& ep, const QString& folder, const QByteArray& part, const FtpTransferLimits& limits, qint64 shown)
+{
+    FtpTransferLimits tidy;
+    tidy.stallSeconds = limits.stallSeconds > 0 ? std::min(limits.stallSeconds, 4) : 4;
+    tidy.totalSeconds = 2 * tidy.stallSeconds;
+    if (limits.turn)
+        tidy.turn = [turn = limits.turn, shown](qint64) {
+            turn(shown);
+            return true;
+        };
+    Watch watch;
+    auto h = open(ep, ftpUrl(ep, folder, QString()), watch);
+    if (!h)
+        return;
+    applyLimits(h.get(), tidy);
+    commandsInFolder(h.get(), ep, folder, {"DELE " + part}, tidy, watch);
+}
+
 } // namespace
 
 FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder, const FtpTransferLimits& limits)
@@ -525,12 +639,16 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
                     const FtpTransferLimits& limits)
 {
     const auto bytes = readWholeFile(localPath);
-    if (!bytes || remoteName.isEmpty())
-        return failed(FtpResult::Cause::LocalFile, QStringLiteral("Übertragungsfehler!"));
+    if (!bytes || !oneRemoteName(remoteName))
+        return keptOnServer(failed(FtpResult::Cause::LocalFile, QStringLiteral("Übertragungsfehler!")));
+    // The file goes up under a name of its own and takes the final name only once it is whole:
+    // a cancel, a broken line or a server that keeps part of it leaves the earlier file alone.
+    const QString partName = remoteName + QStringLiteral(".part");
+    const QByteArray part = partName.toUtf8(), final = remoteName.toUtf8();
     Watch watch;
-    auto h = open(ep, ftpUrl(ep, folder, remoteName), watch);
+    auto h = open(ep, ftpUrl(ep, folder, partName), watch);
     if (!h)
-        return failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler!"));
+        return keptOnServer(failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler!")));
     Upload up{*bytes};
     watch.upload = true;
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
@@ -541,15 +659,19 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &ignored);
     applyLimits(h.get(), limits);
+    const auto dropped = [&](FtpResult r) {
+        if (watch.storeAsked)
+            dropPart(ep, folder, part, limits, watch.progress());
+        return keptOnServer(std::move(r));
+    };
     const CURLcode sentRc = drive(h.get(), limits, watch);
     FtpResult r = finishDriven(h.get(), sentRc, watch);
     if (!r.ok)
-        return r;
-    {
-        // The server's reply at the end of the data took what the closed data connection held.
-        const std::lock_guard<std::mutex> lock(watch.socketsLock);
-        watch.unackedOfClosed = 0;
-    }
+        return dropped(r);
+    watch.closeDraining(); // the server's reply at the end of the data took all of it
+    // The progress ends at what the server took, whatever moment the last turn came.
+    if (limits.turn && !limits.turn(watch.progress()))
+        return dropped(cancelledResult());
 
     // A "226" only says that the data connection closed: the server's size of the stored file
     // tells whether all of it arrived.
@@ -571,7 +693,7 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
         whole = rc == CURLE_OK && back.bytes == up.bytes;
     }
     if (watch.cancelled || watch.stalled || (rc != CURLE_OK && rc != CURLE_REMOTE_FILE_NOT_FOUND && rc != CURLE_WRITE_ERROR))
-        return finishDriven(h.get(), rc, watch);
+        return dropped(finishDriven(h.get(), rc, watch));
     if (!whole) {
         r.ok = false;
         r.cause = FtpResult::Cause::Incomplete;
@@ -581,13 +703,45 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
                        : QStringLiteral("Die Datei ist auf dem Server nicht vollständig angekommen (%1 von %2 Bytes).")
                              .arg(qint64(stored))
                              .arg(up.bytes.size());
+        return dropped(r);
     }
-    return r;
+
+    // The whole file takes the final name. A cancel now is not taken: the rename is a moment.
+    FtpTransferLimits steady = limits;
+    if (limits.turn)
+        steady.turn = [turn = limits.turn](qint64 n) {
+            turn(n);
+            return true;
+        };
+    rc = commandsInFolder(h.get(), ep, folder, {"RNFR " + part, "RNTO " + final}, steady, watch);
+    if (rc == CURLE_OK)
+        return r;
+    if (rc != CURLE_QUOTE_ERROR)
+        return finishDriven(h.get(), rc, watch); // the line broke: whether the name changed is not known
+    // A server that renames over no file: the earlier file goes aside first and comes back
+    // when the new one cannot take its place.
+    const QByteArray aside = final + ".alt";
+    rc = commandsInFolder(h.get(), ep, folder, {"*DELE " + aside, "RNFR " + final, "RNTO " + aside}, steady, watch);
+    if (rc == CURLE_OK) {
+        rc = commandsInFolder(h.get(), ep, folder, {"RNFR " + part, "RNTO " + final}, steady, watch);
+        if (rc == CURLE_OK) {
+            commandsInFolder(h.get(), ep, folder, {"DELE " + aside}, steady, watch);
+            return r;
+        }
+        const FtpResult refused = notRenamed(h.get(), watch);
+        if (commandsInFolder(h.get(), ep, folder, {"RNFR " + aside, "RNTO " + final}, steady, watch) == CURLE_OK)
+            return dropped(refused);
+        FtpResult lost = refused;
+        lost.status += QStringLiteral(" Die bisherige Datei liegt auf dem Server unter dem Namen ") + remoteName + QStringLiteral(".alt.");
+        dropPart(ep, folder, part, limits, watch.progress());
+        return lost;
+    }
+    return dropped(notRenamed(h.get(), watch));
 }
 
 FtpResult ftpDelete(const FtpEndpoint& ep, const QString& folder, const QString& name, const FtpTransferLimits& limits)
 {
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\r') || name.contains(u'\n'))
+    if (!oneRemoteName(name))
         return failed(FtpResult::Cause::Other, QStringLiteral("Fehler beim Löschen auf dem Server!"));
     Watch watch;
     auto h = open(ep, ftpUrl(ep, folder, QString()), watch);

@@ -48,11 +48,13 @@ struct FtpResult {
         Cancelled,
         TooLarge,
         LocalFile,              // the local file could not be read or written
+        NotRenamed,             // the server refused to give the uploaded file its name
         Other,
     } cause = Cause::None;
     QString certificateSubject; // the subject of the server's certificate, when one came
     QStringList certificateNames; // the hosts that certificate is made out for
     bool alreadyGone = false;   // a delete found no such file: the wanted state already
+    bool serverFileKept = false; // a failed upload left the server's file of that name as it was
 };
 
 // Bounds of one transfer; zero means none. The transfer runs on a thread of its own while the
@@ -74,8 +76,12 @@ FtpResult ftpCheckFolder(const FtpEndpoint& ep, const QString& folder, const Ftp
 // failure, a limit reached or a cancel the local file is untouched.
 FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QString& name, const QString& localPath,
                       const FtpTransferLimits& limits = {});
-// Stores the local file under remoteName in folder and asks the server for the stored size
-// (SIZE; a read-back where the server has no SIZE): ok only when all of the file is there.
+// Stores the local file under remoteName in folder: first under remoteName + ".part", then,
+// once the server's size of it (SIZE; a read-back where the server has no SIZE) says all of it
+// is there, renamed to remoteName (where the server renames over no file, the earlier file goes
+// aside as remoteName + ".alt" meanwhile and comes back if the rename fails). Every failure
+// before the rename, a cancel included, deletes the partial file and leaves the server's file
+// of that name as it was (serverFileKept).
 FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName,
                     const FtpTransferLimits& limits = {});
 // Deletes folder/name; a file the folder does not hold is gone already (ok, alreadyGone).

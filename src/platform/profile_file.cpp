@@ -507,6 +507,57 @@ int findKey(const ProfileDoc& doc, const QString& section, const QString& key)
     return withFolded(key, [&](const QString& name) { return s->keys.value(name, -1); });
 }
 
+// A value with a line break (CR, LF or both) is stored on its own line inside single quotes,
+// each break and backslash written as "\r", "\n", "\\". No other value is stored in single
+// quotes (storedValue puts such a value in double quotes), so every value stored without a
+// break reads as it did. Only the characters of the breaks are escaped: the line stays legible.
+QByteArray breaksEscaped(const QString& value)
+{
+    QString text;
+    text.reserve(value.size() + 8);
+    text += QLatin1Char('\'');
+    for (const QChar c : value) {
+        if (c == u'\\')
+            text += QLatin1String("\\\\");
+        else if (c == u'\r')
+            text += QLatin1String("\\r");
+        else if (c == u'\n')
+            text += QLatin1String("\\n");
+        else
+            text += c;
+    }
+    text += QLatin1Char('\'');
+    return toCp1252(text);
+}
+
+// The value between the single quotes of [a, b) when it is in the form breaksEscaped writes: only
+// the escapes "\\", "\r" and "\n", at least one break among them. Nothing otherwise, so that
+// a quoted text typed by hand ('C:\Daten') stays as it is.
+std::optional<QByteArray> breaksUnescaped(const char* a, const char* b)
+{
+    bool hasBreak = false;
+    for (const char* c = a; c < b; ++c) {
+        if (*c != '\\')
+            continue;
+        if (++c == b || (*c != '\\' && *c != 'r' && *c != 'n'))
+            return std::nullopt;
+        hasBreak = hasBreak || *c != '\\';
+    }
+    if (!hasBreak)
+        return std::nullopt;
+    QByteArray value;
+    value.reserve(b - a);
+    for (const char* c = a; c < b; ++c) {
+        if (*c != '\\') {
+            value += *c;
+            continue;
+        }
+        ++c;
+        value += *c == 'r' ? '\r' : *c == 'n' ? '\n' : '\\';
+    }
+    return value;
+}
+
 QString valueOf(const Line& line)
 {
     const char* a = line.text.constData() + line.text.indexOf('=') + 1;
@@ -518,6 +569,10 @@ QString valueOf(const Line& line)
     if (b - a >= 2 && (*a == '"' || *a == '\'') && b[-1] == *a) {
         ++a;
         --b;
+        if (a[-1] == '\'' && std::find(a, b, '\\') != b) {
+            if (const std::optional<QByteArray> value = breaksUnescaped(a, b))
+                return fromCp1252(value->constData(), value->size());
+        }
     }
     return fromCp1252(a, b - a);
 }
@@ -596,9 +651,12 @@ int strayLinesAfter(const ProfileDoc& doc, int line)
 }
 
 // The stored form of a value. Reading trims outer blanks and removes one pair of enclosing
-// quotes, so a value that has either is written inside a pair of double quotes.
+// quotes, so a value that has either is written inside a pair of double quotes; a value with
+// a line break as breaksEscaped writes it.
 QByteArray storedValue(const QString& value)
 {
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        return breaksEscaped(value);
     const QByteArray v = toCp1252(value);
     const bool outerBlank = !v.isEmpty() && (isBlank(v.front()) || isBlank(v.back()));
     const bool enclosed = v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
@@ -1018,7 +1076,7 @@ bool keepsLine(const QByteArray& text, const QString& value)
     const QChar* v = value.constData();
     bool plain = true;
     for (qsizetype i = 0; i < n && plain; ++i)
-        plain = v[i].unicode() < 0x80;
+        plain = v[i].unicode() < 0x80 && v[i].unicode() != '\r' && v[i].unicode() != '\n';
     if (plain && n > 0) {
         const char16_t first = v[0].unicode(), last = v[n - 1].unicode();
         plain = first != ' ' && first != '\t' && last != ' ' && last != '\t' &&
@@ -1044,7 +1102,7 @@ int lastFilledLine(const ProfileDoc& doc, const SectionIndex& s)
 }
 
 // `name=value` in one go, the name's bytes as they are, when the value is stored as it stands
-// (no blank at either end, no enclosing quotes) and is plain ASCII without a line break;
+// (no blank at either end, no enclosing quotes) and is plain ASCII without CR or LF;
 // nothing otherwise.
 std::optional<QByteArray> plainLine(QByteArrayView name, const QString& value)
 {
@@ -1058,7 +1116,7 @@ std::optional<QByteArray> plainLine(QByteArrayView name, const QString& value)
     char* out = std::copy(name.begin(), name.end(), line.data());
     *out++ = '=';
     for (const QChar c : value) {
-        if (c.unicode() == '\n' || c.unicode() >= 0x80)
+        if (c.unicode() == '\n' || c.unicode() == '\r' || c.unicode() >= 0x80)
             return std::nullopt;
         *out++ = char(c.unicode());
     }
@@ -1257,7 +1315,7 @@ std::optional<QByteArrayView> ProfileText::plainValue(const QString& section, co
         return std::nullopt;
     const QByteArrayView value(text.constData() + eq + 1, text.size() - eq - 1);
     for (const char c : value)
-        if (static_cast<unsigned char>(c) >= 0x80)
+        if (static_cast<unsigned char>(c) >= 0x80 || c == '\r')
             return std::nullopt;
     const qsizetype n = value.size();
     if (n > 0 && (isBlank(value.front()) || isBlank(value.back()) || (n >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())))

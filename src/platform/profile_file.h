@@ -6,6 +6,9 @@
 //   key win;
 // - a value is read with surrounding blanks trimmed and one pair of enclosing matching
 //   double or single quotes removed;
+// - every value reads back as written: one with a line break (CR, LF, CR LF) is stored on its
+//   line inside single quotes, its breaks and backslashes as "\r", "\n", "\\"; every other
+//   value as it stands, inside double quotes where it has outer blanks or enclosing quotes;
 // - a written key replaces its own line in place or is added after the last non-empty
 //   line of its section; a new section is added at the end of the file, with its name
 //   exactly as given; every other byte of the file stays as it was;

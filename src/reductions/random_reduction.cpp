@@ -210,7 +210,7 @@ bool ZK_Filterdaten_Schreiben(const QString& sTippDatei)
             text += QLatin1Char(';') + QString::number(g_ZK_iIndividuelleWP[std::size_t(s)][std::size_t(g)]);
         ok = INI_SetString(kEingabe, QStringLiteral("Individuelle Wunschprozente ") + QString::number(s), text, f) && ok;
     }
-    ok = INI_SetString(kErgebnis, QStringLiteral("Hinweis"), g_ZK_sHinweis, f) && ok;
+    ok = INI_SetString(kErgebnis, QStringLiteral("Hinweis"), core::iniOneLine(g_ZK_sHinweis), f) && ok;
     ok = INI_SetDouble(kErgebnis, QStringLiteral("Abdeckung Prozent"), g_ZK_dAbdeckungProzent, f) && ok;
     ok = INI_SetDouble(kErgebnis, QStringLiteral("Abweichung Prozent"), g_ZK_dAbweichungProzent, f) && ok;
     i(kErgebnis, "QK Simulation Tippreihen von", g_ZK_iSimTippreihenVon);

@@ -62,7 +62,7 @@ frm3GarantieBerechnen::frm3GarantieBerechnen(QWidget* owner) : QDialog(owner)
     connect(facts_, &FactsPanel::notesLeft, this, [this](const QString& notes) {
         if (m_GB_sIniPfad.isEmpty() || !chosenFacts_.tip)
             return;
-        INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Notizen"), notes, m_GB_sIniPfad);
+        INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Notizen"), core::iniOneLine(notes), m_GB_sIniPfad);
     });
     connect(commands_, &CommandPanel::computeClicked, this, &frm3GarantieBerechnen::cmdBerechnen_Click);
     connect(commands_, &CommandPanel::cancelClicked, this, [this] { m_GB_logAbbruch = true; });

@@ -206,10 +206,10 @@ void TIPPINI_Allgemein_Schreiben(const QString& sPfad)
         INI_SetInteger(kAllgemein, QStringLiteral("Basis Systemart"), g_TIPP_iBasisSystemart, sPfad);
         INI_SetInteger(kAllgemein, QStringLiteral("Basis Garantie"), g_TIPP_iBasisGarantie, sPfad);
         INI_SetDouble(kAllgemein, QStringLiteral("Einsatz je Tipp"), g_TIPP_dEinsatzJeTipp, sPfad);
-        INI_SetString(kAllgemein, QStringLiteral("Notizen"), g_TIPP_sNotizen, sPfad);
+        INI_SetString(kAllgemein, QStringLiteral("Notizen"), core::iniOneLine(g_TIPP_sNotizen), sPfad);
         // A syndicate tip keeps its members' shares: a save that left them out lost them.
         if (!g_TIPP_sNotizenMega.isEmpty())
-            INI_SetString(kAllgemein, QStringLiteral("Notizen MEGA"), g_TIPP_sNotizenMega, sPfad);
+            INI_SetString(kAllgemein, QStringLiteral("Notizen MEGA"), core::iniOneLine(g_TIPP_sNotizenMega), sPfad);
     }
     // Inside a save the file reaches the disk later; the save takes the time then.
     if (!platform::profileBatchOpen())

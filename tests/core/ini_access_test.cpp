@@ -296,13 +296,16 @@ TEST_F(IniAccess, WritersStoreTheirTexts)
     EXPECT_TRUE(INI_SetDouble(QStringLiteral("W"), QStringLiteral("e"), 0.1 + 0.2, file));
     EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("s"), QStringLiteral("Größe €"), file));
     EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("leer"), QString(), file));
-    // A value with line breaks stays on its line, and its breaks come back where it is read as such.
+    // A value with line breaks stays on its line and reads back with each of its breaks; the
+    // notes keep their "//" marks, put in and taken out by their own writers and readers.
     const QString lines = QStringLiteral("eins\r\n[zwei]\nx=drei\rvier");
     EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("z"), lines, file));
-    EXPECT_EQ(core::iniLineBreaksRestored(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("z"), QString(), file)),
+    EXPECT_EQ(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("z"), QString(), file), lines);
+    EXPECT_TRUE(INI_SetString(QStringLiteral("W"), QStringLiteral("Notizen"), core::iniOneLine(lines), file));
+    EXPECT_EQ(core::iniLineBreaksRestored(INI_FUNC_sGetString(QStringLiteral("W"), QStringLiteral("Notizen"), QString(), file)),
               QStringLiteral("eins\r\n[zwei]\r\nx=drei\r\nvier"));
     EXPECT_EQ(stored(), QStringLiteral("[W]\r\nc1=1\r\nc2=0\r\nb1=-1\r\nb0=0\r\ni=-5\r\nn=1234567\r\nd=1234,5\r\ne=0,30000000000000004\r\n"
-                                       "s=Größe €\r\nleer=\r\nz=eins//[zwei]//x=drei//vier\r\n"));
+                                       "s=Größe €\r\nleer=\r\nz='eins\\r\\n[zwei]\\nx=drei\\rvier'\r\nNotizen=eins//[zwei]//x=drei//vier\r\n"));
     EXPECT_TRUE(folder.readFile(QStringLiteral("INI/Test.INI")).contains("s=Gr\xF6\xDF" "e \x80\r\n"));
     EXPECT_TRUE(iniDeleteKey(QStringLiteral("W"), QStringLiteral("leer"), file));
     EXPECT_TRUE(iniDeleteSection(QStringLiteral("w"), file));

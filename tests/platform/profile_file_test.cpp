@@ -211,6 +211,61 @@ TEST_F(ProfileFile, ValueWithLineBreakReadsBackAsTheDiskHoldsIt)
     EXPECT_EQ(cached, profileGetString(QStringLiteral("X"), QStringLiteral("n"), QStringLiteral("-"), file));
 }
 
+// Every value reads back as written, line breaks (CR, LF, CR LF) included, through the cache,
+// from the disk and from the text; a value with a break is stored on its line in single quotes
+// with its breaks and backslashes escaped, every other value byte for byte as before.
+TEST_F(ProfileFile, EveryValueReadsBackWithItsLineBreaks)
+{
+    const struct {
+        const char16_t* value;
+        const char* stored;
+    } cases[] = {
+        {u"x\ry", "'x\\ry'"},
+        {u"x\ny", "'x\\ny'"},
+        {u"x\r\ny", "'x\\r\\ny'"},
+        {u"\r", "'\\r'"},
+        {u"\n\r\r\n", "'\\n\\r\\r\\n'"},
+        {u";1;\r;3;", "';1;\\r;3;'"},
+        {u"C:\\Daten\r\n", "'C:\\\\Daten\\r\\n'"},
+        {u" a \n", "' a \\n'"},
+        {u"'\n'", "''\\n''"},
+        {u"\"q\"\n[X]\nk=1", "'\"q\"\\n[X]\\nk=1'"},
+        {u"Größe\r\n€", "'Gr\xF6\xDF" "e\\r\\n\x80'"},
+        // Without a break as ever: backslashes, quotes and blanks as the plain writer keeps them.
+        {u"C:\\Daten\\neu", "C:\\Daten\\neu"},
+        {u"x//y", "x//y"},
+        {u"'a'", "\"'a'\""},
+        {u" b ", "\" b \""},
+        {u"'\\n'", "\"'\\n'\""},
+    };
+    for (const auto& c : cases) {
+        const QString value = QString::fromUtf16(c.value);
+        SCOPED_TRACE(c.stored);
+        put(QByteArray("[S]\r\nvor=1\r\n"));
+        profileClearCache();
+        ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), value, file));
+        const QByteArray expected = "[S]\r\nvor=1\r\nk=" + QByteArray(c.stored) + "\r\n";
+        EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), expected);
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), value);
+        profileClearCache();
+        EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), value);
+        EXPECT_EQ(profileKeys(QStringLiteral("S"), file), (QStringList{"vor", "k"}));
+        EXPECT_EQ(ProfileText(expected).find(QStringLiteral("S"), QStringLiteral("k")), value);
+        EXPECT_EQ(ProfileText("[S]\r\nvor=1\r\n").withValues(QStringLiteral("S"), {{QStringLiteral("k"), value}}), expected);
+        // Written once more, the same value changes nothing.
+        bool changed = true;
+        EXPECT_EQ(ProfileText(expected).withValues(QStringLiteral("S"), {{QStringLiteral("k"), value}}, &changed), expected);
+        EXPECT_FALSE(changed);
+    }
+    // Quoted texts typed by hand read as before: only the exact escaped form holds breaks.
+    put(QByteArray("[S]\r\na='C:\\Daten'\r\nb='a\\\\b'\r\nc=\"x\\ny\"\r\nd='x\\ny\\'\r\n"));
+    profileClearCache();
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("a"), {}, file), QStringLiteral("C:\\Daten"));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("b"), {}, file), QStringLiteral("a\\\\b"));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("c"), {}, file), QStringLiteral("x\\ny"));
+    EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("d"), {}, file), QStringLiteral("x\\ny\\"));
+}
+
 // A value written with its line breaks by an earlier version left lines after its key that a
 // read skips; a new value of the key, or its removal, takes them along, and nothing else.
 TEST_F(ProfileFile, ARewrittenKeyTakesTheLinesAnEarlierValueLeft)
@@ -275,7 +330,7 @@ const Op kOps[] = {
     {u"Allgemein", u"Fehlt", nullptr},           // nothing to remove
     {u"GRÖSSE", u"x", u"1"},                     // ß is not SS: a new section
     {u"größe", u"ÜBERSCHRIFT", u"Ö"},
-    {u"Neu ", u"k", u"a\r\n[Allgemein]\r\nb=2"}, // a line break makes further lines
+    {u"Neu ", u"k", u"a\r\n[Allgemein]\r\nb=2"}, // line breaks stay inside the value
     {u"allgemein", u"b", u"3"},                  // the first [Allgemein] still wins
     {u"Neu", u"k", u"v"},
     {u"Allgemein", u"[Klammer", u"1"},
@@ -354,11 +409,11 @@ TEST_F(ProfileFile, ReadsInsideABatchSeeThePendingValues)
         ASSERT_TRUE(profileDeleteSection(QStringLiteral("Größe"), file));
         profileClearCache(); // pending changes are not thrown away
         EXPECT_EQ(get(u"ALLGEMEIN", u"anzahl"), QStringLiteral("5"));
-        EXPECT_EQ(get(u"S", u"k"), QStringLiteral("x"));
-        EXPECT_EQ(get(u"T", u"m"), QStringLiteral("1"));
+        EXPECT_EQ(get(u"S", u"k"), QStringLiteral("x\n[T]\nm=1")); // its breaks stay in the value
+        EXPECT_EQ(get(u"T", u"m"), QStringLiteral("-"));
         EXPECT_EQ(get(u"Allgemein", u"Name"), QStringLiteral("-"));
         EXPECT_EQ(get(u"Größe", u"Überschrift"), QStringLiteral("-"));
-        EXPECT_EQ(profileSections(file), (QStringList{"Allgemein", "S", "T"}));
+        EXPECT_EQ(profileSections(file), (QStringList{"Allgemein", "S"}));
         EXPECT_EQ(profileKeys(QStringLiteral("allgemein"), file), (QStringList{"Anzahl", "Einzel"}));
         // An edit on disk meanwhile does not replace the pending document.
         put(QByteArray("[Allgemein]\r\nAnzahl=77\r\n"));
@@ -368,7 +423,7 @@ TEST_F(ProfileFile, ReadsInsideABatchSeeThePendingValues)
     EXPECT_EQ(get(u"Allgemein", u"Anzahl"), QStringLiteral("5"));
     profileClearCache();
     EXPECT_EQ(get(u"Allgemein", u"Anzahl"), QStringLiteral("5"));
-    EXPECT_EQ(get(u"T", u"m"), QStringLiteral("1"));
+    EXPECT_EQ(get(u"S", u"k"), QStringLiteral("x\n[T]\nm=1"));
 }
 
 TEST_F(ProfileFile, NestedBatchesWriteOnceAtTheOuterEnd)

@@ -6,7 +6,8 @@ While a file LANGSAM lies in a folder, a file fetched from it comes one byte a s
 While a file HALB lies in a folder, a file stored there keeps only its first half; while
 OHNE_SIZE lies there, SIZE is not offered for its files; while STILL lies there, storing a
 file there gets no answer; while STILL_NACH_DATEN lies there, a file stored there is taken
-whole and then the server says nothing more on that connection. While a file ANGEHALTEN lies in
+whole and then the server says nothing more on that connection. While OHNE_UEBERSCHREIBEN lies
+in a folder, a rename onto a file that is there is refused (as by a Windows server). While a file ANGEHALTEN lies in
 a folder, the server reads nothing of a file stored there; once what came stays the same for a
 moment (its receive buffer is full), it puts a file VOLL there. While a file TRAEGE lies in
 ROOT, every command is answered 0.15 s late, as by a far server. While a file SCHRANKE lies in
@@ -87,6 +88,13 @@ class Handler(TLS_FTPHandler if tls else FTPHandler):
             return None
         self.mute_after_data = marked(file, "STILL_NACH_DATEN")
         return super().ftp_STOR(file, mode)
+
+    def ftp_RNTO(self, path):
+        if self._rnfr and marked(path, "OHNE_UEBERSCHREIBEN") and os.path.exists(path):
+            self._rnfr = None
+            self.respond("550 File exists.")
+            return None
+        return super().ftp_RNTO(path)
 
     def ftp_SIZE(self, path):
         if marked(path, "OHNE_SIZE"):

@@ -109,6 +109,16 @@ protected:
                              kvtest::plainFtpAllowed());
         platform::profileClearCache();
     }
+    // The window with the week's one tip, holding `text`, copied into the week folders, to be
+    // published on `server`.
+    frm3TG* copiedTip(const kvtest::LocalFtpServer& server, kvtest::FakeKeyring& keyring, const QString& text)
+    {
+        usePublishingServer(server, keyring);
+        folder.writeText(QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/2021-09-Q25A-13DW3.TIPP"), text);
+        auto* w = new frm3TG;
+        kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
+        return w;
+    }
     kvtest::FixedClock clock{QDateTime(QDate(2021, 3, 4), QTime(10, 0))}; // a Thursday of week 9
     kvtest::TempProgramFolder folder{false};
 
@@ -304,6 +314,38 @@ TEST_F(WeekAdmin, CopyIntoTheWeekFoldersAndPublishOnTheServer)
     platform::profileClearCache();
 }
 
+// A server that keeps only part of each file: the publication names each file with its cause
+// and that the server's copy is unchanged, and the copies the server had stay byte for byte.
+TEST_F(WeekAdmin, PublishingThatTheServerKeptInPartLeavesItsEarlierCopies)
+{
+    kvtest::LocalFtpServer server;
+    ASSERT_TRUE(server.running());
+    server.writeFile(QStringLiteral("kv3tg/HALB"), QByteArray());
+    server.writeFile(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP"), "die Tipps der Vorwoche");
+    kvtest::FakeKeyring keyring;
+    kvtest::MessageBoxResponder boxes;
+    boxes.allowAny();
+    auto* w = copiedTip(server, keyring, QStringLiteral("neue Tipps"));
+    {
+        kvtest::MessageBoxResponder told;
+        told.expect(QStringLiteral("Nicht auf den Server übertragen"));
+        kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
+        ASSERT_EQ(told.count(), 1);
+        EXPECT_TRUE(told.last().text.contains(QStringLiteral("2021-09-Q25A-13DW3.TIPP: Die Datei ist auf dem Server nicht vollständig "
+                                                             "angekommen (5 von 10 Bytes). Die Datei auf dem Server ist unverändert.")))
+            << told.last().text.toStdString();
+    }
+    QFile kept(server.root() + QStringLiteral("/kv3tg/2021-09-Q25A-13DW3.TIPP"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("die Tipps der Vorwoche"));
+    EXPECT_EQ(QDir(server.root() + QStringLiteral("/kv3tg")).entryList(QDir::Files),
+              (QStringList{"2021-09-Q25A-13DW3.TIPP", "HALB"}));
+    delete w;
+    platform::installSecretStore(nullptr);
+    g_MAIN_sProgrammIni.clear();
+    platform::profileClearCache();
+}
+
 // On a far server the box of the tip files shows while connecting too: each of its texts
 // names the file it is about.
 TEST_F(WeekAdmin, TipFileProgressNamesTheFile)
@@ -313,12 +355,9 @@ TEST_F(WeekAdmin, TipFileProgressNamesTheFile)
     server.writeFile(QStringLiteral("kv3tg/.keep"), QByteArray());
     server.writeFile(QStringLiteral("TRAEGE"), QByteArray());
     kvtest::FakeKeyring keyring;
-    usePublishingServer(server, keyring);
-    folder.writeText(QStringLiteral("_Kelvora-3/Programmierung/Tipps/DE13/2021-09-Q25A-13DW3.TIPP"), QStringLiteral("x"));
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny();
-    auto* w = new frm3TG;
-    kvtest::click(w, QStringLiteral("cmdTippdateienKopieren"));
+    auto* w = copiedTip(server, keyring, QStringLiteral("x"));
     kvtest::ProgressBoxWatch watch(QStringLiteral("dlgUpload"), false);
     kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
     EXPECT_TRUE(server.exists(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP")));
