@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 namespace tipfiles {
@@ -61,6 +63,16 @@ bool replaceable(const QString& path)
 }
 
 bool exists(const QString& path) { return platform::fileExists(path); }
+
+// True when the rows file holds exactly these bytes.
+bool holdsRows(const QString& rowsPath, const std::uint8_t* rows, std::size_t size)
+{
+    if (rowsPath.isEmpty() || !exists(rowsPath))
+        return false;
+    const std::optional<QByteArray> stored = platform::readWholeFile(rowsPath);
+    return stored && std::size_t(stored->size()) == size
+        && (size == 0 || std::memcmp(stored->constData(), rows, size) == 0);
+}
 
 } // namespace
 
@@ -119,9 +131,8 @@ bool settlePendingSave(const QString& sPfad)
     return platform::syncFolder(setFolder(sPfad));
 }
 
-bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
-                 void (*writeSettings)(const QString&, const QString&), const QString& sQuelle,
-                 Guarantee guarantee, const QString& sGarantieQuelle)
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize, SettingsWriter writeSettings,
+                 const QString& sQuelle, bool rowsOfSource, bool* resultsKept)
 {
     // From the first look at the pending files to the last rename no other instance may
     // settle, write or read the set.
@@ -132,6 +143,16 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     for (const QString& ext : {kTipp, kIni, kGar})
         if (!replaceable(stem + ext))
             return false;
+    // Results go with the new set only when they were computed for its rows; the source's
+    // rows file is read only now, with no save of this set between.
+    const bool sameSet =
+        platform::normalizedPath(sQuelle).compare(platform::normalizedPath(sPfad), Qt::CaseInsensitive) == 0;
+    const bool withResults = rowsOfSource || holdsRows(sQuelle, rows, rowsSize);
+    const QString garSource = setStem(sQuelle) + kGar;
+    const bool copyGuarantee = withResults && !sameSet && exists(garSource);
+    const bool dropGuarantee = !withResults || (!sameSet && !copyGuarantee);
+    if (resultsKept)
+        *resultsKept = withResults;
     const QString pendingRows = pendingPath(sPfad, kTipp);
     const QString pendingIni = pendingPath(sPfad, kIni);
     const QString pendingGar = pendingPath(sPfad, kGar);
@@ -149,7 +170,7 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
         settingsWritten = true;
         // The settings are written whole into the pending settings file.
         platform::ProfileWriteBatch batch;
-        writeSettings(pendingRows, sQuelle);
+        writeSettings(pendingRows, sQuelle, withResults);
         settingsOk = batch.commit();
     };
     platform::runParts(2, [&](int) {
@@ -167,17 +188,13 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     platform::profileClearCache();
     // The batch wrote the file flushed and its name synced: no second sync is needed.
     bool ok = exists(pendingIni);
-    if (ok && guarantee == Guarantee::CopyFrom) {
-        if (exists(sGarantieQuelle)) {
-            QFile src(platform::resolvePath(sGarantieQuelle));
-            ok = src.open(QIODevice::ReadOnly);
-            const QByteArray bytes = ok ? src.readAll() : QByteArray();
-            ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
-        } else {
-            guarantee = Guarantee::None;
-        }
+    if (ok && copyGuarantee) {
+        QFile src(platform::resolvePath(garSource));
+        ok = src.open(QIODevice::ReadOnly);
+        const QByteArray bytes = ok ? src.readAll() : QByteArray();
+        ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
     }
-    if (ok && guarantee == Guarantee::None && exists(setStem(sPfad) + kGar))
+    if (ok && dropGuarantee && exists(stem + kGar))
         ok = writeFlushed(pendingGar, "", 0);
     // The rows file last: from here on the new set is complete.
     ok = ok && rowsOk && rowsStage.commit();

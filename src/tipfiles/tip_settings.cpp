@@ -120,7 +120,7 @@ QStringList sectionNames(int order)
     }
 }
 
-void writeAllSections(const QString& sZiel, const QString& sQuelle)
+void writeAllSections(const QString& sZiel, const QString& sQuelle, bool withResults)
 {
     const QString quelle = sQuelle.isEmpty() ? QString() : INI_FUNC_sIniDatei(sQuelle);
     const bool copyOk = !quelle.isEmpty() && platform::fileExists(quelle);
@@ -133,8 +133,8 @@ void writeAllSections(const QString& sZiel, const QString& sQuelle)
                 copySection(s, quelle, ziel);
     }
     // The back-test's parameters and result lines live in the tip's settings file but in no
-    // section group; a save keeps them with the tip.
-    if (copyOk)
+    // section group; a save keeps them with the tip while its rows are those they were run on.
+    if (copyOk && withResults)
         for (const QString& s : {QStringLiteral("BREVALON"), QStringLiteral("SIMULATION")})
             copySection(s, quelle, ziel);
 }

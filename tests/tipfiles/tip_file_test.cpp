@@ -418,7 +418,7 @@ TEST_F(TipFile, ASaveWritesTheSameFilesOnAnyNumberOfThreads)
             // The settings the save is to write, written on their own beforehand from the same source.
             {
                 platform::ProfileWriteBatch batch;
-                tipfiles::writeAllSections(reference, path);
+                tipfiles::writeAllSections(reference, path, true);
                 ASSERT_TRUE(batch.commit());
             }
             ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
@@ -600,4 +600,117 @@ TEST_F(TipFile, BacktestSectionsSurviveASaveAndASaveUnderAnotherName)
         EXPECT_EQ(platform::profileGetString(QStringLiteral("SIMULATION"), QStringLiteral("#0002"), {}, written),
                   QStringLiteral("2011;06;4;y"));
     }
+}
+
+namespace {
+
+const QString kSim = QStringLiteral("SIMULATION");
+const QString kBrev = QStringLiteral("BREVALON");
+const QString kGar = QStringLiteral("GARANTIE");
+
+// A guarantee file, its texts and a back-test, each marked with `tag`, beside the stored tip.
+void giveResults(const QString& rowsPath, const QString& tag)
+{
+    const QString stem = tipfiles::setStem(rowsPath);
+    ASSERT_TRUE(platform::writeFileAtomically(stem + QStringLiteral(".GAR"), QByteArray("garantie ") + tag.toLatin1()));
+    const QString ini = stem + QStringLiteral(".INI");
+    platform::profileWriteString(kGar, QStringLiteral("Pro Rang"),
+                                 QStringLiteral("2. Rang;97,50%;100,00%;unbek.;unbek.;unbek.;unbek.;unbek."), ini);
+    platform::profileWriteString(kBrev, QStringLiteral("SIM von Jahr"), QStringLiteral("2011"), ini);
+    platform::profileWriteString(kSim, QStringLiteral("#0001"), QStringLiteral("2011;05;3;") + tag, ini);
+    platform::profileClearCache();
+}
+
+// "" when the set of rowsPath holds no results; the tag when it holds all results of one
+// giveResults; "mixed" otherwise.
+QString resultsOf(const QString& rowsPath)
+{
+    platform::profileClearCache();
+    const QString stem = tipfiles::setStem(rowsPath);
+    const QString ini = stem + QStringLiteral(".INI");
+    const QString gar = QString::fromLatin1(bytesOf(stem + QStringLiteral(".GAR"))).remove(QStringLiteral("garantie "));
+    const bool texts = platform::profileGetString(kGar, QStringLiteral("Pro Rang"), {}, ini).contains(QStringLiteral("97,50%"));
+    const QString sim = platform::profileGetString(kSim, QStringLiteral("#0001"), {}, ini).section(u';', 3);
+    const bool brev = !platform::profileGetString(kBrev, QStringLiteral("SIM von Jahr"), {}, ini).isEmpty();
+    if (gar.isEmpty() && !texts && sim.isEmpty() && !brev)
+        return {};
+    return gar == sim && texts && brev ? gar : QStringLiteral("mixed");
+}
+
+} // namespace
+
+TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
+{
+    // The tip A is stored with a guarantee and a back-test, opened again and saved: under its
+    // name or another, its rows unchanged or edited, over a tip that has results of its own.
+    struct Case {
+        const char* what;
+        bool edit;
+        const char* target;
+        bool targetHasOwn;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unchanged, same name", false, "A.TIPP", false, true},
+        {"edited, same name", true, "A.TIPP", false, false},
+        {"unchanged, new name", false, "B.TIPP", false, true},
+        {"edited, new name", true, "B.TIPP", false, false},
+        {"unchanged, over a tip with results", false, "B.TIPP", true, true},
+        {"edited, over a tip with results", true, "B.TIPP", true, false},
+    };
+    const QString a = tipPath(QStringLiteral("A.TIPP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).removeRecursively();
+        QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13"));
+        platform::profileClearCache();
+        const QString target = tipPath(QString::fromLatin1(c.target));
+        if (c.targetHasOwn) {
+            makeTip(13, planOf(13, 2, 1), 0, 0);
+            ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
+            giveResults(target, QStringLiteral("B"));
+        }
+        makeTip(13, planOf(13, 3, 0), 4, 5);
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, a, 13));
+        giveResults(a, QStringLiteral("A"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, a, 13));
+        ASSERT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("97,50%"));
+        if (c.edit) {
+            vvTipp.state(vvPosNr[1]) = 0; // a removed row played again
+            computeStageCounters();
+        }
+        const QByteArray rowsOfA = bytesOf(a);
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
+        EXPECT_EQ(resultsOf(target), c.kept ? QStringLiteral("A") : QString());
+        EXPECT_EQ(g_TIPP_sGarantieProRang[1], c.kept ? QStringLiteral("97,50%") : QStringLiteral("unbek."));
+        if (target != a) {
+            EXPECT_EQ(bytesOf(a), rowsOfA);
+            EXPECT_EQ(resultsOf(a), QStringLiteral("A")); // the tip saved from keeps its own
+        }
+        // The results read back as the save left them.
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, target, 13));
+        EXPECT_EQ(g_TIPP_sGarantieProRang[1], c.kept ? QStringLiteral("97,50%") : QStringLiteral("unbek."));
+        EXPECT_TRUE(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~")).isEmpty());
+    }
+}
+
+TEST_F(TipFile, AnOlderKindStoredAnewKeepsItsResults)
+{
+    // The same three played rows of a 27-row plan as kind 2 (played rows by plan position):
+    // reading stores them anew in a current kind; they are still the rows the results are of.
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString a = tipPath(QStringLiteral("ALT.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, a, 13));
+    QByteArray old;
+    for (char position : {1, 5, 9})
+        old += QByteArray::fromRawData("\0", 1) + char(position) + QByteArray(3, '\0');
+    QByteArray trailer = bytesOf(a).right(25);
+    trailer[0] = 2;
+    trailer[1] = 24; // removed rows: 27 - 3
+    ASSERT_TRUE(platform::writeFileAtomically(a, old + trailer));
+    giveResults(a, QStringLiteral("A"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, a, 13));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    EXPECT_NE(std::uint8_t(bytesOf(a).right(25).at(0)), 2u);
+    EXPECT_EQ(resultsOf(a), QStringLiteral("A"));
 }
