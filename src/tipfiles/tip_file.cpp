@@ -81,6 +81,9 @@ void forgetGuarantee()
 void writeSettings(const QString& sZiel, const QString& sQuelle, bool withResults)
 {
     if (withResults) {
+        // The guarantee's texts go with its file: those stored beside it, not those in memory,
+        // which a filter run clears even when its rows come out the same.
+        TIPPINI_Garantie_Einlesen(sQuelle);
         tipfiles::writeAllSections(sZiel, sQuelle, true);
         return;
     }

@@ -23,8 +23,8 @@ QString setStem(const QString& sPfad);
 bool writeFlushed(const QString& path, const char* data, std::size_t size);
 
 // Writes the settings file into the path it is given (a rows path whose settings file is the
-// temporary one), the sections of sQuelle carried over; without results, the back-test
-// sections stay behind.
+// temporary one), the sections of sQuelle carried over; without results, the back-test's
+// result lines stay behind.
 using SettingsWriter = void (*)(const QString& sZielPfad, const QString& sQuelle, bool logMitErgebnissen);
 
 // Saves the set: the settings file through `writeSettings`, the rows bytes, the guarantee

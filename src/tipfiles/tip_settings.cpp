@@ -133,10 +133,12 @@ void writeAllSections(const QString& sZiel, const QString& sQuelle, bool withRes
                 copySection(s, quelle, ziel);
     }
     // The back-test's parameters and result lines live in the tip's settings file but in no
-    // section group; a save keeps them with the tip while its rows are those they were run on.
+    // section group; a save keeps the parameters with the tip, the result lines only while its
+    // rows are those they were run on.
+    if (copyOk)
+        copySection(QStringLiteral("BREVALON"), quelle, ziel);
     if (copyOk && withResults)
-        for (const QString& s : {QStringLiteral("BREVALON"), QStringLiteral("SIMULATION")})
-            copySection(s, quelle, ziel);
+        copySection(QStringLiteral("SIMULATION"), quelle, ziel);
 }
 
 QString guaranteePath(const QString& sPfad)

@@ -1,6 +1,7 @@
 // A whole tip written and read back: rows, plan, header and settings; damaged files,
 // files of another installation, a save killed at random moments, deleting a set.
 #include "tipfiles/tip_fixture.h"
+#include "tipfiles/tip_results.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -602,43 +603,6 @@ TEST_F(TipFile, BacktestSectionsSurviveASaveAndASaveUnderAnotherName)
     }
 }
 
-namespace {
-
-const QString kSim = QStringLiteral("SIMULATION");
-const QString kBrev = QStringLiteral("BREVALON");
-const QString kGar = QStringLiteral("GARANTIE");
-
-// A guarantee file, its texts and a back-test, each marked with `tag`, beside the stored tip.
-void giveResults(const QString& rowsPath, const QString& tag)
-{
-    const QString stem = tipfiles::setStem(rowsPath);
-    ASSERT_TRUE(platform::writeFileAtomically(stem + QStringLiteral(".GAR"), QByteArray("garantie ") + tag.toLatin1()));
-    const QString ini = stem + QStringLiteral(".INI");
-    platform::profileWriteString(kGar, QStringLiteral("Pro Rang"),
-                                 QStringLiteral("2. Rang;97,50%;100,00%;unbek.;unbek.;unbek.;unbek.;unbek."), ini);
-    platform::profileWriteString(kBrev, QStringLiteral("SIM von Jahr"), QStringLiteral("2011"), ini);
-    platform::profileWriteString(kSim, QStringLiteral("#0001"), QStringLiteral("2011;05;3;") + tag, ini);
-    platform::profileClearCache();
-}
-
-// "" when the set of rowsPath holds no results; the tag when it holds all results of one
-// giveResults; "mixed" otherwise.
-QString resultsOf(const QString& rowsPath)
-{
-    platform::profileClearCache();
-    const QString stem = tipfiles::setStem(rowsPath);
-    const QString ini = stem + QStringLiteral(".INI");
-    const QString gar = QString::fromLatin1(bytesOf(stem + QStringLiteral(".GAR"))).remove(QStringLiteral("garantie "));
-    const bool texts = platform::profileGetString(kGar, QStringLiteral("Pro Rang"), {}, ini).contains(QStringLiteral("97,50%"));
-    const QString sim = platform::profileGetString(kSim, QStringLiteral("#0001"), {}, ini).section(u';', 3);
-    const bool brev = !platform::profileGetString(kBrev, QStringLiteral("SIM von Jahr"), {}, ini).isEmpty();
-    if (gar.isEmpty() && !texts && sim.isEmpty() && !brev)
-        return {};
-    return gar == sim && texts && brev ? gar : QStringLiteral("mixed");
-}
-
-} // namespace
-
 TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
 {
     // The tip A is stored with a guarantee and a back-test, opened again and saved: under its
@@ -649,6 +613,7 @@ TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
         const char* target;
         bool targetHasOwn;
         bool kept;
+        bool textsCleared = false; // in memory, as a filter run whose rows came out the same does
     };
     const Case cases[] = {
         {"unchanged, same name", false, "A.TIPP", false, true},
@@ -657,6 +622,8 @@ TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
         {"edited, new name", true, "B.TIPP", false, false},
         {"unchanged, over a tip with results", false, "B.TIPP", true, true},
         {"edited, over a tip with results", true, "B.TIPP", true, false},
+        {"unchanged, texts cleared, same name", false, "A.TIPP", false, true, true},
+        {"unchanged, texts cleared, new name", false, "B.TIPP", false, true, true},
     };
     const QString a = tipPath(QStringLiteral("A.TIPP"));
     for (const Case& c : cases) {
@@ -675,6 +642,8 @@ TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
         giveResults(a, QStringLiteral("A"));
         ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, a, 13));
         ASSERT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("97,50%"));
+        if (c.textsCleared)
+            g_TIPP_sGarantieProRang.fill(QStringLiteral("unbek."));
         if (c.edit) {
             vvTipp.state(vvPosNr[1]) = 0; // a removed row played again
             computeStageCounters();
@@ -682,6 +651,7 @@ TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
         const QByteArray rowsOfA = bytesOf(a);
         ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
         EXPECT_EQ(resultsOf(target), c.kept ? QStringLiteral("A") : QString());
+        EXPECT_EQ(backtestParametersOf(target), QStringLiteral("A")); // settings, not results: they stay
         EXPECT_EQ(g_TIPP_sGarantieProRang[1], c.kept ? QStringLiteral("97,50%") : QStringLiteral("unbek."));
         if (target != a) {
             EXPECT_EQ(bytesOf(a), rowsOfA);
