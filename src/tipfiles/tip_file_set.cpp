@@ -67,7 +67,10 @@ bool exists(const QString& path) { return platform::fileExists(path); }
 // True when the rows file holds exactly these bytes.
 bool holdsRows(const QString& rowsPath, const std::uint8_t* rows, std::size_t size)
 {
-    if (rowsPath.isEmpty() || !exists(rowsPath))
+    if (rowsPath.isEmpty())
+        return false;
+    const QFileInfo info(platform::resolvePath(rowsPath));
+    if (!info.isFile() || std::size_t(info.size()) != size)
         return false;
     const std::optional<QByteArray> stored = platform::readWholeFile(rowsPath);
     return stored && std::size_t(stored->size()) == size
@@ -143,16 +146,6 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     for (const QString& ext : {kTipp, kIni, kGar})
         if (!replaceable(stem + ext))
             return false;
-    // Results go with the new set only when they were computed for its rows; the source's
-    // rows file is read only now, with no save of this set between.
-    const bool sameSet =
-        platform::normalizedPath(sQuelle).compare(platform::normalizedPath(sPfad), Qt::CaseInsensitive) == 0;
-    const bool withResults = rowsOfSource || holdsRows(sQuelle, rows, rowsSize);
-    const QString garSource = setStem(sQuelle) + kGar;
-    const bool copyGuarantee = withResults && !sameSet && exists(garSource);
-    const bool dropGuarantee = !withResults || (!sameSet && !copyGuarantee);
-    if (resultsKept)
-        *resultsKept = withResults;
     const QString pendingRows = pendingPath(sPfad, kTipp);
     const QString pendingIni = pendingPath(sPfad, kIni);
     const QString pendingGar = pendingPath(sPfad, kGar);
@@ -163,11 +156,14 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     // touches); the rows are named only after the settings, so that a pending rows file always
     // comes with its settings.
     platform::FlushedFileStage rowsStage(pendingRows);
-    bool settingsWritten = false, settingsOk = false, rowsOk = false;
+    bool settingsWritten = false, settingsOk = false, rowsOk = false, withResults = false;
     std::atomic<bool> rowsTaken = false;
     const std::thread::id caller = std::this_thread::get_id();
     const auto settings = [&] {
         settingsWritten = true;
+        // Results go with the new set only when they were computed for its rows; the source's
+        // rows file is read here, under the lock and while the new rows go to the disk.
+        withResults = rowsOfSource || holdsRows(sQuelle, rows, rowsSize);
         // The settings are written whole into the pending settings file.
         platform::ProfileWriteBatch batch;
         writeSettings(pendingRows, sQuelle, withResults);
@@ -186,6 +182,13 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
         return false;
     }
     platform::profileClearCache();
+    const bool sameSet =
+        platform::normalizedPath(sQuelle).compare(platform::normalizedPath(sPfad), Qt::CaseInsensitive) == 0;
+    const QString garSource = setStem(sQuelle) + kGar;
+    const bool copyGuarantee = withResults && !sameSet && exists(garSource);
+    const bool dropGuarantee = !withResults || (!sameSet && !copyGuarantee);
+    if (resultsKept)
+        *resultsKept = withResults;
     // The batch wrote the file flushed and its name synced: no second sync is needed.
     bool ok = exists(pendingIni);
     if (ok && copyGuarantee) {
