@@ -3,6 +3,7 @@
 #include "core/bettype_values.h"
 #include "core/numbers.h"
 #include "core/recent_tips.h"
+#include "core/typed_names.h"
 #include "filters/structure_count.h"
 #include "fixtures/distribution_printout.h"
 #include "fixtures/fixture_list.h"
@@ -164,7 +165,7 @@ public:
         // The page headers differ in the page number only; every page carries the date the
         // list was started on.
         rule_ = rule(kLineWidth, u'=');
-        headerLeft_ = QStringLiteral("KelvoraIII-Tippdatei: ") + fixed(g_TIPP_sAktTippOhnePfad, 28);
+        headerLeft_ = QStringLiteral("KelvoraIII-Tippdatei: ") + fixed(tipListName(), 28);
         headerDate_ = platform::today().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("   Seite: ");
         headerOfPages_ = QStringLiteral(" von ") + QString::number(pages_);
         total_ = QStringLiteral(" von insgesamt ") + core::Format(R_, u"###,###");
@@ -444,6 +445,13 @@ int tipListRowCount()
     if (stored <= 0 || games() <= 0)
         return 0;
     return int(collectPlayedRows(std::size_t(stored), nullptr));
+}
+
+QString tipListName()
+{
+    // The name kept beside the path may still be the tip shown before, or carry ".TIPP".
+    const QString& rows = tipFilesState.loadedFrom;
+    return core::shownTipName(!rows.isEmpty() ? rows : !g_TIPP_sAktTippMitPfad.isEmpty() ? g_TIPP_sAktTippMitPfad : g_TIPP_sAktTippOhnePfad);
 }
 
 QStringList memberShareLines(const QString& sNotizenMega)

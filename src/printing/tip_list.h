@@ -35,6 +35,10 @@ public:
 // plan holds fewer played rows (the list then ends at the end of the plan).
 int tipListRowCount();
 
+// The name the list gives its tip, without ".TIPP": the tip whose rows are in memory (the file
+// they were read from or last stored in; a tip not stored yet goes by its current name).
+QString tipListName();
+
 // The member-share lines of a syndicate tip (the text after the last line break dropped).
 QStringList memberShareLines(const QString& sNotizenMega);
 

@@ -82,7 +82,7 @@ void DRUCKEN_Tippliste_Drucken(QWidget* oForm)
     // A document the printer could not take is offered again as a whole: a half-printed list
     // cannot be continued where it broke off.
     for (;;) {
-        auto target = platform::openPrinter(QStringLiteral("Tippliste ") + g_TIPP_sAktTippOhnePfad, oForm);
+        auto target = platform::openPrinter(QStringLiteral("Tippliste ") + printing::tipListName(), oForm);
         if (!target)
             return;
         target->setOrientation(platform::PrintOrientation::Portrait);
@@ -107,7 +107,7 @@ void DRUCKEN_Tippliste_Als_PDF_Speichern(QWidget* oForm)
     request.startFolder = iniGetPath(kPdfSection, kPdfFolderKey, g_WETTART_sTippOrdner, g_MAIN_sProgrammIni);
     request.homeFolder = g_WETTART_sTippOrdner;
     // Proposed as it will be stored: the chosen name is taken in upper case.
-    request.fileName = core::storedName(core::shownTipName(g_TIPP_sAktTippMitPfad) + QStringLiteral("-Tippliste.PDF"));
+    request.fileName = core::storedName(printing::tipListName() + QStringLiteral("-Tippliste.PDF"));
     core::checkTypedName(request);
     const QString sPfad = core::storedName(platform::askFileName(request, oForm));
     if (sPfad.isEmpty())

@@ -340,6 +340,7 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Struktur_Anzeigen(int r)
     if (r <= 0 || !structureShown_)
         return;
     const QString p = m_sTippOrdner_ + gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP");
+    sectionsReplaced_ = true;
     TIPPINI_Allgemein_Einlesen(p);
     TIPPINI_Eckdaten_Einlesen(p);
     TIPPINI_TippPlan_Einlesen(p);
@@ -419,6 +420,12 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Tipp_Löschen()
 void frm3TippUebersicht::TIPPUEBERSICHT_Drucken(int iItem)
 {
     auto& p = tipfiles::printing();
+    const int r = gridTippdateien_->currentRowNumber();
+    const QString path = r > 0 ? m_sTippOrdner_ + gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP")
+                               : QString();
+    // The open tip is printed from memory, whose counts and plan a structure shown has replaced.
+    if (sectionsReplaced_ && (iItem != 3 || path == g_TIPP_sAktTippMitPfad))
+        readOpenTipBack();
     if (iItem == 1) {
         if (g_WETTART_logTippscheindruck && p.openSlipPrinting && p.slipPrintingAvailable && p.slipPrintingAvailable()) {
             closeUnchecked();
@@ -431,10 +438,8 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Drucken(int iItem)
             p.printTipList(this);
         return;
     }
-    const int r = gridTippdateien_->currentRowNumber();
     if (r <= 0)
         return;
-    const QString path = m_sTippOrdner_ + gridTippdateien_->cellText(r, tipfiles::columns::kTippdatei) + QStringLiteral(".TIPP");
     if (path == g_TIPP_sAktTippMitPfad) {
         if (p.saveTipListPdf)
             p.saveTipListPdf(this);
@@ -494,17 +499,24 @@ void frm3TippUebersicht::TIPPUEBERSICHT_Woche_Weiterschalten(int r)
         gridTippdateien_->setCellText(r, tipfiles::columns::kTippdatei, YV_FUNC_sOhneEndung(done));
 }
 
+bool frm3TippUebersicht::readOpenTipBack()
+{
+    if (!platform::fileExists(m_sAktTippMitPfad_))
+        return false;
+    sectionsReplaced_ = false;
+    g_TIPP_sAktTippMitPfad = m_sAktTippMitPfad_;
+    TIPPINI_Allgemein_Einlesen(m_sAktTippMitPfad_);
+    TIPPINI_Eckdaten_Einlesen(m_sAktTippMitPfad_);
+    TIPPINI_TippPlan_Einlesen(m_sAktTippMitPfad_);
+    STRUKTUR_Daten_Einlesen(m_sAktTippMitPfad_);
+    g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(m_sAktTippMitPfad_));
+    return true;
+}
+
 bool frm3TippUebersicht::TIPPUEBERSICHT_FUNC_logBeenden_Prüfen()
 {
-    if (platform::fileExists(m_sAktTippMitPfad_)) {
-        g_TIPP_sAktTippMitPfad = m_sAktTippMitPfad_;
-        TIPPINI_Allgemein_Einlesen(m_sAktTippMitPfad_);
-        TIPPINI_Eckdaten_Einlesen(m_sAktTippMitPfad_);
-        TIPPINI_TippPlan_Einlesen(m_sAktTippMitPfad_);
-        STRUKTUR_Daten_Einlesen(m_sAktTippMitPfad_);
-        g_TIPP_sAktTippOhnePfad = YV_FUNC_sOhneEndung(YV_FUNC_sDateiname(m_sAktTippMitPfad_));
+    if (readOpenTipBack())
         return true;
-    }
     g_TIPP_sAktTippMitPfad.clear();
     QStringList z{QString(), QStringLiteral("Der aktuelle Tipp ") + YV_FUNC_sDateiname(m_sAktTippMitPfad_),
                   QStringLiteral("existiert nicht mehr. Wenn Sie dennoch beenden wollen, erfolgt die Rückkehr"),

@@ -47,6 +47,10 @@ private:
     void TIPPUEBERSICHT_Tipp_Laden_Über_Windows();
     void TIPPUEBERSICHT_Woche_Weiterschalten(int r);
     bool TIPPUEBERSICHT_FUNC_logBeenden_Prüfen();
+    // Showing a listed tip's structure reads its sections over the open tip's: they are read
+    // back before the open tip is used. False when the open tip's file is gone.
+    bool readOpenTipBack();
+    bool sectionsReplaced_ = false; // a structure was shown since the open tip was read back
     void cmdVerzeichnisWechseln_Click();
     void cmdTabelleOnOff_Click();
     void cmdBeenden_Click();

@@ -65,11 +65,6 @@ QString withDraw(QString s)
     return s.replace(u'0', d).replace(u'X', d).replace(u'N', d);
 }
 
-bool samePath(const QString& a, const QString& b)
-{
-    return platform::normalizedPath(a).compare(platform::normalizedPath(b), Qt::CaseInsensitive) == 0;
-}
-
 // Reused between saves, so a save allocates nothing per row.
 std::vector<std::uint8_t>& rowsBuffer()
 {
@@ -77,7 +72,33 @@ std::vector<std::uint8_t>& rowsBuffer()
     return buffer;
 }
 
-void writeSettings(const QString& sZiel, const QString& sQuelle) { tipfiles::writeAllSections(sZiel, sQuelle); }
+// A tip without its guarantee file has an unknown guarantee.
+void forgetGuarantee()
+{
+    g_TIPP_sGarantieProRang.fill(QStringLiteral("unbek."));
+}
+
+void writeSettings(const QString& sZiel, const QString& sQuelle, bool withResults)
+{
+    if (withResults) {
+        // The guarantee's texts go with its file: those stored beside it, not those in memory,
+        // which a filter run clears even when its rows come out the same.
+        TIPPINI_Garantie_Einlesen(sQuelle);
+        tipfiles::writeAllSections(sZiel, sQuelle, true);
+        return;
+    }
+    // The texts of the guarantee that does not go along are not stored either; the tip in
+    // memory loses them only when the save succeeds.
+    const auto texts = g_TIPP_sGarantieProRang;
+    forgetGuarantee();
+    tipfiles::writeAllSections(sZiel, sQuelle, false);
+    g_TIPP_sGarantieProRang = texts;
+}
+
+// Writes the tip; `rowsOfSource`: the rows are those of the file they were read from, stored
+// anew in a current kind, so its results stay theirs.
+bool writeTip(core::Progress& progress, const tipfiles::LockFrames& lockFrames, const QString& sPfad, int iAnzSpiele,
+              bool rowsOfSource);
 
 } // namespace
 
@@ -101,6 +122,14 @@ bool TIPPDATEI_FUNC_logEinlesefehlerMelden()
 
 bool TIPPDATEI_Tipp_Schreiben(core::Progress& progress, const tipfiles::LockFrames& lockFrames, const QString& sPfad,
                               int iAnzSpiele)
+{
+    return writeTip(progress, lockFrames, sPfad, iAnzSpiele, false);
+}
+
+namespace {
+
+bool writeTip(core::Progress& progress, const tipfiles::LockFrames& lockFrames, const QString& sPfad, int iAnzSpiele,
+              bool rowsOfSource)
 {
     if (sPfad.isEmpty())
         return false;
@@ -140,10 +169,9 @@ bool TIPPDATEI_Tipp_Schreiben(core::Progress& progress, const tipfiles::LockFram
     progress.processEvents();
 
     const QString source = tipFilesState.loadedFrom.isEmpty() ? sPfad : tipFilesState.loadedFrom;
-    const bool sameSet = samePath(source, sPfad);
-    const bool ok = tipfiles::saveFileSet(sPfad, bytes.data(), bytes.size(), &writeSettings, source,
-                                          sameSet ? tipfiles::Guarantee::Keep : tipfiles::Guarantee::CopyFrom,
-                                          tipfiles::guaranteePath(source));
+    bool resultsKept = false;
+    const bool ok = tipfiles::saveFileSet(sPfad, bytes.data(), bytes.size(), &writeSettings, source, rowsOfSource,
+                                          &resultsKept);
     progress.setValue(12);
     progress.setBarVisible(false);
     if (!ok) {
@@ -152,10 +180,14 @@ bool TIPPDATEI_Tipp_Schreiben(core::Progress& progress, const tipfiles::LockFram
                      vbOKOnly, QStringLiteral("Fehler:"));
         return false;
     }
+    if (!resultsKept)
+        forgetGuarantee();
     g_TIPP_sLetzteBearbeitung = tipfiles::modificationText(sPfad);
     tipFilesState.loadedFrom = sPfad;
     return true;
 }
+
+} // namespace
 
 bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrames& lockFrames, const QString& sPfad,
                              int iAnzSpiele, bool logMitIni, bool guaranteeWindow)
@@ -299,7 +331,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
 
     if (g_TIPP_sTippOderSystem != QLatin1String("System")) {
         if (file.kind <= 2)
-            TIPPDATEI_Tipp_Schreiben(progress, lockFrames, sPfad, g_TIPP_iAnzSpiele);
+            writeTip(progress, lockFrames, sPfad, g_TIPP_iAnzSpiele, true);
         if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
             // The rows file decides; its settings file is brought in line with it.
             TIPP_Rangfolge_Aus_Grundtipp_Errechnen();

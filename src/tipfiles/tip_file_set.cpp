@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 namespace tipfiles {
@@ -61,6 +63,19 @@ bool replaceable(const QString& path)
 }
 
 bool exists(const QString& path) { return platform::fileExists(path); }
+
+// True when the rows file holds exactly these bytes.
+bool holdsRows(const QString& rowsPath, const std::uint8_t* rows, std::size_t size)
+{
+    if (rowsPath.isEmpty())
+        return false;
+    const QFileInfo info(platform::resolvePath(rowsPath));
+    if (!info.isFile() || std::size_t(info.size()) != size)
+        return false;
+    const std::optional<QByteArray> stored = platform::readWholeFile(rowsPath);
+    return stored && std::size_t(stored->size()) == size
+        && (size == 0 || std::memcmp(stored->constData(), rows, size) == 0);
+}
 
 } // namespace
 
@@ -119,9 +134,8 @@ bool settlePendingSave(const QString& sPfad)
     return platform::syncFolder(setFolder(sPfad));
 }
 
-bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
-                 void (*writeSettings)(const QString&, const QString&), const QString& sQuelle,
-                 Guarantee guarantee, const QString& sGarantieQuelle)
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize, SettingsWriter writeSettings,
+                 const QString& sQuelle, bool rowsOfSource, bool* resultsKept)
 {
     // From the first look at the pending files to the last rename no other instance may
     // settle, write or read the set.
@@ -142,14 +156,17 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     // touches); the rows are named only after the settings, so that a pending rows file always
     // comes with its settings.
     platform::FlushedFileStage rowsStage(pendingRows);
-    bool settingsWritten = false, settingsOk = false, rowsOk = false;
+    bool settingsWritten = false, settingsOk = false, rowsOk = false, withResults = false;
     std::atomic<bool> rowsTaken = false;
     const std::thread::id caller = std::this_thread::get_id();
     const auto settings = [&] {
         settingsWritten = true;
+        // Results go with the new set only when they were computed for its rows; the source's
+        // rows file is read here, under the lock and while the new rows go to the disk.
+        withResults = rowsOfSource || holdsRows(sQuelle, rows, rowsSize);
         // The settings are written whole into the pending settings file.
         platform::ProfileWriteBatch batch;
-        writeSettings(pendingRows, sQuelle);
+        writeSettings(pendingRows, sQuelle, withResults);
         settingsOk = batch.commit();
     };
     platform::runParts(2, [&](int) {
@@ -165,19 +182,22 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
         return false;
     }
     platform::profileClearCache();
+    const bool sameSet =
+        platform::normalizedPath(sQuelle).compare(platform::normalizedPath(sPfad), Qt::CaseInsensitive) == 0;
+    const QString garSource = setStem(sQuelle) + kGar;
+    const bool copyGuarantee = withResults && !sameSet && exists(garSource);
+    const bool dropGuarantee = !withResults || (!sameSet && !copyGuarantee);
+    if (resultsKept)
+        *resultsKept = withResults;
     // The batch wrote the file flushed and its name synced: no second sync is needed.
     bool ok = exists(pendingIni);
-    if (ok && guarantee == Guarantee::CopyFrom) {
-        if (exists(sGarantieQuelle)) {
-            QFile src(platform::resolvePath(sGarantieQuelle));
-            ok = src.open(QIODevice::ReadOnly);
-            const QByteArray bytes = ok ? src.readAll() : QByteArray();
-            ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
-        } else {
-            guarantee = Guarantee::None;
-        }
+    if (ok && copyGuarantee) {
+        QFile src(platform::resolvePath(garSource));
+        ok = src.open(QIODevice::ReadOnly);
+        const QByteArray bytes = ok ? src.readAll() : QByteArray();
+        ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
     }
-    if (ok && guarantee == Guarantee::None && exists(setStem(sPfad) + kGar))
+    if (ok && dropGuarantee && exists(stem + kGar))
         ok = writeFlushed(pendingGar, "", 0);
     // The rows file last: from here on the new set is complete.
     ok = ok && rowsOk && rowsStage.commit();

@@ -22,18 +22,21 @@ QString setStem(const QString& sPfad);
 // Writes the bytes to the file, flushed to the disk, through a temporary file and a rename.
 bool writeFlushed(const QString& path, const char* data, std::size_t size);
 
-// What the new set holds besides its rows and settings.
-enum class Guarantee { Keep, CopyFrom, None };
+// Writes the settings file into the path it is given (a rows path whose settings file is the
+// temporary one), the sections of sQuelle carried over; without results, the back-test's
+// result lines stay behind.
+using SettingsWriter = void (*)(const QString& sZielPfad, const QString& sQuelle, bool logMitErgebnissen);
 
-// Saves the set: the settings file is written through `writeSettings` into the path it is
-// given (a rows path whose settings file is the temporary one); the rows bytes; the
-// guarantee file kept, copied from sGarantieQuelle or removed. False when a file could not
-// be written: the old set is then left as it was. A set file without write permission, or
-// a link that leads nowhere, is not replaced; replaced files keep their permissions, and a
-// linked file is written through to its target.
-bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize,
-                 void (*writeSettings)(const QString& sZielPfad, const QString& sQuelle), const QString& sQuelle,
-                 Guarantee guarantee, const QString& sGarantieQuelle);
+// Saves the set: the settings file through `writeSettings`, the rows bytes, the guarantee
+// file. The guarantee file and the back-test results belong to the rows they were computed
+// for: they are kept, or copied from the set of sQuelle, only when its rows file holds exactly
+// these rows (or `rowsOfSource` says they are its rows stored anew); otherwise the new set has
+// none. `resultsKept` tells which. False when a file could not be written: the old set is then
+// left as it was. A set file without write permission, or a link that leads nowhere, is not
+// replaced; replaced files keep their permissions, and a linked file is written through to
+// its target.
+bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t rowsSize, SettingsWriter writeSettings,
+                 const QString& sQuelle, bool rowsOfSource = false, bool* resultsKept = nullptr);
 
 // The local folder of the set: the folder lock held by a save, an open and a delete of the
 // set, so that two instances never mix or remove each other's pending files.

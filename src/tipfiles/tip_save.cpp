@@ -107,7 +107,7 @@ void TIPPDATEI_Nur_Gespielte_Tippreihen_Speichern(core::Progress& progress, cons
 
 bool TIPPDATEI_Tipp_Speichern(tipfiles::TipSaveWindow& oForm)
 {
-    // The guarantee stays: its file belongs to the set and is kept by the save.
+    // The guarantee stays while the rows are those it was computed for: the writer decides.
     oForm.takeFixtureGrid();
     if (!TIPPDATEI_Tipp_Schreiben(oForm.progress(), oForm.frameLock(), g_TIPP_sAktTippMitPfad, g_WETTART_iAnzSpiele))
         return false;

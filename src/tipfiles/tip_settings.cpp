@@ -120,7 +120,7 @@ QStringList sectionNames(int order)
     }
 }
 
-void writeAllSections(const QString& sZiel, const QString& sQuelle)
+void writeAllSections(const QString& sZiel, const QString& sQuelle, bool withResults)
 {
     const QString quelle = sQuelle.isEmpty() ? QString() : INI_FUNC_sIniDatei(sQuelle);
     const bool copyOk = !quelle.isEmpty() && platform::fileExists(quelle);
@@ -133,10 +133,12 @@ void writeAllSections(const QString& sZiel, const QString& sQuelle)
                 copySection(s, quelle, ziel);
     }
     // The back-test's parameters and result lines live in the tip's settings file but in no
-    // section group; a save keeps them with the tip.
+    // section group; a save keeps the parameters with the tip, the result lines only while its
+    // rows are those they were run on.
     if (copyOk)
-        for (const QString& s : {QStringLiteral("BREVALON"), QStringLiteral("SIMULATION")})
-            copySection(s, quelle, ziel);
+        copySection(QStringLiteral("BREVALON"), quelle, ziel);
+    if (copyOk && withResults)
+        copySection(QStringLiteral("SIMULATION"), quelle, ziel);
 }
 
 QString guaranteePath(const QString& sPfad)

@@ -21,8 +21,9 @@ QStringList sectionNames(int order);
 
 // Writes every group in order into the settings file of sZiel; groups without an owner
 // are copied from the settings file of sQuelle (nothing when it is empty or missing), and so
-// are the back-test sections [BREVALON] and [SIMULATION].
-void writeAllSections(const QString& sZiel, const QString& sQuelle);
+// are the back-test's parameters [BREVALON] and, with `withResults`, its result lines
+// [SIMULATION].
+void writeAllSections(const QString& sZiel, const QString& sQuelle, bool withResults);
 
 // NAME.GAR, the guarantee file beside the rows path.
 QString guaranteePath(const QString& sPfad);

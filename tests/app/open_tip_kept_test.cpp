@@ -26,10 +26,12 @@
 #include "support/tip_window_fixture.h"
 #include "support/tool_output.h"
 #include "support/tool_window_controls.h"
+#include "tipfiles/grid_columns.h"
 #include "tipplan/tip_state.h"
 #include "tipplan/tipplan_state.h"
 #include "tipwindow/tip_file_panel.h"
 #include "tools/frm3simulation.h"
+#include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
 #include "widgets/window_opener.h"
 
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
 #include <random>
 
 namespace {
@@ -74,6 +77,15 @@ QStringList gameLines(const QString& text)
             out << m.captured(1) + u':' + m.captured(2).remove(u' ');
     }
     return out;
+}
+
+// The item "Tippliste als PDF erstellen" of a window's menus, or nullptr.
+QAction* listItemOf(QWidget* window)
+{
+    for (QAction* a : window->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Tippliste als PDF erstellen"))
+            return a;
+    return nullptr;
 }
 
 // The top-level window of that name shown now, or nullptr.
@@ -125,15 +137,21 @@ protected:
         FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
         kvtest::click(kvtest::cmdTippErstellen(w));
         const std::vector<SignRow> rows = kvtest::playedSignRows();
+        saveAndClose(w, QStringLiteral("2026-11-TW-001"));
+        return rows;
+    }
+
+    // The tip of the window saved with the save button's face and its window closed.
+    void saveAndClose(frm3TippErstellung* w, const QString& name)
+    {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Soll der Tipp 2026-11-TW-001 gespeichert werden?"), vbYes)
+        boxes.expect(QStringLiteral("Soll der Tipp ") + name + QStringLiteral(" gespeichert werden?"), vbYes)
             .expect(QStringLiteral("Export - Ausgabe in Textdatei"), vbOK);
         auto* save = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern");
         kvtest::clickAt(save, QPoint(8, save->height() / 2));
         kvtest::click(w->cmdProgrammfunktion(10));
         kvtest::processEvents();
         mainWindow()->Form_Activate(); // as after the window's closing
-        return rows;
     }
 
     static frm3ScheinDruck* shownSlipWindow() { return kvtest::shownWindow<frm3ScheinDruck>(); }
@@ -367,6 +385,91 @@ TEST_F(OpenTipKeptTest, SlipsAndTipListStayTheOpenTipsAfterEveryWindowThatWorksO
         EXPECT_EQ(after.event, before.event);
         EXPECT_EQ(after.list.toStdString(), before.list.toStdString());
     }
+}
+
+// The tip list names the tip whose rows it prints, without extension, from each window that
+// writes it: the tip overview, which shows another tip's structure first, the slip window's
+// series print and the tip window.
+TEST_F(OpenTipKeptTest, TheTipListNamesTheTipWhoseRowsItPrints)
+{
+    // Another tip, listed before TW-001, saved first; TW-001 is then the open tip.
+    {
+        weekFixtureList();
+        frm3TippErstellung* w = openTip(QStringLiteral("1000-IMPORT300.TIPP"));
+        ASSERT_NE(w, nullptr);
+        nineRowPlan(w);
+        kvtest::click(kvtest::cmdTippErstellen(w));
+        saveAndClose(w, QStringLiteral("1000-IMPORT300"));
+    }
+    const std::vector<SignRow> rows = eighteenRowTip();
+    ASSERT_EQ(rows.size(), 18u);
+    // The list a command writes into `name`: its header names TW-001, its rows are TW-001's.
+    const auto checkList = [&](const QString& name, const std::function<void()>& command) {
+        const QString pdf = folder.file(name);
+        kvtest::FileDialogResponder dialogs;
+        dialogs.answer(pdf);
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("wurde eine Tippliste im Ordner"), vbOK);
+        command();
+        kvtest::processEvents();
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].fileName, QStringLiteral("2026-11-TW-001-TIPPLISTE.PDF"));
+        const QString list = kvtest::toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(list.contains(QStringLiteral("KelvoraIII-Tippdatei: 2026-11-TW-001 "))) << list.toStdString();
+        EXPECT_EQ(gameLines(list), listLinesOf(rows));
+    };
+
+    // The tip overview: the other tip's structure looked at, the structure hidden, TW-001's row
+    // chosen again; its print button.
+    mainMenu(1, 3);
+    QWidget* overview = shownByName(QStringLiteral("frm3TippUebersicht"));
+    ASSERT_NE(overview, nullptr);
+    auto* grid = kvtest::control<widgets::DataGrid>(overview, QStringLiteral("gridTippdateien"));
+    auto* structure = kvtest::control<QPushButton>(overview, QStringLiteral("cmdTabelleOnOff"));
+    ASSERT_GE(grid->gridRowCount(), 2);
+    ASSERT_EQ(grid->cellText(1, tipfiles::columns::kTippdatei), QStringLiteral("1000-IMPORT300"));
+    const int own = grid->currentRowNumber();
+    ASSERT_EQ(grid->cellText(own, tipfiles::columns::kTippdatei), QStringLiteral("2026-11-TW-001"));
+    if (structure->text() == QLatin1String("Tippstruktur einblenden"))
+        kvtest::click(structure);
+    kvtest::clickCell(grid, 1, tipfiles::columns::kTippdatei);
+    kvtest::click(structure);
+    ASSERT_EQ(structure->text(), QStringLiteral("Tippstruktur einblenden"));
+    kvtest::clickCell(grid, own, tipfiles::columns::kTippdatei);
+    ASSERT_EQ(grid->currentRowNumber(), own);
+    checkList(QStringLiteral("UEBERSICHT.PDF"), [&] { kvtest::click(overview, QStringLiteral("cmdDrucken")); });
+    kvtest::click(overview, QStringLiteral("cmdBeenden"));
+    kvtest::processEvents();
+    mainWindow()->Form_Activate();
+
+    // The slip window of the main menu, its series print's list item.
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbOK);
+        int entry = 1;
+        for (int i = 1; i <= 10; ++i)
+            if (QAction* a = mainWindow()->menuEntry(4, i); a && a->text() == QLatin1String("Normalschein drucken"))
+                entry = i;
+        mainMenu(4, entry);
+    }
+    frm3ScheinDruck* s = shownSlipWindow();
+    ASSERT_NE(s, nullptr);
+    QAction* slipList = listItemOf(s);
+    ASSERT_NE(slipList, nullptr);
+    checkList(QStringLiteral("SCHEIN.PDF"), [&] { slipList->trigger(); });
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        kvtest::click(s, QStringLiteral("cmdBeenden"));
+        kvtest::processEvents();
+    }
+
+    // The tip window on TW-001, its list item.
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11-TW-001.TIPP"));
+    ASSERT_NE(w, nullptr);
+    QAction* tipList = listItemOf(w);
+    ASSERT_NE(tipList, nullptr);
+    checkList(QStringLiteral("TIPPFENSTER.PDF"), [&] { tipList->trigger(); });
 }
 
 } // namespace

@@ -238,3 +238,40 @@ TEST_F(TipList, SameListOnEveryNumberOfThreads)
     }
     platform::setPoolThreadLimit(0);
 }
+
+TEST_F(TipList, HeaderNamesTheTipWhoseRowsItPrintsWithoutExtension)
+{
+    // Whatever the name kept beside the path says (another tip's, or with ".TIPP"), the header
+    // names the tip the rows in memory are of: read from or stored in, else the current one.
+    struct Case {
+        const char* rowsFrom;
+        const char* current;
+        const char* kept;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"TW-001.TIPP", "IMPORT300.TIPP", "IMPORT300", "TW-001"},
+        {"tw-001.tipp", "TW-001.TIPP", "TW-001.TIPP", "TW-001"},
+        {"", "Neu.TIPP", "ALT", "NEU"},
+        {"", "", "TW-001.TIPP", "TW-001"},
+        {"TW.001.TIPP", "TW.001.TIPP", "TW.001", "TW.001"},
+    };
+    playRows(5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rowsFrom);
+        const auto path = [this](const char* name) {
+            return *name ? g_WETTART_sTippOrdner + QString::fromLatin1(name) : QString();
+        };
+        tipFilesState.loadedFrom = path(c.rowsFrom);
+        g_TIPP_sAktTippMitPfad = path(c.current);
+        g_TIPP_sAktTippOhnePfad = QString::fromLatin1(c.kept);
+        EXPECT_EQ(printing::tipListName(), QString::fromLatin1(c.shown));
+        for (TipListMedium medium : {TipListMedium::Paper, TipListMedium::Pdf}) {
+            const QStringList page = compose(medium)[0];
+            EXPECT_EQ(page.filter(QStringLiteral("KelvoraIII-Tippdatei: ")),
+                      QStringList{(QStringLiteral("KelvoraIII-Tippdatei: ") + QString::fromLatin1(c.shown)).leftJustified(50)
+                                  + QStringLiteral("          14.03.2026   Seite: 1 von 1")});
+        }
+    }
+    tipFilesState.loadedFrom.clear();
+}

@@ -1,6 +1,7 @@
 // A whole tip written and read back: rows, plan, header and settings; damaged files,
 // files of another installation, a save killed at random moments, deleting a set.
 #include "tipfiles/tip_fixture.h"
+#include "tipfiles/tip_results.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -439,7 +440,7 @@ TEST_F(TipFile, ASaveWritesTheSameFilesOnAnyNumberOfThreads)
             // The settings the save is to write, written on their own beforehand from the same source.
             {
                 platform::ProfileWriteBatch batch;
-                tipfiles::writeAllSections(reference, path);
+                tipfiles::writeAllSections(reference, path, true);
                 ASSERT_TRUE(batch.commit());
             }
             ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, path, 13));
@@ -621,4 +622,86 @@ TEST_F(TipFile, BacktestSectionsSurviveASaveAndASaveUnderAnotherName)
         EXPECT_EQ(platform::profileGetString(QStringLiteral("SIMULATION"), QStringLiteral("#0002"), {}, written),
                   QStringLiteral("2011;06;4;y"));
     }
+}
+
+TEST_F(TipFile, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
+{
+    // The tip A is stored with a guarantee and a back-test, opened again and saved: under its
+    // name or another, its rows unchanged or edited, over a tip that has results of its own.
+    struct Case {
+        const char* what;
+        bool edit;
+        const char* target;
+        bool targetHasOwn;
+        bool kept;
+        bool textsCleared = false; // in memory, as a filter run whose rows came out the same does
+    };
+    const Case cases[] = {
+        {"unchanged, same name", false, "A.TIPP", false, true},
+        {"edited, same name", true, "A.TIPP", false, false},
+        {"unchanged, new name", false, "B.TIPP", false, true},
+        {"edited, new name", true, "B.TIPP", false, false},
+        {"unchanged, over a tip with results", false, "B.TIPP", true, true},
+        {"edited, over a tip with results", true, "B.TIPP", true, false},
+        {"unchanged, texts cleared, same name", false, "A.TIPP", false, true, true},
+        {"unchanged, texts cleared, new name", false, "B.TIPP", false, true, true},
+    };
+    const QString a = tipPath(QStringLiteral("A.TIPP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).removeRecursively();
+        QDir().mkpath(folder.path() + QStringLiteral("/TIPPS/DE13"));
+        platform::profileClearCache();
+        const QString target = tipPath(QString::fromLatin1(c.target));
+        if (c.targetHasOwn) {
+            makeTip(13, planOf(13, 2, 1), 0, 0);
+            ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
+            giveResults(target, QStringLiteral("B"));
+        }
+        makeTip(13, planOf(13, 3, 0), 4, 5);
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, a, 13));
+        giveResults(a, QStringLiteral("A"));
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, a, 13));
+        ASSERT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("97,50%"));
+        if (c.textsCleared)
+            g_TIPP_sGarantieProRang.fill(QStringLiteral("unbek."));
+        if (c.edit) {
+            vvTipp.state(vvPosNr[1]) = 0; // a removed row played again
+            computeStageCounters();
+        }
+        const QByteArray rowsOfA = bytesOf(a);
+        ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, target, 13));
+        EXPECT_EQ(resultsOf(target), c.kept ? QStringLiteral("A") : QString());
+        EXPECT_EQ(backtestParametersOf(target), QStringLiteral("A")); // settings, not results: they stay
+        EXPECT_EQ(g_TIPP_sGarantieProRang[1], c.kept ? QStringLiteral("97,50%") : QStringLiteral("unbek."));
+        if (target != a) {
+            EXPECT_EQ(bytesOf(a), rowsOfA);
+            EXPECT_EQ(resultsOf(a), QStringLiteral("A")); // the tip saved from keeps its own
+        }
+        // The results read back as the save left them.
+        ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, target, 13));
+        EXPECT_EQ(g_TIPP_sGarantieProRang[1], c.kept ? QStringLiteral("97,50%") : QStringLiteral("unbek."));
+        EXPECT_TRUE(QDir(folder.path() + QStringLiteral("/TIPPS/DE13")).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral("~")).isEmpty());
+    }
+}
+
+TEST_F(TipFile, AnOlderKindStoredAnewKeepsItsResults)
+{
+    // The same three played rows of a 27-row plan as kind 2 (played rows by plan position):
+    // reading stores them anew in a current kind; they are still the rows the results are of.
+    makeTip(13, planOf(13, 3, 0), 0, 0);
+    const QString a = tipPath(QStringLiteral("ALT.TIPP"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, a, 13));
+    QByteArray old;
+    for (char position : {1, 5, 9})
+        old += QByteArray::fromRawData("\0", 1) + char(position) + QByteArray(3, '\0');
+    QByteArray trailer = bytesOf(a).right(25);
+    trailer[0] = 2;
+    trailer[1] = 24; // removed rows: 27 - 3
+    ASSERT_TRUE(platform::writeFileAtomically(a, old + trailer));
+    giveResults(a, QStringLiteral("A"));
+    ASSERT_TRUE(TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, a, 13));
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 3);
+    EXPECT_NE(std::uint8_t(bytesOf(a).right(25).at(0)), 2u);
+    EXPECT_EQ(resultsOf(a), QStringLiteral("A"));
 }

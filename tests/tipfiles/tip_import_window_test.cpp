@@ -15,6 +15,7 @@
 #include "support/program_folder_fixture.h"
 #include "support/tip_file_window_controls.h"
 #include "support/ui_helpers.h"
+#include "tipfiles/tip_results.h"
 #include "tipfiles/frm3tippimport.h"
 #include "tipfiles/tip_fixture.h"
 #include "tipplan/plan_model.h"
@@ -137,6 +138,20 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         EXPECT_EQ(imported->gridRowCount(), 2);
         EXPECT_EQ(w.importTables().import.count(), 2);
     }
+    // Saved again over NEU with a row fewer: the guarantee and back-test results of its three
+    // rows do not stay with the two.
+    const QString neu = root + QStringLiteral("\\TIPPS\\XY05\\NEU.TIPP");
+    kvtest::giveResults(neu, QStringLiteral("N"));
+    ASSERT_EQ(kvtest::resultsOf(neu), QStringLiteral("N"));
+    {
+        FileDialogResponder dialogs;
+        dialogs.answer(folder.path() + QStringLiteral("/TIPPS/XY05/neu.tipp"));
+        MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Tipp gibt es schon"), vbYes).expect(QStringLiteral("wurde überschrieben"));
+        click(cmdImportTippSpeichern(w));
+    }
+    EXPECT_EQ(g_TIPP_nAnzTippsGespielt, 2);
+    EXPECT_EQ(kvtest::resultsOf(neu), QString());
     click(cmdBeenden(w)); // saved: no question
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(folder.exists(QStringLiteral("TIPPS/XY05/IMPORT-DATEI.TMP")));

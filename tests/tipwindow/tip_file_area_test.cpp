@@ -19,6 +19,7 @@
 #include "support/ui_helpers.h"
 #include "support/tip_window_controls.h"
 #include "systems/systems_state.h"
+#include "tipfiles/tip_results.h"
 #include "tipfiles/tipfiles_state.h"
 #include "tipplan/plan_model.h"
 #include "tipplan/tip_basis.h"
@@ -425,6 +426,68 @@ TEST_F(TipFileAreaTest, SavingAgainDoesNotListTheRowsTwiceInTheTipsTextFile)
             EXPECT_TRUE(b.buttons & vbDefaultButton2) << b.buttons;
         }
     EXPECT_TRUE(asked);
+}
+
+TEST_F(TipFileAreaTest, GuaranteeAndBacktestGoOnlyWithTheRowsTheyWereComputedFor)
+{
+    // A stored tip with a guarantee and back-test results, saved as it is under its name and
+    // another: they go along. Opened again and its rows edited, neither a save under another
+    // name nor the save under its own takes them; the back-test's parameters stay.
+    frm3TippErstellung* w = savedTipWithNineRows(QStringLiteral("MITGARANTIE"));
+    ASSERT_NE(w, nullptr);
+    const QString own = g_TIPP_sAktTippMitPfad;
+    kvtest::giveResults(own, QStringLiteral("A"));
+    auto* save = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern");
+    auto* load = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippLaden");
+    boxes.allowAny(vbYes);
+    const auto saveAs = [&](const QString& name) {
+        dialogs.answer(g_WETTART_sTippOrdner + name);
+        ASSERT_TRUE(openDropDown(save));
+        chooseItem(save, 2);
+        ASSERT_EQ(g_TIPP_sAktTippMitPfad, g_WETTART_sTippOrdner + name + QStringLiteral(".TIPP"));
+    };
+    const auto reopenOwn = [&] {
+        ASSERT_TRUE(openDropDown(load));
+        int item = 0;
+        for (int i = 3; i <= load->itemCount(); ++i)
+            if (load->item(i)->isVisible() && load->item(i)->text() == QLatin1String("MITGARANTIE.TIPP"))
+                item = i;
+        ASSERT_GT(item, 0);
+        chooseItem(load, item);
+        ASSERT_EQ(g_TIPP_sAktTippMitPfad, own);
+        ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 9);
+        ASSERT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("97,50%"));
+    };
+    const auto editRows = [&] {
+        // Game 11 becomes a three-way as well: 27 rows.
+        g_TIPPPLAN_sGrundtipp[11] = QStringLiteral("102");
+        g_TIPP_iWegeJeSpiel[11] = 3;
+        TIPPPLAN_Wege_Auswerten();
+        FILTERUNG_FUNC_logTippZurücksetzenAb(w->runContext(), QStringLiteral("TP"));
+        kvtest::click(kvtest::cmdTippErstellen(w));
+        ASSERT_EQ(g_TIPP_nAnzTippsGespielt, 27);
+    };
+
+    kvtest::click(save);
+    EXPECT_EQ(kvtest::resultsOf(own), QStringLiteral("A"));
+    saveAs(QStringLiteral("KOPIE"));
+    EXPECT_EQ(kvtest::resultsOf(g_TIPP_sAktTippMitPfad), QStringLiteral("A"));
+
+    reopenOwn();
+    editRows();
+    saveAs(QStringLiteral("ANDERS"));
+    EXPECT_EQ(kvtest::resultsOf(g_TIPP_sAktTippMitPfad), QString());
+    EXPECT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("unbek."));
+    EXPECT_EQ(kvtest::resultsOf(own), QStringLiteral("A"));
+
+    reopenOwn();
+    editRows();
+    kvtest::click(save);
+    EXPECT_FALSE(g_TIPP_logTippGeändert);
+    EXPECT_EQ(kvtest::resultsOf(own), QString());
+    EXPECT_EQ(kvtest::backtestParametersOf(own), QStringLiteral("A"));
+    EXPECT_EQ(g_TIPP_sGarantieProRang[1], QStringLiteral("unbek."));
+    EXPECT_EQ(kvtest::resultsOf(g_WETTART_sTippOrdner + QStringLiteral("KOPIE.TIPP")), QStringLiteral("A"));
 }
 
 TEST_F(TipFileAreaTest, NewTipUnderTheNameOfAnExistingTip)
