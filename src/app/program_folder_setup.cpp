@@ -296,9 +296,9 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
     std::vector<std::optional<QByteArray>> before;
     for (const char* rel : kLibraryPackages) {
         const QString name = QString::fromLatin1(rel);
-        std::optional<QByteArray> bytes = platform::readWholeFile(folder + QLatin1Char('/') + name);
+        std::optional<QByteArray> bytes = platform::readWholeFile(folder + QLatin1Char('/') + name, platform::FileKind::Package);
         if (!bytes && !earlier.isEmpty())
-            bytes = platform::readWholeFile(earlier + QLatin1Char('/') + name);
+            bytes = platform::readWholeFile(earlier + QLatin1Char('/') + name, platform::FileKind::Package);
         before.push_back(std::move(bytes));
     }
     return before;
@@ -309,7 +309,7 @@ void followLibraries(const QString& folder, const std::vector<std::optional<QByt
 {
     for (std::size_t i = 0; i < before.size(); ++i) {
         const QString package = folder + QLatin1Char('/') + QString::fromLatin1(kLibraryPackages[i]);
-        const std::optional<QByteArray> now = platform::readWholeFile(package);
+        const std::optional<QByteArray> now = platform::readWholeFile(package, platform::FileKind::Package);
         if (!before[i] || !now || *now == *before[i])
             continue;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -321,11 +321,54 @@ void followLibraries(const QString& folder, const std::vector<std::optional<QByt
     }
 }
 
+QString sizeText(qint64 bytes)
+{
+    return bytes < (1 << 20) ? core::Format(double((bytes + 1023) >> 10), u"#,##0") + QStringLiteral(" KB")
+                             : megabytes(bytes) + QStringLiteral(" MB");
+}
+
+// Why the read door refused the entry, as the player sees it.
+QString refusalCause(const platform::FileRead& read)
+{
+    if (read.failure == platform::ReadFailure::TooLarge)
+        return QStringLiteral("ist mit ") + sizeText(read.size) + QStringLiteral(" größer, als eine solche Datei sein kann (höchstens ") +
+               sizeText(platform::readLimit(read.kind)) + QStringLiteral(").");
+    const QFileInfo entry(read.localPath);
+    if (entry.isSymLink())
+        return QStringLiteral("ist ein Verweis auf ") + entry.symLinkTarget() +
+               QStringLiteral(", und das ist keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät.");
+    return QStringLiteral("ist keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät.");
+}
+
 } // namespace
+
+bool tellRefusedReads(const std::vector<platform::FileRead>& refused)
+{
+    if (refused.empty())
+        return false;
+    constexpr std::size_t kShown = 8;
+    QString lines;
+    for (std::size_t i = 0; i < refused.size() && i < kShown; ++i)
+        lines += shown(refused[i].localPath) + QStringLiteral("\r\n    ") + refusalCause(refused[i]) + QStringLiteral("\r\n");
+    if (refused.size() > kShown)
+        lines += QStringLiteral("... und %1 weitere\r\n").arg(refused.size() - kShown);
+    yvMsgBoxText(QStringLiteral("KelvoraIII liest beim Start ") +
+                     (refused.size() == 1 ? QStringLiteral("diese Datei und kann sie nicht lesen:\r\n")
+                                          : QStringLiteral("diese Dateien und kann sie nicht lesen:\r\n")) +
+                     lines +
+                     QStringLiteral("\r\nKelvoraIII ändert nichts daran und endet jetzt. Verschieben oder löschen Sie den Eintrag\r\n"
+                                    "(oder legen Sie die richtige Datei an seine Stelle) und starten Sie KelvoraIII dann neu."),
+                 vbOKOnly + vbCritical, QStringLiteral("Datei nicht lesbar"));
+    return true;
+}
 
 bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
     const QString folder = platform::programFolder();
+    // An entry the read door refuses ends the start with its message before anything is written
+    // on what was read.
+    platform::RefusedReads refusedReads;
+    const auto endsForRefusedRead = [&refusedReads] { return tellRefusedReads(refusedReads.take()); };
     // Every start: the folder can be written, or the program says why before anything else
     // (also before a lock that a killed run left there could be taken for a running one).
     errno = 0;
@@ -339,6 +382,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     // folder that holds nothing the program did not put there. The note of the takeover, not
     // the record, says that it was done; one begun and not done goes on from its folder.
     const platform::TakeoverNote note = platform::readTakeoverNote(folder);
+    if (endsForRefusedRead())
+        return false;
     const QString resumed = note.begun.value(0);
     // A folder set up before; a lost record is rebuilt by the update below.
     const bool settled =
@@ -359,7 +404,7 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         return false;
     }
     // Nothing is written into the folder before this start is the only one.
-    if (!startAsOnlyInstance())
+    if (!startAsOnlyInstance() || endsForRefusedRead())
         return false;
 
     const QString takeFrom = resumed.isEmpty() ? earlier : resumed;
@@ -367,8 +412,12 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     if (!takeFrom.isEmpty() && QDir(takeFrom) != QDir(folder) && !note.names(takeFrom))
         earlierFiles = playerFilesOf(takeFrom, shipped);
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate = librariesBefore(folder, QString());
+    if (endsForRefusedRead())
+        return false;
     if (!resumed.isEmpty()) {
         librariesBeforeUpdate = librariesBefore(folder, resumed);
+        if (endsForRefusedRead())
+            return false;
         if (!takeOver(resumed, earlierFiles, folder))
             return false;
     } else if (!settled) {
@@ -389,6 +438,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
         } else if (!earlierFiles.isEmpty()) {
             // The systems that came over were unpacked from the earlier version's packages.
             librariesBeforeUpdate = librariesBefore(folder, earlier);
+            if (endsForRefusedRead())
+                return false;
             if (!platform::noteTakeover(folder, earlier, platform::TakeoverStep::Begun)) {
                 tellCannotWrite(folder, folder + QLatin1Char('/') + platform::kTakeoverNoteName, platform::lastWriteError());
                 return false;
@@ -410,6 +461,8 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     }
 
     const platform::FolderFill filled = platform::fillFromShipped(shipped, folder);
+    if (endsForRefusedRead())
+        return false;
     if (!filled.ok) {
         if (opensOnFullDisk(filled.error))
             return true;
@@ -421,7 +474,7 @@ bool prepareProgramFolder(const QString& shipped, const QString& earlier)
     // into this one before it moved: every start stores them as places in this folder. A file not
     // rewritten is still read so.
     platform::rewriteEarlierPaths(platform::settingsFiles(), earlier);
-    return true;
+    return !endsForRefusedRead();
 }
 
 } // namespace app

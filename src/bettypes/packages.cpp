@@ -160,7 +160,7 @@ QString readDatEntries(const QByteArray& b, const QString& sPaket, const QString
 // The entries of the package file, as readDatEntries gives them.
 QString readPackage(const QString& sPaket, const QString& sZielordner, std::vector<PackageEntry>& entries)
 {
-    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
+    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket, platform::FileKind::Package);
     if (!daten)
         return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
     return readDatEntries(*daten, sPaket, sZielordner, entries);

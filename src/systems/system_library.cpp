@@ -60,7 +60,7 @@ bool writeOne(const QString& folder, char letter, int rank, const CoverSpec& spe
                   ini);
 
     // The rows as the file holds them; the outcomes are the plan of its ways.
-    const auto bytes = platform::readWholeFile(path);
+    const auto bytes = platform::readWholeFile(path, platform::FileKind::System);
     const auto content = bytes ? tipplan::decodeSystemFile(*bytes) : std::nullopt;
     if (!content) {
         error = name + QStringLiteral(": the written file does not read back");
