@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -333,11 +334,17 @@ QString refusalCause(const platform::FileRead& read)
     if (read.failure == platform::ReadFailure::TooLarge)
         return QStringLiteral("ist mit ") + sizeText(read.size) + QStringLiteral(" größer, als eine solche Datei sein kann (höchstens ") +
                sizeText(platform::readLimit(read.kind)) + QStringLiteral(").");
+    struct stat st;
+    const bool known = ::stat(QFile::encodeName(read.localPath).constData(), &st) == 0;
+    const QString what = !known                ? QStringLiteral("keine Datei.")
+                         : S_ISDIR(st.st_mode)  ? QStringLiteral("keine Datei, sondern ein Ordner.")
+                         : S_ISFIFO(st.st_mode) ? QStringLiteral("keine Datei, sondern eine Pipe.")
+                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("keine Datei, sondern ein Gerät.")
+                                                                      : QStringLiteral("keine gewöhnliche Datei.");
     const QFileInfo entry(read.localPath);
     if (entry.isSymLink())
-        return QStringLiteral("ist ein Verweis auf ") + entry.symLinkTarget() +
-               QStringLiteral(", und das ist keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät.");
-    return QStringLiteral("ist keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät.");
+        return QStringLiteral("ist ein Verweis auf ") + entry.symLinkTarget() + QStringLiteral(", und das ist ") + what;
+    return QStringLiteral("ist ") + what;
 }
 
 } // namespace
@@ -352,12 +359,11 @@ bool tellRefusedReads(const std::vector<platform::FileRead>& refused)
         lines += shown(refused[i].localPath) + QStringLiteral("\r\n    ") + refusalCause(refused[i]) + QStringLiteral("\r\n");
     if (refused.size() > kShown)
         lines += QStringLiteral("... und %1 weitere\r\n").arg(refused.size() - kShown);
-    yvMsgBoxText(QStringLiteral("KelvoraIII liest beim Start ") +
-                     (refused.size() == 1 ? QStringLiteral("diese Datei und kann sie nicht lesen:\r\n")
-                                          : QStringLiteral("diese Dateien und kann sie nicht lesen:\r\n")) +
+    yvMsgBoxText((refused.size() == 1 ? QStringLiteral("KelvoraIII kann beim Start diese Datei nicht lesen:\r\n")
+                                      : QStringLiteral("KelvoraIII kann beim Start diese Dateien nicht lesen:\r\n")) +
                      lines +
-                     QStringLiteral("\r\nKelvoraIII ändert nichts daran und endet jetzt. Verschieben oder löschen Sie den Eintrag\r\n"
-                                    "(oder legen Sie die richtige Datei an seine Stelle) und starten Sie KelvoraIII dann neu."),
+                     QStringLiteral("\r\nKelvoraIII ändert nichts daran und endet jetzt. Verschieben oder löschen Sie, was dort liegt\r\n"
+                                    "(oder legen Sie die richtige Datei an seine Stelle), und starten Sie KelvoraIII dann neu."),
                  vbOKOnly + vbCritical, QStringLiteral("Datei nicht lesbar"));
     return true;
 }

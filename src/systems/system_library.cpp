@@ -187,10 +187,10 @@ QByteArray packFolder(const QString& localFolder)
     };
     i32(std::int32_t(names.size()));
     for (const QString& n : names) {
-        QFile f(localFolder + QLatin1Char('/') + n);
-        if (!f.open(QIODevice::ReadOnly))
+        const std::optional<QByteArray> read = platform::readLocalFile(localFolder + QLatin1Char('/') + n, platform::FileKind::System);
+        if (!read)
             return QByteArray();
-        const QByteArray content = f.readAll();
+        const QByteArray& content = *read;
         const QByteArray latin = n.toLatin1();
         char b[2];
         qToLittleEndian(std::int16_t(latin.size()), b);

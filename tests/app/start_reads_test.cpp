@@ -245,6 +245,10 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
             const kvtest::RecordedBox& last = boxes.boxes().back();
             EXPECT_TRUE(last.title.contains(QStringLiteral("Datei nicht lesbar"))) << last.title.toStdString();
             EXPECT_TRUE(last.text.contains(place)) << last.text.toStdString();
+            EXPECT_TRUE(last.text.contains(entry == Entry::SparseFile ? QStringLiteral("größer, als eine solche Datei sein kann")
+                                                                      : QStringLiteral("keine Datei")))
+                << last.text.toStdString();
+            EXPECT_TRUE(last.text.contains(QStringLiteral("Verschieben oder löschen Sie"))) << last.text.toStdString();
         } else {
             EXPECT_TRUE(started);
         }
