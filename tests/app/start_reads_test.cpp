@@ -104,25 +104,25 @@ private:
     std::thread thread_;
 };
 
-enum class FolderState { Fresh, Settled };
-enum class Entry { LinkToPipe, LinkToDevice, SparseFile, Folder };
+enum class StartFolderState { Fresh, Settled };
+enum class PlacedEntry { LinkToPipe, LinkToDevice, SparseFile, Folder };
 
-const char* nameOf(Entry e)
+const char* placedEntryName(PlacedEntry e)
 {
     switch (e) {
-    case Entry::LinkToPipe:
+    case PlacedEntry::LinkToPipe:
         return "a link to a pipe";
-    case Entry::LinkToDevice:
+    case PlacedEntry::LinkToDevice:
         return "a link to /dev/zero";
-    case Entry::SparseFile:
+    case PlacedEntry::SparseFile:
         return "a sparse file of 3 GB";
-    case Entry::Folder:
+    case PlacedEntry::Folder:
         return "a folder";
     }
     return "";
 }
 
-class StartReadsTest : public ::testing::TestWithParam<std::tuple<FolderState, Entry>> {
+class StartReadsTest : public ::testing::TestWithParam<std::tuple<StartFolderState, PlacedEntry>> {
 protected:
     void SetUp() override
     {
@@ -184,19 +184,19 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
     own.write("[ORDNER]\r\nTipps=<KV3-ORDNER>\\TIPPS\\\r\n");
     own.close();
     const QStringList settledReads = filesReadByAStart();
-    const QStringList& places = state == FolderState::Fresh ? freshReads : settledReads;
+    const QStringList& places = state == StartFolderState::Fresh ? freshReads : settledReads;
     for (const char* needed : {"Auslieferung.lst", "Uebernahme.lst", "KelvoraIII.lock", "INI/KelvoraIII.INI",
                                "StandardSysteme/STANDARDSYSTEME.DAT", "ProfiSysteme/PROFISYSTEME.dat"})
         EXPECT_TRUE(places.contains(QString::fromLatin1(needed))) << needed;
-    if (state == FolderState::Settled) {
+    if (state == StartFolderState::Settled) {
         EXPECT_TRUE(places.contains(QStringLiteral("INI/EIGENE.INI")));
     }
 
     int n = 0;
     for (const QString& rel : places) {
-        SCOPED_TRACE((rel + QStringLiteral(" holds ") + QString::fromLatin1(nameOf(entry))).toStdString());
+        SCOPED_TRACE((rel + QStringLiteral(" holds ") + QString::fromLatin1(placedEntryName(entry))).toStdString());
         const QString folder = players.file(QStringLiteral("spieler%1").arg(++n));
-        if (state == FolderState::Settled) {
+        if (state == StartFolderState::Settled) {
             ASSERT_TRUE(kvtest::copyFolder(players.file(QStringLiteral("vorlage")), folder));
         }
         platform::setProgramFolder(folder);
@@ -204,18 +204,18 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
         QFile::remove(place);
         QDir().mkpath(QFileInfo(place).absolutePath());
         switch (entry) {
-        case Entry::LinkToPipe:
+        case PlacedEntry::LinkToPipe:
             ASSERT_TRUE(QFile::link(pipe, place));
             break;
-        case Entry::LinkToDevice:
+        case PlacedEntry::LinkToDevice:
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), place));
             break;
-        case Entry::SparseFile: {
+        case PlacedEntry::SparseFile: {
             QFile big(place);
             ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(3) << 30)); // sparse: no room taken
             break;
         }
-        case Entry::Folder:
+        case PlacedEntry::Folder:
             ASSERT_TRUE(QDir().mkpath(place));
             break;
         }
@@ -245,7 +245,7 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
             const kvtest::RecordedBox& last = boxes.boxes().back();
             EXPECT_TRUE(last.title.contains(QStringLiteral("Datei nicht lesbar"))) << last.title.toStdString();
             EXPECT_TRUE(last.text.contains(place)) << last.text.toStdString();
-            EXPECT_TRUE(last.text.contains(entry == Entry::SparseFile ? QStringLiteral("größer, als eine solche Datei sein kann")
+            EXPECT_TRUE(last.text.contains(entry == PlacedEntry::SparseFile ? QStringLiteral("größer, als eine solche Datei sein kann")
                                                                       : QStringLiteral("keine Datei")))
                 << last.text.toStdString();
             EXPECT_TRUE(last.text.contains(QStringLiteral("Verschieben oder löschen Sie"))) << last.text.toStdString();
@@ -257,7 +257,7 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<StartReadsTest::ParamType>& info)
+std::string startReadsCaseName(const ::testing::TestParamInfo<StartReadsTest::ParamType>& info)
 {
     static const char* const states[] = {"Fresh", "Settled"};
     static const char* const entries[] = {"LinkToPipe", "LinkToDevice", "SparseFile", "Folder"};
@@ -265,8 +265,8 @@ std::string caseName(const ::testing::TestParamInfo<StartReadsTest::ParamType>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, StartReadsTest,
-                         ::testing::Combine(::testing::Values(FolderState::Fresh, FolderState::Settled),
-                                            ::testing::Values(Entry::LinkToPipe, Entry::LinkToDevice, Entry::SparseFile, Entry::Folder)),
-                         caseName);
+                         ::testing::Combine(::testing::Values(StartFolderState::Fresh, StartFolderState::Settled),
+                                            ::testing::Values(PlacedEntry::LinkToPipe, PlacedEntry::LinkToDevice, PlacedEntry::SparseFile, PlacedEntry::Folder)),
+                         startReadsCaseName);
 
 } // namespace
