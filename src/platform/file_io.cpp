@@ -480,46 +480,91 @@ qint64 readUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+// The door's open: a descriptor of the regular file within its kind's limit, or -1 with the
+// cause in `read`; `st` then holds what was opened.
+int openChecked(FileRead& read, struct stat& st)
+{
+    const QByteArray path = native(read.localPath);
+    const auto failed = [&read](ReadFailure failure, int error) {
+        read.failure = failure;
+        read.error = error;
+        return -1;
+    };
+    if (!stepAllowed(FileStep::Read, read.localPath))
+        return failed(ReadFailure::Unreadable, errno);
+    if (::stat(path.constData(), &st) != 0)
+        return failed(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed(ReadFailure::NotRegular, 0); // never opened: a pipe would wait, a device give without end
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
+    // Swapped for another entry since the look above: what was opened decides.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(ReadFailure::NotRegular, 0);
+    }
+    if (qint64(st.st_size) > readLimit(read.kind)) {
+        ::close(fd);
+        read.size = qint64(st.st_size);
+        return failed(ReadFailure::TooLarge, 0);
+    }
+    return fd;
+}
+
+} // namespace
+
 FileRead readLocalFileAs(const QString& localPath, FileKind kind)
 {
     FileRead read;
     read.localPath = localPath;
     read.kind = kind;
     const qint64 limit = readLimit(kind);
-    const QByteArray path = native(localPath);
-    const auto failed = [&read](ReadFailure failure, int error) {
-        read.failure = failure;
-        read.error = error;
-        read.bytes.clear();
-    };
     struct stat st;
     qint64 taken = 0;
-    if (!stepAllowed(FileStep::Read, localPath)) {
-        failed(ReadFailure::Unreadable, errno);
-    } else if (::stat(path.constData(), &st) != 0) {
-        failed(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        failed(ReadFailure::NotRegular, 0); // never opened: a pipe would wait, a device give without end
-    } else if (qint64(st.st_size) > limit) {
-        read.size = qint64(st.st_size);
-        failed(ReadFailure::TooLarge, 0);
-    } else if (const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd < 0) {
-        failed(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
-    } else {
-        // Swapped for another entry since the look above: what was opened decides.
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            failed(ReadFailure::NotRegular, 0);
-        } else if ((taken = readUpTo(fd, qint64(st.st_size), limit, read.bytes)) < 0) {
-            failed(ReadFailure::Unreadable, errno);
+    if (const int fd = openChecked(read, st); fd >= 0) {
+        if ((taken = readUpTo(fd, qint64(st.st_size), limit, read.bytes)) < 0) {
+            read.failure = ReadFailure::Unreadable;
+            read.error = errno;
             taken = 0;
         } else if (taken > limit) {
+            // Grew beyond its kind while read.
+            read.failure = ReadFailure::TooLarge;
             read.size = taken;
-            failed(ReadFailure::TooLarge, 0);
         }
         ::close(fd);
     }
+    if (!read.ok())
+        read.bytes.clear();
     noteRead(read, taken);
     return read;
+}
+
+int openLocalFileAs(const QString& localPath, FileKind kind, FileRead* why)
+{
+    FileRead read;
+    read.localPath = localPath;
+    read.kind = kind;
+    struct stat st;
+    const int fd = openChecked(read, st);
+    if (fd < 0)
+        noteRead(read, 0);
+    if (why)
+        *why = read;
+    return fd;
+}
+
+bool openFileAs(QFile& file, FileKind kind, FileRead* why)
+{
+    const int fd = openLocalFileAs(file.fileName(), kind, why);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
 }
 
 FileRead readFileAs(const QString& path, FileKind kind)

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QFile;
+
 namespace platform {
 
 // Every read of a file goes through one door: an entry that is no regular file (a folder, a pipe,
@@ -51,6 +53,12 @@ struct FileRead {
 FileRead readLocalFileAs(const QString& localPath, FileKind kind);
 // The same through the path resolver.
 FileRead readFileAs(const QString& path, FileKind kind);
+
+// The door for a file read piece by piece: a read-only descriptor (not blocking) of the regular
+// file at a local path within its kind's limit, or -1 with the cause in `why`. The caller closes it.
+int openLocalFileAs(const QString& localPath, FileKind kind, FileRead* why = nullptr);
+// The same for a QFile named by a local path, opened read-only on that descriptor.
+bool openFileAs(QFile& file, FileKind kind, FileRead* why = nullptr);
 
 // The bytes of the file, or nothing when it cannot be read (through the door).
 std::optional<QByteArray> readWholeFile(const QString& path, FileKind kind = FileKind::Any);

@@ -70,9 +70,8 @@ std::optional<SystemKeyData> systemKeyData(qint64 length, const char* trailer)
 
 std::optional<SystemKeyData> readSystemKeyData(const QString& localPath)
 {
-    // One open, one stat and one read of the last 25 bytes: the list reads many files. The open
-    // never waits on a pipe; what it opened must be a file.
-    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // One open, one stat and one read of the last 25 bytes: the list reads many files.
+    const int fd = platform::openLocalFileAs(localPath, platform::FileKind::System);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};

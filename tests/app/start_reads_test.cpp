@@ -7,6 +7,10 @@
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
+#include "reductions/rank_base_files.h"
+#include "systems/guarantee_list.h"
+#include "tipfiles/tip_import.h"
+#include "tipplan/system_file.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 
@@ -268,5 +272,36 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, StartReadsTest,
                          ::testing::Combine(::testing::Values(StartFolderState::Fresh, StartFolderState::Settled),
                                             ::testing::Values(PlacedEntry::LinkToPipe, PlacedEntry::LinkToDevice, PlacedEntry::SparseFile, PlacedEntry::Folder)),
                          startReadsCaseName);
+
+// The readers that read a file piece by piece open it through the same door: a link to a pipe
+// at the place of a tip, a system, a text file to import or a rank base never holds them up.
+TEST(PieceReaders, OpenThroughTheDoorAndNeverWaitOnAPipe)
+{
+    kvtest::TempProgramFolder folder(false);
+    QTemporaryDir outside;
+    const QString pipe = outside.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString tips = folder.file(QStringLiteral("TIPPS/"));
+    ASSERT_TRUE(QDir().mkpath(tips));
+    const QString link = tips + QStringLiteral("ROHR.TIPP");
+    ASSERT_TRUE(QFile::link(pipe, link));
+    platform::RefusedReads refused;
+    PipeWatchdog watchdog(pipe, std::chrono::seconds(3));
+    EXPECT_FALSE(tipplan::readSystemKeyData(link));
+    EXPECT_TRUE(systems::fileEntries(0, tips, 13, 13).empty());
+    tipfiles::ImportTable preview(QStringLiteral("VORSCHAU.TTT"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("kann nicht gelesen werden"));
+        EXPECT_FALSE(tipfiles::parseFiles({link}, 13, QStringLiteral("0"), preview).message.isEmpty());
+    }
+    std::vector<std::uint8_t> classes;
+    QString error;
+    EXPECT_FALSE(reductions::readBaseFile(link, 13, 1, classes, error));
+    EXPECT_FALSE(watchdog.stop()) << "a reader waited on the pipe";
+    const std::vector<platform::FileRead> told = refused.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].failure, platform::ReadFailure::NotRegular);
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,8 +62,14 @@ TEST(ReadDoor, RefusesWhatIsNoFileOfItsKindAndTakesNoMoreThanItsLimit)
         EXPECT_EQ(read.bytes.size(), c.size);
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_LE(calls[0].taken, limit + 1);
+        // A reader of pieces opens through the same door.
+        platform::FileRead opened;
+        const int fd = platform::openLocalFileAs(c.path, platform::FileKind::Lock, &opened);
+        EXPECT_EQ(opened.failure, c.failure);
+        EXPECT_EQ(fd >= 0, c.failure == ReadFailure::None);
+        if (fd >= 0)
+            ::close(fd);
         // What the door refused is kept for the caller far above, once.
-        platform::readLocalFileAs(c.path, platform::FileKind::Lock);
         const std::vector<platform::FileRead> told = refused.take();
         EXPECT_EQ(told.size(), read.refused() ? 1u : 0u);
         if (!told.empty()) {
