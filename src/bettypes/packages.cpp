@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 #include <zip.h>
@@ -228,9 +229,14 @@ QString unpackZip(const QString& sArchiv, const QString& sZielordner, const QStr
     if (nDateien)
         *nDateien = 0;
     int iFehler = 0;
-    zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
-    if (!za)
+    // Opened through the read door: a pipe or a device in its place never holds up the start.
+    const int fd = platform::openLocalFileAs(platform::resolvePath(sArchiv), platform::FileKind::Package);
+    zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY, &iFehler) : nullptr;
+    if (!za) {
+        if (fd >= 0)
+            ::close(fd); // still ours when libzip refused it
         return QStringLiteral("Das Archiv ") + platform::fileNameOf(sArchiv) + QStringLiteral(" konnte nicht geöffnet werden.");
+    }
     if (!sPasswort.isEmpty())
         zip_set_default_password(za, sPasswort.toUtf8().constData());
     // Names and sizes first, from the archive's directory: nothing is unpacked from an

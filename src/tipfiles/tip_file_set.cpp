@@ -169,10 +169,8 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     bool ok = exists(pendingIni);
     if (ok && guarantee == Guarantee::CopyFrom) {
         if (exists(sGarantieQuelle)) {
-            QFile src(platform::resolvePath(sGarantieQuelle));
-            ok = src.open(QIODevice::ReadOnly);
-            const QByteArray bytes = ok ? src.readAll() : QByteArray();
-            ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
+            const std::optional<QByteArray> bytes = platform::readWholeFile(sGarantieQuelle);
+            ok = bytes && writeFlushed(pendingGar, bytes->constData(), std::size_t(bytes->size()));
         } else {
             guarantee = Guarantee::None;
         }

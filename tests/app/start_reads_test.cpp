@@ -3,6 +3,7 @@
 // returns (a start that waits on the pipe is freed and fails), says which file it could not read,
 // and takes no more bytes from it than the limit of its kind.
 #include "app/startup.h"
+#include "bettypes/packages.h"
 #include "core/program_exit.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(EveryPlace, StartReadsTest,
                          startReadsCaseName);
 
 // The readers that read a file piece by piece open it through the same door: a link to a pipe
-// at the place of a tip, a system, a text file to import or a rank base never holds them up.
+// at the place of a tip, a system, a text file to import, a rank base or an archive never holds
+// them up.
 TEST(PieceReaders, OpenThroughTheDoorAndNeverWaitOnAPipe)
 {
     kvtest::TempProgramFolder folder(false);
@@ -298,6 +300,7 @@ TEST(PieceReaders, OpenThroughTheDoorAndNeverWaitOnAPipe)
     std::vector<std::uint8_t> classes;
     QString error;
     EXPECT_FALSE(reductions::readBaseFile(link, 13, 1, classes, error));
+    EXPECT_FALSE(bettypes::unpackZip(link, tips, QString(), nullptr).isEmpty());
     EXPECT_FALSE(watchdog.stop()) << "a reader waited on the pipe";
     const std::vector<platform::FileRead> told = refused.take();
     ASSERT_EQ(told.size(), 1u);
