@@ -478,10 +478,6 @@ qint64 readUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes)
     return size;
 }
 
-} // namespace
-
-namespace {
-
 // The door's open: a descriptor of the regular file within its kind's limit, or -1 with the
 // cause in `read`; `st` then holds what was opened.
 int openChecked(FileRead& read, struct stat& st)

@@ -18,7 +18,7 @@ namespace platform {
 // is refused by a look at what was opened), and no more than the largest size a file of its kind
 // can have (and one byte) is ever taken.
 enum class FileKind {
-    Any,      // a file of no kind named below: the largest of them
+    Any,      // a file of no kind named below (imports, lists, texts, ...)
     Settings, // settings and the tables beside them in the INI folder
     Record,   // the program's notes of its own: shipped files, takeovers
     Package,  // a system library's package
