@@ -326,9 +326,9 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
     std::vector<std::optional<QByteArray>> before;
     for (const char* rel : kLibraryPackages) {
         const QString name = QString::fromLatin1(rel);
-        std::optional<QByteArray> bytes = platform::readWholeFile(folder + QLatin1Char('/') + name);
+        std::optional<QByteArray> bytes = platform::readWholeFile(folder + QLatin1Char('/') + name, platform::FileKind::Package);
         if (!bytes && !earlier.isEmpty())
-            bytes = platform::readWholeFile(earlier + QLatin1Char('/') + name);
+            bytes = platform::readWholeFile(earlier + QLatin1Char('/') + name, platform::FileKind::Package);
         before.push_back(std::move(bytes));
     }
     return before;
@@ -489,17 +489,19 @@ public:
         return true;
     }
 
-    // Filled from the shipped data. False: the start ends; `opens` says whether a full disk lets
-    // the program open without the rest.
-    bool fill(bool& opens)
+    // Filled from the shipped data.
+    platform::FolderFill fill()
     {
-        opens = false;
-        const platform::FolderFill filled = platform::fillFromShipped(shipped_, folder_, libraryFollower(librariesBeforeUpdate_));
-        if (filled.ok)
+        return platform::fillFromShipped(shipped_, folder_, libraryFollower(librariesBeforeUpdate_));
+    }
+
+    // A fill that failed: false when the start ends (said), true when a full disk lets the
+    // program open without the rest.
+    bool opensAfterFailedFill(const platform::FolderFill& filled)
+    {
+        if (opensOnFullDisk(filled.error))
             return true;
-        opens = opensOnFullDisk(filled.error);
-        if (!opens)
-            tellCannotWrite(folder_, filled.failedPath, filled.error);
+        tellCannotWrite(folder_, filled.failedPath, filled.error);
         return false;
     }
 
@@ -554,7 +556,51 @@ private:
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate_;
 };
 
+QString sizeText(qint64 bytes)
+{
+    return bytes < (1 << 20) ? core::Format(double((bytes + 1023) >> 10), u"#,##0") + QStringLiteral(" KB")
+                             : megabytes(bytes) + QStringLiteral(" MB");
+}
+
+// Why the read door refused the entry, as the player sees it.
+QString refusalCause(const platform::FileRead& read)
+{
+    if (read.failure == platform::ReadFailure::TooLarge)
+        return QStringLiteral("ist mit ") + sizeText(read.size) + QStringLiteral(" größer, als eine solche Datei sein kann (höchstens ") +
+               sizeText(platform::readLimit(read.kind)) + QStringLiteral(").");
+    struct stat st;
+    const bool known = ::stat(QFile::encodeName(read.localPath).constData(), &st) == 0;
+    const QString what = !known                ? QStringLiteral("keine Datei.")
+                         : S_ISDIR(st.st_mode)  ? QStringLiteral("keine Datei, sondern ein Ordner.")
+                         : S_ISFIFO(st.st_mode) ? QStringLiteral("keine Datei, sondern eine Pipe.")
+                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("keine Datei, sondern ein Gerät.")
+                                                                      : QStringLiteral("keine gewöhnliche Datei.");
+    const QFileInfo entry(read.localPath);
+    if (entry.isSymLink())
+        return QStringLiteral("ist ein Verweis auf ") + entry.symLinkTarget() + QStringLiteral(", und das ist ") + what;
+    return QStringLiteral("ist ") + what;
+}
+
 } // namespace
+
+bool tellRefusedReads(const std::vector<platform::FileRead>& refused)
+{
+    if (refused.empty())
+        return false;
+    constexpr std::size_t kShown = 8;
+    QString lines;
+    for (std::size_t i = 0; i < refused.size() && i < kShown; ++i)
+        lines += shown(refused[i].localPath) + QStringLiteral("\r\n    ") + refusalCause(refused[i]) + QStringLiteral("\r\n");
+    if (refused.size() > kShown)
+        lines += QStringLiteral("... und %1 weitere\r\n").arg(refused.size() - kShown);
+    yvMsgBoxText((refused.size() == 1 ? QStringLiteral("KelvoraIII kann beim Start diese Datei nicht lesen:\r\n")
+                                      : QStringLiteral("KelvoraIII kann beim Start diese Dateien nicht lesen:\r\n")) +
+                     lines +
+                     QStringLiteral("\r\nKelvoraIII ändert nichts daran und endet jetzt. Verschieben oder löschen Sie, was dort liegt\r\n"
+                                    "(oder legen Sie die richtige Datei an seine Stelle), und starten Sie KelvoraIII dann neu."),
+                 vbOKOnly + vbCritical, QStringLiteral("Datei nicht lesbar"));
+    return true;
+}
 
 QString programSettingsFile()
 {
@@ -564,14 +610,20 @@ QString programSettingsFile()
 bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
     FolderStart start(shipped, earlier);
+    // An entry the read door refuses ends the start with its message after the step that read
+    // it, before anything is written on what was read.
+    platform::RefusedReads refusedReads;
+    const auto done = [&refusedReads](bool ok) { return ok && !tellRefusedReads(refusedReads.take()); };
     // Nothing is written into the folder before this start is the only one.
-    if (!start.writable() || !startAsOnlyInstance() || !start.settleInterrupted() || !start.scanEarlier() ||
-        !start.takeOverEarlier())
+    if (!done(start.writable()) || !done(startAsOnlyInstance()) || !done(start.settleInterrupted()) ||
+        !done(start.scanEarlier()) || !done(start.takeOverEarlier()))
         return false;
-    bool opensOnFullDisk = false;
-    if (!start.fill(opensOnFullDisk))
-        return opensOnFullDisk; // the update comes at a later start
-    return start.update();
+    const platform::FolderFill filled = start.fill();
+    if (!done(true))
+        return false;
+    if (!filled.ok)
+        return start.opensAfterFailedFill(filled); // the update comes at a later start
+    return done(start.update());
 }
 
 } // namespace app

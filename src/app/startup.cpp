@@ -182,8 +182,10 @@ bool runStartup()
 
 bool startProgram(const QString& shipped, const QString& earlier)
 {
-    // The player's folder first (its lock, takeover, fill and update): everything after reads from it.
-    return app::prepareProgramFolder(shipped, earlier) && runStartup();
+    // The player's folder first: everything after reads from it. An entry the read door refused
+    // on the way ends the start with its message.
+    platform::RefusedReads refusedReads;
+    return app::prepareProgramFolder(shipped, earlier) && runStartup() && !app::tellRefusedReads(refusedReads.take());
 }
 
 bool Main()

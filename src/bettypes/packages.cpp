@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cstring>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 #include <zip.h>
@@ -161,7 +162,7 @@ QString readDatEntries(const QByteArray& b, const QString& sPaket, const QString
 // The entries of the package file, as readDatEntries gives them.
 QString readPackage(const QString& sPaket, const QString& sZielordner, std::vector<PackageEntry>& entries)
 {
-    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket);
+    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket, platform::FileKind::Package);
     if (!daten)
         return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
     return readDatEntries(*daten, sPaket, sZielordner, entries);
@@ -209,9 +210,14 @@ QString installDat(const QString& sPaket, const QString& sZielordner, QStringLis
 QString installZip(const QString& sArchiv, const QString& sZielordner, const QString& sPasswort, QStringList* added)
 {
     int iFehler = 0;
-    zip_t* za = zip_open(QFile::encodeName(platform::resolvePath(sArchiv)).constData(), ZIP_RDONLY, &iFehler);
-    if (!za)
+    // Opened through the read door: a pipe or a device in its place never holds up the start.
+    const int fd = platform::openLocalFileAs(platform::resolvePath(sArchiv), platform::FileKind::Package);
+    zip_t* za = fd >= 0 ? zip_fdopen(fd, ZIP_RDONLY, &iFehler) : nullptr;
+    if (!za) {
+        if (fd >= 0)
+            ::close(fd); // still ours when libzip refused it
         return QStringLiteral("Das Archiv ") + platform::fileNameOf(sArchiv) + QStringLiteral(" konnte nicht geöffnet werden.");
+    }
     if (!sPasswort.isEmpty())
         zip_set_default_password(za, sPasswort.toUtf8().constData());
     // Names and sizes first, from the archive's directory: nothing is unpacked from an
@@ -308,7 +314,7 @@ QString followNewPackage(const QByteArray& oldPackage, const QString& sNeuesPake
 {
     if (nDateien)
         *nDateien = 0;
-    const std::optional<QByteArray> neuesPaket = platform::readWholeFile(sNeuesPaket);
+    const std::optional<QByteArray> neuesPaket = platform::readWholeFile(sNeuesPaket, platform::FileKind::Package);
     if (!neuesPaket)
         return QStringLiteral("Das Paket ") + sNeuesPaket + QStringLiteral(" konnte nicht gelesen werden.");
     std::vector<PackageEntry> alt, neu;

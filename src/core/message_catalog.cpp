@@ -94,7 +94,7 @@ Entry findEntry(const QStringList& fileLines, const QString& key)
 
 Entry readEntry(const QString& filePath, const QString& key)
 {
-    const std::optional<QByteArray> bytes = platform::readWholeFile(filePath);
+    const std::optional<QByteArray> bytes = platform::readWholeFile(filePath, platform::FileKind::Settings);
     if (!bytes) {
         Entry missing;
         missing.status = Status::FileMissing;

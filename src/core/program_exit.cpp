@@ -5,6 +5,7 @@
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/windows_helpers.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 
@@ -78,7 +79,14 @@ bool takeInstanceLock()
         return true;
     if (programEnd().heldLockFile >= 0)
         return true;
-    const QString path = platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName + QStringLiteral(".lock"));
+    const QString path =
+        platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName + QStringLiteral(".lock"));
+    // Through the read door first: QLockFile would wait on a pipe there and read a device without
+    // end. An entry that is no lock says nothing about other instances; the door tells the start.
+    if (platform::readLocalFileAs(path, platform::FileKind::Lock).refused()) {
+        lock.reset();
+        return true;
+    }
     lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     if (lock->tryLock(0))

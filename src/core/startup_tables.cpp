@@ -236,7 +236,7 @@ void MAIN_SysInfoTab_Einlesen()
         g_SYSTEM_nSysInfoTab(15, 15, 0) = 0;
         return;
     }
-    if (const std::optional<QByteArray> bytes = platform::readWholeFile(sPfad))
+    if (const std::optional<QByteArray> bytes = platform::readWholeFile(sPfad, platform::FileKind::Settings))
         core::loadSysInfoRecords(*bytes, g_SYSTEM_nSysInfoTab);
     g_SYSTEM_nSysInfoTab(15, 15, 0) = 1;
 }

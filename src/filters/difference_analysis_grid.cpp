@@ -13,6 +13,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/palette.h"
 #include "filters/grid_columns.h"
+#include "platform/file_io.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +192,7 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
     QString single;
     if (fileRows == 1) {
         QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
+        if (platform::openFileAs(f, platform::FileKind::Any))
             single = QString::fromLatin1(f.readLine()).trimmed();
     }
     // Inside the tooltip event: the hint without letting other events run.

@@ -46,6 +46,10 @@ struct FileAccess {
     std::function<void(const QString&)> foreignJournalSink;
     std::mutex journalLock;
     int filesystemSync = -1;                // tests: 0 flush each file, 1 flush the file system, -1 by its type
+    std::function<void(const FileRead&, qint64)> readRecorder;
+    std::vector<FileRead> refusedReads;     // kept while a RefusedReads lives
+    int refusedReadsWatchers = 0;
+    std::mutex refusedLock;
 };
 
 FileAccess& fileAccess()
@@ -415,41 +419,192 @@ FolderLock::~FolderLock()
     heldLocks().erase(it);
 }
 
-std::optional<QByteArray> readLocalFile(const QString& localPath)
+qint64 readLimit(FileKind kind)
 {
-    if (!stepAllowed(FileStep::Read, localPath))
-        return std::nullopt;
-    const int fd = ::open(native(localPath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    // Read at the size the file has now, straight into the result; a file that grows
-    // meanwhile is read on to its end.
-    struct stat st;
-    const qsizetype expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? qsizetype(st.st_size) : 0;
-    QByteArray bytes(expected + 1, Qt::Uninitialized);
+    // Generous, yet finite: many times what the program ships or writes for each kind.
+    constexpr qint64 kMiB = qint64(1) << 20;
+    switch (kind) {
+    case FileKind::Settings:
+        return 16 * kMiB; // shipped ones hold under 50 KB
+    case FileKind::Record:
+        return 16 * kMiB; // a line per shipped file or earlier folder
+    case FileKind::Package:
+        return 256 * kMiB; // shipped libraries hold 3 to 6 MB
+    case FileKind::Tip:
+    case FileKind::System:
+        return 128 * kMiB; // 5 bytes a row, 3^15 rows at most: 72 MB
+    case FileKind::Lock:
+        return 64 * 1024; // a process id, a program and a machine name
+    case FileKind::Any:
+        break;
+    }
+    return 1024 * kMiB;
+}
+
+namespace {
+
+void noteRead(const FileRead& read, qint64 taken)
+{
+    if (read.refused()) {
+        const std::lock_guard lock(fileAccess().refusedLock);
+        std::vector<FileRead>& kept = fileAccess().refusedReads;
+        const bool known = std::any_of(kept.begin(), kept.end(), [&read](const FileRead& r) { return r.localPath == read.localPath; });
+        if (fileAccess().refusedReadsWatchers > 0 && !known) {
+            FileRead told = read;
+            told.bytes.clear();
+            kept.push_back(told);
+        }
+    }
+    if (fileAccess().readRecorder)
+        fileAccess().readRecorder(read, taken);
+}
+
+// Reads the open regular file to its end, at most `limit` + 1 bytes; -1 when a read fails.
+qint64 readUpTo(int fd, qint64 expected, qint64 limit, QByteArray& bytes)
+{
+    bytes.resize(std::min(expected, limit) + 1);
     qsizetype size = 0;
-    for (;;) {
+    while (size <= limit) {
         if (size == bytes.size())
-            bytes.resize(size + std::max<qsizetype>(size, 16384));
+            bytes.resize(std::min<qsizetype>(limit + 1, size + std::max<qsizetype>(size, 16384)));
         const ssize_t n = ::read(fd, bytes.data() + size, std::size_t(bytes.size() - size));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0)
+            return -1;
         if (n == 0)
             break;
         size += n;
     }
-    ::close(fd);
     bytes.truncate(size);
-    return bytes;
+    return size;
 }
 
-std::optional<QByteArray> readWholeFile(const QString& path)
+// The door's open: a descriptor of the regular file within its kind's limit, or -1 with the
+// cause in `read`; `st` then holds what was opened.
+int openChecked(FileRead& read, struct stat& st)
 {
-    return readLocalFile(resolvePath(path));
+    const QByteArray path = native(read.localPath);
+    const auto failed = [&read](ReadFailure failure, int error) {
+        read.failure = failure;
+        read.error = error;
+        return -1;
+    };
+    if (!stepAllowed(FileStep::Read, read.localPath))
+        return failed(ReadFailure::Unreadable, errno);
+    if (::stat(path.constData(), &st) != 0)
+        return failed(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
+    if (!S_ISREG(st.st_mode))
+        return failed(ReadFailure::NotRegular, 0); // never opened: a pipe would wait, a device give without end
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable, errno);
+    // Swapped for another entry since the look above: what was opened decides.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failed(ReadFailure::NotRegular, 0);
+    }
+    if (qint64(st.st_size) > readLimit(read.kind)) {
+        ::close(fd);
+        read.size = qint64(st.st_size);
+        return failed(ReadFailure::TooLarge, 0);
+    }
+    return fd;
+}
+
+} // namespace
+
+FileRead readLocalFileAs(const QString& localPath, FileKind kind)
+{
+    FileRead read;
+    read.localPath = localPath;
+    read.kind = kind;
+    const qint64 limit = readLimit(kind);
+    struct stat st;
+    qint64 taken = 0;
+    if (const int fd = openChecked(read, st); fd >= 0) {
+        if ((taken = readUpTo(fd, qint64(st.st_size), limit, read.bytes)) < 0) {
+            read.failure = ReadFailure::Unreadable;
+            read.error = errno;
+            taken = 0;
+        } else if (taken > limit) {
+            // Grew beyond its kind while read.
+            read.failure = ReadFailure::TooLarge;
+            read.size = taken;
+        }
+        ::close(fd);
+    }
+    if (!read.ok())
+        read.bytes.clear();
+    noteRead(read, taken);
+    return read;
+}
+
+int openLocalFileAs(const QString& localPath, FileKind kind, FileRead* why)
+{
+    FileRead read;
+    read.localPath = localPath;
+    read.kind = kind;
+    struct stat st;
+    const int fd = openChecked(read, st);
+    if (fd < 0)
+        noteRead(read, 0);
+    if (why)
+        *why = read;
+    return fd;
+}
+
+bool openFileAs(QFile& file, FileKind kind, FileRead* why)
+{
+    const int fd = openLocalFileAs(file.fileName(), kind, why);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+FileRead readFileAs(const QString& path, FileKind kind)
+{
+    return readLocalFileAs(resolvePath(path), kind);
+}
+
+std::optional<QByteArray> readLocalFile(const QString& localPath, FileKind kind)
+{
+    FileRead read = readLocalFileAs(localPath, kind);
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read.bytes);
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path, FileKind kind)
+{
+    return readLocalFile(resolvePath(path), kind);
+}
+
+RefusedReads::RefusedReads()
+{
+    const std::lock_guard lock(fileAccess().refusedLock);
+    ++fileAccess().refusedReadsWatchers;
+}
+
+RefusedReads::~RefusedReads()
+{
+    const std::lock_guard lock(fileAccess().refusedLock);
+    if (--fileAccess().refusedReadsWatchers == 0)
+        fileAccess().refusedReads.clear();
+}
+
+std::vector<FileRead> RefusedReads::take()
+{
+    const std::lock_guard lock(fileAccess().refusedLock);
+    return std::exchange(fileAccess().refusedReads, {});
+}
+
+void setReadRecorderForTest(std::function<void(const FileRead&, qint64)> recorder)
+{
+    fileAccess().readRecorder = std::move(recorder);
 }
 
 bool syncFolder(const QString& localFolder)
@@ -629,9 +784,9 @@ QString normalizedToCrLf(const QString& text)
     return out;
 }
 
-std::optional<QString> readCp1252File(const QString& path)
+std::optional<QString> readCp1252File(const QString& path, FileKind kind)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
+    const std::optional<QByteArray> bytes = readWholeFile(path, kind);
     if (!bytes)
         return std::nullopt;
     return normalizedToCrLf(fromCp1252(*bytes));

@@ -9,13 +9,72 @@
 #include <utility>
 #include <vector>
 
+class QFile;
+
 namespace platform {
 
-// The bytes of the file, or nothing when it cannot be read.
-std::optional<QByteArray> readWholeFile(const QString& path);
+// Every read of a file goes through one door: an entry that is no regular file (a folder, a pipe,
+// a device, or a link to one) is never opened, the open never waits (a pipe swapped in meanwhile
+// is refused by a look at what was opened), and no more than the largest size a file of its kind
+// can have (and one byte) is ever taken.
+enum class FileKind {
+    Any,      // a file of no kind named below (imports, lists, texts, ...)
+    Settings, // settings and the tables beside them in the INI folder
+    Record,   // the program's notes of its own: shipped files, takeovers
+    Package,  // a system library's package
+    Tip,      // a tip's rows
+    System,   // a system's rows
+    Lock,     // the instance lock
+};
+// The largest size (bytes) of a file of that kind.
+qint64 readLimit(FileKind kind);
 
-// The same for a local path that was resolved before (no resolver, one open and the reads).
-std::optional<QByteArray> readLocalFile(const QString& localPath);
+enum class ReadFailure {
+    None,
+    Missing,    // nothing there
+    NotRegular, // a folder, a pipe, a device or a link to one: never opened
+    TooLarge,   // larger than its kind can be: not read
+    Unreadable, // there, but the system refused the open or a read (errno)
+};
+
+struct FileRead {
+    QString localPath;
+    FileKind kind = FileKind::Any;
+    ReadFailure failure = ReadFailure::None;
+    int error = 0;   // errno of Missing and Unreadable
+    qint64 size = 0; // of a file too large, as far as it is known
+    QByteArray bytes;
+    bool ok() const { return failure == ReadFailure::None; }
+    // The entry is there and is no file of its kind: what the caller tells, and never replaces.
+    bool refused() const { return failure == ReadFailure::NotRegular || failure == ReadFailure::TooLarge; }
+};
+
+// The door: the file at a local path resolved before, read whole.
+FileRead readLocalFileAs(const QString& localPath, FileKind kind);
+// The same through the path resolver.
+FileRead readFileAs(const QString& path, FileKind kind);
+
+// The door for a file read piece by piece: a read-only descriptor (not blocking) of the regular
+// file at a local path within its kind's limit, or -1 with the cause in `why`. The caller closes it.
+int openLocalFileAs(const QString& localPath, FileKind kind, FileRead* why = nullptr);
+// The same for a QFile named by a local path, opened read-only on that descriptor.
+bool openFileAs(QFile& file, FileKind kind, FileRead* why = nullptr);
+
+// The bytes of the file, or nothing when it cannot be read (through the door).
+std::optional<QByteArray> readWholeFile(const QString& path, FileKind kind = FileKind::Any);
+std::optional<QByteArray> readLocalFile(const QString& localPath, FileKind kind = FileKind::Any);
+
+// While one lives, every entry the door refuses (of any thread) is kept, once per path, so that
+// a caller far above the reads (the start) can tell them all.
+class RefusedReads {
+public:
+    RefusedReads();
+    ~RefusedReads();
+    RefusedReads(const RefusedReads&) = delete;
+    RefusedReads& operator=(const RefusedReads&) = delete;
+    // The refusals kept so far (without bytes), in the order they came; they are forgotten.
+    std::vector<FileRead> take();
+};
 
 // Plain: the file system orders the data before the rename, which is enough for settings
 // written key by key. Flushed: the data and the rename reach the disk before the call
@@ -140,7 +199,7 @@ int folderWriteError(const QString& localFolder);
 
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;
 // writing stores the text as given (callers write "\r\n").
-std::optional<QString> readCp1252File(const QString& path);
+std::optional<QString> readCp1252File(const QString& path, FileKind kind = FileKind::Any);
 bool writeCp1252File(const QString& path, const QString& text, Durability durability = Durability::Plain);
 
 // Turns every line end (CR LF, lone LF, lone CR) into CR LF.
@@ -165,6 +224,8 @@ private:
 // concerned; a non-zero errno makes that call fail. An empty hook removes it.
 enum class FileStep { Read, Open, Write, Chmod, Sync, Close, Rename, SyncFolder };
 void setFileFaultForTest(std::function<int(FileStep, const QString&)> hook);
+// Tests: told after every read through the door, with the bytes it took from the file.
+void setReadRecorderForTest(std::function<void(const FileRead& read, qint64 taken)> recorder);
 // Tests: how writeFilesFlushed makes its files durable: 0 each file flushed, 1 one sync of the
 // file system (its Sync step asked with the folder), -1 by the file system's type.
 void setFilesystemSyncForTest(int mode);

@@ -39,6 +39,7 @@ struct SectionIndex {
 
 struct FileStamp {
     bool exists = false;
+    bool other = false; // an entry that is no regular file: only the read door looks at it
     quint64 inode = 0;
     qint64 size = 0;
     qint64 mtimeNs = 0;
@@ -203,7 +204,7 @@ bool stampSettled(const FileStamp& stamp, qint64 readStartNs)
 // Plain reads: QFile would ask the disk for the file's details three times more.
 std::optional<QByteArray> readLocal(const QString& localPath)
 {
-    return readLocalFile(localPath);
+    return readLocalFile(localPath, FileKind::Settings);
 }
 
 FileStamp stampOf(const QString& localPath)
@@ -211,7 +212,11 @@ FileStamp stampOf(const QString& localPath)
     FileStamp stamp;
     struct stat st;
     const QByteArray native = QFile::encodeName(localPath);
-    if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(native.constData(), &st) != 0)
+        return stamp;
+    if (!S_ISREG(st.st_mode)) {
+        stamp.other = true;
+    } else {
         stamp.exists = true;
         stamp.inode = quint64(st.st_ino);
         stamp.size = qint64(st.st_size);
@@ -422,7 +427,8 @@ ProfileDoc& document(const QString& localPath, const FileStamp& now)
     } else if (it == docs.end() || !(it->stamp == now)) {
         ProfileDoc doc;
         const qint64 start = wallClockNs();
-        load(doc, now, now.exists ? readLocal(localPath) : std::nullopt, start);
+        // An entry that is no file is shown to the door, which refuses it and tells the start.
+        load(doc, now, now.exists || now.other ? readLocal(localPath) : std::nullopt, start);
         it = docs.insert(localPath, std::move(doc));
     } else if (!it->confirmed && !(c.readScopeDepth > 0 && it->comparedInScope == c.readScopeId)) {
         const qint64 start = wallClockNs();

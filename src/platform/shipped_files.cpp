@@ -1,5 +1,6 @@
 #include "platform/shipped_files.h"
 
+#include "platform/codec.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/profile_file.h"
@@ -108,15 +109,18 @@ QByteArray checksumOf(const QString& local)
 
 QString recordPath(const QString& folder) { return folder + QLatin1Char('/') + kShippedRecordName; }
 
-// Lines "<checksum> <relative path>" of a record or of the history, in file order; a line that
-// is no such pair is left out, which only makes its file count as changed (kept).
-QList<std::pair<QString, QByteArray>> checksumLines(const QString& file)
+// Lines "<checksum> <relative path>" of a record, in file order; a line that is no such pair is
+// left out, which only makes its file count as changed (kept). Nothing when the entry is there
+// and the read door refuses it.
+std::optional<QList<std::pair<QString, QByteArray>>> checksumLines(const QString& file)
 {
     QList<std::pair<QString, QByteArray>> lines;
-    const std::optional<QString> text = readCp1252File(file);
-    if (!text)
+    const FileRead read = readFileAs(file, FileKind::Record);
+    if (read.refused())
+        return std::nullopt;
+    if (!read.ok())
         return lines;
-    for (const QString& line : text->split(QStringLiteral("\r\n"))) {
+    for (const QString& line : normalizedToCrLf(fromCp1252(read.bytes)).split(QStringLiteral("\r\n"))) {
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         if (line.startsWith(QLatin1Char('#')) || space != 64 || line.size() <= space + 1)
             continue;
@@ -125,10 +129,13 @@ QList<std::pair<QString, QByteArray>> checksumLines(const QString& file)
     return lines;
 }
 
-ShippedRecord readRecord(const QString& folder)
+std::optional<ShippedRecord> readRecord(const QString& folder)
 {
+    const auto lines = checksumLines(recordPath(folder));
+    if (!lines)
+        return std::nullopt;
     ShippedRecord record;
-    for (const auto& [rel, sum] : checksumLines(recordPath(folder)))
+    for (const auto& [rel, sum] : *lines)
         record.insert(rel, sum);
     return record;
 }
@@ -141,7 +148,7 @@ public:
         // Made by the build in UTF-8, LF: "<checksum> <size> <relative path>"; a line of an
         // older list without the size leaves the size of its version unknown.
         static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) (?:([0-9]+) )?(.+)$"));
-        const std::optional<QByteArray> bytes = readWholeFile(shippedHistoryFile(shipped));
+        const std::optional<QByteArray> bytes = readWholeFile(shippedHistoryFile(shipped), FileKind::Record);
         for (const QString& text : QString::fromUtf8(bytes.value_or(QByteArray())).split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch m = line.match(text.trimmed());
             if (m.hasMatch())
@@ -329,7 +336,13 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder, const 
         fail(result, folder, errno ? errno : EACCES);
         return result;
     }
-    const ShippedRecord before = readRecord(folder);
+    // A record that is no file of its kind is never replaced: the start tells the player.
+    const std::optional<ShippedRecord> recorded = readRecord(folder);
+    if (!recorded) {
+        fail(result, recordPath(folder), 0);
+        return result;
+    }
+    const ShippedRecord before = *recorded;
     ShippedRecord record = before;
     ShippedVersions versions(shipped);
     for (const QString& rel : entriesBelow(shipped, {})) {
@@ -449,7 +462,7 @@ bool TakeoverNote::names(const QString& earlier) const
 TakeoverNote readTakeoverNote(const QString& folder)
 {
     TakeoverNote note;
-    const std::optional<QString> text = readCp1252File(notePath(folder));
+    const std::optional<QString> text = readCp1252File(notePath(folder), FileKind::Record);
     if (!text)
         return note;
     for (const QString& line : text->split(QStringLiteral("\r\n"))) {
@@ -465,9 +478,13 @@ TakeoverNote readTakeoverNote(const QString& folder)
 
 bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep step)
 {
-    QString text = readCp1252File(notePath(folder))
-                       .value_or(QStringLiteral("# Ordner früherer Versionen von KelvoraIII: ihre Dateien kamen einmal hierher"
-                                                " (übernommen) oder blieben, wo sie sind (nicht übernommen).\r\n"));
+    // A note that is no file of its kind is never replaced: the start tells the player.
+    const FileRead read = readFileAs(notePath(folder), FileKind::Record);
+    if (read.refused())
+        return false;
+    QString text = read.ok() ? normalizedToCrLf(fromCp1252(read.bytes))
+                             : QStringLiteral("# Ordner früherer Versionen von KelvoraIII: ihre Dateien kamen einmal hierher"
+                                              " (übernommen) oder blieben, wo sie sind (nicht übernommen).\r\n");
     if (!text.isEmpty() && !text.endsWith(QStringLiteral("\r\n")))
         text += QStringLiteral("\r\n");
     if (step != TakeoverStep::Begun)

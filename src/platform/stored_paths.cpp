@@ -31,7 +31,7 @@ bool rewriteEarlierPaths(const QStringList& files, const QString& earlier)
         if (!rel.endsWith(QStringLiteral(".INI"), Qt::CaseInsensitive))
             continue;
         const QString file = programFolder() + QLatin1Char('/') + rel;
-        const std::optional<QByteArray> bytes = readLocalFile(file);
+        const std::optional<QByteArray> bytes = readLocalFile(file, FileKind::Settings);
         if (!bytes || !QString::fromLatin1(*bytes).contains(absoluteValue))
             continue;
         ProfileWriteBatch batch;

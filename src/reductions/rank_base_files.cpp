@@ -1,6 +1,7 @@
 #include "reductions/rank_base_files.h"
 
 #include "core/numbers.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
@@ -275,7 +276,7 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
     const std::int64_t rows = power3(iAnzSpiele);
     const int k = classesOfMode(iModus);
     QFile file(platform::resolvePath(sPfad));
-    if (!platform::fileExists(sPfad) || !file.open(QIODevice::ReadOnly)) {
+    if (!platform::fileExists(sPfad) || !platform::openFileAs(file, platform::FileKind::Any)) {
         classes.clear();
         sFehler = QStringLiteral("Kürzungsdatei: ") + sPfad + QStringLiteral(" fehlt");
         return false;

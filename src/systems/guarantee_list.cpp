@@ -54,7 +54,7 @@ std::vector<ListEntry> fileEntries(int kind, const QString& folder, int mainGame
     for (const QString& file : platform::listMatchingFiles(folder + QStringLiteral("*") + ext)) {
         // Only the trailer is read: the last five records.
         QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::openFileAs(f, platform::FileKind::Tip))
             continue; // a file that cannot be read is left out
         const qint64 records = f.size() / 5;
         if (records < 6 || !f.seek((records - 5) * 5))

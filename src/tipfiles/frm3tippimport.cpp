@@ -11,6 +11,7 @@
 #include "core/utilities.h"
 #include "core/window_titles.h"
 #include "core/typed_names.h"
+#include "platform/file_io.h"
 #include "platform/clipboard.h"
 #include "platform/codec.h"
 #include "platform/clock.h"
@@ -284,7 +285,7 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
         if (info.size() > 0) {
             QFile f(info.filePath());
             QString first;
-            if (f.open(QIODevice::ReadOnly))
+            if (platform::openFileAs(f, platform::FileKind::Any))
                 first = platform::fromCp1252(f.readLine(4096)).remove(u'\r').remove(u'\n');
             const QString l = tipfiles::normalisedLine(first);
             bool valid = l.size() == n;
@@ -342,7 +343,7 @@ void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
     for (int r : sel) {
         const QString name = gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei);
         QFile f(platform::resolvePath(readFolder() + name));
-        if (!f.open(QIODevice::ReadOnly))
+        if (!platform::openFileAs(f, platform::FileKind::Any))
             continue;
         txtAktuelleTextDatei_->setText(name);
         const QString head = QStringLiteral("Datei: ") + name;

@@ -206,7 +206,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
         tipfiles::settlePendingSave(sPfad);
         if (!platform::fileExists(sPfad))
             return false;
-        const std::optional<QByteArray> read = platform::readWholeFile(sPfad);
+        const std::optional<QByteArray> read = platform::readWholeFile(sPfad, platform::FileKind::Tip);
         if (!read) {
             setLock.reset();
             tellDamaged(sPfad, QStringLiteral("Die Datei kann nicht gelesen werden."));

@@ -192,10 +192,8 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     // The batch wrote the file flushed and its name synced: no second sync is needed.
     bool ok = exists(pendingIni);
     if (ok && copyGuarantee) {
-        QFile src(platform::resolvePath(garSource));
-        ok = src.open(QIODevice::ReadOnly);
-        const QByteArray bytes = ok ? src.readAll() : QByteArray();
-        ok = ok && writeFlushed(pendingGar, bytes.constData(), std::size_t(bytes.size()));
+        const std::optional<QByteArray> bytes = platform::readWholeFile(garSource);
+        ok = bytes && writeFlushed(pendingGar, bytes->constData(), std::size_t(bytes->size()));
     }
     if (ok && dropGuarantee && exists(stem + kGar))
         ok = writeFlushed(pendingGar, "", 0);

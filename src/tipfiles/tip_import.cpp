@@ -126,7 +126,7 @@ bool ImportTable::read(int k, ImportRecord& rec) const
     if (k < 1 || k > count_)
         return false;
     QFile f(platform::resolvePath(path()));
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(k - 1) * kImportRecordSize))
+    if (!platform::openFileAs(f, platform::FileKind::Tip) || !f.seek(qint64(k - 1) * kImportRecordSize))
         return false;
     const QByteArray b = f.read(kImportRecordSize);
     if (b.size() != kImportRecordSize)
@@ -156,7 +156,7 @@ bool ImportTable::removeRecords(const std::set<int>& drop)
     // "IMPORT-DATEI.TTT", which was deleted and renamed in two steps and could lose the table.
     QFile in(platform::resolvePath(path()));
     platform::StreamedFileWriter out(path());
-    bool intact = count_ == 0 || in.open(QIODevice::ReadOnly);
+    bool intact = count_ == 0 || platform::openFileAs(in, platform::FileKind::Tip);
     int kept = 0;
     for (int k = 1; intact && k <= count_; ++k) {
         const QByteArray rec = in.read(kImportRecordSize);
@@ -221,7 +221,7 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
         QFile f(platform::resolvePath(path));
         if (!f.exists())
             continue;
-        if (!f.open(QIODevice::ReadOnly)) {
+        if (!platform::openFileAs(f, platform::FileKind::Any)) {
             out.message = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden.");
             break;
         }

@@ -71,7 +71,7 @@ std::optional<SystemKeyData> systemKeyData(qint64 length, const char* trailer)
 std::optional<SystemKeyData> readSystemKeyData(const QString& localPath)
 {
     // One open, one stat and one read of the last 25 bytes: the list reads many files.
-    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = platform::openLocalFileAs(localPath, platform::FileKind::System);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
@@ -134,7 +134,7 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
         yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
         return false;
     }
-    const auto bytes = platform::readWholeFile(sPfad);
+    const auto bytes = platform::readWholeFile(sPfad, platform::FileKind::System);
     auto content = bytes ? tipplan::decodeSystemFile(*bytes) : std::nullopt;
     if (!content) {
         yvMsgBoxText(tipplan::damagedSystemFileText(sPfad));

@@ -96,18 +96,6 @@ void setModified(const QString& path, const QDateTime& when)
     ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime)) << path.toStdString();
 }
 
-// The bytes this process has asked of read calls so far (from the disk or its cache).
-qint64 bytesReadSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (io.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : io.readAll().split('\n'))
-            if (line.startsWith("rchar:"))
-                return line.mid(6).trimmed().toLongLong();
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
-
 // The folder as a start killed now leaves it. Its instance lock names a process that is gone
 // then, which the next start takes for no lock: it is left out here, as this process lives on.
 void leaveAsKilled(const QString& folder, const QString& left)
@@ -639,7 +627,7 @@ TEST_F(PlayersFolderTest, TheStartOpensNoPipeOrDeviceAndReadsNoFileOfAnotherSize
         } else {
             ASSERT_TRUE(QFile::link(c.linkTo, place));
         }
-        const qint64 readBefore = bytesReadSoFar();
+        const qint64 readBefore = kvtest::bytesReadSoFar();
         {
             kvtest::MessageBoxResponder boxes;
             if (c.inEarlier) {
@@ -652,7 +640,7 @@ TEST_F(PlayersFolderTest, TheStartOpensNoPipeOrDeviceAndReadsNoFileOfAnotherSize
                 EXPECT_TRUE(boxes.boxes().front().text.contains(rel)) << boxes.boxes().front().text.toStdString();
             }
         }
-        EXPECT_LT(bytesReadSoFar() - readBefore, kFilm / 8);
+        EXPECT_LT(kvtest::bytesReadSoFar() - readBefore, kFilm / 8);
         if (c.inEarlier) {
             EXPECT_EQ(folder.readFile(QStringLiteral("spieler%1/TIPPS/DE13/WOCHE12.TIPP").arg(n)), QByteArray("tipp"));
             EXPECT_FALSE(QFileInfo(platform::programFolder() + QLatin1Char('/') + rel).isSymLink());

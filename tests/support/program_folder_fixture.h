@@ -42,4 +42,7 @@ void installLibrarySamples(const QString& root);
 // Copies a folder tree; returns false on the first failure.
 bool copyFolder(const QString& from, const QString& to);
 
+// The bytes this process has asked of read calls so far (from the disk or its cache).
+qint64 bytesReadSoFar();
+
 } // namespace kvtest
