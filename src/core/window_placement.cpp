@@ -114,14 +114,26 @@ void ANZEIGE_Form_Positionieren(QWidget* frm)
     const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
     // A menu bar switched off keeps its height, so windows keep their place below it.
     const int coolbarHeight = coolbar ? widgets::pixelsToTwips(coolbar->height()) : 0;
-    const int statusTop = status ? widgets::pixelsToTwips(status->mapTo(main, QPoint(0, 0)).y()) : -1;
     const QRect mainFrame = main->frameGeometry();
-    const QRect formFrame = frm->frameGeometry();
+    // All in the main window's frame: its status bar below its title bar, the window with the
+    // frame it has or will get.
+    const int statusTop = status && status->isVisibleTo(main) ? status->mapTo(main, QPoint(0, 0)).y() + main->geometry().top() - mainFrame.top() : -1;
+    const QMargins frame = core::frameMargins(frm);
+    // A window taller than the room above the status bar, where the hints show, is made lower,
+    // never below its least height.
+    if (statusTop > 0) {
+        const int room = statusTop - frame.top() - frame.bottom();
+        const int least = std::max(frm->minimumHeight(), frm->minimumSizeHint().height());
+        if (frm->height() > room && frm->height() > least && !(frm->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            frm->resize(frm->width(), std::max(room, least));
+    }
+    const QSize formFrame(frm->frameGeometry().width(), frm->height() + frame.top() + frame.bottom());
     const core::Twips t = core::formPosition(
         widgets::pixelsToTwips(mainFrame.width()), widgets::pixelsToTwips(mainFrame.height()), coolbarHeight,
-        statusTop, widgets::pixelsToTwips(formFrame.width()), widgets::pixelsToTwips(formFrame.height()));
-    frm->move(widgets::twipsToPixels(t.left), widgets::twipsToPixels(t.top));
-    if (formFrame == frm->geometry() && frm->isVisible()) // not framed yet
+        statusTop < 0 ? -1 : widgets::pixelsToTwips(statusTop), widgets::pixelsToTwips(formFrame.width()),
+        widgets::pixelsToTwips(formFrame.height()));
+    frm->move(mainFrame.left() + widgets::twipsToPixels(t.left), mainFrame.top() + widgets::twipsToPixels(t.top));
+    if (frm->frameGeometry() == frm->geometry() && frm->isVisible()) // not framed yet
         widgets::keepFrameOnScreenWhenFramed(frm);
 }
 

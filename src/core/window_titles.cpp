@@ -26,12 +26,12 @@ QString betType()
 
 QString windowCaption(const QString& sTitel, bool logKurz)
 {
-    QString s = QStringLiteral("KelvoraIII - ") + g_MAIN_sProgrammVersion;
-    if (logKurz)
-        s += kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks;
-    else
-        s += QStringLiteral(" - ") + betType() + kBlanks + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks
-             + kPublisherWebAddress;
+    // The short form keeps the bet type, not "without country and number of games": a guarantee
+    // table holds only for the bet type it was computed for, so its caption names it.
+    QString s = QStringLiteral("KelvoraIII - ") + g_MAIN_sProgrammVersion + QStringLiteral(" - ") + betType() + kBlanks
+                + QLatin1Char('<') + sTitel + QLatin1Char('>') + kBlanks;
+    if (!logKurz)
+        s += kPublisherWebAddress;
     s.replace(QStringLiteral("Deutschland 15 Spiele"), QStringLiteral("Deutschland 13er-Wette + SUPERSPIEL"));
     return s;
 }

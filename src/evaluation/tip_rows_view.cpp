@@ -293,6 +293,8 @@ void TipRowsView::reportBrokenLine()
     TIPPREIHEN_GridTippreihen_Anzeigen(true);
 }
 
+// Not "Fehler gridTippreihenX" for a record of another row: a line's row and its place come from the one
+// record made for it in memory, never from a list file read back.
 LinePlace TipRowsView::placeOf(int line, std::int32_t r) const
 {
     const TrfRecord rec = evaluation_ == 1 && line <= int(records_.size()) ? records_[std::size_t(line - 1)]

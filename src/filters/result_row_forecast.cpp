@@ -232,6 +232,7 @@ void ResultRowForecastView::WQ_Quotenvorhersage_Und_Filterkontrolle_Anzeigen(int
     g_WQ_Ergebnis_ = f;
     lblPWert_[1]->setText(forecastPValueText(f.pValue));
     lblQuote_[1]->setText(forecastOddsText(f.odds[1]));
+    // Composed here: "Relativer p-Wert nach <k> Spielen: ", "Theo. Quote nach <k> Spielen: ".
     const QString after = QStringLiteral(" nach ") + QString::number(f.known) + QStringLiteral(" Spielen: ");
     const QString afterText = f.known == 1 ? QStringLiteral(" nach 1 Spiel: ") : after;
     lblPWert_[0]->setText(QStringLiteral("Relativer p-Wert") + afterText);

@@ -109,6 +109,8 @@ std::vector<MenuItem> oddsMenu(int t)
     return menu;
 }
 
+// Every table's reset menu holds the same items, so not the one item "Die Prozentwerte für diese Tabelle auf
+// 34-33-33 zurücksetzen" of the second table: the first item says the same.
 std::vector<MenuItem> resetMenu()
 {
     return {{},

@@ -210,7 +210,9 @@ void StakesFrame::Form_Load()
     logQuotenautomatik_ = INI_FUNC_iGetCheckBox(kPlanSection, QStringLiteral("Quotenautomatik"), 0, g_WETTART_sUserIni) != 0;
     // Tables built from fewer lists than the rating needs are told once, by the run that
     // built them; the lists then show the classes that run wrote.
-    // So no hint titled "Hinweis: Die neueste WETTART-" ... asks for a newer bet-type file here: the tables come from the archive, not from a download.
+    // So no hint titled "Hinweis: Die neueste WETTART-<code>.INI sollte installiert werden" ("Hinweis: Die neueste
+    // WETTART-" with the code and ".INI sollte installiert werden") asks for a newer bet-type file here: the
+    // tables come from the archive, not from a download.
     // "Es gibt ab der Version 3.0.47 eine neuere WETTART-<code>.INI. Darin befinden sich" ...: likewise not shown.
     readLevelTables();
 }

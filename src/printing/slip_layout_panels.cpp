@@ -545,7 +545,9 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
         // Until a layout is shown the unit names the inputs' meaning.
         r.sign->setUnitText(QStringLiteral("unterhalb Tippfeld ## - Spalte 1/0/2"));
         r.manual = namedControl(new widgets::CheckBox(QString::fromUtf16(manualCaptions[b]), this), QStringLiteral("chkManuell") + name, kManualHint);
-        // The slip number's two hints differ in one full stop.
+        // The slip number's two hints differ in one full stop. Composed here: "Hier soll das Kreuzchen für <box>
+        // angedruckt werden: Abstand in 1/100mm vom oberen Rand des Spiel Nr.1", "Hier soll das Kreuzchen für <box>
+        // angedruckt werden: Abstand in 1/100mm vom linken Rand des Tippkennzeichen 1 im 1. Tippfeld".
         const QString cross = isNumber ? QString() : QStringLiteral("Hier soll das Kreuzchen für ") + QString::fromUtf16(hintNames[b]) + QStringLiteral(" angedruckt werden: ");
         r.top = layoutNumber(this, QStringLiteral("txtPosOben") + name,
                              (isNumber ? QStringLiteral("Hier soll die lfd. Scheinnr mit Text angedruckt werden: ") : cross)

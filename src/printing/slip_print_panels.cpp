@@ -23,6 +23,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace printing {
@@ -44,6 +46,13 @@ widgets::TextBox* slipNumberBox(QWidget* parent, const char* name, const QString
     box->setNumberFormat(QStringLiteral("0"));
     if (!hint.isEmpty())
         widgets::setTag(box, QStringLiteral("0,") + hint);
+    // Room for the largest count, 14348907 rows of 15 games, at the window's least size: a
+    // narrower box would show the number's end only.
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    const QFontMetrics metrics = box->fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("14348907")) + 2 * metrics.averageCharWidth(), metrics.height());
+    box->setMinimumWidth(box->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, box).width());
     return box;
 }
 
@@ -168,17 +177,23 @@ SlipPreviewPanel::SlipPreviewPanel(QWidget* parent)
     nav->addWidget(cmdMinus);
     nav->addWidget(txtAktuellerScheinNr);
     nav->addWidget(cmdPlus);
-    nav->addWidget(lblTippschein, 1);
+    nav->addStretch(1);
     auto* left = new QVBoxLayout;
     left->addWidget(fixtureCaption);
     left->addWidget(gridSpielplan, 1);
     auto* right = new QVBoxLayout;
     right->addLayout(nav);
     right->addWidget(gridTippschein, 1);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
     row->addLayout(left, 2);
     row->addLayout(right, 3);
+    // The slip's description over both grids: beside the slip number it broke into lines at
+    // the window's least width, which the window's least height did not count, so that the
+    // slip's last games and its scroll bar lay outside the window.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(lblTippschein);
+    column->addLayout(row, 1);
     txtAktuellerScheinNr->installEventFilter(this);
 
     connect(cmdMinus, &QPushButton::clicked, this, [this] { emit slipChosen(currentSlip() - 1); });

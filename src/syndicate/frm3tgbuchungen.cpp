@@ -139,8 +139,21 @@ void frm3TGBuchungen::addRow()
         code_.clear();
         loadBookings();
     }
+    // A booking of a finished tip changes it: said once, as the row begins, not at each of its
+    // cells, where the box would take the keys typed on.
+    QStringList finished;
+    for (const TipCheck& c : checkBookings(gridRows(tipGrid_, Table::TipData), g_TG_sAktJahr, g_TG_sAktWoche, heldBack_, {}).tips)
+        if (!c.open)
+            finished << c.name;
+    if (!finished.isEmpty()
+        && yvMsgBoxText(QStringLiteral("Bereits fertig in der Woche %1/%2: TG %3.\r\nEine neue Buchung für eine dieser TG ändert ihre Belegung.")
+                            .arg(g_TG_sAktWoche, g_TG_sAktJahr, finished.join(QStringLiteral(", "))),
+                        vbOKCancel, QStringLiteral("Bereits fertige TG"))
+               == vbCancel)
+        return;
     const QDateTime now = platform::now();
     const int row = beginNewRow();
+    toldNewRow_ = finished.isEmpty() ? 0 : row;
     setGridRow(grid_, Table::Bookings, row,
                {g_TG_sAktJahr, g_TG_sAktWoche, code_, QString(), QStringLiteral("13DW"), QStringLiteral("12"), QString(),
                 QStringLiteral("E-MAIL"), now.date().toString(QStringLiteral("dd.MM.yyyy")),
@@ -240,9 +253,11 @@ void frm3TGBuchungen::runCheck()
             tipGrid_->setCellText(row, syndicate::columns::kAnzTipps, QString::number(c.booked));
         } else if (wholeRows(parseShare(c.shown).value_or(0)) != c.booked) {
             const QString deviation = c.name + QLatin1Char('|') + c.shown + QLatin1Char('|') + QString::number(c.booked);
+            // The new row being typed was told of at its beginning.
+            const bool quiet = newRow_ > 0 && newRow_ == toldNewRow_;
             if (!toldDeviations_.contains(deviation)) {
                 toldDeviations_.insert(deviation);
-                if (yvMsgBoxText(QStringLiteral("TG") + c.name + QStringLiteral(" Abweichung: bisher ") + c.shown +
+                if (!quiet && yvMsgBoxText(QStringLiteral("TG") + c.name + QStringLiteral(" Abweichung: bisher ") + c.shown +
                                      QStringLiteral(" - jetzt ") + QString::number(c.booked),
                                  vbOKCancel, QStringLiteral("Bereits fertige TG")) == vbCancel)
                     break;

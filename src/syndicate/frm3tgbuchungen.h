@@ -52,4 +52,7 @@ private:
     // not again at every focus change of the grid.
     QSet<QString> toldDeviations_;
     bool checking_ = false;
+    // The new row after the one box that said its week holds finished tips: its cells' changes of
+    // those tips are not told again.
+    int toldNewRow_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "syndicate/syndicate_panels.h"
 
+#include "widgets/data_grid.h"
 #include "widgets/twips.h"
 
 #include <QCheckBox>
@@ -41,6 +42,8 @@ NavigationPanel::NavigationPanel(QWidget* parent) : QWidget(parent)
     cmdAddNew->setFocusPolicy(Qt::TabFocus);
     cmdAbort = button(this, "cmdAbort", QStringLiteral("Abbrechen"));
     cmdAbort->setEnabled(false);
+    // Takes back the row, a refused cell value included.
+    cmdAbort->setProperty(widgets::kDropsRefusedEdit, true);
     cmdBeenden = button(this, "cmdBeenden", QStringLiteral("Schli&eßen"));
     cmdSort = button(this, "cmdSort", QStringLiteral("Sortieren PLZ+Ort"));
     lblStatus = new QLabel(QStringLiteral("1 von 1"), this);
@@ -106,6 +109,8 @@ void NavigationPanel::setEditing(bool editing, bool hasRow)
 }
 
 void NavigationPanel::setAdding() { cmdAbort->setEnabled(true); }
+
+void NavigationPanel::setCloseTakesBackRefusal(bool on) { cmdBeenden->setProperty(widgets::kDropsRefusedEdit, on); }
 
 void NavigationPanel::setStatus(int row, int rows)
 {

@@ -22,6 +22,9 @@ public:
     void setEditing(bool editing, bool hasRow);
     // A row being added can be taken back while further rows may still be added.
     void setAdding();
+    // While on, "Schließen" takes back a refused value of the open cell editor instead of
+    // being stopped by it.
+    void setCloseTakesBackRefusal(bool on);
     void setStatus(int row, int rows);
     QString searchText() const;
 

@@ -117,9 +117,20 @@ SyndicateTableWindow::SyndicateTableWindow(Table table, const QString& gridName,
     }, [this](int row) { rowBeforeEdit(row); }));
     // The first cell of a row being added begins with a customer number.
     grid_->setCellRule([this](int row, const widgets::ColumnKey& key, const QString& value) -> std::optional<widgets::CellRuleRefusal> {
-        if (row == newRow_ && key == grid_->columnKey(1) && core::Val(value.left(5)) == 0)
+        if (row != newRow_ || key != grid_->columnKey(1))
+            return std::nullopt;
+        // Once refused, the number need not be mended before the window can be closed.
+        const bool refused = core::Val(value.left(5)) == 0;
+        nav_->setCloseTakesBackRefusal(refused);
+        if (refused)
             return widgets::CellRuleRefusal{QStringLiteral("Bitte zunächst eine Kundennummer eingeben!"), QString()};
         return std::nullopt;
+    });
+    // "Abbrechen" or "Schließen" over a refused customer number: the row being added never
+    // became a row and is taken back.
+    connect(grid_, &widgets::DataGrid::refusedEditDropped, this, [this](int row, const widgets::ColumnKey& key) {
+        if (row == newRow_ && key == grid_->columnKey(1))
+            discardRowEdit();
     });
     connect(grid_, &widgets::DataGrid::headerClicked, this, [this](int column) {
         const widgets::ColumnKey key = grid_->columnKey(column);
@@ -302,6 +313,7 @@ void SyndicateTableWindow::keepNewRow()
     if (kept <= 0)
         return;
     newRow_ = 0;
+    nav_->setCloseTakesBackRefusal(false);
     if (kept > grid_->gridRowCount())
         return;
     grid_->setRowLabel(kept, QString());
@@ -315,6 +327,7 @@ void SyndicateTableWindow::discardRowEdit()
         if (row == newRow_) {
             // "Abbrechen" takes back the row being added
             newRow_ = 0;
+            nav_->setCloseTakesBackRefusal(false);
             grid_->removeRow(row);
             newRowTakenBack();
         } else if (!editSnapshot_.isEmpty()) {

@@ -136,18 +136,19 @@ int fieldNumber(Table table, const widgets::ColumnKey& key)
     return -1;
 }
 
+QString formatField(Table table, int field, const QString& text)
+{
+    const Field& f = fields(table).at(std::size_t(field));
+    if (f.right)
+        return text.rightJustified(f.width); // numbers widen their field rather than lose digits
+    return text.left(f.width).leftJustified(f.width);
+}
+
 QString formatLine(Table table, const QStringList& cells)
 {
-    const auto& f = fields(table);
     QStringList out;
-    for (size_t i = 0; i < f.size(); ++i) {
-        const QString text = i < static_cast<size_t>(cells.size()) ? cells[static_cast<int>(i)] : QString();
-        const int w = f[i].width;
-        if (f[i].right)
-            out << text.rightJustified(w); // numbers widen their field rather than lose digits
-        else
-            out << text.left(w).leftJustified(w);
-    }
+    for (int i = 0; i < int(fields(table).size()); ++i)
+        out << formatField(table, i, i < cells.size() ? cells[i] : QString());
     return out.join(QLatin1Char(';'));
 }
 

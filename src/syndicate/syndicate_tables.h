@@ -21,6 +21,8 @@ struct Field {
 const std::vector<Field>& fields(Table table);
 int fieldNumber(Table table, const widgets::ColumnKey& key); // 0-based index, -1 when missing
 
+// One field of a record: the text cut or filled to the field's width on the field's side.
+QString formatField(Table table, int field, const QString& text);
 // One record line: every cell cut or filled to its width, joined by ";".
 QString formatLine(Table table, const QStringList& cells);
 QStringList splitLine(const QString& line);

@@ -113,12 +113,11 @@ QString carriedTipLine(const QString& line, const QString& key)
     QStringList f = splitLine(key + line.mid(7));
     while (f.size() < 15)
         f << QString();
-    f[4] = QStringLiteral("   0");
     f[5] = QStringLiteral("*");
-    for (int i = 6; i <= 9; ++i)
-        f[i] = QStringLiteral("0  ");
+    for (int i : {4, 6, 7, 8, 9})
+        f[i] = formatField(Table::TipData, i, QStringLiteral("0"));
     for (int i = 10; i <= 14; ++i)
-        f[i] = QStringLiteral("0,00").rightJustified(12);
+        f[i] = formatField(Table::TipData, i, QStringLiteral("0,00"));
     return f.join(QLatin1Char(';'));
 }
 
@@ -134,7 +133,7 @@ QString carriedBookingLine(const QString& line, const QString& year, const QStri
         f[5] = next;
         f[12] = QString();
     }
-    f[5] = rightIn(f[5].trimmed(), 4);
+    f[5] = formatField(Table::Bookings, 5, f[5].trimmed());
     f[7] = QStringLiteral("DA    ");
     f[8] = drawDate;
     f[9] = QStringLiteral("00:00:00");
@@ -229,8 +228,8 @@ void TG_Tippdaten_Von_Vorwoche_Uebernehmen(QStringList& notices)
         }
         const TipWinnings w = tipWinnings(hits, tipDataOdds(listed, drawOddsOfWeek(drawLines, f[0], f[1])));
         for (int n = 1; n <= 4; ++n)
-            f[9 + n] = rightIn(centsGerman(w.rankCents[n]), 12);
-        f[14] = rightIn(centsGerman(w.totalCents), 12);
+            f[9 + n] = formatField(Table::TipData, 9 + n, centsGerman(w.rankCents[n]));
+        f[14] = formatField(Table::TipData, 14, centsGerman(w.totalCents));
         l = f.join(QLatin1Char(';'));
         extended = true;
     }
@@ -277,7 +276,6 @@ void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
     auto lines = tableLines(g_TG_sDateiVADaten, Table::DrawData);
     if (!lines)
         return;
-    static const int widths[5] = {0, 12, 10, 9, 7};
     bool write = false;
     for (QString& l : *lines) {
         QStringList f = splitLine(l);
@@ -296,7 +294,7 @@ void TG_VADaten_Gewinnquoten_Eintragen(QStringList& notices)
             continue;
         f[6] = jackpot ? QStringLiteral("JP") : QStringLiteral("  ");
         for (int n = 1; n <= 4; ++n)
-            f[6 + n] = rightIn(centsGerman(q[n], false), widths[n]);
+            f[6 + n] = formatField(Table::DrawData, 6 + n, centsGerman(q[n], false));
         l = f.join(QLatin1Char(';'));
         write = true;
     }
@@ -365,7 +363,7 @@ void TG_Belegung_Pruefen()
             }
             ++noted;
         }
-        f[4] = rightIn(QString::number(s), 4);
+        f[4] = formatField(Table::TipData, 4, QString::number(s));
         l = f.join(QLatin1Char(';'));
     }
     if (differences.isEmpty())

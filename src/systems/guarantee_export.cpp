@@ -86,8 +86,10 @@ void exportGuaranteeTable(QWidget* parent, const QString& sFormat, const QString
     if (chosen.isEmpty())
         return;
     const QString path = exportPath(chosen, ext);
+    // The stored form is upper-cased; a person reads the path as it lies on the disk.
+    const QString shown = platform::displayPath(path);
     if (platform::fileExists(path)
-        && yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!\r\n"
+        && yvMsgBoxText(QStringLiteral("Die Datei ") + shown + QStringLiteral(" besteht bereits!\r\n"
                                                                              "Soll sie wirklich überschrieben werden?"),
                         vbYesNo | vbDefaultButton2, QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
             == vbNo)
@@ -95,12 +97,12 @@ void exportGuaranteeTable(QWidget* parent, const QString& sFormat, const QString
     const QByteArray bytes = excel ? exportExcel(table) : exportText(table, separator);
     const QString title = QStringLiteral("Export ins ") + sFormat + QStringLiteral("-Format");
     if (!platform::writeFileAtomically(path, bytes)) {
-        yvMsgBoxText(QStringLiteral("Die Garantietabelle konnte nicht exportiert werden:\r\n") + path, vbOKOnly, title);
+        yvMsgBoxText(QStringLiteral("Die Garantietabelle konnte nicht exportiert werden:\r\n") + shown, vbOKOnly, title);
         return;
     }
     // "Garantietabelle wurden exportiert": one table, so the verb is singular.
     yvMsgBoxText(QStringLiteral("Garantietabelle wurde exportiert\r\nGespeichert wurden alle Tabelleninhalte im ") + sFormat
-                     + QStringLiteral("-Format in der Datei:\r\n") + path,
+                     + QStringLiteral("-Format in der Datei:\r\n") + platform::displayPath(path),
                  vbOKOnly, title);
 }
 

@@ -73,6 +73,11 @@ void lockChildren(QWidget* panel, bool locked, const QWidget* except = nullptr)
 GuaranteeListPanel::GuaranteeListPanel(QWidget* parent) : QWidget(parent)
 {
     auto* left = bare<QVBoxLayout>(this);
+    cmdVorschauDateiInhalt_ = named(new QPushButton(QStringLiteral("Berechnung der Garantie-Verhältnisse"), this),
+                                    QStringLiteral("cmdVorschauDateiInhalt"));
+    cmdVorschauDateiInhalt_->setEnabled(false);
+    cmdVorschauDateiInhalt_->setFocusPolicy(Qt::NoFocus);
+    left->addWidget(cmdVorschauDateiInhalt_);
     auto* mode = new QHBoxLayout;
     auto* modePanel = optionPanel(QStringLiteral("picTippsOderSysteme"), this);
     mode->addWidget(modePanel);

@@ -81,6 +81,7 @@ private:
     void widenDesignationColumn(); // at least designationMinimum_, else what the list leaves over
     void headerClicked(int column);
 
+    QPushButton* cmdVorschauDateiInhalt_; // the window's heading, never a command
     widgets::ControlArray<widgets::OptionButton> optSystemOderTipp_;
     QPushButton* txtVerzeichnisWechseln_; // chooses the tips folder
     widgets::ControlArray<widgets::CheckBox> chkSystemArt_;

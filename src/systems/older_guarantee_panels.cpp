@@ -1,5 +1,6 @@
 #include "systems/older_guarantee_panels.h"
 
+#include "core/numbers.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "widgets/control_tags.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -39,15 +41,22 @@ W* named(W* w, const char* name, const char* hint = nullptr)
     return w;
 }
 
-QLineEdit* numberBox(const char* name, int maxLength = 7)
+// Read-only counts, wide enough for the largest a tip can hold ("-14.348.907"): a box of a
+// few characters would cut the number's end.
+QLineEdit* numberBox(const char* name)
 {
     auto* e = named(new QLineEdit, name);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
-    e->setMaxLength(maxLength);
     e->setText(QStringLiteral("0"));
+    QStyleOptionFrame frame;
+    frame.initFrom(e);
+    const int text = e->fontMetrics().horizontalAdvance(QStringLiteral("-14.348.907")) + 2 * e->fontMetrics().averageCharWidth();
+    e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, e->fontMetrics().height()), e).width());
     return e;
 }
+
+void showCount(QLineEdit* box, int value) { box->setText(core::Format(value, u"#,##0")); }
 
 QFont monospace()
 {
@@ -561,15 +570,15 @@ void FactsPanel::showFacts(const FileFacts& f, bool tipMode)
 {
     txtEigeneNotizen_->setPlainText(f.notes);
     lblZwDw_->setText(QStringLiteral("Z/D: %1-%2").arg(f.twoWays).arg(f.threeWays));
-    txtBK_->setText(QString::number(f.banks));
-    txtZW_->setText(QString::number(f.twoWays));
-    txtDW_->setText(QString::number(f.threeWays));
+    panels::showCount(txtBK_, f.banks);
+    panels::showCount(txtZW_, f.twoWays);
+    panels::showCount(txtDW_, f.threeWays);
     if (!f.tip) {
-        txtAnzSystemReihen_->setText(QString::number(f.played));
+        panels::showCount(txtAnzSystemReihen_, f.played);
     } else {
         const int values[5] = {f.beforeFilters, f.removedTzGt, f.removedSpecial, f.removedReduction, f.played};
         for (int k = 0; k < 5; ++k)
-            history_[std::size_t(k)]->setText(QString::number(values[k]));
+            panels::showCount(history_[std::size_t(k)], values[k]);
     }
     frameWerdegang_->setTitle(originText(f.origin));
     frameWerdegang_->setVisible(tipMode);

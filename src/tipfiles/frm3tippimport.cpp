@@ -123,7 +123,8 @@ frm3TippImport::frm3TippImport(QWidget* parent) : QDialog(parent)
                                      QStringLiteral("cmdTextAusZwischenAblage"),
                                      QStringLiteral("Tippreihen einfügen, die sich aufgrund 'STRG+C' 'in der Zwischenablage befinden"));
     left->addWidget(gridTextdateien_, 1);
-    cmdAuswahl_ = named(new QPushButton(QStringLiteral("Auswahl"), this), QStringLiteral("cmdAuswahl"));
+    cmdAuswahl_ = named(new QPushButton(QStringLiteral("Auswahl"), this), QStringLiteral("cmdAuswahl"),
+                        QStringLiteral("Alle Tippreihen an- oder abwählen"));
     left->addWidget(cmdDateiLöschen_);
     left->addWidget(cmdAuswahl_);
     left->addWidget(cmdTextAusZwischenAblage_);

@@ -537,7 +537,7 @@ void tipwindow::FilterArea::exportWQTable(int iItem)
     const QString path = systems::exportPath(chosen, ext);
     // A file already there is the user's: replaced only on Yes.
     if (platform::fileExists(path)
-        && yvMsgBoxText(QStringLiteral("Die Datei\r\n") + path + QStringLiteral("\r\nist bereits vorhanden. Soll sie überschrieben werden?"),
+        && yvMsgBoxText(QStringLiteral("Die Datei\r\n") + platform::displayPath(path) + QStringLiteral("\r\nist bereits vorhanden. Soll sie überschrieben werden?"),
                         vbYesNo | vbDefaultButton2, QStringLiteral("Datei überschreiben?"))
                != vbYes)
         return;

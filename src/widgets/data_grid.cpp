@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <numeric>
@@ -777,6 +778,9 @@ bool DataGrid::watchEvent(QObject* watched, QEvent* event)
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
         && type != QEvent::Shortcut && type != QEvent::Close)
         return false;
+    // Seen at the window, before the press moves the focus and so ends the edit.
+    if (type == QEvent::MouseButtonPress && qobject_cast<QWindow*>(watched))
+        dropRefusedEditFor(static_cast<QWindow*>(watched), static_cast<QMouseEvent*>(event));
     if (!watched->isWidgetType())
         return false;
     auto* target = static_cast<QWidget*>(watched);
@@ -801,6 +805,23 @@ bool DataGrid::watchEvent(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+void DataGrid::dropRefusedEditFor(QWindow* pressed, QMouseEvent* press)
+{
+    if (refusalPending_ || pressed != window()->windowHandle())
+        return;
+    QWidget* at = window()->childAt(window()->mapFromGlobal(press->globalPosition().toPoint()));
+    while (at && !qobject_cast<QAbstractButton*>(at))
+        at = at->parentWidget();
+    QLineEdit* editor = openEditor();
+    // The mark as it stands before this press: a value first refused by it is told as by any other.
+    if (!at || !at->isEnabled() || !at->property(kDropsRefusedEdit).toBool() || !editor || !refusalOf(editor))
+        return;
+    const int row = editor->property("kvCellRow").toInt();
+    const ColumnKey key = columnKey(editor->property("kvCellColumn").toInt());
+    QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    emit refusedEditDropped(row, key);
 }
 
 // A paste is taken whole or not at all: a longer text would be cut to another value.

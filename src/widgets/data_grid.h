@@ -19,6 +19,8 @@
 
 class QFrame;
 class QStyledItemDelegate;
+class QMouseEvent;
+class QWindow;
 
 namespace widgets {
 
@@ -67,6 +69,10 @@ struct CellRuleRefusal {
     QString title;
 };
 void setCellRefusalHandler(CellRefusalHandler handler);
+// A button whose property of this name is true takes back a refused value of an open cell editor
+// at its press (the cell keeps what it held) and goes on, where any other button is stopped by
+// it: a row's "Abbrechen".
+inline constexpr char kDropsRefusedEdit[] = "kvDropsRefusedEdit";
 
 class DataGrid;
 class SearchHeader;
@@ -364,6 +370,8 @@ signals:
     // The focus went to a widget outside the grid (its search row and cell editors count as the
     // grid), other than while a refused value is told, after which its editor has it again.
     void focusLost();
+    // A button marked kDropsRefusedEdit took back the refused value of cell (row, key).
+    void refusedEditDropped(int row, const ColumnKey& key);
 
 private:
     GridCell* editableCell(int row, const ColumnKey& key);
@@ -371,6 +379,8 @@ private:
     void changed(int row, const ColumnKey& key);
     void searchRowEdited(int column, const QString& text);
     void pasteIntoCell(QLineEdit* line);
+    // A press on a button marked kDropsRefusedEdit takes back the open editor's refused value.
+    void dropRefusedEditFor(QWindow* pressed, QMouseEvent* press);
     void refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit, const QString& title = QString());
     int yearTooShort(int row, int column, const QString& value) const;
     struct Refusal {

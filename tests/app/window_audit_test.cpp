@@ -990,6 +990,18 @@ protected:
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
         auditor_.checkOverlaps(true);
+        // The main window's status bar, where the hints of the controls show, stays in view where the
+        // window's least height leaves room for it (not the plan of 15 games on this screen).
+        if (size == Size::Opening) {
+            const QWidget* status = program_->mainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+            ASSERT_NE(status, nullptr);
+            const QRect bar(status->mapToGlobal(QPoint(0, 0)), status->size());
+            const QRect frame = w->frameGeometry();
+            const int least = std::max(w->minimumHeight(), w->minimumSizeHint().height()) + frame.height() - w->height();
+            if (least <= bar.top() - program_->mainWindow()->frameGeometry().top()) {
+                EXPECT_FALSE(frame.intersects(bar)) << "frame " << frame.y() << "-" << frame.bottom() << ", status bar from " << bar.y();
+            }
+        }
         // A new tip before its rows: the plan is still empty, the INFO frame tells it on two lines.
         const QString newTip = QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString());
         if (size == Size::Opening)
@@ -1626,6 +1638,27 @@ QStringList figuresCut(QWidget* window, const QString& name)
     return cut;
 }
 
+// Every grid whose rows or columns reach beyond its view without a scroll bar to reach them.
+QStringList hiddenWithoutScrollBar(QWidget* window, const QString& name)
+{
+    QStringList hidden;
+    for (QTableView* t : window->findChildren<QTableView*>()) {
+        if (!t->isVisibleTo(window) || !t->model() || t->model()->rowCount() == 0 || t->model()->columnCount() == 0)
+            continue;
+        const int rows = t->model()->rowCount(), columns = t->model()->columnCount();
+        // What the window shows of the view: frames around it may cut it.
+        const QRect seen = t->viewport()->visibleRegion().boundingRect();
+        const bool rowsCut = t->rowViewportPosition(rows - 1) + t->rowHeight(rows - 1) > seen.bottom() + 2;
+        const bool columnsCut = t->columnViewportPosition(columns - 1) + t->columnWidth(columns - 1) > seen.right() + 2;
+        const auto reachable = [](const QScrollBar* bar) { return bar->isVisible() && !bar->visibleRegion().isEmpty(); };
+        if (rowsCut && !reachable(t->verticalScrollBar()))
+            hidden << QStringLiteral("%1 / %2: rows beyond what it shows, no scroll bar").arg(name, t->objectName());
+        if (columnsCut && !reachable(t->horizontalScrollBar()))
+            hidden << QStringLiteral("%1 / %2: columns beyond what it shows, no scroll bar").arg(name, t->objectName());
+    }
+    return hidden;
+}
+
 // The program of a bet type of 13 or 15 games with the largest tip it makes: all games
 // three-way, the full variation of 1,594,323 or 14,348,907 rows.
 class FigureAudit : public WindowAudit, public ::testing::WithParamInterface<int> {
@@ -1709,6 +1742,17 @@ TEST_P(FigureAudit, EveryFigureOfTheLargestTipShowsWhole)
     auditor_.placement(printing, printingName);
     cut << figuresCut(printing, printingName);
     picture(printing, printingName);
+    // At its least size as well: the figures whole, and the slip's games and fields in sight or
+    // in reach of a scroll bar.
+    const QSize opened = printing->size();
+    printing->resize(printing->minimumSizeHint().expandedTo(printing->minimumSize()));
+    kvtest::processEvents();
+    const QString leastName = printingName + QStringLiteral(" kleinste Größe");
+    cut << figuresCut(printing, leastName);
+    cut << hiddenWithoutScrollBar(printing, leastName);
+    picture(printing, leastName);
+    printing->resize(opened);
+    kvtest::processEvents();
     printing->close(); // before the tip window whose rows it shows
     kvtest::processEvents();
     report(auditor_);

@@ -161,6 +161,29 @@ TEST(WindowPlacement, FormPlacedOnTheMainWindow)
     EXPECT_EQ(g_ANZEIGE_nFormGroesse[1], form.frameGeometry().height() * 15);
 }
 
+// A window taller than the room above the main window's status bar, where the hints show, is
+// made lower, never below its least height, and stands above the status bar.
+TEST(WindowPlacement, ATallFormLeavesTheStatusBarInView)
+{
+    kvtest::MainWindowStub main;
+    main.resize(1000, 640);
+    kvtest::showWindow(&main);
+    const QWidget* status = main.findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    const int statusTop = status->mapToGlobal(QPoint(0, 0)).y();
+    for (const int least : {200, 900}) {
+        QDialog form;
+        form.setMinimumHeight(least);
+        form.resize(500, 1200);
+        ANZEIGE_Form_Positionieren(&form);
+        if (least < statusTop) {
+            EXPECT_LT(form.height(), 1200);
+            EXPECT_LE(form.geometry().bottom(), statusTop) << form.geometry().bottom();
+        } else {
+            EXPECT_EQ(form.height(), least); // too tall to fit: it keeps its least height
+        }
+    }
+}
+
 TEST(ProgressDisplay, StepsInTwelfths)
 {
     EXPECT_EQ(core::twelfthStep(1000), 84);

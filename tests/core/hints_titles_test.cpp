@@ -138,7 +138,8 @@ TEST(WindowTitles, CaptionsOfWindowAndMainWindow)
     EXPECT_EQ(main.panel(3), QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
 
     ANZEIGE_Fenstertitel_Setzen(&window, QStringLiteral("Garantietabelle"), true);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70     <Garantietabelle>     "));
+    // The short form leaves out the web address only: a guarantee table names its bet type.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70 - Deutschland 13er-Wette + SUPERSPIEL     <Garantietabelle>     "));
 
     // The main window's own call leaves the long form alone.
     ANZEIGE_Fenstertitel_Setzen(&main, QStringLiteral("egal"));

@@ -65,7 +65,8 @@ void expectRefusedHoweverTheEditEnds(QWidget* window, widgets::DataGrid* grid, i
     ASSERT_NE(openCellEditor(grid), nullptr);
     ASSERT_EQ(openCellEditor(grid)->text(), typed);
     for (const auto& [way, aim, act] : editEndings(window, grid, otherRow, otherKey)) {
-        if (aim && !takesAClick(window, aim))
+        // A button that takes back a refused value (a row's "Abbrechen") ends no edit with it.
+        if (aim && (!takesAClick(window, aim) || aim->property(widgets::kDropsRefusedEdit).toBool()))
             continue;
         SCOPED_TRACE(way.toStdString());
         {

@@ -65,7 +65,7 @@ TEST_F(SyndicateFiles, RollOverOpensTheWeekOnceAndAgainChangesNothing)
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Neue TG-Ordner für 2021-02 wurden angelegt"))
-            .expect(QStringLiteral("2021-02-Q25A-10DW-   0 --> 32"), vbYes);
+            .expect(QStringLiteral("2021-02-Q25A-10DW-0    --> 32"), vbYes);
         TG_Woche_Und_Quartal_Einrichten();
         ASSERT_EQ(boxes.count(), 2);
         // what the roll-over did comes in one box, under a title
@@ -86,7 +86,7 @@ TEST_F(SyndicateFiles, RollOverOpensTheWeekOnceAndAgainChangesNothing)
     EXPECT_EQ(bookings[3], QStringLiteral("2021;02;11111-AA;Q25A;10DW;   8;   ;DA    ;16.01.2021;00:00:00;2029;52;"));
     EXPECT_EQ(bookings[4], QStringLiteral("2021;02;22222-BB;Q25A;10DW;  24;   ;DA    ;16.01.2021;00:00:00;2029;52;JP 12"));
     const QString tips = folder.readText(quarterPath("2021-Q1", "Tipp-Daten.txt"));
-    EXPECT_TRUE(tips.contains(QStringLiteral("2021;02;Q25A;10DW;  32;*;0  ;0  ;0  ;0  ;        0,00;")));
+    EXPECT_TRUE(tips.contains(QStringLiteral("2021;02;Q25A;10DW;32  ;*;0  ;0  ;0  ;0  ;        0,00;")));
 
     // The same week once more: the files stay byte for byte (the week-1 tip still lacks its
     // prize, which the archive does not know yet).
@@ -135,7 +135,7 @@ TEST_F(SyndicateFiles, OccupancyQuestionListsAtMost29AndWritesAll)
         EXPECT_EQ(boxes.last().text.count(QStringLiteral(" --> 0")), 29);
     }
     const QString after = folder.readText(quarterPath("2021-Q1", "Tipp-Daten.txt"));
-    EXPECT_EQ(after.count(QStringLiteral(";13DW;   0;")), 30);
+    EXPECT_EQ(after.count(QStringLiteral(";13DW;0   ;")), 30);
     EXPECT_TRUE(after.contains(QStringLiteral("TGBO;13DW;5   ;")));
 }
 
@@ -173,7 +173,7 @@ TEST_F(SyndicateFiles, FinishedTipsOccupancyIsNotAskedAgainOnceAnswered)
     }
     const QString written = folder.readText(quarterPath("2021-Q1", "Tipp-Daten.txt"));
     EXPECT_TRUE(written.contains(QStringLiteral("2021;01;Q25A;10DW;720 ; ;"))) << written.toStdString();
-    EXPECT_TRUE(written.contains(QStringLiteral("2021;02;Q25B;10DW;  12;*;"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("2021;02;Q25B;10DW;12  ;*;"))) << written.toStdString();
     {
         kvtest::MessageBoxResponder boxes; // nothing left to ask
         TG_Belegung_Pruefen();

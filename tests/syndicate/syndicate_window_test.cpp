@@ -1382,7 +1382,8 @@ TEST_F(SyndicateWindows, TheOccupancyQuestionKeepsTheTipDataOnReturn)
 }
 
 // A finished tip whose bookings differ is told once per change: not again when the grid loses
-// the focus, and "Schließen" then closes the window.
+// the focus, and "Schließen" then closes the window. A new row in a week with finished tips is
+// told of once, as it begins: its cells then take their keys without a box.
 TEST_F(SyndicateWindows, AFinishedTipsDifferenceIsToldOncePerChange)
 {
     openWeekWithoutBookings();
@@ -1401,18 +1402,29 @@ TEST_F(SyndicateWindows, AFinishedTipsDifferenceIsToldOncePerChange)
     QPointer<frm3TGBuchungen> w = new frm3TGBuchungen;
     kvtest::showWindow(w);
     EXPECT_EQ(told(boxes), QStringList{QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 0")});
-    // A booking on the tip: its new total is told once, also when the focus leaves the grid.
+    // A booking on the tip: said once as the row begins, not at its cells nor when the focus
+    // leaves the grid.
+    const QString begun = QStringLiteral("Bereits fertig in der Woche 02/2021: TG Q25A.\r\n"
+                                         "Eine neue Buchung für eine dieser TG ändert ihre Belegung.");
     kvtest::click(w, QStringLiteral("cmdAddNew"));
     const int row = w->grid()->gridRowCount();
     kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kKennung, QStringLiteral("11111-AA"));
     kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kTG_Name, QStringLiteral("Q25A"));
+    kvtest::typeIntoCell(w->grid(), row, syndicate::columns::kAnzTipps, QStringLiteral("24"));
     leaveEditor(w->grid());
+    EXPECT_EQ(w->grid()->cellText(row, syndicate::columns::kTG_Name), QStringLiteral("Q25A"));
+    EXPECT_EQ(w->grid()->cellText(row, syndicate::columns::kAnzTipps), QStringLiteral("24"));
     w->grid()->setFocus();
     kvtest::processEvents();
-    kvtest::click(w, QStringLiteral("cmdAddNew")); // the focus leaves the grid
+    kvtest::click(w, QStringLiteral("cmdAddNew")); // the focus leaves the grid, the next row begins
     leaveEditor(w->grid());
-    EXPECT_EQ(told(boxes), (QStringList{QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 0"),
-                                        QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 12")}));
+    EXPECT_EQ(told(boxes), (QStringList{QStringLiteral("TGQ25A Abweichung: bisher 720 - jetzt 0"), begun, begun}));
+    // "Abbrechen" on the box: no row begins.
+    const int rows = w->grid()->gridRowCount();
+    boxes.expect(QStringLiteral("Bereits fertig in der Woche"), vbCancel);
+    kvtest::click(w, QStringLiteral("cmdAbort"));
+    kvtest::click(w, QStringLiteral("cmdAddNew"));
+    EXPECT_EQ(w->grid()->gridRowCount(), rows - 1);
     delete w.data();
 }
 
@@ -1653,6 +1665,43 @@ TEST_F(SyndicateWindows, ANewRowTakesTheKeyboardAndARowWithoutCustomerNumberIsNe
         }
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(g->currentRowNumber(), 3);
+        EXPECT_EQ(folder.readFile(table("Mitspieler.txt")), before);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
+// A new member whose customer number was refused, the refused value still in its cell, is taken
+// back by "Abbrechen" and by "Schließen" (which then asks about the table as ever).
+TEST_F(SyndicateWindows, AbortAndCloseTakeBackANewRowWhoseCustomerNumberWasRefused)
+{
+    writeMembers(folder, table("Mitspieler.txt"));
+    const QByteArray before = folder.readFile(table("Mitspieler.txt"));
+    for (const char* button : {"cmdAbort", "cmdBeenden"}) {
+        SCOPED_TRACE(button);
+        const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGMitspieler>();
+        widgets::DataGrid* g = w->grid();
+        const int rows = g->gridRowCount();
+        personClicks(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Bitte zunächst eine Kundennummer"));
+            typeAtSpeed(QStringLiteral("abc\n"), true);
+            kvtest::processEvents();
+        }
+        ASSERT_NE(shownEditor(g), nullptr);
+        {
+            kvtest::MessageBoxResponder boxes;
+            if (QLatin1String(button) == QLatin1String("cmdBeenden"))
+                boxes.expect(QStringLiteral("Änderungen speichern"), vbNo);
+            personClicks(kvtest::control<QPushButton>(w, QLatin1String(button)));
+            kvtest::processEvents();
+        }
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->isVisible(), QLatin1String(button) == QLatin1String("cmdAbort"));
+        EXPECT_EQ(g->gridRowCount(), rows);
+        EXPECT_EQ(shownEditor(g), nullptr);
         EXPECT_EQ(folder.readFile(table("Mitspieler.txt")), before);
         kvtest::MessageBoxResponder boxes;
         boxes.allowAny(vbNo);

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -123,6 +124,12 @@ std::array<QString, 8> bruteForceRankTexts(const std::vector<std::int32_t>& plan
 TEST_F(GuaranteeWindow, TipIsListedAndComputedOverItsPlayedRows)
 {
     frm3Garantie& w = *window;
+    // The computing layout is headed by its title, a heading that takes no click.
+    auto* heading = kvtest::control<QPushButton>(&w, "cmdVorschauDateiInhalt");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), QStringLiteral("Berechnung der Garantie-Verhältnisse"));
+    EXPECT_TRUE(heading->isVisibleTo(&w));
+    EXPECT_FALSE(heading->isEnabled());
     QDir().mkpath(folder.path() + "/TIPPS");
     const std::vector<std::int32_t> played = systemstest::writeOutOfOrderTip(folder.file("TIPPS/T.TIPP"), tipfiles::kKindBytes);
     ASSERT_EQ(played.size(), 8u);
@@ -237,6 +244,9 @@ TEST_F(GuaranteeWindow, ExportsTheTableAndReportsAFailedWrite)
     kvtest::MessageBoxResponder boxes;
     boxes.expect("Garantietabelle wurde exportiert").expect("konnte nicht exportiert werden");
     w.cmdSystemDrucken_Menu(6);
+    // The path shown is the file as it lies on the disk, not the upper-cased path it is kept by.
+    EXPECT_TRUE(boxes.boxes().front().text.endsWith(QDir::toNativeSeparators(folder.file("EIGEN/X.TXT"))))
+        << boxes.boxes().front().text.toStdString();
     EXPECT_EQ(dialogs.requests()[0].fileName, "A-Garantietabelle.txt");
     const QString text = folder.readText("EIGEN/X.TXT");
     EXPECT_TRUE(text.contains("POS;1.R.;2. Rang;3. Rang;4. Rang;Fälle;in %\r\n1;1;-;2;-;3;33,33%\r\n")) << text.toStdString();

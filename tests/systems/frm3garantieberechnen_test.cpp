@@ -1,4 +1,5 @@
 #include "systems/frm3garantieberechnen.h"
+#include "systems/older_guarantee_panels.h"
 
 #include "core/control_hints.h"
 #include "core/ini_access.h"
@@ -468,4 +469,35 @@ TEST(Frm3GarantieBerechnen, BothModesKeepTheOpeningSize)
     auto* total = kvtest::control<QListWidget>(w, "ListGarantieGesamt");
     ASSERT_GT(total->count(), 2);
     EXPECT_GE(total->viewport()->height(), 2 * total->visualItemRect(total->item(0)).height()) << total->viewport()->height();
+}
+
+// The counts of a tip as large as the bet type allows show whole, German-formatted, in boxes
+// wide enough for them at the panel's least size.
+TEST(Frm3GarantieBerechnen, CountsOfTheLargestTipShowWhole)
+{
+    systems::older::FileFacts f;
+    f.tip = true;
+    f.beforeFilters = 14348907;
+    f.removedTzGt = -13153164;
+    f.removedSpecial = -1000000;
+    f.removedReduction = -7;
+    f.played = 195736;
+    systems::older::FactsPanel panel;
+    panel.showFacts(f, true);
+    panel.resize(panel.minimumSizeHint());
+    kvtest::showWindow(&panel);
+    const std::pair<const char*, const char*> cases[] = {{"txtAnzTippsVorFilterung", "14.348.907"}, {"txtAnzEntfTZGTFilter", "-13.153.164"},
+                                                         {"txtAnzEntfSPFilter", "-1.000.000"}, {"txtAnzEntfReduktion", "-7"},
+                                                         {"txtAnzTippsGespielt", "195.736"}};
+    for (const auto& [name, shown] : cases) {
+        auto* box = kvtest::control<QLineEdit>(&panel, name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << name;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->contentsRect().width() - 2 * box->textMargins().left()) << name;
+    }
+    EXPECT_EQ(panel.playedText(true), QStringLiteral("195.736"));
+    f.tip = false;
+    f.played = 14348907;
+    panel.showFacts(f, false);
+    EXPECT_EQ(kvtest::control<QLineEdit>(&panel, "txtAnzSystemReihen")->text(), QStringLiteral("14.348.907"));
 }
