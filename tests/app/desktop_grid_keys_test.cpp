@@ -3,14 +3,13 @@
 // and stays in its cell, and what was typed after it lands nowhere, neither in a cell nor on a
 // button nor in a box. Each grid meets each way an edit ends at 0, 20 and 100 ms a key.
 #include "core/message_box.h"
-#include "fixtures/fixture_file.h"
 #include "fixtures/fixtures_fixture.h"
-#include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/grid_columns.h"
 #include "platform/path_resolver.h"
 #include "support/clock_random.h"
 #include "support/desktop_user.h"
+#include "support/fixture_window_controls.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -26,6 +25,7 @@
 #include "widgets/message_box_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -158,15 +158,18 @@ Cells cellsOf(const widgets::DataGrid* g)
 }
 
 // Counts the boxes that come up, and answers each with its default button as a person does who
-// reads it once the typing is done: a box answered before (by a key typed ahead) is never read.
+// reads it once the typing is done, a moment later: a box answered before (by a key typed
+// ahead) is never read.
 class Person : public QObject {
 public:
     explicit Person(const DesktopUser::XTypist& typist) : typist_(typist)
     {
         qApp->installEventFilter(this);
         connect(&timer_, &QTimer::timeout, this, [this] {
+            if (typist_.done() && !sinceTyped_.isValid())
+                sinceTyped_.start();
             auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow() || !typist_.done() || box == answered_)
+            if (!box || !box->isActiveWindow() || !sinceTyped_.isValid() || sinceTyped_.elapsed() < 100 || box == answered_)
                 return;
             read << box->request().text;
             answered_ = box;
@@ -190,6 +193,7 @@ protected:
 
 private:
     const DesktopUser::XTypist& typist_;
+    QElapsedTimer sinceTyped_;
     QTimer timer_;
     QPointer<QWidget> answered_;
 };
@@ -304,21 +308,10 @@ protected:
     }
 };
 
-// The current list of event 12/2019, its games paired, shown in the fixture-list window.
+// The list of event 12/2019, its games paired, shown in the fixture-list window.
 QWidget* openFixtureList()
 {
-    fixturewindow::clearList();
-    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-    for (int game = 1; game <= g_WETTART_iAnzSpiele; ++game) {
-        g_SPIELPLAN_sHeim[game] = QStringLiteral("Heim %1").arg(game);
-        g_SPIELPLAN_sGast[game] = QStringLiteral("Gast %1").arg(game);
-    }
-    const QString path = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2019-12.INI");
-    EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-    fixtures::g_fixtureList.reset();
-    fixtures::g_prediction.reset();
-    g_SPIELPLAN_iAnsicht = 1;
+    kvtest::storePairedList();
     kvtest::MessageBoxResponder boxes;
     boxes.allowAny(vbNo);
     return shownActive(new frm3SpielPlan);
