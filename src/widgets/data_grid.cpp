@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace widgets {
 
@@ -329,7 +330,7 @@ DataGrid::DataGrid(QWidget* parent)
     // editors belong to it); not while a refused value it was leaving is told, which it gets back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) && now && !inside(now) && !refusalPending_)
+        if (inside(old) && now && !inside(now) && !refusalPending_ && !tellingRefusal_)
             emit focusLost();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -872,8 +873,12 @@ void DataGrid::tellRefusal(const std::function<void()>& tell)
     {
         // The keys the window system brings while the box opens are the typed-ahead ones too.
         const KeysAfterRefusal dropping(window(), nullptr);
+        const QPointer<DataGrid> alive(this);
+        const bool telling = std::exchange(tellingRefusal_, true);
         if (tell)
             tell();
+        if (alive)
+            tellingRefusal_ = telling;
     }
     // Those held for after the box, and those the window system read for the window the box
     // blocked: all typed before the box had the keyboard.

@@ -394,6 +394,7 @@ private:
     std::vector<QPointer<QObject>> editWatches_;
     CellRule cellRule_;
     bool refusalPending_ = false;
+    bool tellingRefusal_ = false; // the box telling a refusal has the focus: the grid keeps it
     int keySearchColumn() const;
     // Searches of virtual rows in turns (data_grid_search.cpp).
     struct TypedKey {

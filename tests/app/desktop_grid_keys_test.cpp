@@ -275,6 +275,7 @@ void typeOnPastEveryEnding(const GridCase& g)
                     QLineEdit* editor = grid->openEditor();
                     EXPECT_EQ((editor ? editor->text() : QString()).toStdString(), typedA.toStdString())
                         << "the refused value stays in its cell";
+                    EXPECT_TRUE(editor && editor->isVisible()) << "the refused value is shown in its cell";
                     EXPECT_EQ(grid->currentRowNumber(), row);
                     EXPECT_EQ(grid->currentColumnKey(), g.a);
                 } else if (next) {
