@@ -300,6 +300,40 @@ TEST_F(DesktopGridKeys, KeysTypedPastAnEditLandOnlyInTheCellTheyWereTypedFor)
         typeOnPastEveryEnding(g);
 }
 
+// Escape, Escape, Return typed at once or at a person's pace after "Hinzufügen" made a payment
+// or booking without a member: whatever the keys and the default answers of the boxes they
+// meet do, no line without its Kennung reaches the file.
+TEST_F(DesktopGridKeys, EscapeEscapeReturnNeverSavesARowWithoutItsKennung)
+{
+    core::setPresenter({});
+    const struct {
+        const char* file;
+        std::function<QWidget*()> open;
+    } tables[] = {{"Einzahlungen.txt", openTable<frm3TGEinzahlungen, true>}, {"Buchungen.txt", openTable<frm3TGBuchungen, true>}};
+    for (const auto& t : tables)
+        for (const int pace : {0, 20, 100}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 ms a key").arg(QLatin1String(t.file)).arg(pace).toStdString());
+            const QString path = QStringLiteral("KV3-TG/_Marvento/KV3-TG-Verwaltung/2021-Q1/2021-Q1-") + QLatin1String(t.file);
+            const QByteArray before = folder.readFile(path);
+            const QPointer<QWidget> w = t.open();
+            ASSERT_TRUE(w);
+            {
+                DesktopUser::XTypist typist(DesktopUser::XStep::keys(QStringLiteral("\x1b\x1b\n")), pace);
+                Person person(typist);
+                kvtest::waitUntil([&] { return typist.done() && kvtest::noBoxPending(); });
+                DesktopUser::waitForX();
+                kvtest::waitUntil(kvtest::noBoxPending);
+                kvtest::processEvents();
+            }
+            const QByteArray after = folder.readFile(path);
+            EXPECT_EQ(after, before) << after.toStdString();
+            kvtest::MessageBoxResponder closing;
+            closing.allowAny(vbNo);
+            delete w.data();
+        }
+    kvtest::installMessageBoxGuard();
+}
+
 class DesktopFixtureGridKeys : public kvtest::FixtureTest {
 protected:
     void SetUp() override
