@@ -203,7 +203,7 @@ void HandicapGrid::cellChanged(int r, const widgets::ColumnKey& key)
             QStringList z{QString(), QStringLiteral("Bei der Vorgabe eines Handicaps kann es nicht sein, dass sowohl"),
                           QStringLiteral("für die Heimmannschaft als auch für die Gastmannschaft Tore "),
                           QStringLiteral("vorgegeben werden. Diese Eingabe ist ungültig und wird gelöscht")};
-            yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Ungültiges Handicap"));
+            gridHandicap_->tellRefusal([&z] { yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("Ungültiges Handicap")); });
         }
             h.clear();
             break;

@@ -12,7 +12,6 @@
 #include "fixturewindow/window_settings.h"
 #include "platform/path_resolver.h"
 #include "widgets/data_grid.h"
-#include "widgets/held_keys.h"
 #include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
@@ -43,11 +42,12 @@ MatchGridEntry::MatchGridEntry(widgets::DataGrid* grid, QWidget* listParent) : Q
         [this](int row, int column) {
             switch (matchEditRefusal({row, matchColumnOf(grid_->columnKey(column))}, text(row, 1).isEmpty(), de15())) {
             case MatchEditRefusal::NoCountry:
-                yvMsgBoxText(QStringLiteral("Liga kann nur eingetragen werden, wenn Land-KZ vorhanden"), vbOKOnly,
-                             QStringLiteral("Landkennzeichen fehlt"));
                 // The keys typed on before the refusal showed were meant for the league refused:
                 // each would only start the refused edit again.
-                widgets::dropKeysTypedAhead();
+                grid_->tellRefusal([] {
+                    yvMsgBoxText(QStringLiteral("Liga kann nur eingetragen werden, wenn Land-KZ vorhanden"), vbOKOnly,
+                                 QStringLiteral("Landkennzeichen fehlt"));
+                });
                 leagueRefused_ = true;
                 return false;
             case MatchEditRefusal::Fixed:

@@ -464,7 +464,7 @@ void MatchGridsPanel::resultEdited(int row, const widgets::ColumnKey& key)
     };
     // A typed entry was checked as its edit ended; a cell written otherwise is checked here.
     if (const std::optional<widgets::CellRuleRefusal> refused = resultRefusal(row, key, typed)) {
-        yvMsgBoxText(refused->text, vbOKOnly | vbExclamation, refused->title);
+        gridErgebnisse_->tellRefusal([&refused] { yvMsgBoxText(refused->text, vbOKOnly | vbExclamation, refused->title); });
         restore();
         return;
     }

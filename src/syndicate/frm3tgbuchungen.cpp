@@ -345,7 +345,7 @@ void frm3TGBuchungen::merge()
     if (!storePendingEdit())
         return;
     // The merge works on the table file: the window's changes go there first.
-    if (changed_ && !saveTable())
+    if (changed_ && !writeTable())
         return;
     if (TG_Teilbuchungen_Zusammenbauen()) {
         TG_Belegung_Pruefen(); // the merged shares change the tips' occupancy

@@ -37,7 +37,7 @@ frm3TGEinzahlungen::frm3TGEinzahlungen(QWidget* parent)
         if (!storePendingEdit())
         return;
         if (yvMsgBoxText(QStringLiteral("Änderungen speichern"), vbYesNoCancel, QStringLiteral("Änderungen speichern")) == vbYes &&
-            saveTable())
+            writeTable())
             loadTable();
     });
     start();

@@ -451,6 +451,17 @@ void SyndicateTableWindow::loadWidths()
 
 bool SyndicateTableWindow::storePendingEdit() { return widgets::endCellEdits(this); }
 
+bool SyndicateTableWindow::writeTable()
+{
+    if (const std::optional<MissingKey> missing = rowWithoutKey(table_, gridRows(grid_, table_))) {
+        yvMsgBoxText(missing->text, vbOKOnly | vbExclamation, title_);
+        grid_->setCurrentCell(missing->row, missing->key);
+        grid_->setFocus();
+        return false;
+    }
+    return saveTable();
+}
+
 bool SyndicateTableWindow::changesSettled()
 {
     // A value the cell refuses stays in it, and the window with it.
@@ -465,7 +476,7 @@ bool SyndicateTableWindow::changesSettled()
         if (answer == vbCancel)
             return false;
         if (answer == vbYes) {
-            if (!saveTable())
+            if (!writeTable())
                 return false; // a refused write keeps the window and its rows
             if (open > 0 && open <= grid_->gridRowCount())
                 rowKept(open);
@@ -489,7 +500,7 @@ void SyndicateTableWindow::makeStatements(const QString& code, bool distribute)
         return;
     endRowEdit();
     // The statements read the files: what the grid shows must be on the disk first.
-    if (!saveTable())
+    if (!writeTable())
         return;
     const StatementRun run = runStatements(code, distribute);
     if (!run.stopped && run.members > 0) {

@@ -44,6 +44,9 @@ protected:
     virtual void loadTable() = 0;
     // Writes the table; false when it was refused (the window then stays open).
     virtual bool saveTable() = 0;
+    // Writes the table through saveTable() once every row has its key field; a row without it
+    // is told once and kept, the cursor in that field, for the player to complete or drop.
+    bool writeTable();
     virtual void addRow();
     // After each completed edit of a cell of `row`.
     virtual void rowStored(int row);

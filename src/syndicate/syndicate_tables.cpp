@@ -451,6 +451,36 @@ TableView loadMembers(const TableFile& file)
     return v;
 }
 
+std::optional<MissingKey> rowWithoutKey(Table table, const std::vector<QStringList>& rows)
+{
+    struct Key {
+        int field;
+        const char* lacks; // "keine Kennung"
+        const char* wanted; // "eine Kennung"
+    };
+    std::vector<Key> keys;
+    const char* saved = "";
+    switch (table) {
+    case Table::Members: keys = {{0, "keine Kundennummer", "eine Kundennummer"}}; saved = "Die Mitspieler"; break;
+    case Table::Payments: keys = {{1, "keine Kennung", "eine Kennung"}}; saved = "Die Einzahlungen"; break;
+    case Table::Bookings: keys = {{2, "keine Kennung", "eine Kennung"}}; saved = "Die Buchungen"; break;
+    case Table::TipData: keys = {{2, "keine Bezeichnung", "eine Bezeichnung"}}; saved = "Die Tippdaten"; break;
+    case Table::DrawData: keys = {{0, "kein Jahr", "ein Jahr"}, {1, "keine Woche", "eine Woche"}}; saved = "Die VA-Daten"; break;
+    }
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (const Key& k : keys) {
+            const QString value = rows[i].value(k.field).trimmed();
+            // A member is known by the customer number his Kennung begins with.
+            const bool missing = table == Table::Members ? core::Val(value.left(5)) == 0 : value.isEmpty();
+            if (missing)
+                return MissingKey{int(i) + 1, fields(table)[std::size_t(k.field)].key,
+                                  QStringLiteral("Die Zeile %1 hat %2: Bitte zunächst %3 eingeben! %4 wurden nicht gespeichert.")
+                                      .arg(i + 1)
+                                      .arg(QString::fromUtf8(k.lacks), QString::fromUtf8(k.wanted), QString::fromUtf8(saved))};
+        }
+    return std::nullopt;
+}
+
 std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error, int* badRow)
 {
     QStringList lines;
@@ -458,16 +488,6 @@ std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QSt
         QStringList f = rows[i];
         while (f.size() < 12)
             f << QString();
-        // A member is known by the customer number his Kennung begins with.
-        if (core::Val(f[0].left(5)) == 0) {
-            if (error)
-                *error = QStringLiteral("Die Zeile %1 hat keine Kundennummer: Bitte zunächst eine Kundennummer eingeben! "
-                                        "Die Mitspieler wurden nicht gespeichert.")
-                             .arg(i + 1);
-            if (badRow)
-                *badRow = int(i) + 1;
-            return std::nullopt;
-        }
         for (int k : {5, 6}) {
             const QString t = f[k].trimmed();
             f[k] = (t.isEmpty() || t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)

@@ -87,8 +87,18 @@ std::optional<QStringList> paymentLines(const std::vector<QStringList>& rows, co
 std::vector<std::pair<QString, QString>> memberChoices(const TableFile& file, bool contractOnly);
 
 TableView loadMembers(const TableFile& file);
-// The member lines, or nothing with `error` and `badRow` naming the first row without a customer
-// number or with no valid balance.
+// The first row that lacks its table's key field (a member's customer number, the Kennung of a
+// payment or booking, a tip's name, a draw's year and week), by which the row is found and
+// told apart: its number, the field and the message telling it; nothing when every row has it.
+struct MissingKey {
+    int row = 0;
+    widgets::ColumnKey key;
+    QString text;
+};
+std::optional<MissingKey> rowWithoutKey(Table table, const std::vector<QStringList>& rows);
+
+// The member lines, or nothing with `error` and `badRow` naming the first row with no valid
+// balance.
 std::optional<QStringList> memberLines(const std::vector<QStringList>& rows, QString* error, int* badRow = nullptr);
 
 TableView loadTipData(const TableFile& file, bool onlyWeek, const QString& year, const QString& week);

@@ -2,6 +2,7 @@
 
 #include "widgets/cell_input_delegate.h"
 #include "widgets/check_cell_delegate.h"
+#include "widgets/held_keys.h"
 #include "widgets/twips.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 namespace widgets {
 
@@ -328,7 +331,7 @@ DataGrid::DataGrid(QWidget* parent)
     // editors belong to it); not while a refused value it was leaving is told, which it gets back.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (inside(old) && now && !inside(now) && !refusalPending_)
+        if (inside(old) && now && !inside(now) && !refusalPending_ && !tellingRefusal_)
             emit focusLost();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -847,8 +850,65 @@ void DataGrid::pasteIntoCell(QLineEdit* line)
         line->insert(pasted);
 }
 
+namespace {
+
+// From a refusal until it has been told, the keys that reach the grid's window were typed after
+// the refused entry (the window system hands them over in the order typed): they go nowhere,
+// and trigger no shortcut of a button either.
+class KeysAfterRefusal : public QObject {
+public:
+    KeysAfterRefusal(QWidget* window, QObject* parent) : QObject(parent), window_(window) { qApp->installEventFilter(this); }
+    ~KeysAfterRefusal() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+    KeysAfterRefusal(const KeysAfterRefusal&) = delete;
+    KeysAfterRefusal& operator=(const KeysAfterRefusal&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (!window_
+            || (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride
+                && type != QEvent::Shortcut))
+            return false;
+        const bool ours = watched->isWindowType() ? watched == static_cast<QObject*>(window_->windowHandle())
+                                                  : watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_;
+        if (!ours)
+            return false;
+        if (type == QEvent::ShortcutOverride)
+            event->accept(); // taken as a plain key, which then goes nowhere
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
+void DataGrid::tellRefusal(const std::function<void()>& tell)
+{
+    {
+        // The keys the window system brings while the box opens are the typed-ahead ones too.
+        const KeysAfterRefusal dropping(window(), nullptr);
+        const QPointer<DataGrid> alive(this);
+        const bool telling = std::exchange(tellingRefusal_, true);
+        if (tell)
+            tell();
+        if (alive)
+            tellingRefusal_ = telling;
+    }
+    // Those held for after the box, and those the window system read for the window the box
+    // blocked: all typed before the box had the keyboard.
+    dropKeysTypedAhead();
+}
+
 // The user is told after the key's handling; the message takes the focus and so closes the
 // editor, which opens again afterwards with the text as it was, so that nothing typed is lost.
+// The keys typed after the refused entry go nowhere from the refusal on.
 void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text, int limit, const QString& title)
 {
     if (refusalPending_)
@@ -859,11 +919,15 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
     const QPointer<QLineEdit> editor(line);
     const QString typed = line->text();
     const int cursor = line->cursorPosition();
-    QTimer::singleShot(0, this, [this, why, text, limit, title, row, column, editor, typed, cursor] {
+    const QPointer<QObject> dropping = new KeysAfterRefusal(window(), this);
+    QTimer::singleShot(0, this, [this, why, text, limit, title, row, column, editor, typed, cursor, dropping] {
         refusalPending_ = false;
         const CellRefusalHandler tell = refusalHandler();
-        if (tell)
-            tell(this, why, text, limit, title);
+        tellRefusal([&] {
+            if (tell)
+                tell(this, why, text, limit, title);
+        });
+        delete dropping.data();
         if (editor && editor->isVisible()) {
             editor->setFocus();
             return;

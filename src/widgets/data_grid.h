@@ -357,6 +357,12 @@ public:
     bool endEdit();
     // The grid's open cell editor, nullptr when none is open.
     QLineEdit* openEditor() const;
+    // Tells a refusal of what was typed into the grid (`tell` shows it) and drops with it the
+    // keys typed after the refused entry that wait now: each would go into the refused cell and
+    // bring the refusal again, or reach a cell, button or box it was not typed for. Every
+    // refusal of the grid's own check is told here; an owner refusing with a box of its own
+    // tells it through this too.
+    void tellRefusal(const std::function<void()>& tell);
 
 signals:
     void cellClicked(int row, const ColumnKey& key);
@@ -398,6 +404,7 @@ private:
     std::vector<QPointer<QObject>> editWatches_;
     CellRule cellRule_;
     bool refusalPending_ = false;
+    bool tellingRefusal_ = false; // the box telling a refusal has the focus: the grid keeps it
     int keySearchColumn() const;
     // Searches of virtual rows in turns (data_grid_search.cpp).
     struct TypedKey {

@@ -69,22 +69,7 @@ protected:
         INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Anzahl Gewinner"), QStringLiteral(";1;10;100;1000;;;"), path);
         return path;
     }
-    QString storeList()
-    {
-        fixturewindow::clearList();
-        g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
-        for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
-            g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
-            g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
-        }
-        const QString path = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2019-12.INI");
-        EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
-        SPIELPLAN_Aktualitätspfad_Speichern(1, path);
-        fixtures::g_fixtureList.reset();
-        fixtures::g_prediction.reset();
-        g_SPIELPLAN_iAnsicht = 1;
-        return path;
-    }
+    QString storeList() { return storePairedList(); }
     // Pastes the text and chooses the tendency head's item; every question gets `answer`.
     static void pasteAndChoose(frm3SpielPlan& w, const QString& text, int item, int answer = vbYes)
     {

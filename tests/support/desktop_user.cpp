@@ -27,6 +27,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -289,18 +290,10 @@ private:
 
 namespace {
 
-// Press and release of the left button at `at` in `w` (its middle by default), sent to its
-// window through the X server at once; the X window they went to.
-xcb_window_t sendXClick(xcb_connection_t* connection, QWidget* w, QPoint at)
+// Press and release of the left button at `local` in the X window `target` (`global` on the
+// screen), sent to that window at once.
+void sendXButton(xcb_connection_t* connection, xcb_window_t target, QPoint local, QPoint global)
 {
-    QWidget* top = w->window();
-    if (at == QPoint(-1, -1))
-        at = w->rect().center();
-    const QPoint local = w->mapTo(top, at);
-    const QPoint global = w->mapToGlobal(at);
-    QTest::mouseMove(windowOf(w), local);
-    // Sent to the window itself: the client that made it receives them, whatever it listens to.
-    const xcb_window_t target = xcb_window_t(top->winId());
     for (const bool press : {true, false}) {
         xcb_button_press_event_t e{}; // a release has the same layout
         e.response_type = press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE;
@@ -316,7 +309,16 @@ xcb_window_t sendXClick(xcb_connection_t* connection, QWidget* w, QPoint at)
         xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     }
     xcb_flush(connection);
-    return target;
+}
+
+// Press and release of the left button at `at` in `w` (its middle by default), sent to its
+// window through the X server at once; the X window they went to.
+xcb_window_t sendXClick(xcb_connection_t* connection, QWidget* w, QPoint at)
+{
+    const DesktopUser::XStep click = DesktopUser::XStep::clickOn(w, at);
+    // Sent to the window itself: the client that made it receives them, whatever it listens to.
+    sendXButton(connection, click.window, click.local, click.global);
+    return click.window;
 }
 
 } // namespace
@@ -430,6 +432,12 @@ void DesktopUser::typeThroughX(const QString& text)
     ASSERT_NE(window, xcb_window_t(XCB_NONE)) << "no window has the X input focus";
     for (const QChar c : text)
         sendXKey(connection, window, c);
+}
+
+bool DesktopUser::hasXFocus(QWidget* w)
+{
+    xcb_connection_t* connection = xConnection();
+    return connection && w && xFocus(connection) == xcb_window_t(w->window()->winId());
 }
 
 void DesktopUser::clickThroughX(QWidget* w, QPoint at)
@@ -572,6 +580,69 @@ void DesktopUser::clickWhenShown(QMenu* menu, QAction* item)
         return;
     }
     click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+}
+
+DesktopUser::XStep DesktopUser::XStep::clickOn(QWidget* w, QPoint at)
+{
+    QWidget* top = w->window();
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    XStep step;
+    step.local = w->mapTo(top, at);
+    step.global = w->mapToGlobal(at);
+    step.window = quint32(top->winId());
+    QTest::mouseMove(windowOf(w), step.local);
+    return step;
+}
+
+std::vector<DesktopUser::XStep> DesktopUser::XStep::keys(const QString& text)
+{
+    std::vector<XStep> steps;
+    for (const QChar c : text)
+        steps.push_back({c, 0, {}, {}});
+    return steps;
+}
+
+DesktopUser::XTypist::XTypist(std::vector<XStep> steps, int msPerStep)
+{
+    thread_ = std::thread([this, steps = std::move(steps), msPerStep] {
+        // A connection of its own: the program's handlers never hold the keyboard up.
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (!connection || xcb_connection_has_error(connection)) {
+            failed_ = true;
+        } else {
+            for (std::size_t i = 0; i < steps.size() && !failed_; ++i) {
+                if (i > 0 && msPerStep > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(msPerStep));
+                const XStep& step = steps[i];
+                if (step.window != 0) {
+                    sendXButton(connection, xcb_window_t(step.window), step.local, step.global);
+                    continue;
+                }
+                // The window with the X input focus at the key's turn; none while the window
+                // manager hands it on, when the key waits a moment for it.
+                xcb_window_t window = XCB_NONE;
+                for (int tries = 0; tries < 500 && (window = xFocus(connection)) == XCB_NONE; ++tries)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                if (window == XCB_NONE || xKeyOf(connection, step.key).code == 0)
+                    failed_ = true;
+                else
+                    sendXKey(connection, window, step.key);
+            }
+        }
+        if (connection) {
+            // Done once the X server has passed every step on: a round trip behind them.
+            std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+            xcb_disconnect(connection);
+        }
+        done_ = true;
+    });
+}
+
+DesktopUser::XTypist::~XTypist()
+{
+    if (thread_.joinable())
+        thread_.join();
 }
 
 } // namespace kvtest

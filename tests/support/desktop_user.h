@@ -12,8 +12,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <deque>
 #include <functional>
+#include <thread>
 #include <vector>
 
 class QAction;
@@ -76,6 +78,38 @@ public:
     // One key through the X server to the window with the X input focus; false while none has
     // it (the window manager handing it on), when a keyboard types into nothing.
     static bool keyThroughX(QChar c);
+    // Whether the X server gives the keys typed now to the window of `w` (the window manager
+    // hands the input focus on some time after the window system named the window active).
+    static bool hasXFocus(QWidget* w);
+    // One step of a person at the X server: a key, or (window not 0) a left click at `local` in
+    // that X window, `global` on the screen.
+    struct XStep {
+        QChar key;
+        quint32 window = 0;
+        QPoint local, global;
+        // A click at `at` in `w` (its middle by default), placed as `w` stands now.
+        static XStep clickOn(QWidget* w, QPoint at = QPoint(-1, -1));
+        static std::vector<XStep> keys(const QString& text);
+    };
+    // A person typing and clicking on whatever the program does meanwhile: the steps go through
+    // the X server one after the other, `msPerStep` apart (0: all at once), from a thread with a
+    // connection of its own, so that no handler of the program holds them up; each key to the
+    // window that has the X input focus at its turn. The destructor waits for the last step.
+    class XTypist {
+    public:
+        XTypist(std::vector<XStep> steps, int msPerStep);
+        ~XTypist();
+        XTypist(const XTypist&) = delete;
+        XTypist& operator=(const XTypist&) = delete;
+        bool done() const { return done_; }
+        // A key no key of the X keyboard types, or no connection to the X server.
+        bool failed() const { return failed_; }
+
+    private:
+        std::atomic<bool> done_{false};
+        std::atomic<bool> failed_{false};
+        std::thread thread_;
+    };
     // A menu opened by a click on `opener` (a menu button, or with the right button at `at` a
     // context menu), its item chosen with the mouse.
     static void choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button = Qt::LeftButton,

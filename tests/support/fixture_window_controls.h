@@ -2,7 +2,13 @@
 // Controls of the fixture-list window that tests press and read, found by their names in the
 // window (its panels keep their controls to themselves). Each takes the window; the arrays
 // their index as well.
+#include "core/fixture_slots.h"
+#include "core/main_state.h"
+#include "fixtures/fixture_file.h"
+#include "fixtures/fixture_list.h"
+#include "fixtures/prediction_state.h"
 #include "fixturewindow/archive_tools_panel.h"
+#include "fixturewindow/fixture_window_logic.h"
 #include "fixturewindow/frm3spielplan.h"
 #include "fixturewindow/prediction_controller.h"
 #include "fixturewindow/prediction_inputs_panel.h"
@@ -22,8 +28,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <gtest/gtest.h>
 
 namespace kvtest {
+
+// A list of event 12/2019 with teams ("Heim g" against "Gast g"), stored as the current list
+// the fixture-list window shows; its path.
+inline QString storePairedList()
+{
+    fixturewindow::clearList();
+    g_SPIELPLAN_sVAKennung = QStringLiteral("12/2019");
+    for (int g = 1; g <= g_WETTART_iAnzSpiele; ++g) {
+        g_SPIELPLAN_sHeim[g] = QStringLiteral("Heim %1").arg(g);
+        g_SPIELPLAN_sGast[g] = QStringLiteral("Gast %1").arg(g);
+    }
+    const QString path = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2019-12.INI");
+    EXPECT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, path, 0));
+    SPIELPLAN_Aktualitätspfad_Speichern(1, path);
+    fixtures::g_fixtureList.reset();
+    fixtures::g_prediction.reset();
+    g_SPIELPLAN_iAnsicht = 1;
+    return path;
+}
 
 // The list header and the grids of the games.
 KV_NAMED_CONTROL(frm3SpielPlan, QGroupBox, frameSpielPlan)

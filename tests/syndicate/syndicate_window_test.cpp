@@ -1709,6 +1709,60 @@ TEST_F(SyndicateWindows, AbortAndCloseTakeBackANewRowWhoseCustomerNumberWasRefus
     }
 }
 
+// Every table keeps a row without its key field from its file: Escape with no cell being edited
+// asks to save, and "Ja" tells the row once and keeps it, the window open and the cursor in the
+// field, for the player to complete or drop; the file stays as it was.
+TEST_F(SyndicateWindows, ARowWithoutItsKeyFieldIsNeverWritten)
+{
+    namespace c = syndicate::columns;
+    openWeekWithoutBookings();
+    writeMembers(folder, table("Mitspieler.txt"));
+    folder.writeText(table("Einzahlungen.txt"), QString());
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<SyndicateTableWindow*()> open;
+        widgets::ColumnKey key;
+        const char* told;
+    } cases[] = {
+        {"payments", "Einzahlungen.txt", [] { return shownTableWindow<frm3TGEinzahlungen>(); }, c::kKennung, "hat keine Kennung"},
+        {"bookings", "Buchungen.txt", [] { return shownTableWindow<frm3TGBuchungen>(); }, c::kKennung, "hat keine Kennung"},
+        {"tip data", "Tipp-Daten.txt", [] { return shownTableWindow<frm3TGTippdaten>(); }, c::kTG_Name, "hat keine Bezeichnung"},
+        {"draw data", "VA-Daten.txt", [] { return shownTableWindow<frm3TGVADaten>(); }, c::kVA_Woche, "hat keine Woche"},
+        {"members", "Mitspieler.txt", [] { return shownTableWindow<frm3TGMitspieler>(); }, c::kKennung, "hat keine Kundennummer"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QByteArray before = folder.readFile(table(k.file));
+        const QPointer<SyndicateTableWindow> w = k.open();
+        widgets::DataGrid* g = w->grid();
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.allowAny(vbNo);
+            kvtest::click(w, QStringLiteral("cmdAddNew"));
+        }
+        const int row = g->gridRowCount();
+        ASSERT_GE(row, 1);
+        g->setCellText(row, k.key, QString()); // a new payment or booking has none without a member chosen
+        g->setCurrentCell(row, g->columnKey(1));
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QStringLiteral("Änderungen speichern"), vbYes).expect(QString::fromUtf8(k.told));
+            kvtest::pressKey(g, Qt::Key_Escape);
+            kvtest::processEvents();
+            EXPECT_EQ(boxes.count(), 2);
+        }
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(g->gridRowCount(), row);
+        EXPECT_EQ(g->currentRowNumber(), row);
+        EXPECT_EQ(g->currentColumnKey(), k.key);
+        EXPECT_EQ(folder.readFile(table(k.file)), before);
+        kvtest::MessageBoxResponder boxes;
+        boxes.allowAny(vbNo);
+        delete w.data();
+    }
+}
+
 // Opened and closed with "Ja" at once, a table window leaves its file as it was, byte for
 // byte: the row counts the occupancy check wrote right-aligned stay so, and so does a balance
 // written with fewer decimals.

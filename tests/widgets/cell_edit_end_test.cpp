@@ -254,3 +254,27 @@ TEST(DataGridEditEnd, TypingIntoACellReachedByTabReplacesItsText)
     }
     EXPECT_TRUE(refusals.told.empty());
 }
+
+// Keys typed on at once after Tab or Return on a refused value, already waiting when it is
+// refused, were meant for the cells after it: they go nowhere, so that the refused cell keeps
+// what was typed for it, the cell after it keeps its value, and the refusal is told once.
+TEST(DataGridEditEnd, KeysTypedOnPastARefusedValueGoNowhere)
+{
+    for (const char* ending : {"\t", "\n"}) {
+        SCOPED_TRACE(ending[0] == '\t' ? "Tab" : "Return");
+        const ToldRefusals refusals;
+        EditWindow w;
+        const QPointer<QLineEdit> e = w.type(testgrid::kWoche, QStringLiteral("60"));
+        ASSERT_TRUE(e);
+        kvtest::typeAllAtOnce(QString::fromLatin1(ending) + QStringLiteral("15.03.2027\tHerr\t"));
+        kvtest::processEvents();
+        EXPECT_EQ(refusals.told.size(), 1u);
+        QLineEdit* open = w.grid->openEditor();
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->text(), QStringLiteral("60"));
+        EXPECT_EQ(w.grid->currentColumnKey(), testgrid::kWoche);
+        EXPECT_EQ(w.grid->cellText(1, testgrid::kWoche), QStringLiteral("12"));
+        EXPECT_EQ(w.grid->cellText(1, testgrid::kDatum), QStringLiteral("01.02.2027"));
+        EXPECT_EQ(w.grid->cellText(1, testgrid::kText), QStringLiteral("Herrn"));
+    }
+}
