@@ -63,6 +63,9 @@ public:
     // or the title bar's close button (WM_DELETE_WINDOW), all sent before the program reads
     // the first: a second one comes while the first one's handling still runs.
     static void closeRequests(QWidget* w, int count);
+    // Minimises the window of `w` as the title bar's button asks the window manager to
+    // (WM_CHANGE_STATE to the iconic state).
+    static void minimise(QWidget* w);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
