@@ -7,6 +7,7 @@
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
 #include "support/file_dialog_responder.h"
+#include "support/paced_keys.h"
 #include "support/program_start.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
@@ -17,9 +18,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -158,6 +160,27 @@ TEST_F(DesktopFixtureListRoad, TheFirstPairingIsTypedOnceThroughTheBoxes)
     ASSERT_TRUE(user.run());
 }
 
+// The last game of a new list kicked off earlier in the day than the first, the calendar of
+// its day opened: where the day before the list's start stands in it (a day of the month's
+// middle, whose number stands once).
+kvtest::CalendarDay dayBeforeTheStartInTheCalendar(QWidget* w)
+{
+    const QString start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
+    const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
+    if (dayBefore.day() < 8 || dayBefore.day() > 22) {
+        ADD_FAILURE() << "no day of the month's middle before " << start.toStdString();
+        return {};
+    }
+    kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
+    kvtest::DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
+    const auto* calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+    if (!calendar || !calendar->isVisible() || calendar->monthShown() != dayBefore.month()) {
+        ADD_FAILURE() << "the calendar shows not the month of " << start.toStdString();
+        return {};
+    }
+    return kvtest::calendarDay(calendar, dayBefore.day());
+}
+
 // The calendar beside "Zuletzt stattfindendes Spiel" of a new list whose last kick-off is typed
 // earlier in the day than the first, a day before the start clicked: the end day and then the
 // last kick-off are corrected, each box answered on the
@@ -175,25 +198,10 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
         start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
-        const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
-        // A day of the month's middle: its number stands once in the calendar.
-        ASSERT_TRUE(dayBefore.day() >= 8 && dayBefore.day() <= 22) << start.toStdString();
-        kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
-        DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
-        const QPointer<QCalendarWidget> calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
-        ASSERT_TRUE(calendar && calendar->isVisible());
-        ASSERT_EQ(calendar->monthShown(), dayBefore.month());
-        auto* days = calendar->findChild<QTableView*>();
-        ASSERT_NE(days, nullptr);
-        // The first row names the weekdays, the first column the weeks.
-        QModelIndex cell;
-        for (int r = 1; r < days->model()->rowCount(); ++r)
-            for (int c = 1; c < days->model()->columnCount(); ++c)
-                if (days->model()->index(r, c).data().toInt() == dayBefore.day())
-                    cell = days->model()->index(r, c);
-        ASSERT_TRUE(cell.isValid());
+        const kvtest::CalendarDay day = dayBeforeTheStartInTheCalendar(w);
+        ASSERT_NE(day.viewport, nullptr);
         boxes.expect(QStringLiteral("Das Bis-Datum wurde korrigiert")).expect(QStringLiteral("Die Bis-Zeit wurde korrigiert"));
-        DesktopUser::click(days->viewport(), Qt::LeftButton, days->visualRect(cell).center());
+        DesktopUser::click(day.viewport, Qt::LeftButton, day.at);
     });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
         EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
@@ -204,6 +212,47 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr); });
     ASSERT_TRUE(user.run());
+}
+
+// The day before the list's start chosen in the calendar of its last game: the two correction
+// boxes come, and a Return typed right after the click on the day presses no "Spielplan neu
+// anlegen" once they are answered.
+TEST_F(DesktopFixtureListRoad, AReturnAfterADayOfTheCalendarCreatesNoList)
+{
+    using kvtest::DesktopUser;
+    for (const int ms : {0, 20, 100}) {
+        SCOPED_TRACE(ms);
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes;
+        boxes.allowAny(); // the two correction boxes; and a Return typed once they are answered creates the list
+        DesktopUser user;
+        kvtest::FirstBoxWatch firstBox;
+        std::unique_ptr<kvtest::ReturnTyped> typed;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            const kvtest::CalendarDay day = dayBeforeTheStartInTheCalendar(w);
+            ASSERT_NE(day.viewport, nullptr);
+            DesktopUser::clickThroughX(day.viewport, day.at);
+            typed = std::make_unique<kvtest::ReturnTyped>(ms, firstBox);
+        });
+        kvtest::settleAfterBoxes(user, QStringLiteral("the boxes answered"));
+        user.once(QStringLiteral("the window after the boxes"), [] { return true; }, [&] {
+            ASSERT_TRUE(typed);
+            // A Return typed once a box shows is that box's: it may answer one of them.
+            if (typed->beforeTheBox()) {
+                EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
+                EXPECT_NE(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr) << boxes.texts().join(u'|').toStdString();
+            }
+            if (QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")))
+                DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+            else if (QWidget* list = DesktopUser::shown(QStringLiteral("frm3SpielPlan")))
+                DesktopUser::click(kvtest::control<QPushButton>(list, QStringLiteral("cmdBeenden")));
+        });
+        ASSERT_TRUE(user.run(60));
+        kvtest::deleteOpenDialogs();
+    }
 }
 
 // Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
