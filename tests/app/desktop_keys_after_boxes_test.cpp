@@ -45,7 +45,7 @@ TEST_F(DesktopKeysAfterBoxes, AReturnAfterTheClickOnLöschenAnswersNoQuestion)
         boxes.allowAny();
         DesktopUser user;
         kvtest::FirstBoxWatch firstBox;
-        std::unique_ptr<kvtest::ReturnTyped> typed;
+        std::unique_ptr<kvtest::KeysTyped> typed;
         int rows = 0;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 8, QStringLiteral("Mitspielerstamm")); });
         user.in(QStringLiteral("frm3TGMitspieler"), [&](QWidget* window) {
@@ -60,7 +60,7 @@ TEST_F(DesktopKeysAfterBoxes, AReturnAfterTheClickOnLöschenAnswersNoQuestion)
             DesktopUser::click(w->grid()->viewport(), Qt::LeftButton, kvtest::cellCentre(w->grid(), 1, syndicate::columns::kFamilienname));
             boxes.expect(QStringLiteral("löschen"), QStringLiteral("cmdJa"));
             DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdDelete")));
-            typed = std::make_unique<kvtest::ReturnTyped>(ms, firstBox);
+            typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("\n"), ms, firstBox);
         });
         kvtest::settleAfterBoxes(user, QStringLiteral("the question answered"));
         user.in(QStringLiteral("frm3TGMitspieler"), [&](QWidget* window) {

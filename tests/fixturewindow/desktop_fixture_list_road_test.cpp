@@ -14,6 +14,7 @@
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -229,13 +231,13 @@ TEST_F(DesktopFixtureListRoad, AReturnAfterADayOfTheCalendarCreatesNoList)
         boxes.allowAny(); // the two correction boxes; and a Return typed once they are answered creates the list
         DesktopUser user;
         kvtest::FirstBoxWatch firstBox;
-        std::unique_ptr<kvtest::ReturnTyped> typed;
+        std::unique_ptr<kvtest::KeysTyped> typed;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
         user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
             const kvtest::CalendarDay day = dayBeforeTheStartInTheCalendar(w);
             ASSERT_NE(day.viewport, nullptr);
             DesktopUser::clickThroughX(day.viewport, day.at);
-            typed = std::make_unique<kvtest::ReturnTyped>(ms, firstBox);
+            typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("\n"), ms, firstBox);
         });
         kvtest::settleAfterBoxes(user, QStringLiteral("the boxes answered"));
         user.once(QStringLiteral("the window after the boxes"), [] { return true; }, [&] {
@@ -253,6 +255,20 @@ TEST_F(DesktopFixtureListRoad, AReturnAfterADayOfTheCalendarCreatesNoList)
         ASSERT_TRUE(user.run(60));
         kvtest::deleteOpenDialogs();
     }
+}
+
+// The next step of `user`: once the new list is shown and active with every box answered, `act`
+// runs with its pairings grid in `pairings`.
+void onceTheNewListShows(kvtest::DesktopUser& user, widgets::DataGrid*& pairings, std::function<void()> act)
+{
+    user.once(
+        QStringLiteral("the new list with every box answered"),
+        [&pairings] {
+            QWidget* w = kvtest::DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
+            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
+            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
+        },
+        std::move(act));
 }
 
 // Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
@@ -276,41 +292,102 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
         DesktopUser::typeThroughX(QStringLiteral("Schalke\tHertha\tBayern\tDortmund\tMainz"));
     });
     widgets::DataGrid* pairings = nullptr;
-    user.once(
-        QStringLiteral("the new list with every box answered"),
-        [&] {
-            QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
-            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
-            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
-        },
-        [&] {
-            const auto pairingCells = [&] {
-                QStringList cells;
-                for (int r = 1; r <= 2; ++r)
-                    for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
-                        cells << pairings->cellText(r, k);
-                return cells << QString::number(pairings->currentRowNumber());
-            };
-            // Each box holds the keys read meanwhile and sends them on after it: the X server
-            // is read until a round leaves the grid as it was.
+    onceTheNewListShows(user, pairings, [&] {
+        const auto pairingCells = [&] {
             QStringList cells;
-            for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
-                cells = pairingCells();
+            for (int r = 1; r <= 2; ++r)
+                for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+                    cells << pairings->cellText(r, k);
+            return cells << QString::number(pairings->currentRowNumber());
+        };
+        // Each box holds the keys read meanwhile and sends them on after it: the X server
+        // is read until a round leaves the grid as it was.
+        QStringList cells;
+        for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
+            cells = pairingCells();
+            DesktopUser::waitForX();
+            kvtest::waitUntil(kvtest::noBoxPending);
+            kvtest::processEvents();
+        }
+        cells = pairingCells();
+        cells.removeLast();
+        EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
+                                      QStringLiteral("Borussia Dortmund")}));
+        EXPECT_EQ(pairings->currentRowNumber(), 3);
+        EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+        DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
+
+// Return on "Spielplan neu anlegen" and pairings typed behind it through the X server, at once or
+// 20 or 50 ms a key, before the new list or its boxes are on the screen: once the boxes are
+// answered, the names have landed in order in the cells they were typed for, or nowhere; never
+// out of order, never in the other cell. An Escape typed behind the Return leaves the keyboard
+// where the list shows its current cell.
+TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
+{
+    using kvtest::DesktopUser;
+    const struct {
+        const char* what;
+        const char* keys;
+    } cases[] = {{"pairings", "\nSchalke\tHertha\tBayern"}, {"Escape", "\n\x1b"}};
+    for (const int ms : {0, 20, 50})
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(ms) + " ms a key");
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes; // a person who answers each box with its default
+        boxes.allowAny();
+        DesktopUser user;
+        kvtest::FirstBoxWatch firstBox;
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            ASSERT_TRUE(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage"))->hasFocus());
+            typed = std::make_unique<kvtest::KeysTyped>(QString::fromUtf8(c.keys), ms, firstBox);
+        });
+        widgets::DataGrid* pairings = nullptr;
+        onceTheNewListShows(user, pairings, [&] {
+            typed->finish();
+            for (int round = 0; round < 5; ++round) {
                 DesktopUser::waitForX();
                 kvtest::waitUntil(kvtest::noBoxPending);
                 kvtest::processEvents();
             }
-            cells = pairingCells();
-            cells.removeLast();
-            EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
-                                          QStringLiteral("Borussia Dortmund")}));
-            EXPECT_EQ(pairings->currentRowNumber(), 3);
-            EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
-            boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+            const QString home = pairings->cellText(1, fixturewindow::columns::kHeim);
+            const QString away = pairings->cellText(1, fixturewindow::columns::kGast);
+            // In order in its own cell, or nowhere: the name typed, or what is left of it
+            // once a box that came up meanwhile took the keys typed into it (a name the
+            // league knows is completed).
+            const auto inOrder = [](const QString& cell, const QString& typed, const QString& known) {
+                if (cell == known)
+                    return true;
+                qsizetype at = 0;
+                for (const QChar ch : cell)
+                    if ((at = typed.indexOf(ch, at)) < 0)
+                        return false;
+                    else
+                        ++at;
+                return true;
+            };
+            EXPECT_TRUE(inOrder(home, QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04"))) << home.toStdString();
+            EXPECT_TRUE(inOrder(away, QStringLiteral("Hertha"), QStringLiteral("Hertha BSC"))) << away.toStdString();
+            const QString next = pairings->cellText(2, fixturewindow::columns::kHeim);
+            EXPECT_TRUE(inOrder(next, QStringLiteral("Bayern"), QStringLiteral("FC Bayern München"))) << next.toStdString();
+            // The keyboard is where the list shows its current cell.
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == pairings || pairings->isAncestorOf(focus)))
+                << (focus ? focus->objectName().toStdString() : std::string("none"));
             DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
         });
-    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-    ASSERT_TRUE(user.run());
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run());
+    }
 }
 
 } // namespace

@@ -458,7 +458,11 @@ void DesktopUser::waitForX()
 
 bool DesktopUser::keyThroughX(QChar c)
 {
-    xcb_connection_t* connection = xConnection();
+    return keyThroughConnection(xConnection(), c);
+}
+
+bool DesktopUser::keyThroughConnection(xcb_connection_t* connection, QChar c)
+{
     const xcb_window_t window = connection ? xFocus(connection) : xcb_window_t(XCB_NONE);
     if (window == XCB_NONE)
         return false;

@@ -19,6 +19,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+struct xcb_connection_t;
 
 namespace kvtest {
 
@@ -79,6 +80,8 @@ public:
     // One key through the X server to the window with the X input focus; false while none has
     // it (the window manager handing it on), when a keyboard types into nothing.
     static bool keyThroughX(QChar c);
+    // The same through a connection of the caller's own (a typist's thread of its own).
+    static bool keyThroughConnection(xcb_connection_t* connection, QChar c);
     // A menu opened by a click on `opener` (a menu button, or with the right button at `at` a
     // context menu), its item chosen with the mouse.
     static void choose(QWidget* opener, QMenu* menu, QAction* item, Qt::MouseButton button = Qt::LeftButton,

@@ -1,6 +1,6 @@
 #pragma once
-// A key typed by a person a given time after a click, whatever the program does meanwhile, and
-// whether it came before the program's first box showed (see desktop_user.h for the desktop).
+// Keys typed by a person at a pace of their own after a click, whatever the program does
+// meanwhile, and whether they came before the program's first box showed (see desktop_user.h).
 #include "support/desktop_user.h"
 
 #include <QObject>
@@ -21,16 +21,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Return typed `ms` after now: at once through the X server (0), or from a thread of its own
-// through a connection of its own, to the window that has the X input focus then.
-class ReturnTyped {
+// Keys typed by a person, each `ms` after the one before (the first `ms` after now): all at once
+// through the X server (0), or from a thread of its own through a connection of its own, each to
+// the window that has the X input focus when it is typed. '\n' is Enter, '\t' Tab, '\x1b' Escape.
+class KeysTyped {
 public:
-    ReturnTyped(int ms, const FirstBoxWatch& boxes);
-    ~ReturnTyped();
-    ReturnTyped(const ReturnTyped&) = delete;
-    ReturnTyped& operator=(const ReturnTyped&) = delete;
-    // Whether it came before the first box showed.
+    KeysTyped(const QString& keys, int ms, const FirstBoxWatch& boxes);
+    ~KeysTyped();
+    KeysTyped(const KeysTyped&) = delete;
+    KeysTyped& operator=(const KeysTyped&) = delete;
+    // Whether the first key came before the first box showed.
     bool beforeTheBox() const { return beforeTheBox_; }
+    // Waits until the last key is typed.
+    void finish();
 
 private:
     std::atomic<bool> beforeTheBox_{true};
