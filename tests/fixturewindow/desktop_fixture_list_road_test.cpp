@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -249,8 +250,8 @@ TEST_F(DesktopFixtureListRoad, AReturnAfterADayOfTheCalendarCreatesNoList)
             }
             if (QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")))
                 DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
-            else if (QWidget* list = DesktopUser::shown(QStringLiteral("frm3SpielPlan")))
-                DesktopUser::click(kvtest::control<QPushButton>(list, QStringLiteral("cmdBeenden")));
+            else if (auto* list = qobject_cast<QDialog*>(DesktopUser::shown(QStringLiteral("frm3SpielPlan"))))
+                list->QDialog::done(QDialog::Rejected); // the list created by a Return typed late
         });
         ASSERT_TRUE(user.run(60));
         kvtest::deleteOpenDialogs();
@@ -323,7 +324,7 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
 }
 
 
-// Return on "Spielplan neu anlegen" and pairings typed behind it through the X server, at once or
+// Return on "Spielplan neu anlegen" (or a click on it) and pairings typed behind it through the X server, at once or
 // 20 or 50 ms a key, before the new list or its boxes are on the screen: once the boxes are
 // answered, the names have landed in order in the cells they were typed for, or nowhere; never
 // out of order, never in the other cell. An Escape typed behind the Return leaves the keyboard
@@ -333,8 +334,11 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
     using kvtest::DesktopUser;
     const struct {
         const char* what;
+        bool click; // else Return on the button
         const char* keys;
-    } cases[] = {{"pairings", "\nSchalke\tHertha\tBayern"}, {"Escape", "\n\x1b"}};
+    } cases[] = {{"pairings", false, "\nSchalke\tHertha\tBayern"},
+                 {"Escape", false, "\n\x1b"},
+                 {"pairings after a click", true, "Schalke\tHertha\tBayern"}};
     for (const int ms : {0, 20, 50})
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(ms) + " ms a key");
@@ -348,7 +352,10 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
         std::unique_ptr<kvtest::KeysTyped> typed;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
         user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
-            ASSERT_TRUE(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage"))->hasFocus());
+            auto* cmdNeuanlage = kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage"));
+            ASSERT_TRUE(cmdNeuanlage->hasFocus());
+            if (c.click)
+                DesktopUser::clickThroughX(cmdNeuanlage);
             typed = std::make_unique<kvtest::KeysTyped>(QString::fromUtf8(c.keys), ms, firstBox);
         });
         widgets::DataGrid* pairings = nullptr;
@@ -383,7 +390,8 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
             QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(focus && (focus == pairings || pairings->isAncestorOf(focus)))
                 << (focus ? focus->objectName().toStdString() : std::string("none"));
-            DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+            // The list is left without its questions: what they ask depends on what landed.
+            static_cast<QDialog*>(pairings->window())->QDialog::done(QDialog::Rejected);
         });
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
         ASSERT_TRUE(user.run());
