@@ -59,6 +59,14 @@ MatchGridEntry::MatchGridEntry(widgets::DataGrid* grid, QWidget* listParent) : Q
         },
         [this](QLineEdit* editor, const QKeyEvent& k) { return handleKey(editor, k.key(), k.modifiers()); });
     grid_->setItemDelegate(delegate_);
+    // An editor closed before its window has the keyboard (an Escape typed ahead of a new list)
+    // leaves the window no focus widget, and the keyboard would go to its first field while the
+    // grid shows its current cell: the grid keeps it.
+    connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        const QWidget* focus = grid_->window()->focusWidget();
+        if (grid_->isVisible() && (!focus || focus == editor || !focus->isVisible()))
+            grid_->setFocus();
+    });
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     connect(grid_, &widgets::DataGrid::currentCellChanged, this, [this](int r, const widgets::ColumnKey& key) {

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -18,6 +19,12 @@ namespace platform {
 
 namespace {
 
+// Marks a key sent again in its state: a bit the core protocol leaves unused (above the buttons
+// and the keyboard group), which the X server passes on unchanged and Qt hands over as the
+// key's native modifiers.
+constexpr uint16_t kSentAgainMark = 0x8000;
+constexpr int kLongestWayBackMs = 1000;
+
 // Lives with the application: a child of it, as the application's other filters.
 class BlockedKeyFilter : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -25,6 +32,9 @@ public:
 
     BlockedKeyRule rule;
     std::vector<xcb_key_press_event_t> held; // a release has the same layout
+    std::size_t onTheirWay = 0;              // keys sent again, not read back yet
+    std::size_t dropOnArrival = 0;           // of those, the ones dropped meanwhile
+    unsigned round = 0;                      // sendings so far
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -35,11 +45,30 @@ public:
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        if (!rule(quintptr(key->event)))
-            return false;
-        held.push_back(*key);
-        return true;
+        if (sentAgain(*key) && onTheirWay > 0) {
+            --onTheirWay;
+            if (dropOnArrival > 0) {
+                --dropOnArrival;
+                return true;
+            }
+            // Held again (a box blocks its window once more), it goes behind the keys sent
+            // with it and held again before it, ahead of the keys typed after it.
+            const auto behind = std::find_if(held.rbegin(), held.rend(), [](const auto& k) { return sentAgain(k); });
+            if (behind == held.rend() && !rule(quintptr(key->event)))
+                return false;
+            held.insert(behind.base(), *key);
+            return true;
+        }
+        // A key sent again comes behind what the X server had queued already: a key typed
+        // after it, or after keys held here, waits behind them, so that none overtakes them.
+        if (onTheirWay > 0 || !held.empty() || rule(quintptr(key->event))) {
+            held.push_back(*key);
+            return true;
+        }
+        return false;
     }
+
+    static bool sentAgain(const xcb_key_press_event_t& key) { return (key.state & kSentAgainMark) != 0; }
 };
 
 BlockedKeyFilter* filter()
@@ -63,7 +92,7 @@ void holdBackBlockedKeys(BlockedKeyRule rule)
 bool blockedKeysHeld()
 {
     const BlockedKeyFilter* f = filter();
-    return f && !f->held.empty();
+    return f && (!f->held.empty() || f->onTheirWay > 0);
 }
 
 bool nativeWindowAlive(quintptr window)
@@ -95,16 +124,32 @@ void sendBlockedKeysAgain(quintptr instead)
             key.event = xcb_window_t(instead);
             key.child = XCB_NONE;
         }
+        key.state |= kSentAgainMark;
         xcb_send_event(connection, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
     }
     f->held.erase(f->held.begin(), f->held.begin() + std::ptrdiff_t(sent));
+    f->onTheirWay += sent;
     xcb_flush(connection);
+    // A key sent to a window destroyed meanwhile never comes back: the keys behind it go on
+    // after a while all the same.
+    const unsigned round = ++f->round;
+    QTimer::singleShot(kLongestWayBackMs, f, [f, round] {
+        if (f->round == round)
+            f->onTheirWay = f->dropOnArrival = 0;
+    });
+}
+
+bool keySentAgain(quint32 nativeModifiers)
+{
+    return (nativeModifiers & kSentAgainMark) != 0;
 }
 
 void dropBlockedKeys()
 {
-    if (BlockedKeyFilter* f = filter())
+    if (BlockedKeyFilter* f = filter()) {
         f->held.clear();
+        f->dropOnArrival = f->onTheirWay;
+    }
 }
 
 } // namespace platform

@@ -11,12 +11,14 @@
 
 namespace platform {
 
-// Whether a key the window system sends to the native window `target` now is held back.
+// Whether a key the window system sends to the native window `target` now is held back. Keys
+// typed after keys held back (or sent again and not read back yet) are held behind them
+// whatever the rule says.
 using BlockedKeyRule = std::function<bool(quintptr target)>;
 
 // Sets the rule (the first call installs the filter on the application).
 void holdBackBlockedKeys(BlockedKeyRule rule);
-// Whether keys are held back now.
+// Whether keys are held back now, or sent again and not read back yet.
 bool blockedKeysHeld();
 // Sends the keys held back again to their windows, through the window system, behind what it
 // holds already; they are then read as keys typed now. A key for a native window that is gone
@@ -25,7 +27,10 @@ bool blockedKeysHeld();
 void sendBlockedKeysAgain(quintptr instead = 0);
 // Whether the native window is one of the application's windows now.
 bool nativeWindowAlive(quintptr window);
-// Forgets the keys held back.
+// Forgets the keys held back, and those sent again and not read back yet.
 void dropBlockedKeys();
+// Whether a key with these native modifiers is one sent again here: read as typed now, it is
+// still a key typed before, for the field it was typed into only.
+bool keySentAgain(quint32 nativeModifiers);
 
 } // namespace platform

@@ -2,11 +2,14 @@
 
 #include "platform/clock.h"
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <memory>
 
 namespace widgets {
 
@@ -27,8 +30,18 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
         calendar->close();
         // What the day leads to (a box that corrects it) runs once the calendar's click has
         // ended: a modal box run inside it would have the closed calendar deleted under it.
-        if (chosen)
-            QMetaObject::invokeMethod(box, chosen, Qt::QueuedConnection);
+        // Keys typed meanwhile were typed before its box: they wait until it has run, and go
+        // back as keys held around a box do, into a field only.
+        if (chosen) {
+            auto typedAhead = std::make_shared<KeysHeldForWindow>(box->window());
+            QMetaObject::invokeMethod(
+                box,
+                [chosen, typedAhead]() mutable {
+                    chosen();
+                    typedAhead.reset();
+                },
+                Qt::QueuedConnection);
+        }
     });
     calendar->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     calendar->show();

@@ -1,11 +1,14 @@
 #include "widgets/held_keys.h"
 
 #include "platform/blocked_window_keys.h"
+#include "widgets/message_box_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -38,6 +41,28 @@ bool isGivenBack(const QEvent* event)
 {
     const auto& events = keysOnTheirWay();
     return event && std::any_of(events.begin(), events.end(), [event](const auto& e) { return e.first == event; });
+}
+
+bool goesBack(const QEvent* event)
+{
+    if (!event)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    return isGivenBack(event)
+        || (event->spontaneous() && platform::keySentAgain(static_cast<const QKeyEvent*>(event)->nativeModifiers()));
+}
+
+bool takesKeyGivenBack(const QObject* receiver)
+{
+    const auto* w = qobject_cast<const QWidget*>(receiver);
+    if (!w)
+        return true; // a window-system window hands it on to its focus widget
+    if (w->isWindow() || qobject_cast<const QAbstractButton*>(w))
+        return false;
+    const QWidget* window = w->window();
+    return !qobject_cast<const MessageBoxWindow*>(window) && !qobject_cast<const QMessageBox*>(window);
 }
 
 bool typesCharacter(const QKeyEvent* key)
@@ -85,7 +110,7 @@ void HeldKeys::giveBack(const std::function<QWidget*(QWidget* window)>& target)
         if (k.typedIntoWindow && !k.window)
             continue; // its window is gone
         const QPointer<QWidget> receiver(target(k.window));
-        if (!receiver)
+        if (!receiver || !takesKeyGivenBack(receiver))
             continue;
         QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, k.text);
         sendMarked(receiver, press, this);
@@ -168,10 +193,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!event->spontaneous() || !watched->isWindowType())
-            return false;
         const QEvent::Type type = event->type();
         const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+        // A key given back, or sent again through the window system, reaches a button, a box or
+        // its window itself (passed on by the field it went to) only to be dropped there.
+        const bool back = goesBack(event);
+        const bool sentAgain = back && event->spontaneous();
+        if (back && !takesKeyGivenBack(watched)) {
+            event->accept();
+            return true;
+        }
+        if (!event->spontaneous() || !watched->isWindowType())
+            return false;
         if (!key && opening == 0 && keys.empty())
             return false;
         QWidget* window = widgetOfWindow(static_cast<QWindow*>(watched));
@@ -179,8 +212,14 @@ protected:
             // A key for a window closed meanwhile (a dialog that a click just closed) waits
             // for the window that takes the keyboard next.
             const bool closed = !window || !window->isVisible();
-            if ((opening == 0 && !closed && !keys.holdsFor(window) && !preparing(window)) || QApplication::activePopupWidget())
+            if ((opening == 0 && !closed && !keys.holdsFor(window) && !preparing(window)) || QApplication::activePopupWidget()) {
+                // A key sent again triggers no shortcut (a button's mnemonic, a menu's command).
+                if (sentAgain && type == QEvent::ShortcutOverride) {
+                    event->accept();
+                    return true;
+                }
                 return false;
+            }
             if (type == QEvent::KeyPress) {
                 const bool first = keys.empty();
                 keys.hold(static_cast<QKeyEvent*>(event), closed ? nullptr : window);
@@ -237,7 +276,7 @@ BoxKeyGate* boxKeyGate()
             if (!platform::nativeWindowAlive(target))
                 return true;
             if (g->asking == 0)
-                return platform::blockedKeysHeld();
+                return false; // those typed after keys held back wait behind them there
             const QWindow* modal = QGuiApplication::modalWindow();
             return modal && modal->winId() != target;
         });

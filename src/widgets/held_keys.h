@@ -43,8 +43,8 @@ public:
     void dropFor(const QWidget* window);
 
     // Gives the held keys back one after the other, press and release, each to the widget
-    // `target` names at its turn for the window it was typed into; a key without a target is
-    // dropped. Keys held while this runs are given back after them.
+    // `target` names at its turn for the window it was typed into; a key without a target, or
+    // whose target takes no key given back, is dropped. Keys held while this runs are given back after them.
     void giveBack(const std::function<QWidget*(QWidget* window)>& target);
 
 private:
@@ -63,6 +63,15 @@ private:
 
 // Whether the event is a key being given back by any holder now.
 bool isGivenBack(const QEvent* event);
+// Whether the event is a key typed before and going back now: given back by a holder, or sent
+// again through the window system.
+bool goesBack(const QEvent* event);
+
+// Whether a key given back (by a holder, or sent again through the window system) may go on to
+// `receiver`: only a cell or a field takes one. A button would be pressed by it, a box answered
+// by a key typed before it showed, and a window that a key reaches itself (no field took it)
+// would take it as its default button or its Escape: there the key is dropped.
+bool takesKeyGivenBack(const QObject* receiver);
 
 // A key that types a character (a blank included), not one that commands (Return, Escape,
 // Tab, arrows, function keys, shortcuts with Ctrl, Alt or Meta).

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -58,7 +59,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        // A key typed before a box and going back after it presses no button (held_keys.h).
+        if (event->type() != QEvent::KeyPress || goesBack(event))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
@@ -140,7 +142,8 @@ protected:
 // system (Alt+F4, the title bar's close) while a modal box or window stands above the window,
 // such as the question itself; and any close request while the window still handles the one
 // before, which Qt would take as granted and take the window off the screen, the question still
-// open. Installed on the window and on its window-system window.
+// open. Nor is a window minimised while a modal window stands above it. Installed on the window
+// and on its window-system window.
 class ClosesOnce : public QObject {
 public:
     explicit ClosesOnce(QWidget* window) : QObject(window), window_(window) {}
@@ -160,6 +163,16 @@ protected:
     {
         if (watched == window_ && event->type() == QEvent::Show)
             watchSystemWindow();
+        // Minimised while a modal window stands above it, the window manager takes the modal
+        // window (its transient) along: the program would run its loop with no window on the
+        // screen. A window a modal one blocks is no more minimised than it is closed.
+        if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized() && blockedByModal())
+            QTimer::singleShot(0, this, [this] {
+                if (!window_ || !window_->isMinimized() || !blockedByModal())
+                    return;
+                window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+                showInFront(QApplication::activeModalWidget());
+            });
         if (event->type() != QEvent::Close)
             return false;
         if (watched == window_) {

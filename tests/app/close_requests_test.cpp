@@ -11,6 +11,7 @@
 #include "shell/frm3main.h"
 #include "shell/window_registry.h"
 #include "support/clock_random.h"
+#include "support/desktop_steps.h"
 #include "support/desktop_user.h"
 #include "support/program_start.h"
 #include "support/shown_box_responder.h"
@@ -23,8 +24,10 @@
 #include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -255,6 +258,67 @@ TEST_F(DesktopCloseRequests, TwoRequestsAtOnceAskOnceAndStayKeepsTheWork)
         });
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(name), nullptr); });
         EXPECT_TRUE(user.run(20));
+        kvtest::deleteOpenDialogs();
+    }
+}
+
+// The main window's title bar used while a modal window opened from its menu is on the screen
+// with keys typed into it: its close (requested twice, at once, as the title bar's close asks)
+// and its minimising (which the window manager does to the modal window too) leave the modal
+// window on the screen, active, and the main window behind it; the program is never left with
+// no window on the screen while the modal window's loop runs.
+TEST_F(DesktopCloseRequests, TheMainWindowsTitleBarLeavesAModalWindowOnTheScreen)
+{
+    using kvtest::DesktopUser;
+    const struct {
+        const char* what;
+        bool keysReadFirst;
+        bool minimise;
+        int closes;
+    } cases[] = {{"close with the keys", false, false, 2}, {"close after the keys", true, false, 2},
+                 {"minimised", false, true, 0}, {"minimised, then closed", true, true, 1}};
+    const auto seen = [](const QWidget* w) {
+        return w && w->isVisible() && !w->isMinimized() && w->windowHandle() && w->windowHandle()->isExposed();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes;
+        DesktopUser user;
+        QPointer<QWidget> settings;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 7, QStringLiteral("Generelle Einstellungen")); });
+        user.in(QStringLiteral("frm3User"), [&](QWidget* w) {
+            settings = w;
+            DesktopUser::typeThroughX(QStringLiteral("XY"));
+            if (c.keysReadFirst)
+                DesktopUser::waitForX();
+            if (c.minimise)
+                DesktopUser::minimise(main);
+            DesktopUser::closeRequests(main, c.closes);
+            DesktopUser::waitForX();
+        });
+        QElapsedTimer since;
+        user.once(
+            QStringLiteral("a second after the title bar's use"),
+            [&] {
+                if (!since.isValid())
+                    since.start();
+                return since.elapsed() > 1000;
+            },
+            [&] {
+                ASSERT_TRUE(settings);
+                EXPECT_TRUE(seen(settings));
+                EXPECT_TRUE(seen(main));
+                EXPECT_EQ(QApplication::activeModalWidget(), settings.data());
+                EXPECT_EQ(QApplication::activeWindow(), settings.data());
+                boxes.allowAny();
+                if (settings)
+                    DesktopUser::closeRequests(settings, 1);
+            });
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3User")), nullptr); });
+        EXPECT_TRUE(user.run(30));
         kvtest::deleteOpenDialogs();
     }
 }

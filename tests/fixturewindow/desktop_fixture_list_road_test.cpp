@@ -7,19 +7,24 @@
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
 #include "support/file_dialog_responder.h"
+#include "support/paced_keys.h"
 #include "support/program_start.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -158,6 +163,27 @@ TEST_F(DesktopFixtureListRoad, TheFirstPairingIsTypedOnceThroughTheBoxes)
     ASSERT_TRUE(user.run());
 }
 
+// The last game of a new list kicked off earlier in the day than the first, the calendar of
+// its day opened: where the day before the list's start stands in it (a day of the month's
+// middle, whose number stands once).
+kvtest::CalendarDay dayBeforeTheStartInTheCalendar(QWidget* w)
+{
+    const QString start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
+    const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
+    if (dayBefore.day() < 8 || dayBefore.day() > 22) {
+        ADD_FAILURE() << "no day of the month's middle before " << start.toStdString();
+        return {};
+    }
+    kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
+    kvtest::DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
+    const auto* calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+    if (!calendar || !calendar->isVisible() || calendar->monthShown() != dayBefore.month()) {
+        ADD_FAILURE() << "the calendar shows not the month of " << start.toStdString();
+        return {};
+    }
+    return kvtest::calendarDay(calendar, dayBefore.day());
+}
+
 // The calendar beside "Zuletzt stattfindendes Spiel" of a new list whose last kick-off is typed
 // earlier in the day than the first, a day before the start clicked: the end day and then the
 // last kick-off are corrected, each box answered on the
@@ -175,25 +201,10 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
         start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
-        const QDate dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
-        // A day of the month's middle: its number stands once in the calendar.
-        ASSERT_TRUE(dayBefore.day() >= 8 && dayBefore.day() <= 22) << start.toStdString();
-        kvtest::typeIntoField(kvtest::control(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("12:00"));
-        DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
-        const QPointer<QCalendarWidget> calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
-        ASSERT_TRUE(calendar && calendar->isVisible());
-        ASSERT_EQ(calendar->monthShown(), dayBefore.month());
-        auto* days = calendar->findChild<QTableView*>();
-        ASSERT_NE(days, nullptr);
-        // The first row names the weekdays, the first column the weeks.
-        QModelIndex cell;
-        for (int r = 1; r < days->model()->rowCount(); ++r)
-            for (int c = 1; c < days->model()->columnCount(); ++c)
-                if (days->model()->index(r, c).data().toInt() == dayBefore.day())
-                    cell = days->model()->index(r, c);
-        ASSERT_TRUE(cell.isValid());
+        const kvtest::CalendarDay day = dayBeforeTheStartInTheCalendar(w);
+        ASSERT_NE(day.viewport, nullptr);
         boxes.expect(QStringLiteral("Das Bis-Datum wurde korrigiert")).expect(QStringLiteral("Die Bis-Zeit wurde korrigiert"));
-        DesktopUser::click(days->viewport(), Qt::LeftButton, days->visualRect(cell).center());
+        DesktopUser::click(day.viewport, Qt::LeftButton, day.at);
     });
     user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
         EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
@@ -204,6 +215,61 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     });
     user.in(QStringLiteral("frm3Main"), [](QWidget*) { EXPECT_EQ(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr); });
     ASSERT_TRUE(user.run());
+}
+
+// The day before the list's start chosen in the calendar of its last game: the two correction
+// boxes come, and a Return typed right after the click on the day presses no "Spielplan neu
+// anlegen" once they are answered.
+TEST_F(DesktopFixtureListRoad, AReturnAfterADayOfTheCalendarCreatesNoList)
+{
+    using kvtest::DesktopUser;
+    for (const int ms : {0, 20, 100}) {
+        SCOPED_TRACE(ms);
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes;
+        boxes.allowAny(); // the two correction boxes; and a Return typed once they are answered creates the list
+        DesktopUser user;
+        kvtest::FirstBoxWatch firstBox;
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            const kvtest::CalendarDay day = dayBeforeTheStartInTheCalendar(w);
+            ASSERT_NE(day.viewport, nullptr);
+            DesktopUser::clickThroughX(day.viewport, day.at);
+            typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("\n"), ms, firstBox);
+        });
+        kvtest::settleAfterBoxes(user, QStringLiteral("the boxes answered"));
+        user.once(QStringLiteral("the window after the boxes"), [] { return true; }, [&] {
+            ASSERT_TRUE(typed);
+            // A Return typed once a box shows is that box's: it may answer one of them.
+            if (typed->beforeTheBox()) {
+                EXPECT_EQ(boxes.texts().filter(QStringLiteral("kann nicht vor")).size(), 2) << boxes.texts().join(u'|').toStdString();
+                EXPECT_NE(DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")), nullptr) << boxes.texts().join(u'|').toStdString();
+            }
+            if (QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu")))
+                DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+            else if (auto* list = qobject_cast<QDialog*>(DesktopUser::shown(QStringLiteral("frm3SpielPlan"))))
+                list->QDialog::done(QDialog::Rejected); // the list created by a Return typed late
+        });
+        ASSERT_TRUE(user.run(60));
+        kvtest::deleteOpenDialogs();
+    }
+}
+
+// The next step of `user`: once the new list is shown and active with every box answered, `act`
+// runs with its pairings grid in `pairings`.
+void onceTheNewListShows(kvtest::DesktopUser& user, widgets::DataGrid*& pairings, std::function<void()> act)
+{
+    user.once(
+        QStringLiteral("the new list with every box answered"),
+        [&pairings] {
+            QWidget* w = kvtest::DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
+            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
+            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
+        },
+        std::move(act));
 }
 
 // Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
@@ -227,41 +293,109 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
         DesktopUser::typeThroughX(QStringLiteral("Schalke\tHertha\tBayern\tDortmund\tMainz"));
     });
     widgets::DataGrid* pairings = nullptr;
-    user.once(
-        QStringLiteral("the new list with every box answered"),
-        [&] {
-            QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielPlan"));
-            pairings = w ? kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridSpielplanSP")) : nullptr;
-            return pairings && w->isActiveWindow() && kvtest::noBoxPending();
-        },
-        [&] {
-            const auto pairingCells = [&] {
-                QStringList cells;
-                for (int r = 1; r <= 2; ++r)
-                    for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
-                        cells << pairings->cellText(r, k);
-                return cells << QString::number(pairings->currentRowNumber());
-            };
-            // Each box holds the keys read meanwhile and sends them on after it: the X server
-            // is read until a round leaves the grid as it was.
+    onceTheNewListShows(user, pairings, [&] {
+        const auto pairingCells = [&] {
             QStringList cells;
-            for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
-                cells = pairingCells();
+            for (int r = 1; r <= 2; ++r)
+                for (const auto& k : {fixturewindow::columns::kHeim, fixturewindow::columns::kGast})
+                    cells << pairings->cellText(r, k);
+            return cells << QString::number(pairings->currentRowNumber());
+        };
+        // Each box holds the keys read meanwhile and sends them on after it: the X server
+        // is read until a round leaves the grid as it was.
+        QStringList cells;
+        for (int round = 0; round < 10 && (round < 9 || cells != pairingCells()); ++round) {
+            cells = pairingCells();
+            DesktopUser::waitForX();
+            kvtest::waitUntil(kvtest::noBoxPending);
+            kvtest::processEvents();
+        }
+        cells = pairingCells();
+        cells.removeLast();
+        EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
+                                      QStringLiteral("Borussia Dortmund")}));
+        EXPECT_EQ(pairings->currentRowNumber(), 3);
+        EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
+        boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+        DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
+
+// Return on "Spielplan neu anlegen" (or a click on it) and pairings typed behind it through the X server, at once or
+// 20 or 50 ms a key, before the new list or its boxes are on the screen: once the boxes are
+// answered, the names have landed in order in the cells they were typed for, or nowhere; never
+// out of order, never in the other cell. An Escape typed behind the Return leaves the keyboard
+// where the list shows its current cell.
+TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
+{
+    using kvtest::DesktopUser;
+    const struct {
+        const char* what;
+        bool click; // else Return on the button
+        const char* keys;
+    } cases[] = {{"pairings", false, "\nSchalke\tHertha\tBayern"},
+                 {"Escape", false, "\n\x1b"},
+                 {"pairings after a click", true, "Schalke\tHertha\tBayern"}};
+    for (const int ms : {0, 20, 50})
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(ms) + " ms a key");
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes; // a person who answers each box with its default
+        boxes.allowAny();
+        DesktopUser user;
+        kvtest::FirstBoxWatch firstBox;
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            auto* cmdNeuanlage = kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage"));
+            ASSERT_TRUE(cmdNeuanlage->hasFocus());
+            if (c.click)
+                DesktopUser::clickThroughX(cmdNeuanlage);
+            typed = std::make_unique<kvtest::KeysTyped>(QString::fromUtf8(c.keys), ms, firstBox);
+        });
+        widgets::DataGrid* pairings = nullptr;
+        onceTheNewListShows(user, pairings, [&] {
+            typed->finish();
+            for (int round = 0; round < 5; ++round) {
                 DesktopUser::waitForX();
                 kvtest::waitUntil(kvtest::noBoxPending);
                 kvtest::processEvents();
             }
-            cells = pairingCells();
-            cells.removeLast();
-            EXPECT_EQ(cells, (QStringList{QStringLiteral("Schalke"), QStringLiteral("Hertha BSC"), QStringLiteral("FC Bayern München"),
-                                          QStringLiteral("Borussia Dortmund")}));
-            EXPECT_EQ(pairings->currentRowNumber(), 3);
-            EXPECT_EQ(pairings->currentColumnKey(), fixturewindow::columns::kHeim);
-            boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
-            DesktopUser::click(kvtest::control<QPushButton>(pairings->window(), QStringLiteral("cmdBeenden")));
+            const QString home = pairings->cellText(1, fixturewindow::columns::kHeim);
+            const QString away = pairings->cellText(1, fixturewindow::columns::kGast);
+            // In order in its own cell, or nowhere: the name typed, or what is left of it
+            // once a box that came up meanwhile took the keys typed into it (a name the
+            // league knows is completed).
+            const auto inOrder = [](const QString& cell, const QString& typed, const QString& known) {
+                if (cell == known)
+                    return true;
+                qsizetype at = 0;
+                for (const QChar ch : cell)
+                    if ((at = typed.indexOf(ch, at)) < 0)
+                        return false;
+                    else
+                        ++at;
+                return true;
+            };
+            EXPECT_TRUE(inOrder(home, QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04"))) << home.toStdString();
+            EXPECT_TRUE(inOrder(away, QStringLiteral("Hertha"), QStringLiteral("Hertha BSC"))) << away.toStdString();
+            const QString next = pairings->cellText(2, fixturewindow::columns::kHeim);
+            EXPECT_TRUE(inOrder(next, QStringLiteral("Bayern"), QStringLiteral("FC Bayern München"))) << next.toStdString();
+            // The keyboard is where the list shows its current cell.
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && (focus == pairings || pairings->isAncestorOf(focus)))
+                << (focus ? focus->objectName().toStdString() : std::string("none"));
+            // The list is left without its questions: what they ask depends on what landed.
+            static_cast<QDialog*>(pairings->window())->QDialog::done(QDialog::Rejected);
         });
-    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-    ASSERT_TRUE(user.run());
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run());
+    }
 }
 
 } // namespace

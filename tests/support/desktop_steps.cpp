@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCalendarWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -152,6 +154,24 @@ QString pdfTextOf(const QString& path)
     if (!tool.waitForFinished(-1) || tool.exitCode() != 0)
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+CalendarDay calendarDay(const QCalendarWidget* calendar, int day)
+{
+    auto* days = calendar ? calendar->findChild<QTableView*>() : nullptr;
+    if (!days)
+        return {};
+    QModelIndex cell;
+    int found = 0;
+    for (int r = 1; r < days->model()->rowCount(); ++r)
+        for (int c = 1; c < days->model()->columnCount(); ++c)
+            if (days->model()->index(r, c).data().toInt() == day) {
+                cell = days->model()->index(r, c);
+                ++found;
+            }
+    if (found != 1)
+        return {};
+    return {days->viewport(), days->visualRect(cell).center()};
 }
 
 } // namespace kvtest

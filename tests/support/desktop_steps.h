@@ -4,9 +4,11 @@
 #include "support/desktop_user.h"
 #include "widgets/column_key.h"
 
+#include <QPoint>
 #include <QString>
 
 class QAction;
+class QCalendarWidget;
 class QWidget;
 class frm3Main;
 namespace widgets {
@@ -22,6 +24,15 @@ QAction* mainMenuEntry(frm3Main* main, int button, const QString& caption);
 void chooseMainMenu(frm3Main* main, int button, const QString& caption);
 // The item of the "Wettart" menu that switches to the bet type `code`; 0 when there is none.
 int betTypeMenuItem(frm3Main* main, const QString& code);
+
+// Where a day of the month shown stands in a calendar: its table's viewport, and the middle of
+// the day's cell there (none when the day is not shown once). The first row of the table names
+// the weekdays, the first column the weeks.
+struct CalendarDay {
+    QWidget* viewport = nullptr;
+    QPoint at;
+};
+CalendarDay calendarDay(const QCalendarWidget* calendar, int day);
 
 // The page of a tab widget that holds the control brought to the front by a click on its tab.
 void showPageOf(QWidget* control);

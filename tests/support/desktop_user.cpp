@@ -466,7 +466,11 @@ void DesktopUser::waitForX()
 
 bool DesktopUser::keyThroughX(QChar c)
 {
-    xcb_connection_t* connection = xConnection();
+    return keyThroughConnection(xConnection(), c);
+}
+
+bool DesktopUser::keyThroughConnection(xcb_connection_t* connection, QChar c)
+{
     const xcb_window_t window = connection ? xFocus(connection) : xcb_window_t(XCB_NONE);
     if (window == XCB_NONE)
         return false;
@@ -474,19 +478,25 @@ bool DesktopUser::keyThroughX(QChar c)
     return true;
 }
 
+namespace {
+
+xcb_atom_t atomOf(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+} // namespace
+
 void DesktopUser::closeRequests(QWidget* w, int count)
 {
     ASSERT_NE(w, nullptr);
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    ASSERT_NE(x11, nullptr) << "close requests need the X server (scripts/desktop-run)";
-    xcb_connection_t* connection = x11->connection();
-    const auto atom = [connection](const char* name) {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return a;
-    };
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr) << "close requests need the X server (scripts/desktop-run)";
+    const auto atom = [connection](const char* name) { return atomOf(connection, name); };
     const xcb_atom_t protocols = atom("WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
     const xcb_window_t target = xcb_window_t(w->window()->winId());
@@ -500,6 +510,23 @@ void DesktopUser::closeRequests(QWidget* w, int count)
         e.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection, 0, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
     }
+    xcb_flush(connection);
+}
+
+void DesktopUser::minimise(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    xcb_connection_t* connection = xConnection();
+    ASSERT_NE(connection, nullptr) << "minimising needs the X server (scripts/desktop-run)";
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(w->window()->winId());
+    e.type = atomOf(connection, "WM_CHANGE_STATE");
+    e.data.data32[0] = 3; // IconicState
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
     xcb_flush(connection);
 }
 

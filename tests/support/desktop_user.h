@@ -21,6 +21,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+struct xcb_connection_t;
 
 namespace kvtest {
 
@@ -65,6 +66,9 @@ public:
     // or the title bar's close button (WM_DELETE_WINDOW), all sent before the program reads
     // the first: a second one comes while the first one's handling still runs.
     static void closeRequests(QWidget* w, int count);
+    // Minimises the window of `w` as the title bar's button asks the window manager to
+    // (WM_CHANGE_STATE to the iconic state).
+    static void minimise(QWidget* w);
     // Keys to the focused window: one key (with its text), or a text key by key ('\n' is
     // Enter, '\t' is Tab).
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -78,6 +82,8 @@ public:
     // One key through the X server to the window with the X input focus; false while none has
     // it (the window manager handing it on), when a keyboard types into nothing.
     static bool keyThroughX(QChar c);
+    // The same through a connection of the caller's own (a typist's thread of its own).
+    static bool keyThroughConnection(xcb_connection_t* connection, QChar c);
     // Whether the X server gives the keys typed now to the window of `w` (the window manager
     // hands the input focus on some time after the window system named the window active).
     static bool hasXFocus(QWidget* w);

@@ -190,6 +190,8 @@ std::pair<int, QString> codedKey(QChar c)
         return {Qt::Key_Return, QStringLiteral("\r")};
     if (c == u'\t')
         return {Qt::Key_Tab, QStringLiteral("\t")};
+    if (c == QChar(0x1b))
+        return {Qt::Key_Escape, QString(c)};
     // The text carries the case: a Shift key of its own would let the next key overtake this one.
     return {int(c.toUpper().unicode()), QString(c)};
 }

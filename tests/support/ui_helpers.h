@@ -132,7 +132,7 @@ void typeKeys(QWidget* w, const QString& keys);
 // Keys of a typist faster than the program: all are queued at once, before the program has
 // handled the first, so the work a key leaves for later (an editor opening, a cell moving on)
 // runs only after the last. Each key goes, as the window system brings it, to the window that
-// has the keyboard focus when its turn comes (none while a modal window blocks it); '\n' is
+// has the keyboard focus when its turn comes (none while a modal window blocks it); '\x1b' is Escape, '\n' is
 // Enter, '\t' Tab. Returns when every key and what it queued has run.
 void typeAllAtOnce(const QString& keys);
 // The same with keys given by code and text (arrows and the like have no text).

@@ -499,6 +499,30 @@ TEST(WindowOpener, EscapeClosesLikeTheTitleBarsCloseButton)
     delete window;
 }
 
+// The main window minimised (its title bar's button) while a modal window opened over it runs:
+// the window manager would take the modal window along, leaving no window on the screen. Both
+// stay, the modal window in front; a window no modal one blocks is minimised as asked.
+TEST(WindowOpener, AWindowBehindAModalOneIsNotMinimised)
+{
+    kvtest::MainWindowStub main;
+    kvtest::showWindow(&main);
+    auto* window = new QDialog;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    widgets::openWindow(window);
+    kvtest::processEvents();
+    main.setWindowState(main.windowState() | Qt::WindowMinimized);
+    kvtest::processEvents();
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    window->close();
+    kvtest::processEvents();
+    main.setWindowState(main.windowState() | Qt::WindowMinimized);
+    kvtest::processEvents();
+    EXPECT_TRUE(main.isMinimized());
+}
+
 TEST(WindowOpener, ControlArrayByIndex)
 {
     QWidget window;

@@ -1,0 +1,47 @@
+#pragma once
+// Keys typed by a person at a pace of their own after a click, whatever the program does
+// meanwhile, and whether they came before the program's first box showed (see desktop_user.h).
+#include "support/desktop_user.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+namespace kvtest {
+
+// Notes when the first message box of the program shows, from its construction on.
+class FirstBoxWatch : public QObject {
+public:
+    FirstBoxWatch();
+    std::atomic<bool> shown{false};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Keys typed by a person, each `ms` after the one before (the first `ms` after now): all at once
+// through the X server (0), or from a thread of its own through a connection of its own, each to
+// the window that has the X input focus when it is typed. '\n' is Enter, '\t' Tab, '\x1b' Escape.
+class KeysTyped {
+public:
+    KeysTyped(const QString& keys, int ms, const FirstBoxWatch& boxes);
+    ~KeysTyped();
+    KeysTyped(const KeysTyped&) = delete;
+    KeysTyped& operator=(const KeysTyped&) = delete;
+    // Whether the first key came before the first box showed.
+    bool beforeTheBox() const { return beforeTheBox_; }
+    // Waits until the last key is typed.
+    void finish();
+
+private:
+    std::atomic<bool> beforeTheBox_{true};
+    std::thread typist_;
+};
+
+// The next step of `user`: once no box has been on the screen for a second, when what a key
+// typed ahead would do has been done.
+void settleAfterBoxes(DesktopUser& user, const QString& what);
+
+} // namespace kvtest
