@@ -466,11 +466,7 @@ void DesktopUser::waitForX()
 
 bool DesktopUser::keyThroughX(QChar c)
 {
-    return keyThroughConnection(xConnection(), c);
-}
-
-bool DesktopUser::keyThroughConnection(xcb_connection_t* connection, QChar c)
-{
+    xcb_connection_t* connection = xConnection();
     const xcb_window_t window = connection ? xFocus(connection) : xcb_window_t(XCB_NONE);
     if (window == XCB_NONE)
         return false;
@@ -630,17 +626,20 @@ std::vector<DesktopUser::XStep> DesktopUser::XStep::keys(const QString& text)
     return steps;
 }
 
-DesktopUser::XTypist::XTypist(std::vector<XStep> steps, int msPerStep)
+DesktopUser::XTypist::XTypist(std::vector<XStep> steps, int msPerStep, std::function<void(std::size_t)> beforeStep,
+                              bool pauseFirst)
 {
-    thread_ = std::thread([this, steps = std::move(steps), msPerStep] {
+    thread_ = std::thread([this, steps = std::move(steps), msPerStep, beforeStep = std::move(beforeStep), pauseFirst] {
         // A connection of its own: the program's handlers never hold the keyboard up.
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
         if (!connection || xcb_connection_has_error(connection)) {
             failed_ = true;
         } else {
             for (std::size_t i = 0; i < steps.size() && !failed_; ++i) {
-                if (i > 0 && msPerStep > 0)
+                if ((i > 0 || pauseFirst) && msPerStep > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(msPerStep));
+                if (beforeStep)
+                    beforeStep(i);
                 const XStep& step = steps[i];
                 if (step.window != 0) {
                     sendXButton(connection, xcb_window_t(step.window), step.local, step.global);

@@ -21,7 +21,6 @@
 class QAction;
 class QMenu;
 class QWidget;
-struct xcb_connection_t;
 
 namespace kvtest {
 
@@ -82,8 +81,6 @@ public:
     // One key through the X server to the window with the X input focus; false while none has
     // it (the window manager handing it on), when a keyboard types into nothing.
     static bool keyThroughX(QChar c);
-    // The same through a connection of the caller's own (a typist's thread of its own).
-    static bool keyThroughConnection(xcb_connection_t* connection, QChar c);
     // Whether the X server gives the keys typed now to the window of `w` (the window manager
     // hands the input focus on some time after the window system named the window active).
     static bool hasXFocus(QWidget* w);
@@ -103,7 +100,10 @@ public:
     // window that has the X input focus at its turn. The destructor waits for the last step.
     class XTypist {
     public:
-        XTypist(std::vector<XStep> steps, int msPerStep);
+        // `beforeStep(i)` runs on the typist's thread just before step i; with `pauseFirst` the
+        // first step also comes `msPerStep` after now.
+        XTypist(std::vector<XStep> steps, int msPerStep, std::function<void(std::size_t)> beforeStep = {},
+                bool pauseFirst = false);
         ~XTypist();
         XTypist(const XTypist&) = delete;
         XTypist& operator=(const XTypist&) = delete;

@@ -6,9 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
-#include <chrono>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace kvtest {
 
@@ -30,17 +28,13 @@ KeysTyped::KeysTyped(const QString& keys, int ms, const FirstBoxWatch& boxes)
         DesktopUser::typeThroughX(keys);
         return;
     }
-    typist_ = std::thread([this, keys, ms, &boxes] {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    typist_ = std::make_unique<DesktopUser::XTypist>(
+        DesktopUser::XStep::keys(keys), ms,
+        [this, &boxes](std::size_t i) {
             if (i == 0)
                 beforeTheBox_ = !boxes.shown;
-            if (xcb_connection_has_error(connection) == 0)
-                DesktopUser::keyThroughConnection(connection, keys.at(i));
-        }
-        xcb_disconnect(connection);
-    });
+        },
+        true);
 }
 
 KeysTyped::~KeysTyped()
@@ -50,8 +44,7 @@ KeysTyped::~KeysTyped()
 
 void KeysTyped::finish()
 {
-    if (typist_.joinable())
-        typist_.join();
+    typist_.reset();
 }
 
 void settleAfterBoxes(DesktopUser& user, const QString& what)

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
 namespace kvtest {
 
@@ -37,7 +37,7 @@ public:
 
 private:
     std::atomic<bool> beforeTheBox_{true};
-    std::thread typist_;
+    std::unique_ptr<DesktopUser::XTypist> typist_;
 };
 
 // The next step of `user`: once no box has been on the screen for a second, when what a key
