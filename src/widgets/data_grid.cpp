@@ -658,6 +658,10 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event)
     // or a move of the focus in the window ends it, and the value is told and stays open in
     // its cell. A popup (a context menu) ends nothing.
     if (event->type() == QEvent::FocusOut) {
+        // A window on its way out (hidden, or being destroyed with its owner half gone) asks
+        // the owner's rules nothing and ends no edit: its close has ended the edit already.
+        if (window()->testAttribute(Qt::WA_WState_Hidden))
+            return true;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && line == openEditor())
             if (const std::optional<Refusal> refused = refusalOf(line)) {

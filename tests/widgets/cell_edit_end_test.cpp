@@ -278,3 +278,22 @@ TEST(DataGridEditEnd, KeysTypedOnPastARefusedValueGoNowhere)
         EXPECT_EQ(w.grid->cellText(1, testgrid::kText), QStringLiteral("Herrn"));
     }
 }
+
+// A window on its way out (hidden, or in its destructor with its owner half gone) asks the
+// owner's cell rule nothing: the rule may read members that no longer exist.
+TEST(DataGridEditEnd, AWindowOnItsWayOutAsksItsCellRuleNothing)
+{
+    EditWindow w;
+    bool leaving = false;
+    int askedWhileLeaving = 0;
+    w.grid->setCellRule([&](int, const widgets::ColumnKey&, const QString&) -> std::optional<widgets::CellRuleRefusal> {
+        if (leaving)
+            ++askedWhileLeaving;
+        return widgets::CellRuleRefusal{QStringLiteral("Nein"), QStringLiteral("Regel")};
+    });
+    ASSERT_TRUE(w.type(testgrid::kText, QStringLiteral("abc")));
+    leaving = true;
+    w.dialog.hide();
+    kvtest::processEvents();
+    EXPECT_EQ(askedWhileLeaving, 0);
+}
