@@ -391,7 +391,7 @@ struct KeyShape {
     int bits = 0;
 };
 
-// maxima[d]: the most rows at distance d from any outcome (d < R).
+// maxima[d]: the most rows at distance d from any outcome (d < R), or any number of its width.
 KeyShape keyShape(int maxClass, const std::uint32_t* maxima, int R)
 {
     KeyShape k;
@@ -425,18 +425,18 @@ WinCase caseOf(K k, const KeyShape& shape, int R, std::int64_t frequency)
     return w;
 }
 
-// The largest count of every lane in the sweep's unit (the unit is final after the last sweep).
+// The bits set in any count of each lane in the sweep's unit (the unit is final after the last
+// sweep): as wide as the lane's largest count, which is all the key needs, and an OR per
+// outcome where a maximum of unsigned lanes takes a compare per lane.
 template <typename C>
-void unitMaximum(const typename C::V* counts, const Sweep& s, std::int64_t unit, typename C::V& m)
+void unitBits(const typename C::V* counts, const Sweep& s, std::int64_t unit, typename C::V& m)
 {
     const std::int64_t below = outcomeCount(s.lo);
     const std::int64_t i0 = unit % s.chunks * s.run, len = std::min(s.run, below - i0);
     const typename C::V* block = counts + unit / s.chunks * outcomeCount(s.lo + s.g) + i0;
     for (std::int64_t t = 0, values = outcomeCount(s.g); t < values; ++t)
-        for (std::int64_t x = 0; x < len; ++x) {
-            const typename C::V v = block[t * below + x];
-            m = m > v ? m : v;
-        }
+        for (std::int64_t x = 0; x < len; ++x)
+            m |= block[t * below + x];
 }
 
 constexpr int kDigitBits = 11; // sorting digits: 2,048 bins per slice stay in the cache
@@ -670,28 +670,28 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     if (plan.empty()
         && !runner.run(initSlices, [&](std::int64_t k) { initRange(n * k / initSlices, n * (k + 1) / initSlices); }))
         return GuaranteeResult::Cancelled;
-    // The last sweep also finds each lane's largest count, for the width of its key field.
-    std::vector<V> sliceMaxima;
+    // The last sweep also gathers the bits each lane's counts use, for the width of its key field.
+    std::vector<V> sliceBits;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const Sweep& s = plan[i];
         const bool last = i + 1 == plan.size();
         const std::int64_t slices = slicesOf(s.units), block = outcomeCount(s.g);
         if (last)
-            sliceMaxima.assign(std::size_t(slices), V{});
+            sliceBits.assign(std::size_t(slices), V{});
         const bool ok = runner.run(slices, [&](std::int64_t k) {
             for (std::int64_t u = s.units * k / slices; u < s.units * (k + 1) / slices; ++u) {
                 if (i == 0)
                     initRange(u * block, (u + 1) * block);
                 sweepUnit<C>(counts, s, u);
                 if (last)
-                    unitMaximum<C>(counts, s, u, sliceMaxima[std::size_t(k)]);
+                    unitBits<C>(counts, s, u, sliceBits[std::size_t(k)]);
             }
         });
         if (!ok)
             return GuaranteeResult::Cancelled;
     }
     std::uint32_t maxima[kMaxRanks] = {1}; // without sweeps (R = 1) a row or none
-    for (const V& v : sliceMaxima)
+    for (const V& v : sliceBits)
         for (int d = 0; d < std::min(R, C::kLanes); ++d)
             maxima[d] = std::max(maxima[d], std::uint32_t(v[d]));
     int maxClass = 0;
