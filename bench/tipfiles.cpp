@@ -184,12 +184,20 @@ void printRatios()
     };
     auto open = [] { TIPPDATEI_Tipp_Einlesen(core::noProgress(), {}, tipPath(), kGames); };
     auto save = [] { TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, tipPath(), kGames); };
-    // The floor of an open: one state byte for every row.
+    // The floor of an open: one state byte for every row. Sixteen rows at a time through a local
+    // pointer, as a kernel writes them: a byte loop through the captured pointer reloads it after
+    // every byte (a byte store may change it) and stays at one byte a cycle, which measures the
+    // clock of the machine, not its memory.
     auto stateFloor = [] {
         std::uint8_t* m = vvTipp.states();
         platform::parallelRanges(std::size_t(vvTipp.lastRow()), 16384, [=](std::size_t b, std::size_t e, int) {
-            for (std::size_t r = b; r < e; ++r)
-                m[r + 1] = std::uint8_t(r);
+            std::uint8_t* const out = m + 1;
+            std::size_t r = b;
+            for (; r + 16 <= e; r += 16)
+                for (std::size_t k = 0; k < 16; ++k)
+                    out[r + k] = std::uint8_t(r + k);
+            for (; r < e; ++r)
+                out[r] = std::uint8_t(r);
         });
     };
     for (int threads : {0, 1}) {

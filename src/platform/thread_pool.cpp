@@ -1,5 +1,7 @@
 #include "platform/thread_pool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -15,11 +17,23 @@ namespace {
 
 thread_local bool tInsideTask = false;
 
+// The CPUs this process may run on: hardware_concurrency counts every CPU of the machine,
+// also those an affinity mask (taskset, a container's cpuset) keeps it from, and more
+// threads than CPUs only take turns and wait for each other at the end of every run.
+unsigned usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return unsigned(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 class Pool {
 public:
     Pool()
     {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const unsigned cores = usableCores();
         workers_.reserve(cores - 1);
         for (unsigned i = 1; i < cores; ++i)
             workers_.emplace_back([this] { workerLoop(); });

@@ -391,7 +391,7 @@ struct KeyShape {
     int bits = 0;
 };
 
-// maxima[d]: the most rows at distance d from any outcome (d < R).
+// maxima[d]: the most rows at distance d from any outcome (d < R), or any number of its width.
 KeyShape keyShape(int maxClass, const std::uint32_t* maxima, int R)
 {
     KeyShape k;
@@ -425,18 +425,18 @@ WinCase caseOf(K k, const KeyShape& shape, int R, std::int64_t frequency)
     return w;
 }
 
-// The largest count of every lane in the sweep's unit (the unit is final after the last sweep).
+// The bits set in any count of each lane in the sweep's unit (the unit is final after the last
+// sweep): as wide as the lane's largest count, which is all the key needs, and an OR per
+// outcome where a maximum of unsigned lanes takes a compare per lane.
 template <typename C>
-void unitMaximum(const typename C::V* counts, const Sweep& s, std::int64_t unit, typename C::V& m)
+void unitBits(const typename C::V* counts, const Sweep& s, std::int64_t unit, typename C::V& m)
 {
     const std::int64_t below = outcomeCount(s.lo);
     const std::int64_t i0 = unit % s.chunks * s.run, len = std::min(s.run, below - i0);
     const typename C::V* block = counts + unit / s.chunks * outcomeCount(s.lo + s.g) + i0;
     for (std::int64_t t = 0, values = outcomeCount(s.g); t < values; ++t)
-        for (std::int64_t x = 0; x < len; ++x) {
-            const typename C::V v = block[t * below + x];
-            m = m > v ? m : v;
-        }
+        for (std::int64_t x = 0; x < len; ++x)
+            m |= block[t * below + x];
 }
 
 constexpr int kDigitBits = 11; // sorting digits: 2,048 bins per slice stay in the cache
@@ -670,28 +670,28 @@ GuaranteeResult computeWith(const GuaranteeInput& in, GuaranteeTable& out, const
     if (plan.empty()
         && !runner.run(initSlices, [&](std::int64_t k) { initRange(n * k / initSlices, n * (k + 1) / initSlices); }))
         return GuaranteeResult::Cancelled;
-    // The last sweep also finds each lane's largest count, for the width of its key field.
-    std::vector<V> sliceMaxima;
+    // The last sweep also gathers the bits each lane's counts use, for the width of its key field.
+    std::vector<V> sliceBits;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         const Sweep& s = plan[i];
         const bool last = i + 1 == plan.size();
         const std::int64_t slices = slicesOf(s.units), block = outcomeCount(s.g);
         if (last)
-            sliceMaxima.assign(std::size_t(slices), V{});
+            sliceBits.assign(std::size_t(slices), V{});
         const bool ok = runner.run(slices, [&](std::int64_t k) {
             for (std::int64_t u = s.units * k / slices; u < s.units * (k + 1) / slices; ++u) {
                 if (i == 0)
                     initRange(u * block, (u + 1) * block);
                 sweepUnit<C>(counts, s, u);
                 if (last)
-                    unitMaximum<C>(counts, s, u, sliceMaxima[std::size_t(k)]);
+                    unitBits<C>(counts, s, u, sliceBits[std::size_t(k)]);
             }
         });
         if (!ok)
             return GuaranteeResult::Cancelled;
     }
     std::uint32_t maxima[kMaxRanks] = {1}; // without sweeps (R = 1) a row or none
-    for (const V& v : sliceMaxima)
+    for (const V& v : sliceBits)
         for (int d = 0; d < std::min(R, C::kLanes); ++d)
             maxima[d] = std::max(maxima[d], std::uint32_t(v[d]));
     int maxClass = 0;
@@ -726,41 +726,83 @@ std::int64_t ballSize(int W, int R)
     return b;
 }
 
+// The entries (outcome << 3 | distance, below 2^bits) in ascending order: a least-significant-
+// digit radix sort, kDigitBits a pass, several times faster than a comparison sort of 400,000.
+void sortNearEntries(std::vector<std::uint32_t>& entries, int bits)
+{
+    constexpr std::uint32_t kNearBins = 1u << kDigitBits;
+    std::vector<std::uint32_t> moved(entries.size());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::vector<std::uint32_t> start(kNearBins + 1, 0);
+        for (const std::uint32_t e : entries)
+            ++start[((e >> shift) & (kNearBins - 1)) + 1];
+        for (std::uint32_t b = 0; b < kNearBins; ++b)
+            start[b + 1] += start[b];
+        for (const std::uint32_t e : entries)
+            moved[start[(e >> shift) & (kNearBins - 1)]++] = e;
+        entries.swap(moved);
+    }
+}
+
 // Few rows: only the outcomes near a row get hits, so those are listed row by row and every
 // other outcome falls into the no-hit case of its class, counted per class over the states.
 GuaranteeResult computeSparse(const GuaranteeInput& in, GuaranteeTable& out, const GuaranteeProgress& progress)
 {
     const int W = in.ways, R = in.maxRank;
     const std::int64_t n = outcomeCount(W);
-    std::vector<std::uint64_t> near; // outcome << 3 | distance
+    static_assert(kMaxWays <= 18 && kMaxRanks < 8, "an outcome below 3^W and its distance fit 32 bits");
+    std::vector<std::uint32_t> near; // outcome << 3 | distance
     near.reserve(in.rowCount * std::size_t(ballSize(W, R)));
+    std::int64_t strides[kMaxWays] = {};
+    for (int p = 0; p < W; ++p)
+        strides[p] = outcomeCount(p);
     for (std::size_t j = 0; j < in.rowCount; ++j) {
         const std::int64_t row = in.rows[j] - 1;
+        int digits[kMaxWays] = {}; // the row's sign at each position, read once, not per outcome
+        for (std::int64_t p = 0, rest = row; p < W; ++p, rest /= 3)
+            digits[p] = int(rest % 3);
         const auto visit = [&](auto&& self, std::int64_t o, int from, int d) -> void {
-            near.push_back(std::uint64_t(o) << 3 | std::uint64_t(d));
+            near.push_back(std::uint32_t(o) << 3 | std::uint32_t(d));
             if (d + 1 >= R)
                 return;
             for (int p = from; p < W; ++p) {
-                const std::int64_t stride = outcomeCount(p), digit = row / stride % 3;
-                for (const std::int64_t other : {(digit + 1) % 3, (digit + 2) % 3})
-                    self(self, o + (other - digit) * stride, p + 1, d + 1);
+                const int digit = digits[p];
+                for (const int other : {(digit + 1) % 3, (digit + 2) % 3})
+                    self(self, o + (other - digit) * strides[p], p + 1, d + 1);
             }
         };
         visit(visit, row, 0, 0);
     }
     if (progress && !progress(1, 3))
         return GuaranteeResult::Cancelled;
-    std::sort(near.begin(), near.end());
+    sortNearEntries(near, bitsFor(n - 1) + 3);
 
     int classOf[kMaxWays + 1][kMaxWays + 1] = {}; // by ones and draws
     for (int ones = 0; ones <= W; ++ones)
         for (int draws = 0; ones + draws <= W; ++draws)
             classOf[ones][draws] = classValue(in.view, ones, draws, W - ones - draws);
+    // The marks of the low digits from a table, those of the high digits from another: an
+    // outcome's class in two lookups instead of a division per digit. The low block is 3^7
+    // (the whole outcome below 7 ways), so that the division by it is by a constant.
+    constexpr int kLowSparseWays = 7;
+    constexpr std::int64_t kLowSparseBlock = 2187; // 3^7
+    const int low = std::min(W, kLowSparseWays);
+    const std::int64_t block = outcomeCount(low), blocks = n / block;
+    const auto marksOf = [](std::int64_t count, int digits, std::vector<std::uint8_t>& ones, std::vector<std::uint8_t>& draws) {
+        ones.assign(std::size_t(count), 0);
+        draws.assign(std::size_t(count), 0);
+        for (std::int64_t j = 0; j < count; ++j)
+            for (std::int64_t rest = j, p = 0; p < digits; ++p, rest /= 3) {
+                ones[std::size_t(j)] += rest % 3 == 0;
+                draws[std::size_t(j)] += rest % 3 == 1;
+            }
+    };
+    std::vector<std::uint8_t> lowOnes, lowDraws, highOnes, highDraws;
+    marksOf(block, low, lowOnes, lowDraws);
+    marksOf(blocks, W - low, highOnes, highDraws);
     const auto classOfOutcome = [&](std::int64_t o) {
-        int marks[3] = {0, 0, 0};
-        for (int p = 0; p < W; ++p, o /= 3)
-            ++marks[o % 3];
-        return classOf[marks[0]][marks[1]];
+        const std::size_t l = std::size_t(o % kLowSparseBlock), h = std::size_t(o / kLowSparseBlock);
+        return classOf[lowOnes[l] + highOnes[h]][lowDraws[l] + highDraws[h]];
     };
     CaseMap<Key> cases;
     std::int64_t noHits[kMaxWays + 1] = {}; // outcomes per class, less those with hits
@@ -779,34 +821,37 @@ GuaranteeResult computeSparse(const GuaranteeInput& in, GuaranteeTable& out, con
     if (progress && !progress(2, 3))
         return GuaranteeResult::Cancelled;
 
-    // Outcome states by ones and draws: the low digits' marks from a table, the high ones' per
-    // block; the blocks in slices on the pool, each slice counting on its own.
-    const int low = std::min(W, 7);
-    const std::int64_t block = outcomeCount(low), blocks = n / block;
-    std::vector<std::uint8_t> lowOnes(static_cast<std::size_t>(block), 0), lowDraws(static_cast<std::size_t>(block), 0);
-    for (std::int64_t j = 0; j < block; ++j) {
-        std::int64_t rest = j;
-        for (int p = 0; p < low; ++p, rest /= 3) {
-            lowOnes[std::size_t(j)] += rest % 3 == 0;
-            lowDraws[std::size_t(j)] += rest % 3 == 1;
+    // Outcome states by ones and draws, the blocks in slices on the pool, each slice counting
+    // on its own. Within a block the positions are taken grouped by the marks of their low
+    // digits, each group summed in a register: no count in memory waits for the one before.
+    std::vector<std::uint16_t> byLowMarks(static_cast<std::size_t>(block));
+    std::vector<std::uint32_t> groupEnd; // the groups' ends in byLowMarks, in the order of groupMarks
+    std::vector<std::pair<int, int>> groupMarks;
+    for (int ones = 0, at = 0; ones <= low; ++ones)
+        for (int draws = 0; ones + draws <= low; ++draws) {
+            for (std::int64_t j = 0; j < block; ++j)
+                if (lowOnes[std::size_t(j)] == ones && lowDraws[std::size_t(j)] == draws)
+                    byLowMarks[std::size_t(at++)] = std::uint16_t(j);
+            groupEnd.push_back(std::uint32_t(at));
+            groupMarks.emplace_back(ones, draws);
         }
-    }
     using MarkCounts = std::array<std::array<std::int64_t, kMaxWays + 1>, kMaxWays + 1>; // by ones and draws
     const int slices = W >= kParallelWays ? int(std::min<std::int64_t>(blocks, 48)) : 1;
     std::vector<MarkCounts> byMarks(std::size_t(slices), MarkCounts{});
     const auto countSlice = [&](int k) {
         MarkCounts counts{}; // on the stack while counting: nothing else can change it
-        const std::uint8_t* const ones = lowOnes.data();
-        const std::uint8_t* const draws = lowDraws.data();
+        const std::uint16_t* const order = byLowMarks.data();
         for (std::int64_t h = blocks * k / slices; h < blocks * (k + 1) / slices; ++h) {
-            int marks[3] = {0, 0, 0};
-            std::int64_t rest = h;
-            for (int p = low; p < W; ++p, rest /= 3)
-                ++marks[rest % 3];
             const std::uint8_t* s = in.states + h * block + 1;
-            for (std::int64_t j = 0; j < block; ++j)
-                if (isOutcomeState(s[j]))
-                    ++counts[std::size_t(marks[0] + ones[j])][std::size_t(marks[1] + draws[j])];
+            std::uint32_t begin = 0;
+            for (std::size_t g = 0; g < groupEnd.size(); ++g) {
+                std::int64_t outcomes = 0;
+                for (std::uint32_t at = begin; at < groupEnd[g]; ++at)
+                    outcomes += isOutcomeState(s[order[at]]);
+                begin = groupEnd[g];
+                counts[std::size_t(highOnes[std::size_t(h)] + groupMarks[g].first)]
+                      [std::size_t(highDraws[std::size_t(h)] + groupMarks[g].second)] += outcomes;
+            }
         }
         byMarks[std::size_t(k)] = counts;
     };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
@@ -67,6 +70,35 @@ TEST(ThreadPoolTest, ALimitOfOneRunsOnTheCallingThread)
     bool elsewhere = false;
     platform::runParts(32, [&](int) { elsewhere |= std::this_thread::get_id() != caller; });
     EXPECT_FALSE(elsewhere);
+}
+
+// A process kept to fewer CPUs than the machine has (taskset, a container's cpuset) starts no
+// more threads than it may run on; the pool is started in a fresh process pinned first.
+TEST(ThreadPoolTest, ThePoolStartsNoMoreThreadsThanTheProcessMayUseCpus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    for (const int cpus : {1, 2}) {
+        if (CPU_COUNT(&allowed) < cpus)
+            continue;
+        EXPECT_EXIT(
+            {
+                cpu_set_t few;
+                CPU_ZERO(&few);
+                for (int c = 0, taken = 0; c < CPU_SETSIZE && taken < cpus; ++c)
+                    if (CPU_ISSET(c, &allowed)) {
+                        CPU_SET(c, &few);
+                        ++taken;
+                    }
+                if (sched_setaffinity(0, sizeof few, &few) != 0)
+                    std::exit(2);
+                std::exit(platform::poolThreads() == cpus ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << cpus << " CPUs";
+    }
 }
 
 } // namespace

@@ -188,6 +188,14 @@ TEST(GuaranteeComputation, FewRowsEqualTheEnumeration)
         playRows(rows, states);
         expectEnumeratedTable(W, R, view, rows, states);
     }
+    // Below seven ways the whole outcome is the low part of the class lookup.
+    for (const auto& [W, R] : {std::pair{5, 1}, std::pair{6, 1}, std::pair{6, 2}}) {
+        std::vector<std::uint8_t> states = randomStates(W, rng);
+        std::vector<std::int32_t> rows{std::int32_t(1 + rng() % std::uint64_t(outcomeCount(W)))};
+        playRows(rows, states);
+        for (int view = 1; view <= 5; ++view)
+            expectEnumeratedTable(W, R, view, rows, states);
+    }
 }
 
 // Rows drawn at random over 8 to 11 ways at every rank limit, in every view, with played,
