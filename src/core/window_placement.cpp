@@ -105,24 +105,49 @@ Twips workAreaTwips(const QWidget* w)
 
 } // namespace core
 
+namespace {
+
+// The top of the main window's status bar, where the hints show, from the top of its frame
+// (-1: none in view).
+int statusBarTop(const QWidget* main)
+{
+    const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    if (!status || !status->isVisibleTo(main))
+        return -1;
+    return status->mapTo(main, QPoint(0, 0)).y() + main->geometry().top() - main->frameGeometry().top();
+}
+
+} // namespace
+
+int core::roomAboveStatusBar(const QWidget* frm)
+{
+    const QWidget* main = widgets::mainWindow();
+    if (!frm || !main || frm == main)
+        return -1;
+    const int statusTop = statusBarTop(main);
+    if (statusTop <= 0)
+        return -1;
+    const QMargins frame = core::frameMargins(frm);
+    return statusTop - frame.top() - frame.bottom();
+}
+
 void ANZEIGE_Form_Positionieren(QWidget* frm)
 {
     QWidget* main = widgets::mainWindow();
     if (!frm || !main || frm == main || frm->isMinimized())
         return;
     const QWidget* coolbar = main->findChild<QWidget*>(QStringLiteral("Coolbar1"));
-    const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
     // A menu bar switched off keeps its height, so windows keep their place below it.
     const int coolbarHeight = coolbar ? widgets::pixelsToTwips(coolbar->height()) : 0;
     const QRect mainFrame = main->frameGeometry();
     // All in the main window's frame: its status bar below its title bar, the window with the
     // frame it has or will get.
-    const int statusTop = status && status->isVisibleTo(main) ? status->mapTo(main, QPoint(0, 0)).y() + main->geometry().top() - mainFrame.top() : -1;
+    const int statusTop = statusBarTop(main);
     const QMargins frame = core::frameMargins(frm);
     // A window taller than the room above the status bar, where the hints show, is made lower,
     // never below its least height.
-    if (statusTop > 0) {
-        const int room = statusTop - frame.top() - frame.bottom();
+    const int room = core::roomAboveStatusBar(frm);
+    if (room > 0) {
         const int least = std::max(frm->minimumHeight(), frm->minimumSizeHint().height());
         if (frm->height() > room && frm->height() > least && !(frm->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             frm->resize(frm->width(), std::max(room, least));

@@ -42,4 +42,8 @@ Twips mainWindowPosition(Twips stored, Twips workArea);
 // Work area of the screen the window is on (the desktop without panels), in twips.
 Twips workAreaTwips(const QWidget* w);
 
+// The greatest height (pixels) of the window's inside whose frame fits between the top of the
+// main window and its status bar, where the hints show (-1: no main window or status bar).
+int roomAboveStatusBar(const QWidget* frm);
+
 } // namespace core

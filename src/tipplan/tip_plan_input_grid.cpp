@@ -105,8 +105,14 @@ TipPlanInputGrid::TipPlanInputGrid(TipWindowLink& link, core::Progress& progress
 
 void TipPlanInputGrid::keepAllGamesInView()
 {
+    keepGamesInView(std::clamp(g_WETTART_iAnzSpiele, 1, 15));
+}
+
+void TipPlanInputGrid::keepGamesInView(int rows)
+{
     // With the room of a horizontal scroll bar, should the columns not fit the plan's width.
-    gridTippplanFürEingabe->showRowsWithoutScrolling(std::clamp(g_WETTART_iAnzSpiele, 1, 15));
+    if (gridTippplanFürEingabe->property("kvRowsShown").toInt() != rows)
+        gridTippplanFürEingabe->showRowsWithoutScrolling(rows);
 }
 
 int TipPlanInputGrid::rowHeight() const { return gridTippplanFürEingabe->verticalHeader()->defaultSectionSize(); }

@@ -57,6 +57,8 @@ public:
     void setHost(PlanGridHost host) { host_ = std::move(host); }
     // A minimum height that shows every game of the bet type; the room below gives way.
     void keepAllGamesInView();
+    // A minimum height that shows the first `rows` games; the others scroll.
+    void keepGamesInView(int rows);
     // The height of a game's row.
     int rowHeight() const;
     // The game numbers as row labels; the line under the main games (after row iNachZeile).

@@ -86,6 +86,9 @@ QWidget* container(const QString& name, const QString& what, QWidget* parent, QW
     return w;
 }
 
+// The least height of the window with a plan of 13 games.
+constexpr int kLeastHeight = 700;
+
 // Puts a panel into a container in place of its placeholder note.
 void fill(QWidget* container, QWidget* note, QWidget* panel)
 {
@@ -129,9 +132,8 @@ frm3TippErstellung::frm3TippErstellung(QWidget* owner) : QDialog(owner)
     // The parts' controls need more than drawn: the plan with its basis, the filter frames; a
     // plan of more than 13 games its further rows, as far as the screen holds them (else the
     // basis below the plan and the INFO frame beside it would scroll).
-    const int furtherRows = std::clamp(g_WETTART_iAnzSpiele, 13, 15) - 13;
-    const int leastHeight = std::max(700, std::min(700 + furtherRows * planGrid_->rowHeight(), openingSize(design).height()));
-    setMinimumSize(design.expandedTo(QSize(1240, leastHeight)));
+    screenLeastHeight_ = std::max(kLeastHeight, std::min(wholePlanHeight(), openingSize(design).height()));
+    setMinimumSize(design.expandedTo(QSize(1240, screenLeastHeight_)));
     resize(openingSize(design));
     ANZEIGE_Formgroesse_Merken(this);
     // The record may name another window (the simulation window's "SI"): only a part of this
@@ -549,11 +551,30 @@ void frm3TippErstellung::showSlipStake()
     txtEinsatzJeSchein_->setText(rows > 0 ? core::Format(g_TIPP_dEinsatzJeTipp * rows, u"#,##0.00") : QString());
 }
 
+int frm3TippErstellung::wholePlanHeight() const
+{
+    return kLeastHeight + (std::clamp(g_WETTART_iAnzSpiele, 13, 15) - 13) * planGrid_->rowHeight();
+}
+
 void frm3TippErstellung::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The window fits above the main window's status bar, where the hints show: the plan's
+    // further rows scroll where they have no room there.
+    const int room = core::roomAboveStatusBar(this);
+    setMinimumHeight(room > 0 ? std::max(kLeastHeight, std::min(screenLeastHeight_, room)) : screenLeastHeight_);
     ANZEIGE_Form_Positionieren(this);
     Form_Activate();
+}
+
+void frm3TippErstellung::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Lower than the whole plan needs, its last games scroll; never fewer than 13 in view.
+    const int games = std::clamp(g_WETTART_iAnzSpiele, 1, 15);
+    const int rowHeight = std::max(1, planGrid_->rowHeight());
+    const int missing = std::max(0, wholePlanHeight() - height());
+    planGrid_->keepGamesInView(std::max(std::min(games, 13), games - (missing + rowHeight - 1) / rowHeight));
 }
 
 void frm3TippErstellung::closeEvent(QCloseEvent* event)

@@ -102,6 +102,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -114,6 +115,8 @@ private:
     void adoptPlacedControls();
     void createControllers();
     void connectAreas();
+    // The window's height that shows every game of the plan without scrolling.
+    int wholePlanHeight() const;
 
     // The frames and panels the window places.
     QGroupBox* frameSpielplan_ = nullptr;
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<tipwindow::BaseFilterRun> baseFilterRun_;
     std::shared_ptr<tipwindow::TipFileSaveLink> saveLink_; // shared: its deleter is made where the link is complete
     bool typing_ = false;
+    int screenLeastHeight_ = 0; // the least height the screen allows, before the main window's status bar
     // The roles of a run; the block display is the filter area, the reduction views its panels.
     filters::RunContext context_;
 };

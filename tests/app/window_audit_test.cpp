@@ -990,17 +990,16 @@ protected:
         auto* w = static_cast<frm3TippErstellung*>(shownWindow(QStringLiteral("frm3TippErstellung")));
         ASSERT_NE(w, nullptr);
         auditor_.checkOverlaps(true);
-        // The main window's status bar, where the hints of the controls show, stays in view where the
-        // window's least height leaves room for it (not the plan of 15 games on this screen).
+        // The main window's status bar, where the hints of the controls show, stays in view, also
+        // beside the plan of 15 games (its last games scroll where they have no room).
         if (size == Size::Opening) {
             const QWidget* status = program_->mainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1"));
             ASSERT_NE(status, nullptr);
+            if (QGuiApplication::platformName() != QLatin1String("offscreen")) // the title bar counts (none on a bare desktop)
+                static_cast<void>(QTest::qWaitFor([w] { return w->frameGeometry().top() < w->geometry().top(); }, 2000));
             const QRect bar(status->mapToGlobal(QPoint(0, 0)), status->size());
             const QRect frame = w->frameGeometry();
-            const int least = std::max(w->minimumHeight(), w->minimumSizeHint().height()) + frame.height() - w->height();
-            if (least <= bar.top() - program_->mainWindow()->frameGeometry().top()) {
-                EXPECT_FALSE(frame.intersects(bar)) << "frame " << frame.y() << "-" << frame.bottom() << ", status bar from " << bar.y();
-            }
+            EXPECT_FALSE(frame.intersects(bar)) << "frame " << frame.y() << "-" << frame.bottom() << ", status bar from " << bar.y();
         }
         // A new tip before its rows: the plan is still empty, the INFO frame tells it on two lines.
         const QString newTip = QStringLiteral("frm3TippErstellung TP neu") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString());

@@ -60,6 +60,8 @@
 #include <QMouseEvent>
 #include <map>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -894,4 +896,52 @@ TEST_F(TipWindowTest, ARefusedEntryIsToldOnceAndStaysHoweverItEnds)
         EXPECT_EQ(g->cellText(3, c.key), before);
         kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     }
+}
+
+// The plan of 15 games in a window too low for all of them (above the main window's status bar
+// on a small screen): its last games scroll, never more than two, and they show again whole once
+// the window is tall enough.
+class TipWindowFifteenGames : public kvtest::TipWindowFixture {
+protected:
+    void SetUp() override
+    {
+        boxes.allowAny(vbNo);
+        startProgram(QString(), 15);
+    }
+    kvtest::MessageBoxResponder boxes;
+};
+
+TEST_F(TipWindowFifteenGames, ThePlansLastGamesScrollOnlyWhereTheWindowIsTooLow)
+{
+    ASSERT_EQ(g_WETTART_iAnzSpiele, 15);
+    weekFixtureList();
+    frm3TippErstellung* w = openTip(QStringLiteral("2026-11 FUENFZEHN.TIPP"));
+    ASSERT_NE(w, nullptr);
+    const widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
+    const int row = plan->verticalHeader()->defaultSectionSize();
+    w->setMinimumHeight(700);
+    const QWidget* frame = kvtest::control(w, QStringLiteral("frameTippplanFürEingabe"));
+    const auto pageRoom = [frame] { // the basis page below the plan
+        int room = -1;
+        for (const QScrollArea* page : frame->findChildren<QScrollArea*>())
+            if (page->isVisible())
+                room = std::max(room, page->viewport()->height());
+        return room;
+    };
+    const struct {
+        int height, gamesInView;
+    } cases[] = {{700 + 2 * row + 40, 15}, {700 + 2 * row, 15}, {700 + row, 14}, {700 + row - 1, 13}, {700, 13}};
+    int roomBesideAllGames = -1;
+    for (const auto& c : cases) {
+        w->resize(w->width(), c.height);
+        kvtest::processEvents();
+        kvtest::processEvents(); // the plan's new least height, then the frame's layout
+        EXPECT_GE(plan->viewport()->height(), c.gamesInView * row) << c.height;
+        EXPECT_TRUE(c.gamesInView < 15 || plan->verticalScrollBar()->maximum() == 0) << c.height;
+        // Lower than all games need, the plan gives way, not the basis page below it.
+        if (c.height == 700 + 2 * row)
+            roomBesideAllGames = pageRoom();
+        EXPECT_GE(pageRoom(), roomBesideAllGames) << c.height;
+    }
+    EXPECT_GT(roomBesideAllGames, 0);
 }
