@@ -329,9 +329,10 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
 // answered, the names have landed in order in the cells they were typed for, or nowhere; never
 // out of order, never in the other cell. An Escape typed behind the Return leaves the keyboard
 // where the list shows its current cell.
-// Off until mended: under load the keyboard at times stays in the window's first field after the
-// click (about 1 run in 6, at 50 ms a key), and an Escape typed behind the Return at times stops
-// the list's opening after its first box.
+// Off until mended: under load (six runs at once, about 1 in 6) the list's opening at times
+// stops after its first box while keys typed behind the click or the Return are held: the
+// second box never comes, the keyboard stays in the window's first field, and the list does
+// not close.
 TEST_F(DesktopFixtureListRoad, DISABLED_KeysTypedBehindTheReturnLandInOrderOrNowhere)
 {
     using kvtest::DesktopUser;
