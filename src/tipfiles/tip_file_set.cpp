@@ -13,12 +13,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace tipfiles {
 
@@ -64,17 +66,31 @@ bool replaceable(const QString& path)
 
 bool exists(const QString& path) { return platform::fileExists(path); }
 
-// True when the rows file holds exactly these bytes.
+// True when the rows file holds exactly these bytes. Read piece by piece into one small buffer:
+// a whole copy of a large tip costs more in fresh pages than the comparison itself, and the
+// first difference ends the read.
 bool holdsRows(const QString& rowsPath, const std::uint8_t* rows, std::size_t size)
 {
     if (rowsPath.isEmpty())
         return false;
-    const QFileInfo info(platform::resolvePath(rowsPath));
-    if (!info.isFile() || std::size_t(info.size()) != size)
+    const int fd = platform::openLocalFileAs(platform::resolvePath(rowsPath), platform::FileKind::Tip);
+    if (fd < 0)
         return false;
-    const std::optional<QByteArray> stored = platform::readWholeFile(rowsPath);
-    return stored && std::size_t(stored->size()) == size
-        && (size == 0 || std::memcmp(stored->constData(), rows, size) == 0);
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && std::size_t(st.st_size) == size;
+    std::vector<char> buffer(same ? std::min<std::size_t>(size, std::size_t(1) << 20) : 0);
+    for (std::size_t at = 0; same && at < size;) {
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), size - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        same = n > 0 && std::memcmp(buffer.data(), rows + at, std::size_t(n)) == 0;
+        at += n > 0 ? std::size_t(n) : 0;
+    }
+    // Nothing may follow: the file grew while it was read.
+    char more = 0;
+    same = same && ::read(fd, &more, 1) == 0;
+    ::close(fd);
+    return same;
 }
 
 } // namespace
