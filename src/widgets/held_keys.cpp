@@ -380,6 +380,12 @@ bool boxOpening()
     return gate && gate->opening > 0;
 }
 
+bool boxAsked()
+{
+    const BoxKeyGate* gate = theBoxKeyGate();
+    return gate && gate->asking > 0;
+}
+
 void dropKeysTypedAhead()
 {
     if (BoxKeyGate* gate = boxKeyGate())

@@ -122,6 +122,9 @@ bool keysHeldAroundBoxes();
 // Whether a box is opening now: the events that waited before it are being served from inside
 // the handler that asked for it.
 bool boxOpening();
+// Whether a box is being asked now: from its opening until the call that asked for it returns
+// (its window may be gone already, its loop still ending).
+bool boxAsked();
 
 // Forgets the keys held for after the box being asked now: the box refused what they were
 // typed for, and each would only bring the refusal again.

@@ -275,8 +275,6 @@ void onceTheNewListShows(kvtest::DesktopUser& user, widgets::DataGrid*& pairings
 // Whole pairings typed through the X server right after the click on "Spielplan neu anlegen",
 // before the new list or any of its boxes is on the screen: once the boxes of the list's opening
 // and of the pairings are answered, each name has landed in its cell, none split, lost or twice.
-// On a loaded machine the last keys of such a burst are at times lost still; enabled again once
-// they land every time.
 TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
 {
     using kvtest::DesktopUser;
@@ -329,11 +327,7 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
 // answered, the names have landed in order in the cells they were typed for, or nowhere; never
 // out of order, never in the other cell. An Escape typed behind the Return leaves the keyboard
 // where the list shows its current cell.
-// Off until mended: under load (six runs at once, about 1 in 6) the list's opening at times
-// stops after its first box while keys typed behind the click or the Return are held: the
-// second box never comes, the keyboard stays in the window's first field, and the list does
-// not close.
-TEST_F(DesktopFixtureListRoad, DISABLED_KeysTypedBehindTheReturnLandInOrderOrNowhere)
+TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
 {
     using kvtest::DesktopUser;
     const struct {
@@ -349,11 +343,13 @@ TEST_F(DesktopFixtureListRoad, DISABLED_KeysTypedBehindTheReturnLandInOrderOrNow
         kvtest::StartedProgram program(folder);
         ASSERT_TRUE(program.started());
         frm3Main* main = program.mainWindow();
-        kvtest::ShownBoxResponder boxes; // a person who answers each box with its default
-        boxes.allowAny();
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        // A person who answers each box with its default once done typing: a key typed while a
+        // box shows is the box's.
+        kvtest::ShownBoxResponder boxes;
+        boxes.allowAny().answerOnceTyped([&] { return !typed || typed->done(); });
         DesktopUser user;
         kvtest::FirstBoxWatch firstBox;
-        std::unique_ptr<kvtest::KeysTyped> typed;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
         user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
             auto* cmdNeuanlage = kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage"));

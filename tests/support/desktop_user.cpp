@@ -3,6 +3,7 @@
 
 #include "platform/shell.h"
 #include "widgets/held_keys.h"
+#include "widgets/message_box_window.h"
 #include "widgets/window_opener.h"
 
 #include <QAbstractEventDispatcher>
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
 
@@ -129,6 +131,25 @@ DesktopUser& DesktopUser::once(const QString& what, std::function<bool()> ready,
     return *this;
 }
 
+namespace {
+
+// Whether the program is inside a box's call with no box on the screen: opening one (serving
+// what waited before it), or answered and its loop still ending. A person cannot act in there;
+// a step run there would run before the handler that asked for the box goes on.
+bool insideAClosedBox()
+{
+    if (widgets::boxOpening())
+        return true;
+    if (!widgets::boxAsked())
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && (qobject_cast<const widgets::MessageBoxWindow*>(w) || qobject_cast<const QMessageBox*>(w));
+    });
+}
+
+} // namespace
+
 void DesktopUser::tick()
 {
     if (steps_.empty() || !waitingFor_.isEmpty())
@@ -139,7 +160,7 @@ void DesktopUser::tick()
     if (!running_.empty()
         && (QThread::currentThread()->loopLevel() <= running_.back().level || openWindows() <= running_.back().windows))
         return;
-    if (!steps_.front().ready())
+    if (insideAClosedBox() || !steps_.front().ready())
         return;
     Step step = std::move(steps_.front());
     steps_.pop_front();
@@ -151,7 +172,7 @@ void DesktopUser::tick()
         waitingFor_.clear();
         // A box opening serves what waits from inside the handler that asked for it; a person
         // cannot act in there: the step waits until it is ready again after the box.
-        if (widgets::boxOpening()) {
+        if (insideAClosedBox()) {
             steps_.push_front(step);
             --taken_;
             return;

@@ -42,6 +42,11 @@ KeysTyped::~KeysTyped()
     finish();
 }
 
+bool KeysTyped::done() const
+{
+    return !typist_ || typist_->done();
+}
+
 void KeysTyped::finish()
 {
     typist_.reset();

@@ -32,6 +32,8 @@ public:
     KeysTyped& operator=(const KeysTyped&) = delete;
     // Whether the first key came before the first box showed.
     bool beforeTheBox() const { return beforeTheBox_; }
+    // Whether the last key is typed.
+    bool done() const;
     // Waits until the last key is typed.
     void finish();
 

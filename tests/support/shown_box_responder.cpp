@@ -57,6 +57,8 @@ void ShownBoxResponder::answerShownBox()
         return;
     if (typingAtOnce_ || (typist_ && !typist_->done()))
         return; // still typing into the box
+    if (typingDone_ && !typingDone_())
+        return; // the person is still typing elsewhere
     const auto* label = box->findChild<QLabel*>(QStringLiteral("lblText"));
     // The box shows long words with invisible break chances; the text is the one asked for.
     const QString text = label ? QString(label->text()).remove(QChar(0x200B)) : QString();

@@ -51,6 +51,14 @@ public:
         return *this;
     }
 
+    // Boxes are answered only once `typingDone` says so, as by a person who reads a box that
+    // came up under their fingers once they have stopped typing.
+    ShownBoxResponder& answerOnceTyped(std::function<bool()> typingDone)
+    {
+        typingDone_ = std::move(typingDone);
+        return *this;
+    }
+
     // Texts and titles of the boxes answered so far.
     const QStringList& texts() const { return texts_; }
     const QStringList& titles() const { return titles_; }
@@ -79,6 +87,7 @@ private:
     std::vector<QStringList> captions_;
     QTimer timer_;
     bool allowAny_ = false;
+    std::function<bool()> typingDone_;
 };
 
 } // namespace kvtest
