@@ -188,6 +188,7 @@ struct Watch {
     std::atomic<qint64> sent{0};
     std::set<curl_socket_t> draining; // under socketsLock
     std::atomic<bool> storeAsked{false}; // the server was asked to store a file: it may hold part of it
+    std::atomic<bool> dataTaken{false};  // the server's reply at the end of the data came
 
     ~Watch()
     {
@@ -205,6 +206,10 @@ struct Watch {
     {
         if (!upload)
             return bytes;
+        // From the server's reply on, what it took is all that was sent: the commands after it
+        // (the size query, the rename) still queued on the control connection are no data.
+        if (dataTaken)
+            return sent;
         const std::lock_guard<std::mutex> lock(socketsLock);
         qint64 waiting = 0;
         for (const curl_socket_t s : sockets)
@@ -229,6 +234,7 @@ struct Watch {
         for (const curl_socket_t s : draining)
             close(s);
         draining.clear();
+        dataTaken = true;
     }
 
     qint64 sinceStart() const

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -131,5 +132,7 @@ TEST_F(FtpUpload, ProgressReachesTheWholeFile)
     EXPECT_EQ(whileHeld, fresh.size());
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), fresh.size());
+    // Never back: the commands after the data (the size query, the rename) are no data.
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_TRUE(onServer() == fresh);
 }
