@@ -54,14 +54,16 @@ public:
             // Held again (a box blocks its window once more), it goes behind the keys sent
             // with it and held again before it, ahead of the keys typed after it.
             const auto behind = std::find_if(held.rbegin(), held.rend(), [](const auto& k) { return sentAgain(k); });
-            if (behind == held.rend() && !rule(quintptr(key->event)))
+            if (behind == held.rend() && rule(quintptr(key->event)) != BlockedKey::Hold)
                 return false;
             held.insert(behind.base(), *key);
             return true;
         }
         // A key sent again comes behind what the X server had queued already: a key typed
-        // after it, or after keys held here, waits behind them, so that none overtakes them.
-        if (onTheirWay > 0 || !held.empty() || rule(quintptr(key->event))) {
+        // after it, or after keys held here, waits behind them, so that none overtakes them;
+        // a key for the window that owns the keyboard now goes to it all the same.
+        const BlockedKey what = rule(quintptr(key->event));
+        if (what == BlockedKey::Hold || (what == BlockedKey::InTurn && (onTheirWay > 0 || !held.empty()))) {
             held.push_back(*key);
             return true;
         }

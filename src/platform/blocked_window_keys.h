@@ -11,10 +11,12 @@
 
 namespace platform {
 
-// Whether a key the window system sends to the native window `target` now is held back. Keys
-// typed after keys held back (or sent again and not read back yet) are held behind them
-// whatever the rule says.
-using BlockedKeyRule = std::function<bool(quintptr target)>;
+// What becomes of a key the window system sends to the native window `target` now: held back,
+// passed on (the keyboard's owner now, a box, takes it even while keys typed for the windows
+// behind it wait), or passed on in its turn (held behind keys held back, or sent again and not
+// read back yet).
+enum class BlockedKey { Hold, Pass, InTurn };
+using BlockedKeyRule = std::function<BlockedKey(quintptr target)>;
 
 // Sets the rule (the first call installs the filter on the application).
 void holdBackBlockedKeys(BlockedKeyRule rule);

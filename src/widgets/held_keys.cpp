@@ -27,6 +27,12 @@ std::vector<std::pair<const QEvent*, const HeldKeys*>>& keysOnTheirWay()
     return events;
 }
 
+// Whether the window is a box: one asked now owns the keyboard while it shows.
+bool isBox(const QWidget* window)
+{
+    return qobject_cast<const MessageBoxWindow*>(window) || qobject_cast<const QMessageBox*>(window);
+}
+
 // Sends a key given back, marked while it is on its way.
 void sendMarked(QWidget* target, QKeyEvent& key, const HeldKeys* holder)
 {
@@ -61,8 +67,7 @@ bool takesKeyGivenBack(const QObject* receiver)
         return true; // a window-system window hands it on to its focus widget
     if (w->isWindow() || qobject_cast<const QAbstractButton*>(w))
         return false;
-    const QWidget* window = w->window();
-    return !qobject_cast<const MessageBoxWindow*>(window) && !qobject_cast<const QMessageBox*>(window);
+    return !isBox(w->window());
 }
 
 bool typesCharacter(const QKeyEvent* key)
@@ -212,7 +217,11 @@ protected:
             // A key for a window closed meanwhile (a dialog that a click just closed) waits
             // for the window that takes the keyboard next.
             const bool closed = !window || !window->isVisible();
-            if ((opening == 0 && !closed && !keys.holdsFor(window) && !preparing(window)) || QApplication::activePopupWidget()) {
+            // A key typed into the box on the screen is the box's, whatever waits for the
+            // windows behind it.
+            const bool boxOwn = asking > 0 && !closed && isBox(window) && window == QApplication::activeModalWidget();
+            if ((opening == 0 && !closed && (boxOwn || (!keys.holdsFor(window) && !preparing(window))))
+                || QApplication::activePopupWidget()) {
                 // A key sent again triggers no shortcut (a button's mnemonic, a menu's command).
                 if (sentAgain && type == QEvent::ShortcutOverride) {
                     event->accept();
@@ -269,16 +278,23 @@ BoxKeyGate* boxKeyGate()
         // that window, is held back by the window system layer for after the box as well; and
         // so is every key after it until they go back, so that none overtakes them.
         platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target) {
+            using platform::BlockedKey;
             if (!g)
-                return false;
+                return BlockedKey::InTurn;
             // A key for a window deleted before it was read (a dialog a click just closed)
             // waits for the window that takes the keyboard next.
             if (!platform::nativeWindowAlive(target))
-                return true;
+                return BlockedKey::Hold;
             if (g->asking == 0)
-                return false; // those typed after keys held back wait behind them there
+                return BlockedKey::InTurn; // those typed after keys held back wait behind them there
+            // A key typed into the box on the screen is the box's, whatever waits for the
+            // windows behind it: else the box could not be answered from the keyboard.
             const QWindow* modal = QGuiApplication::modalWindow();
-            return modal && modal->winId() != target;
+            if (!modal)
+                return BlockedKey::InTurn;
+            if (modal->winId() != target)
+                return BlockedKey::Hold;
+            return g->opening == 0 && isBox(widgetOfWindow(modal)) ? BlockedKey::Pass : BlockedKey::InTurn;
         });
     }
     return gate;

@@ -12,6 +12,7 @@
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
 #include "widgets/data_grid.h"
+#include "widgets/message_box_window.h"
 #include "fixturewindow/grid_columns.h"
 
 #include <QApplication>
@@ -321,6 +322,64 @@ TEST_F(DesktopFixtureListRoad, PairingsTypedRightAfterTheClickLandEachInItsCell)
     ASSERT_TRUE(user.run());
 }
 
+
+// Pairings typed on into a box that comes up mid-word (a team's land and league can be set):
+// the keys typed before the box had the keyboard wait for after it, and a Return typed into the
+// box once it shows answers it with its default ("Nicht einsetzen"), whatever waits behind it.
+TEST_F(DesktopFixtureListRoad, AReturnTypedIntoABoxThatCameUpMidWordAnswersIt)
+{
+    using kvtest::DesktopUser;
+    for (const int ms : {20, 100}) {
+        SCOPED_TRACE(ms);
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        bool personAnswers = true;
+        kvtest::ShownBoxResponder boxes;
+        boxes.allowAny().answerOnceTyped([&] { return personAnswers; });
+        DesktopUser user;
+        kvtest::FirstBoxWatch firstBox;
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+        });
+        widgets::DataGrid* pairings = nullptr;
+        onceTheNewListShows(user, pairings, [&] {
+            personAnswers = false;
+            typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("Bayern\tDortmund"), ms, firstBox);
+        });
+        user.once(
+            QStringLiteral("the box about land and league, the typing done"),
+            [&] {
+                auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+                return typed && typed->done() && box && box->isActiveWindow() && box->windowTitle().contains(QStringLiteral("Land und Liga"));
+            },
+            [&] { DesktopUser::typeThroughX(QStringLiteral("\n")); });
+        // The person answers again only the boxes after that one.
+        user.once(
+            QStringLiteral("the box about land and league answered"),
+            [&] {
+                auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+                return !box || !box->windowTitle().contains(QStringLiteral("Land und Liga"));
+            },
+            [&] { personAnswers = true; });
+        kvtest::settleAfterBoxes(user, QStringLiteral("the boxes answered"));
+        user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
+            EXPECT_EQ(pairings->cellText(1, fixturewindow::columns::kHeim), QStringLiteral("FC Bayern München"));
+            // The Return answered the box ("Nicht einsetzen"); the person answered none of its kind.
+            EXPECT_TRUE(pairings->cellText(1, fixturewindow::columns::kLandKZ).isEmpty());
+            EXPECT_TRUE(boxes.titles().filter(QStringLiteral("Land und Liga")).isEmpty()) << boxes.titles().join(u'|').toStdString();
+            // What was typed before the box had the keyboard went on in the away cell, in order.
+            const QString away = pairings->cellText(1, fixturewindow::columns::kGast);
+            EXPECT_TRUE(QStringLiteral("Dortmund").startsWith(away) || away == QStringLiteral("Borussia Dortmund")) << away.toStdString();
+            boxes.expect(QStringLiteral("Sollen die Änderungen gespeichert werden?"), QStringLiteral("cmdNein"));
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
+        });
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run(30));
+    }
+}
 
 // Return on "Spielplan neu anlegen" (or a click on it) and pairings typed behind it through the X server, at once or
 // 20 or 50 ms a key, before the new list or its boxes are on the screen: once the boxes are
