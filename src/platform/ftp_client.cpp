@@ -189,6 +189,7 @@ struct Watch {
     std::set<curl_socket_t> draining; // under socketsLock
     std::atomic<bool> storeAsked{false}; // the server was asked to store a file: it may hold part of it
     std::atomic<bool> dataTaken{false};  // the server's reply at the end of the data came
+    std::atomic<qint64> reported{0};     // the highest progress figure so far
 
     ~Watch()
     {
@@ -210,6 +211,10 @@ struct Watch {
         // (the size query, the rename) still queued on the control connection are no data.
         if (dataTaken)
             return sent;
+        // `sent` is read before the sockets: bytes curl writes meanwhile are then counted as
+        // waiting but not yet as sent, so the figure never runs ahead of what arrived. As curl
+        // reports its writes a little late the figure may still dip: it keeps the highest.
+        const qint64 handedOn = sent;
         const std::lock_guard<std::mutex> lock(socketsLock);
         qint64 waiting = 0;
         for (const curl_socket_t s : sockets)
@@ -224,7 +229,8 @@ struct Watch {
                 it = draining.erase(it);
             }
         }
-        return std::max<qint64>(0, sent - waiting);
+        reported = std::max(reported.load(), handedOn - waiting);
+        return reported;
     }
 
     // The server's reply at the end of the data took what the connections still held.
