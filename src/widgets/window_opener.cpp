@@ -1,5 +1,6 @@
 #include "widgets/window_opener.h"
 
+#include "platform/input_focus.h"
 #include "widgets/control_tags.h"
 #include "widgets/held_keys.h"
 #include "widgets/screen_fit.h"
@@ -330,8 +331,13 @@ int execModal(QDialog* window)
     const int result = window->exec();
     QWidget* active = QApplication::activeWindow();
     QWidget* modal = QApplication::activeModalWidget();
-    if (owner && owner->isVisible() && (!active || !active->isVisible()) && (!modal || modal == owner))
-        owner->activateWindow();
+    if (owner && owner->isVisible() && (!active || !active->isVisible()) && (!modal || modal == owner)) {
+        // A window closed before the window manager handed it the keyboard leaves the keyboard
+        // with its owner: asked to activate it, the window system sees no change and says
+        // nothing, and no window of the program would ever be active again.
+        if (!platform::repeatInputFocus(owner->windowHandle()))
+            owner->activateWindow();
+    }
     return result;
 }
 
