@@ -69,6 +69,8 @@ TEST_F(DesktopKeysAfterBoxes, AReturnAfterTheClickOnLöschenAnswersNoQuestion)
             if (typed->beforeTheBox()) {
                 EXPECT_EQ(w->grid()->gridRowCount(), rows - 1) << boxes.texts().join(u'|').toStdString();
                 EXPECT_EQ(boxes.texts().filter(QStringLiteral("löschen")).size(), 1) << boxes.texts().join(u'|').toStdString();
+            } else {
+                boxes.withdraw(QStringLiteral("löschen"));
             }
             boxes.expect(QStringLiteral("Änderungen speichern"), QStringLiteral("cmdNein"));
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));

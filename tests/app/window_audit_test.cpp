@@ -53,6 +53,7 @@
 #include <QDialog>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -72,6 +73,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QThread>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
@@ -153,6 +155,22 @@ QWidget* inFront(QWidget* window)
     for (QWidget* owner = top; owner; owner = owner->parentWidget())
         if (owner == window)
             return nullptr;
+    return top;
+}
+
+// What lies in front of the window once a move on its way has landed: the program may move a
+// window once it is framed, and until the window system has moved it, the window's middle is
+// where it goes, not where it stands. One still beneath another after 3 s stays there.
+QWidget* inFrontAtRest(QWidget* window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QWidget* top = inFront(window);
+    while (top && waited.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+        top = inFront(window);
+    }
     return top;
 }
 
@@ -302,7 +320,7 @@ public:
                              .arg(screen_.x()).arg(screen_.y()).arg(screen_.width()).arg(screen_.height()));
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             return;
-        if (const QWidget* top = inFront(window))
+        if (const QWidget* top = inFrontAtRest(window))
             fail(window, QStringLiteral("lies beneath %1").arg(top->objectName()));
     }
 

@@ -648,9 +648,10 @@ std::vector<DesktopUser::XStep> DesktopUser::XStep::keys(const QString& text)
 }
 
 DesktopUser::XTypist::XTypist(std::vector<XStep> steps, int msPerStep, std::function<void(std::size_t)> beforeStep,
-                              bool pauseFirst)
+                              bool pauseFirst, std::function<void(std::size_t)> afterStep)
 {
-    thread_ = std::thread([this, steps = std::move(steps), msPerStep, beforeStep = std::move(beforeStep), pauseFirst] {
+    thread_ = std::thread([this, steps = std::move(steps), msPerStep, beforeStep = std::move(beforeStep), pauseFirst,
+                           afterStep = std::move(afterStep)] {
         // A connection of its own: the program's handlers never hold the keyboard up.
         xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
         if (!connection || xcb_connection_has_error(connection)) {
@@ -664,17 +665,21 @@ DesktopUser::XTypist::XTypist(std::vector<XStep> steps, int msPerStep, std::func
                 const XStep& step = steps[i];
                 if (step.window != 0) {
                     sendXButton(connection, xcb_window_t(step.window), step.local, step.global);
-                    continue;
+                } else {
+                    // The window with the X input focus at the key's turn; none while the window
+                    // manager hands it on, when the key waits a moment for it.
+                    xcb_window_t window = XCB_NONE;
+                    for (int tries = 0; tries < 500 && (window = xFocus(connection)) == XCB_NONE; ++tries)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    if (window == XCB_NONE || xKeyOf(connection, step.key).code == 0)
+                        failed_ = true;
+                    else
+                        sendXKey(connection, window, step.key);
                 }
-                // The window with the X input focus at the key's turn; none while the window
-                // manager hands it on, when the key waits a moment for it.
-                xcb_window_t window = XCB_NONE;
-                for (int tries = 0; tries < 500 && (window = xFocus(connection)) == XCB_NONE; ++tries)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                if (window == XCB_NONE || xKeyOf(connection, step.key).code == 0)
-                    failed_ = true;
-                else
-                    sendXKey(connection, window, step.key);
+                if (afterStep && !failed_) {
+                    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+                    afterStep(i);
+                }
             }
         }
         if (connection) {

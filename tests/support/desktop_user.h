@@ -100,10 +100,11 @@ public:
     // window that has the X input focus at its turn. The destructor waits for the last step.
     class XTypist {
     public:
-        // `beforeStep(i)` runs on the typist's thread just before step i; with `pauseFirst` the
-        // first step also comes `msPerStep` after now.
+        // `beforeStep(i)` runs on the typist's thread just before step i, `afterStep(i)` once
+        // the X server has passed step i on; with `pauseFirst` the first step also comes
+        // `msPerStep` after now.
         XTypist(std::vector<XStep> steps, int msPerStep, std::function<void(std::size_t)> beforeStep = {},
-                bool pauseFirst = false);
+                bool pauseFirst = false, std::function<void(std::size_t)> afterStep = {});
         ~XTypist();
         XTypist(const XTypist&) = delete;
         XTypist& operator=(const XTypist&) = delete;

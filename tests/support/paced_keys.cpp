@@ -28,13 +28,13 @@ KeysTyped::KeysTyped(const QString& keys, int ms, const FirstBoxWatch& boxes)
         DesktopUser::typeThroughX(keys);
         return;
     }
-    typist_ = std::make_unique<DesktopUser::XTypist>(
-        DesktopUser::XStep::keys(keys), ms,
-        [this, &boxes](std::size_t i) {
-            if (i == 0)
-                beforeTheBox_ = !boxes.shown;
-        },
-        true);
+    // Asked once the X server has passed the key on: a box shown only later cannot have had
+    // the key, whereas one shown between the typist's look and the key may have.
+    typist_ = std::make_unique<DesktopUser::XTypist>(DesktopUser::XStep::keys(keys), ms, nullptr, true,
+                                                     [this, &boxes](std::size_t i) {
+                                                         if (i == 0)
+                                                             beforeTheBox_ = !boxes.shown;
+                                                     });
 }
 
 KeysTyped::~KeysTyped()

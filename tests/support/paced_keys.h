@@ -30,7 +30,8 @@ public:
     ~KeysTyped();
     KeysTyped(const KeysTyped&) = delete;
     KeysTyped& operator=(const KeysTyped&) = delete;
-    // Whether the first key came before the first box showed.
+    // Whether the first key was on the X server before the first box showed; false also where
+    // the box showed while the key was on its way, when either may have had it.
     bool beforeTheBox() const { return beforeTheBox_; }
     // Whether the last key is typed.
     bool done() const;

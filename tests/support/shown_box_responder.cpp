@@ -34,6 +34,11 @@ ShownBoxResponder::~ShownBoxResponder()
             ADD_FAILURE() << "expected message box was not shown: " << e.match.toStdString();
 }
 
+void ShownBoxResponder::withdraw(const QString& match)
+{
+    std::erase_if(expectations_, [&match](const Expectation& e) { return !e.used && e.match == match; });
+}
+
 ShownBoxResponder& ShownBoxResponder::expect(const QString& match, const QString& button, const QString& typedInto)
 {
     expectations_.push_back({match, button, typedInto, {}});

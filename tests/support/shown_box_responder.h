@@ -59,6 +59,10 @@ public:
         return *this;
     }
 
+    // Drops the expectation for `match` that no box has used: for a box that a key typed as it
+    // came up may have answered before the person did.
+    void withdraw(const QString& match);
+
     // Texts and titles of the boxes answered so far.
     const QStringList& texts() const { return texts_; }
     const QStringList& titles() const { return titles_; }
