@@ -2,6 +2,9 @@
 SHELL := /bin/bash
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The suite runs twice as many tests as cores: the desktop suites spend much of their time
+# waiting on the window system, which leaves cores idle at one test per core.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 # ccache and the linker are chosen by CMakeLists.txt at configure time, after `deps` has run,
 # so that the first and every later configure produce the same compiler lines.
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -22,7 +25,7 @@ run: build
 
 # A failed run ends with the failure lines of each failed test (scripts/test-failures).
 test: build
-	cd $(BUILD_DIR) && { QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+	cd $(BUILD_DIR) && { QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS) \
 	  || { bash $(CURDIR)/scripts/test-failures .; exit 1; }; }
 
 bench: configure
