@@ -882,7 +882,7 @@ QString testName(const Target& t)
     return QString::fromLatin1(t.window) + (t.tipPart ? QStringLiteral("_%1").arg(t.tipPart) : QString());
 }
 
-// ctest lists the window, not the bytes of the parameter.
+// GoogleTest names the window, not the bytes of the parameter, in its lists and failures.
 void PrintTo(const Target& t, std::ostream* os)
 {
     *os << testName(t).toStdString();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -46,11 +47,11 @@ constexpr int kLimit = 2500;
 constexpr int kLimit = 100;
 #endif
 
-qint64 threadMs()
+qint64 microseconds(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    clock_gettime(clock, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 bool isProgressDisplay(const QObject* o)
@@ -84,11 +85,16 @@ struct WindowThreadWatch::State {
         QPointer<QObject> receiver;
         const char* className;
         QEvent::Type type;
-        qint64 since;
+        qint64 wallSince, threadSince; // microseconds
         bool progress;
         bool reported;
     };
     std::vector<Frame> frames;
+    // The thread's own time is a system call (over a microsecond, for each of the many events
+    // a window test sends); the wall clock is not. A handler is timed on the wall clock first:
+    // the thread's time can only be shorter. Only one longer than the limit there is timed by
+    // the thread's time, from a reading taken at most a millisecond before it began.
+    qint64 readAtWall = std::numeric_limits<qint64>::min() / 2, threadRead = 0;
     std::vector<QPointer<QObject>> progressShown;
     QStringList findings;
     std::vector<const QObject*> excused;
@@ -100,12 +106,25 @@ struct WindowThreadWatch::State {
         return !progressShown.empty();
     }
 
+    // The wall clock now and the thread's time at most 1 ms before.
+    std::pair<qint64, qint64> now()
+    {
+        const qint64 wall = microseconds(CLOCK_MONOTONIC);
+        if (wall - readAtWall >= 1000) {
+            readAtWall = wall;
+            threadRead = microseconds(CLOCK_THREAD_CPUTIME_ID);
+        }
+        return {wall, threadRead};
+    }
+
     // The thread went back to an event loop: every handler still running counts anew.
     void turn()
     {
-        const qint64 now = threadMs();
-        for (Frame& f : frames)
-            f.since = now;
+        const auto [wall, thread] = now();
+        for (Frame& f : frames) {
+            f.wallSince = wall;
+            f.threadSince = thread;
+        }
     }
 
     void begin(QObject* receiver, QEvent* event)
@@ -119,15 +138,18 @@ struct WindowThreadWatch::State {
                 std::erase_if(progressShown, [receiver](const QPointer<QObject>& o) { return o == receiver; });
             }
         }
-        frames.push_back({receiver, receiver->metaObject()->className(), event->type(), threadMs(), progressVisible(), false});
+        const auto [wall, thread] = now();
+        frames.push_back({receiver, receiver->metaObject()->className(), event->type(), wall, thread, progressVisible(), false});
     }
 
     void end()
     {
         const Frame f = frames.back();
         frames.pop_back();
-        const qint64 took = threadMs() - f.since;
-        if (f.reported || f.progress || took <= kLimit || progressVisible() || took <= limitMs())
+        if (f.reported || f.progress || (microseconds(CLOCK_MONOTONIC) - f.wallSince) / 1000 <= kLimit)
+            return;
+        const qint64 took = (microseconds(CLOCK_THREAD_CPUTIME_ID) - f.threadSince) / 1000;
+        if (took <= kLimit || progressVisible() || took <= limitMs())
             return;
         if (std::find(excused.begin(), excused.end(), f.receiver.data()) != excused.end())
             return;
