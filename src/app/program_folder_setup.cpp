@@ -1,6 +1,7 @@
 #include "app/program_folder_setup.h"
 
 #include "bettypes/packages.h"
+#include "core/foreign_notes.h"
 #include "core/main_state.h"
 #include "core/message_box.h"
 #include "core/message_catalog.h"
@@ -63,9 +64,9 @@ QString countOf(qsizetype files)
     return files == 1 ? QStringLiteral("eine Datei") : QStringLiteral("%1 Dateien").arg(files);
 }
 
-// Why the player's folder cannot be made: where the path or a folder above it is no folder (a
-// file, a pipe, a device), that entry; else the system's cause.
-QString causeOfNoFolder(const QString& folder, int error)
+// Where the player's folder or a folder above it is no folder (a file, a pipe, a device): that
+// entry and what it is; empty when every part that is there is a folder.
+QString entryInTheWay(const QString& folder)
 {
     for (QString at = QDir::cleanPath(folder); !at.isEmpty() && at != QStringLiteral("/"); at = QFileInfo(at).path()) {
         struct stat st;
@@ -79,20 +80,39 @@ QString causeOfNoFolder(const QString& folder, int error)
                                                                            : QStringLiteral("kein Ordner");
         return shown(at) + QStringLiteral(" ist kein Ordner, sondern ") + what + QLatin1Char('.');
     }
-    return causeOf(error);
+    return QString();
 }
 
-// The way out when the folder cannot be written: another folder through KELVORA_ORDNER. The home
-// is the example only where it can be written and is not the folder that failed.
-QString wayOut()
+// Another folder through KELVORA_ORDNER. The home is the example only where it can be written and
+// is not the folder that failed.
+QString otherFolderExample()
 {
     const QString home = QDir::homePath();
     const bool homeWorks = QFileInfo(home).isDir() && ::access(QFile::encodeName(home).constData(), W_OK) == 0 &&
                            QDir(home + QStringLiteral("/KelvoraIII")) != QDir(platform::programFolder());
+    return homeWorks ? QStringLiteral("zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run")
+                     : QStringLiteral("etwa auf einem anderen Datenträger:  KELVORA_ORDNER=\"/Pfad/zum/Ordner\" make run");
+}
+
+// The way out when the folder cannot be written.
+QString wayOut()
+{
     return QStringLiteral("Geben Sie den Ordner frei (Schreibrechte, Platz) oder wählen Sie mit der\r\n"
                           "Umgebungsvariablen KELVORA_ORDNER einen Ordner, in den Sie schreiben dürfen,\r\n") +
-           (homeWorks ? QStringLiteral("zum Beispiel:  KELVORA_ORDNER=\"$HOME/KelvoraIII\" make run")
-                      : QStringLiteral("etwa auf einem anderen Datenträger:  KELVORA_ORDNER=\"/Pfad/zum/Ordner\" make run"));
+           otherFolderExample();
+}
+
+// The way out when something else than a folder lies at the place of the player's folder: that
+// entry stays as it is (it may be a file of the player's); another place is named.
+QString wayOutOfEntryInTheWay()
+{
+    return (platform::programFolderFromEnvironment()
+                ? QStringLiteral("KelvoraIII ändert daran nichts. Nennen Sie mit der Umgebungsvariablen KELVORA_ORDNER\r\n")
+                : QStringLiteral("KelvoraIII ändert daran nichts. Verschieben Sie den Eintrag, oder nennen Sie mit der\r\n"
+                                 "Umgebungsvariablen KELVORA_ORDNER\r\n")) +
+           QStringLiteral("einen Ordner für Ihre Dateien (oder einen Pfad, an dem noch nichts liegt; KelvoraIII legt\r\n"
+                          "den Ordner dann an), ") +
+           otherFolderExample();
 }
 
 void tellCannotWrite(const QString& folder, const QString& failedPath, int error)
@@ -292,18 +312,6 @@ void tellNotTakenOver(const QString& earlier, const QStringList& files, const QS
 }
 
 
-// The program's own settings and the folders every start of it makes: a folder that holds them
-// is the program's, whatever became of its records.
-bool holdsOwnLayout(const QString& folder)
-{
-    if (!QFileInfo(platform::resolvePath(folder + QStringLiteral("/INI/") + core::kProgramName + QStringLiteral(".INI"))).isFile())
-        return false;
-    for (const char* made : {"StandardSysteme", "ProfiSysteme", "EigenSysteme", "Sequenzen"})
-        if (!QFileInfo(platform::resolvePath(folder + QLatin1Char('/') + QLatin1String(made))).isDir())
-            return false;
-    return true;
-}
-
 bool isFullDisk(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // A folder in use on a full disk: the program opens, so that the player can make room.
@@ -361,6 +369,8 @@ bool startAsOnlyInstance()
     g_MAIN_sProgrammIni = programSettingsFile();
     // A start still setting up a new folder holds the lock before the texts are there.
     if (!platform::fileExists(core::catalogPath()) && !takeInstanceLock()) {
+        if (tellUnreadableInstanceLock())
+            return false;
         yvMsgBoxText(QStringLiteral("KelvoraIII wird bereits gestartet und richtet den Ordner für Ihre Dateien ein:\r\n") +
                          platform::displayPath(platform::programFolder()) +
                          QStringLiteral("\r\n\r\nBitte wechseln Sie zum bereits geöffneten Programmfenster."),
@@ -382,8 +392,15 @@ public:
     {
         errno = 0;
         if (!platform::createFolder(folder_)) {
+            const int error = errno ? errno : EACCES;
+            if (const QString inTheWay = entryInTheWay(folder_); !inTheWay.isEmpty()) {
+                yvMsgBoxText(QStringLiteral("KelvoraIII kann den Ordner für Ihre Dateien nicht anlegen:\r\n") + shown(folder_) +
+                                 QStringLiteral("\r\n") + inTheWay + QStringLiteral("\r\n\r\n") + wayOutOfEntryInTheWay(),
+                             vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien ist kein Ordner"));
+                return false;
+            }
             yvMsgBoxText(QStringLiteral("KelvoraIII kann den Ordner für Ihre Dateien nicht anlegen:\r\n") + shown(folder_) +
-                             QStringLiteral("\r\n") + causeOfNoFolder(folder_, errno ? errno : EACCES) + QStringLiteral("\r\n\r\n") + wayOut(),
+                             QStringLiteral("\r\n") + causeOf(error) + QStringLiteral("\r\n\r\n") + wayOut(),
                          vbOKOnly + vbCritical, QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
             return false;
         }
@@ -393,18 +410,27 @@ public:
         note_ = platform::readTakeoverNote(folder_);
         resumed_ = note_.begun.value(0);
         // A folder set up before; a lost record is rebuilt by the update below.
-        settled_ = resumed_.isEmpty() && (platform::holdsShippedRecord(folder_) || !note_.isEmpty() || holdsOwnLayout(folder_));
-        if (const int error = platform::folderWriteError(folder_); error && !opensOnFullDisk(error)) {
+        settled_ = resumed_.isEmpty() && (platform::isPlayersFolder(folder_) || !note_.isEmpty());
+        // A full disk is said once this start is known to be the only one: a second start ends
+        // with "Programm läuft bereits" alone.
+        if (const int error = platform::folderWriteError(folder_); error && !opensOnFullDisk(error, false)) {
             tellCannotWrite(folder_, folder_, error);
             return false;
         }
         return settingsFileFits();
     }
 
-    // Sets of files a killed run was writing (a library unpack, a package update) are completed.
+    // Sets of files a killed run was writing (a library unpack, a package update) are completed,
+    // in the player's folder and in the syndicate's folder where that lies elsewhere.
     bool settleInterrupted()
     {
+        if (fullDiskSeen_ && !fullDiskTold_)
+            opensOnFullDisk(ENOSPC);
         platform::settleInterruptedWrites(folder_);
+        const QString syndicate = g_TG_sDropBoxPfad + QStringLiteral("KV3-TG");
+        if (!g_TG_sDropBoxPfad.isEmpty() && QFileInfo(syndicate).isDir() && !QFileInfo(syndicate).canonicalFilePath().startsWith(
+                QFileInfo(folder_).canonicalFilePath() + QLatin1Char('/')))
+            platform::settleInterruptedWrites(syndicate);
         return true;
     }
 
@@ -420,7 +446,7 @@ public:
                 return false;
             }
             resumed_.clear();
-            settled_ = platform::holdsShippedRecord(folder_) || !note_.isEmpty() || holdsOwnLayout(folder_);
+            settled_ = platform::isPlayersFolder(folder_) || !note_.isEmpty();
         }
         const QString takeFrom = resumed_.isEmpty() ? earlier_ : resumed_;
         if (!takeFrom.isEmpty() && QDir(takeFrom) != QDir(folder_) && !note_.names(takeFrom))
@@ -536,13 +562,15 @@ private:
 
     // A folder in use stays usable on a full disk: said once, and the program opens, so that the
     // player can make room; the update comes at a later start.
-    bool opensOnFullDisk(int error)
+    bool opensOnFullDisk(int error, bool tellNow = true)
     {
         if (!settled_ || !isFullDisk(error))
             return false;
-        if (!fullDiskTold_)
+        fullDiskSeen_ = true;
+        if (tellNow && !fullDiskTold_) {
             tellFullDisk(folder_);
-        fullDiskTold_ = true;
+            fullDiskTold_ = true;
+        }
         return true;
     }
 
@@ -551,7 +579,7 @@ private:
     platform::TakeoverNote note_;
     QString resumed_;
     bool settled_ = false;
-    bool fullDiskTold_ = false;
+    bool fullDiskSeen_ = false, fullDiskTold_ = false;
     QStringList earlierFiles_;
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate_;
 };
@@ -609,6 +637,8 @@ QString programSettingsFile()
 
 bool prepareProgramFolder(const QString& shipped, const QString& earlier)
 {
+    // A note of renames that is not the program's, found while the folder is settled, is told.
+    core::installForeignNoteWarning();
     FolderStart start(shipped, earlier);
     // An entry the read door refuses ends the start with its message after the step that read
     // it, before anything is written on what was read.

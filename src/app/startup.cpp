@@ -12,6 +12,7 @@
 #include "core/startup_tables.h"
 #include "core/windows_helpers.h"
 #include "fixtures/country_table.h"
+#include "platform/file_io.h"
 #include "platform/number_symbols.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -62,6 +63,8 @@ void setSyndicateFolders()
         const QString sDesktop = platform::specialFolder(platform::SpecialFolder::Desktop);
         g_TG_sDesktopAufPC = platform::folderExists(sDesktop) ? sDesktop : platform::programFolder() + QLatin1Char('/');
     }
+    // The program writes sets of files there too: a note of renames may lead into it.
+    platform::setSetJournalFolders({g_TG_sDropBoxPfad + QStringLiteral("KV3-TG")});
 }
 
 } // namespace
@@ -185,6 +188,8 @@ bool startProgram(const QString& shipped, const QString& earlier)
     // The player's folder first: everything after reads from it. An entry the read door refused
     // on the way ends the start with its message.
     platform::RefusedReads refusedReads;
+    // The syndicate's folder is known before the start settles the files in it.
+    setSyndicateFolders();
     return app::prepareProgramFolder(shipped, earlier) && runStartup() && !app::tellRefusedReads(refusedReads.take());
 }
 

@@ -15,7 +15,10 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/sysmacros.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <utility>
@@ -34,6 +37,8 @@ struct ProgramEnd {
     int heldLockFile = -1; // the lock file held by flock alone, where Qt could not write its own
     QString heldLockPath;
     bool besideAnother = false;
+    QString unreadableLock; // a lock file that could not be read and that no running program holds
+    int unreadableLockError = 0;
     ProgramExitFunction processEnd = nullptr;
     bool exitRunning = false;
 };
@@ -70,7 +75,61 @@ int holdLockFile(const QString& path)
     return 1;
 }
 
+// True when some process holds a lock on the file (`st` of it), as the kernel lists them: a lock
+// file that cannot be opened cannot be tried with flock.
+bool lockedByAnyProcess(const struct stat& st)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return true; // not known: as before, the lock counts as held
+    // "1: FLOCK  ADVISORY  WRITE 4711 fe:00:5318909 0 EOF"; a waiting request has "->" in it.
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 6 || f.at(1) == "->")
+            continue;
+        const QList<QByteArray> id = f.at(5).split(':');
+        bool okMajor = false, okMinor = false, okInode = false;
+        if (id.size() == 3 && id.at(0).toUInt(&okMajor, 16) == major(st.st_dev) && id.at(1).toUInt(&okMinor, 16) == minor(st.st_dev)
+            && id.at(2).toULongLong(&okInode) == qulonglong(st.st_ino) && okMajor && okMinor && okInode)
+            return true;
+    }
+    return false;
+}
+
+QString readCauseOf(int error, const struct stat* st)
+{
+    if (error == EACCES || error == EPERM) {
+        QString owner;
+        if (st && st->st_uid != ::geteuid()) {
+            const struct passwd* pw = ::getpwuid(st->st_uid);
+            owner = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st->st_uid);
+        }
+        return owner.isEmpty() ? QStringLiteral("Sie haben keine Leserechte für diese Datei.")
+                               : QStringLiteral("Sie haben keine Leserechte für diese Datei; sie gehört ") + owner + QStringLiteral(", nicht Ihnen.");
+    }
+    return QStringLiteral("Das System meldet: ") + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
+}
+
 } // namespace
+
+bool tellUnreadableInstanceLock()
+{
+    const QString path = std::exchange(programEnd().unreadableLock, QString());
+    if (path.isEmpty())
+        return false;
+    struct stat st;
+    const bool known = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    const bool ours = known && st.st_uid == ::geteuid();
+    const QString shown = platform::displayPath(path);
+    yvMsgBoxText(QStringLiteral("KelvoraIII kann seine Sperrdatei im Ordner für Ihre Dateien nicht lesen:\r\n") + shown +
+                     QStringLiteral("\r\n") + readCauseOf(programEnd().unreadableLockError, known ? &st : nullptr) +
+                     QStringLiteral("\r\n\r\nKein laufendes Programm hält diese Datei: KelvoraIII läuft nicht. Sie bleibt etwa nach\r\n"
+                                    "einem Start mit sudo zurück. Solange sie dort liegt, kann KelvoraIII nicht starten.\r\n\r\n"
+                                    "Löschen Sie die Datei und starten Sie KelvoraIII dann neu, zum Beispiel mit:\r\n    ") +
+                     (ours ? QStringLiteral("rm -f \"") : QStringLiteral("sudo rm \"")) + shown + QLatin1Char('"'),
+                 vbOKOnly + vbCritical, QStringLiteral("Sperrdatei nicht lesbar"));
+    return true;
+}
 
 bool takeInstanceLock()
 {
@@ -81,11 +140,23 @@ bool takeInstanceLock()
         return true;
     const QString path =
         platform::resolvePath(platform::programFolder() + QLatin1Char('/') + core::kProgramName + QStringLiteral(".lock"));
+    programEnd().unreadableLock.clear();
     // Through the read door first: QLockFile would wait on a pipe there and read a device without
     // end. An entry that is no lock says nothing about other instances; the door tells the start.
-    if (platform::readLocalFileAs(path, platform::FileKind::Lock).refused()) {
+    const platform::FileRead read = platform::readLocalFileAs(path, platform::FileKind::Lock);
+    if (read.refused()) {
         lock.reset();
         return true;
+    }
+    // A lock file that cannot be read (root's after a start with sudo) cannot be taken either; it
+    // means a running instance only when a process holds it.
+    if (struct stat st; read.failure == platform::ReadFailure::Unreadable && ::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        lock.reset();
+        if (!lockedByAnyProcess(st)) {
+            programEnd().unreadableLock = path;
+            programEnd().unreadableLockError = read.error;
+        }
+        return false;
     }
     lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0); // a lock is stale only when its process is gone
@@ -105,6 +176,8 @@ bool checkSingleInstance()
     // Asked once per run: the start asks before it changes the folder, the start-up again.
     if (programEnd().besideAnother || takeInstanceLock())
         return true;
+    if (tellUnreadableInstanceLock())
+        return false;
     if (INI_FUNC_logGetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Mehrere Instanzen zulassen"), false,
                                g_MAIN_sProgrammIni)) {
         programEnd().besideAnother = yvMsgBox(QStringLiteral("KV-MSG: INSTANZ HINWEIS"), vbYesNo) != vbNo;

@@ -10,8 +10,13 @@ inline const QString kProgramName = QStringLiteral("KelvoraIII");
 
 // Single-instance rule. Returns true when this instance may run.
 bool checkSingleInstance();
-// Takes the instance lock without a question: false when a running instance holds it.
+// Takes the instance lock without a question: false when a running instance holds it, or when
+// the lock file cannot be read (and so not taken) while no running program holds it.
 bool takeInstanceLock();
+// The lock file that the latest takeInstanceLock could not read while no running program held
+// it (a start with sudo leaves one owned by root): told with its path, its cause and the way
+// out; false when there was none.
+bool tellUnreadableInstanceLock();
 // Releases the instance lock (exit routine, tests).
 void releaseInstanceLock();
 

@@ -2,15 +2,18 @@
 
 #include "platform/codec.h"
 #include "platform/path_resolver.h"
+#include "platform/program_folder.h"
 #include "platform/thread_pool.h"
 
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,6 +47,7 @@ struct FileAccess {
     std::set<QByteArray> liveSetJournals;   // of sets this process is renaming into place
     std::set<QByteArray> reportedJournals;  // notes that are not ours, told already
     std::function<void(const QString&)> foreignJournalSink;
+    QStringList setJournalFolders;          // besides the player's folder, where a note's J record may lead
     std::mutex journalLock;
     int filesystemSync = -1;                // tests: 0 flush each file, 1 flush the file system, -1 by its type
     std::function<void(const FileRead&, qint64)> readRecorder;
@@ -172,6 +176,32 @@ bool sameFolder(const QByteArray& folder, const struct stat& own)
     return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == own.st_dev && st.st_ino == own.st_ino;
 }
 
+// True when `folder` (a folder that is there) lies in the player's folder or in one of the folders
+// set with setSetJournalFolders: the only places where the program writes sets of files.
+bool setJournalMayLeadInto(const QByteArray& folder)
+{
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return false;
+    const QByteArray inner = QByteArray(real) + '/';
+    std::free(real);
+    QStringList roots{programFolder()};
+    {
+        const std::lock_guard lock(fileAccess().journalLock);
+        roots += fileAccess().setJournalFolders;
+    }
+    for (const QString& root : roots) {
+        char* outer = ::realpath(QFile::encodeName(resolvePath(root)).constData(), nullptr);
+        if (!outer)
+            continue;
+        const QByteArray prefix = outer == QByteArray("/") ? QByteArray("/") : QByteArray(outer) + '/';
+        std::free(outer);
+        if (inner.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
 // What a note of ours asks for: the renames inside its folder and the notes of the same set in
 // other folders. Nothing when the note is not plainly one of ours.
 struct SetJournalPlan {
@@ -210,8 +240,13 @@ std::optional<SetJournalPlan> readSetJournal(const QByteArray& folder, const QBy
             // The same set's note, in a folder of its own.
             if (!plainAbsolutePath(f[i + 1], where, what) || what != name)
                 return std::nullopt;
-            if (!sameFolder(where, own))
+            // Followed only where the program writes: a note that leads elsewhere is not ours.
+            struct stat there;
+            if (::stat(where.constData(), &there) == 0 && !sameFolder(where, own)) {
+                if (!setJournalMayLeadInto(where))
+                    return std::nullopt;
                 plan.others.push_back(f[i + 1]);
+            }
             i += 2;
         } else if (f[i] == "F" && i + 3 < f.size()) {
             // A temporary file of this set beside its target in this folder.
@@ -1285,6 +1320,12 @@ void setForeignSetJournalSink(std::function<void(const QString&)> sink)
 {
     const std::lock_guard lock(fileAccess().journalLock);
     fileAccess().foreignJournalSink = std::move(sink);
+}
+
+void setSetJournalFolders(const QStringList& folders)
+{
+    const std::lock_guard lock(fileAccess().journalLock);
+    fileAccess().setJournalFolders = folders;
 }
 
 std::function<void(const QString&)> foreignSetJournalSink()

@@ -3,6 +3,7 @@
 // temporary file and a rename, so that no failure can leave half a file behind.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -130,6 +131,10 @@ void settleFilesWrittenTogether(const QString& folder);
 // killed writers are removed.
 void settleInterruptedWrites(const QString& folder);
 void setForeignSetJournalSink(std::function<void(const QString& localPath)> sink);
+// A note's record of the same set's note in another folder is followed only into the player's
+// folder and these folders (the syndicate's shared folder), each with the folders below it;
+// a note that leads anywhere else is not plainly ours.
+void setSetJournalFolders(const QStringList& folders);
 std::function<void(const QString& localPath)> foreignSetJournalSink();
 
 // Makes the names in a local folder (a rename, a new or removed file) reach the disk. False

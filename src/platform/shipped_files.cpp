@@ -404,6 +404,18 @@ bool holdsShippedRecord(const QString& folder)
     return QFileInfo(recordPath(folder)).isFile();
 }
 
+bool isPlayersFolder(const QString& folder)
+{
+    if (holdsShippedRecord(folder))
+        return true;
+    if (!QFileInfo(resolvePath(folder + QStringLiteral("/INI/KelvoraIII.INI"))).isFile())
+        return false;
+    for (const char* made : {"StandardSysteme", "ProfiSysteme", "EigenSysteme", "Sequenzen"})
+        if (!QFileInfo(resolvePath(folder + QLatin1Char('/') + QLatin1String(made))).isDir())
+            return false;
+    return true;
+}
+
 QStringList foreignFilesIn(const QString& folder, const QString& shipped, const QString& earlier, const StepProgress& progress)
 {
     QStringList foreign;
@@ -496,14 +508,32 @@ bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep st
 
 namespace {
 
-// The folders (relative) a look through an earlier folder never enters: `skip`, and the
-// player's folder where it lies inside.
+// The players' folders (relative, as found) below `dir`: a look through an earlier folder never
+// enters one, nor the folders `skip`. Links to folders are not followed.
+void playersFoldersBelow(const QString& dir, const QString& rel, const QStringList& skip, QStringList& found)
+{
+    for (const QString& name : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (name.startsWith(QLatin1Char('.')) || skip.contains(rel + name))
+            continue;
+        const QString path = dir + QLatin1Char('/') + name;
+        if (isPlayersFolder(path))
+            found << rel + name;
+        else
+            playersFoldersBelow(path, rel + name + QLatin1Char('/'), skip, found);
+    }
+}
+
+// The folders (relative) a look through an earlier folder never enters: `skip`, the player's
+// folder where it lies inside, and any other player's folder inside (one that KELVORA_ORDNER
+// named for a run, or another clone's): none of it is the earlier version's.
 QStringList notEntered(const QString& earlier, QStringList skip)
 {
     const QString players = programFolder();
     if (isWithin(players, earlier))
         skip << QDir(QFileInfo(earlier).canonicalFilePath()).relativeFilePath(QFileInfo(players).canonicalFilePath());
-    return skip;
+    QStringList nested;
+    playersFoldersBelow(earlier, QString(), skip, nested);
+    return skip + nested;
 }
 
 } // namespace

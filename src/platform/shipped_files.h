@@ -52,6 +52,11 @@ FolderFill fillFromShipped(const QString& shipped, const QString& folder, const 
 // True when `folder` holds the record, so that it was set up by this version or a later one.
 bool holdsShippedRecord(const QString& folder);
 
+// True when `folder` is a player's folder, known by its marks wherever it lies: the record, or
+// the program's settings file with the folders every start makes (a folder an earlier version
+// set up, whatever became of its record). scripts/clean-build knows it by the same marks.
+bool isPlayersFolder(const QString& folder);
+
 // The entries of `folder` that are no folders (not hidden, relative, sorted) and that the program
 // did not put there: not a version of the shipped file at that place, and not a copy of the file
 // at the same place in `earlier` (a takeover that was cut short). A pipe, a device or a link to
@@ -93,9 +98,9 @@ bool madeByTheProgram(const QString& rel);
 // The player's files in the folder of an earlier version: every regular file (or link to one)
 // that is not hidden and not below one of `skip` (relative paths: the executable, the staged
 // data), except those whose content is that of any version of the shipped file at the same
-// place. Relative paths, sorted. `progress` counts the entries. The player's folder is never
-// looked into (it may lie inside the earlier one), and a folder that holds nothing but files
-// the program makes gives none.
+// place. Relative paths, sorted. `progress` counts the entries. A player's folder inside (this
+// run's or any other, see isPlayersFolder) is never looked into, and a folder that holds nothing
+// but files the program makes gives none.
 QStringList playerFilesIn(const QString& earlier, const QString& shipped, const QStringList& skip,
                           const StepProgress& progress = {});
 

@@ -82,7 +82,7 @@ TEST(DesktopStart, AStartRefusedWithItsMessageEndsWithAFailureCode)
     program.start(QStringLiteral(KV_PROGRAM_FILE), {});
     ASSERT_TRUE(program.waitForStarted());
 
-    const QString title = QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar");
+    const QString title = QStringLiteral("Ordner für Ihre Dateien ist kein Ordner");
     xcb_window_t box = 0;
     for (QDeadlineTimer shown(120000); !box && !shown.hasExpired() && program.state() == QProcess::Running;) {
         box = managedWindow(c, root, title);

@@ -267,8 +267,8 @@ TEST_F(EarlierSettings, AMovedFolderOfTheVersionBeforeLeadsEveryDialogIntoItsNew
     }
 }
 
-// The way out a folder box proposes works: the home is the example only where it can be written
-// and is not itself the folder that failed.
+// The way out a folder box proposes works (here: a file lies where the folder belongs): the home is
+// the example only where it can be written and is not itself the folder that failed.
 TEST_F(EarlierSettings, TheFolderBoxProposesAFolderThatCanBeWritten)
 {
     const QByteArray home = qgetenv("HOME");
@@ -287,7 +287,7 @@ TEST_F(EarlierSettings, TheFolderBoxProposesAFolderThatCanBeWritten)
         qputenv("HOME", c.home.toUtf8());
         platform::setProgramFolder(c.folder);
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien ist kein Ordner"));
         EXPECT_FALSE(app::prepareProgramFolder(shipped(), QString()));
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.contains(QStringLiteral("KELVORA_ORDNER="))) << text.toStdString();

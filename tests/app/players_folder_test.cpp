@@ -20,6 +20,7 @@
 #include "support/progress_box_watch.h"
 #include "support/ui_helpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -156,12 +157,18 @@ protected:
         return ok;
     }
     FolderFiles playersFiles() const { return folderFilesIn(folder.path()); }
-    // `make clean` of the build folder, for the player's folder `players`; what it said.
-    QString makeClean(const QString& players)
+    // `make clean` of the build folder, for the player's folder `players` named by KELVORA_ORDNER
+    // (none: the default folder below `dataHome`); what it said.
+    QString makeClean(const QString& players, const QString& dataHome = QString())
     {
         QProcess clean;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KELVORA_ORDNER"), players);
+        if (players.isEmpty())
+            env.remove(QStringLiteral("KELVORA_ORDNER"));
+        else
+            env.insert(QStringLiteral("KELVORA_ORDNER"), players);
+        if (!dataHome.isEmpty())
+            env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
         clean.setProcessEnvironment(env);
         clean.start(QStringLiteral("bash"), {QStringLiteral(KV_SOURCE_DIR "/scripts/clean-build"), build.path()});
         EXPECT_TRUE(clean.waitForFinished(-1));
@@ -323,9 +330,11 @@ TEST_F(PlayersFolderTest, AFolderThePlayerNamedIsKeptAsItIs)
 TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
 {
     stage({{QStringLiteral("INI/KelvoraIII.INI"), "shipped"}});
-    struct Case { const char* name; bool fileInTheWay; int error; const char* cause; };
-    for (const Case& c : {Case{"a file where a folder belongs", true, 0, "blocked ist kein Ordner, sondern eine Datei"},
-                          Case{"a full disk", false, ENOSPC, "nicht genug Platz"}}) {
+    struct Case { const char* name; bool fileInTheWay; int error; const char* cause; const char* title; const char* advice; };
+    for (const Case& c : {Case{"a file where a folder belongs", true, 0, "blocked ist kein Ordner, sondern eine Datei",
+                               "Ordner für Ihre Dateien ist kein Ordner", "einen Ordner für Ihre Dateien"},
+                          Case{"a full disk", false, ENOSPC, "nicht genug Platz", "Ordner für Ihre Dateien nicht beschreibbar",
+                               "(Schreibrechte, Platz)"}}) {
         SCOPED_TRACE(c.name);
         QString target = folder.file(QStringLiteral("home/KelvoraIII"));
         if (c.fileInTheWay) {
@@ -335,11 +344,12 @@ TEST_F(PlayersFolderTest, AFolderThatCannotBeWrittenIsNamedWithTheWayOut)
         platform::setProgramFolder(target);
         platform::setFileFaultForTest([&](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? c.error : 0; });
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        boxes.expect(QString::fromUtf8(c.title));
         EXPECT_FALSE(start());
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.contains(platform::displayPath(target))) << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.cause))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.advice))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("KELVORA_ORDNER="))) << text.toStdString();
         platform::setFileFaultForTest({});
     }
@@ -811,10 +821,12 @@ TEST_F(PlayersFolderTest, AFolderOfTheProgramNeedsNoQuestionWhateverBecameOfItsR
 TEST_F(PlayersFolderTest, ASecondStartEndsBeforeItWritesIntoTheFolder)
 {
     stageShippedData();
-    struct Case { const char* name; bool running; const char* box; };
+    struct Case { const char* name; bool running; const char* box; bool fullDisk; };
     const Case cases[] = {
-        {"the program runs", true, "KV-MSG: START VERBIETEN"},
-        {"another start sets the folder up", false, "Programm läuft bereits"},
+        {"the program runs", true, "KV-MSG: START VERBIETEN", false},
+        {"another start sets the folder up", false, "Programm läuft bereits", false},
+        // Said alone: no "Datenträger voll ... startet trotzdem" before it.
+        {"the program runs on a full disk", true, "KV-MSG: START VERBIETEN", true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -823,6 +835,8 @@ TEST_F(PlayersFolderTest, ASecondStartEndsBeforeItWritesIntoTheFolder)
         const QString mine = platform::programFolder();
         QDir().mkpath(mine);
         if (c.running) {
+            kvtest::MessageBoxResponder boxes; // the tips of the cases before come over
+            boxes.allowAny();
             ASSERT_TRUE(startWhole());
         }
         putFiles(exeFolder(), {{QStringLiteral("TIPPS/DE13/WOCHE%1.TIPP").arg(n), "tipp"}});
@@ -830,11 +844,15 @@ TEST_F(PlayersFolderTest, ASecondStartEndsBeforeItWritesIntoTheFolder)
         ASSERT_TRUE(running.tryLock(0));
         const FolderFiles before = folderFilesIn(mine);
         putFiles(mine, {{QStringLiteral(".KelvoraIII-Schreibprobe.~kvAb12Cd"), "x"}}); // a killed start's probe
+        if (c.fullDisk)
+            platform::setFileFaultForTest([](platform::FileStep step, const QString&) { return step == platform::FileStep::Write ? ENOSPC : 0; });
         {
             kvtest::MessageBoxResponder boxes;
             boxes.expect(QString::fromUtf8(c.box));
             EXPECT_FALSE(startWhole());
+            EXPECT_EQ(boxes.count(), 1);
         }
+        platform::setFileFaultForTest({});
         EXPECT_EQ(differingFiles(folderFilesIn(mine), before), "");
     }
 }
@@ -1004,28 +1022,64 @@ TEST_F(PlayersFolderTest, NothingComesOverFromAFolderWithoutAFileOfThePlayers)
     }
 }
 
-// `make clean` never deletes the player's folder inside the build, nor a file in it: it says
-// that the build stays as far as it holds that folder, names a file of the player's (not a base
-// the program made), and removes the rest of the build.
-TEST_F(PlayersFolderTest, MakeCleanKeepsThePlayersFolderInsideTheBuild)
+// A player's folder inside the build (build/KelvoraIII/daten, which KELVORA_ORDNER named for
+// `make run`) is known by its marks, whatever the variable says now and whatever the usual
+// folder's note says of the build: a start never takes it over as files of an earlier version,
+// and `make clean` keeps every file of it, names one of the player's files (not the program's
+// record, not a base) and removes the rest of the build.
+TEST_F(PlayersFolderTest, APlayersFolderInsideTheBuildIsKnownByItsMarks)
 {
-    stageShippedData();
-    putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
+    struct Case { const char* name; bool variable; bool noteNamesBuild; };
+    const Case cases[] = {
+        {"the variable names it", true, false},
+        {"the variable names it, the usual folder's note names the build", true, true},
+        {"without the variable", false, false},
+        // A player who once updated from a version that kept the files in the build.
+        {"without the variable, the usual folder's note names the build", false, true},
+    };
     const QString players = exeFolder() + QStringLiteral("/daten");
-    platform::setProgramFolder(players);
-    {
-        kvtest::MessageBoxResponder boxes;
-        ASSERT_TRUE(start());
+    const QString tip = QStringLiteral("TIPPS/DE13/WOCHE12.TIPP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(build.path()).removeRecursively();
+        stageShippedData();
+        putFiles(build.path(), {{QStringLiteral("CMakeFiles/main.o"), "o"}});
+        platform::setProgramFolder(players); // make run with the variable
+        {
+            kvtest::MessageBoxResponder boxes;
+            ASSERT_TRUE(start());
+        }
+        putFiles(players, {{QStringLiteral("BASEN/VOLL102-13.TXT"), "basis"}, {tip, "tipp"}});
+        QTemporaryDir dataHome;
+        const QString usual = dataHome.path() + QStringLiteral("/KelvoraIII");
+        if (c.noteNamesBuild) {
+            ASSERT_TRUE(QDir().mkpath(usual));
+            ASSERT_TRUE(platform::noteTakeover(usual, exeFolder(), platform::TakeoverStep::Taken));
+        }
+
+        const FolderFiles before = folderFilesIn(players);
+        platform::setProgramFolder(c.variable ? players : usual);
+        {
+            kvtest::MessageBoxResponder boxes; // nothing comes over, nothing is left behind: no box
+            ASSERT_TRUE(start());
+        }
+        if (!c.variable) {
+            EXPECT_EQ(differingFiles(folderFilesIn(players), before), "");
+            EXPECT_FALSE(QFileInfo::exists(usual + QStringLiteral("/daten")));
+            EXPECT_FALSE(QFileInfo::exists(usual + u'/' + tip));
+            EXPECT_TRUE(platform::readTakeoverNote(usual).names(exeFolder()) == c.noteNamesBuild);
+        }
+
+        const FolderFiles beforeClean = folderFilesIn(players);
+        const QString said = makeClean(c.variable ? players : QString(), dataHome.path());
+        EXPECT_EQ(differingFiles(folderFilesIn(players), beforeClean), "");
+        EXPECT_TRUE(said.contains(players)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("zum Beispiel ") + tip)) << said.toStdString();
+        for (const char* never : {"BASEN", "Auslieferung.lst", "früheren Version"})
+            EXPECT_FALSE(said.contains(QString::fromUtf8(never))) << never << ": " << said.toStdString();
+        for (const QString& gone : {build.path() + QStringLiteral("/CMakeFiles"), exeFolder() + QStringLiteral("/KelvoraIII"), shipped()})
+            EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
     }
-    putFiles(players, {{QStringLiteral("BASEN/VOLL102-13.TXT"), "basis"}, {QStringLiteral("TIPPS/DE13/WOCHE12.TIPP"), "tipp"}});
-    const FolderFiles before = folderFilesIn(players);
-    const QString said = makeClean(players);
-    EXPECT_EQ(folderFilesIn(players), before);
-    EXPECT_TRUE(said.contains(players)) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("zum Beispiel TIPPS/DE13/WOCHE12.TIPP"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("BASEN"))) << said.toStdString();
-    for (const QString& gone : {build.path() + QStringLiteral("/CMakeFiles"), exeFolder() + QStringLiteral("/KelvoraIII"), shipped()})
-        EXPECT_FALSE(QFileInfo::exists(gone)) << gone.toStdString();
 }
 
 // A takeover says what it did: a note that names a folder where no version of the program ever
@@ -1113,7 +1167,8 @@ TEST_F(PlayersFolderTest, ATakeoverSaysWhatCameOver)
     EXPECT_EQ(copy.readAll(), QByteArray("ende"));
 }
 
-// A player's folder that names no folder (a file, a pipe, a device) is said to be none, in German.
+// A player's folder that names no folder (a file, a pipe, a device) is said to be none, in German,
+// with the advice to name a folder instead of one to free it (rights, room).
 TEST_F(PlayersFolderTest, APlayersFolderThatIsNoFolderIsSaidSo)
 {
     stageShippedData();
@@ -1126,11 +1181,13 @@ TEST_F(PlayersFolderTest, APlayersFolderThatIsNoFolderIsSaidSo)
         SCOPED_TRACE(c.path.toStdString());
         platform::setProgramFolder(c.path);
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("Ordner für Ihre Dateien nicht beschreibbar"));
+        boxes.expect(QStringLiteral("Ordner für Ihre Dateien ist kein Ordner"));
         EXPECT_FALSE(start());
         const QString text = boxes.last().text;
         EXPECT_TRUE(text.contains(c.path + QStringLiteral(" ist kein Ordner, sondern ") + QString::fromUtf8(c.what))) << text.toStdString();
-        EXPECT_FALSE(text.contains(QStringLiteral("No such file"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("KELVORA_ORDNER"))) << text.toStdString();
+        for (const char* wrong : {"No such file", "Schreibrechte", "beschreibbar"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(wrong))) << wrong << ": " << text.toStdString();
     }
 }
 
@@ -1211,4 +1268,128 @@ TEST_F(PlayersFolderTest, ASecondStartFindsTheRunningOneOnAFullDisk)
 
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     std::signal(SIGXFSZ, previousSignal);
+}
+
+// A lock file the start cannot read (owned by root with mode 000, as a start with sudo leaves it;
+// stood in for by a refused open, as the tests run as root) is a running instance only while a
+// process holds it; else the start names the file, the cause and the way out, and ends without
+// deleting it or changing the folder.
+TEST_F(PlayersFolderTest, AnUnreadableLockIsRunningOnlyWhileAProgramHoldsIt)
+{
+    stageShippedData();
+    {
+        kvtest::MessageBoxResponder boxes;
+        ASSERT_TRUE(start());
+    }
+    const QString lock = folder.file(core::kProgramName + QStringLiteral(".lock"));
+    folder.writeFile(QFileInfo(lock).fileName(), "2147483000\nKelvoraIII\nelsewhere\n");
+    const FolderFiles before = playersFiles();
+    struct Case { const char* name; bool held; const char* box; };
+    for (const Case& c : {Case{"no program holds it", false, "Sperrdatei nicht lesbar"},
+                          Case{"a running program holds it", true, "KV-MSG: START VERBIETEN"}}) {
+        SCOPED_TRACE(c.name);
+        const int running = c.held ? ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC) : -1;
+        if (c.held) {
+            ASSERT_GE(running, 0);
+            ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+        }
+        platform::setFileFaultForTest([&](platform::FileStep step, const QString& path) {
+            return step == platform::FileStep::Read && path == lock ? EACCES : 0;
+        });
+        {
+            kvtest::MessageBoxResponder boxes;
+            boxes.expect(QString::fromUtf8(c.box));
+            EXPECT_FALSE(startWhole());
+            EXPECT_EQ(boxes.count(), 1);
+            if (!c.held) {
+                const QString text = boxes.last().text;
+                for (const QString& part : {platform::displayPath(lock), QStringLiteral("keine Leserechte"), QStringLiteral("KelvoraIII läuft nicht"),
+                                            QStringLiteral("rm -f \"") + platform::displayPath(lock) + u'"'})
+                    EXPECT_TRUE(text.contains(part)) << part.toStdString() << ": " << text.toStdString();
+            }
+        }
+        platform::setFileFaultForTest({});
+        if (running >= 0)
+            ::close(running);
+        EXPECT_EQ(differingFiles(playersFiles(), before), "");
+    }
+    kvtest::MessageBoxResponder boxes; // readable again and held by none: the start goes on
+    EXPECT_TRUE(startWhole());
+}
+
+namespace {
+
+// A note of renames of the set `random` in `folder` with the given records ("J" <note>, "F" <temporary>
+// <target>), each field ending in a NUL, and the end record.
+void writeRenameNote(const QString& folder, const QByteArray& random, const std::vector<std::vector<QByteArray>>& records)
+{
+    QByteArray text;
+    for (const auto& record : records)
+        for (const QByteArray& field : record)
+            text += field + '\0';
+    text += QByteArray("E") + '\0';
+    putFiles(folder, {{QStringLiteral(".~kvset.~kv") + QString::fromLatin1(random) + QStringLiteral(".set"), text}});
+}
+
+QByteArray notePathBytes(const QString& path) { return QFile::encodeName(path); }
+
+} // namespace
+
+// Notes of renames a killed run left act only where the program writes: every start completes
+// the sets in the player's folder and in the syndicate's folder (a shared folder outside it),
+// follows a note into the syndicate's folder, and never into any other folder, whose files and
+// note stay as they are; such a note is told at the start, changed in nothing.
+TEST_F(PlayersFolderTest, NotesOfRenamesActOnlyWhereTheProgramWrites)
+{
+    stageShippedData();
+    ASSERT_TRUE(startWhole());
+    QTemporaryDir home, elsewhere;
+    const QString syndicate = home.path() + QStringLiteral("/Dropbox/KV3-TG/_Marvento");
+    const QString ini = folder.file(QStringLiteral("INI"));
+    const QString other = elsewhere.path();
+    // Each folder holds an old file and the new content a killed set left beside it.
+    for (const QString& where : {ini, syndicate, other}) {
+        putFiles(where, {{QStringLiteral("X.TXT"), "alt"}, {QStringLiteral("Y.TXT"), "alt"}});
+    }
+    // A set of the player's folder and the syndicate's folder.
+    putFiles(ini, {{QStringLiteral(".X.TXT.~kvsetSyn123"), "neu"}});
+    putFiles(syndicate, {{QStringLiteral(".X.TXT.~kvsetSyn123"), "neu"}});
+    writeRenameNote(ini, "Syn123", {{"J", notePathBytes(syndicate + QStringLiteral("/.~kvset.~kvSyn123.set"))},
+                                 {"F", notePathBytes(ini + QStringLiteral("/.X.TXT.~kvsetSyn123")), notePathBytes(ini + QStringLiteral("/X.TXT"))}});
+    writeRenameNote(syndicate, "Syn123", {{"J", notePathBytes(ini + QStringLiteral("/.~kvset.~kvSyn123.set"))},
+                                       {"F", notePathBytes(syndicate + QStringLiteral("/.X.TXT.~kvsetSyn123")), notePathBytes(syndicate + QStringLiteral("/X.TXT"))}});
+    // A set of the syndicate's folder alone.
+    putFiles(syndicate, {{QStringLiteral(".Y.TXT.~kvsetTgOnly"), "neu"}});
+    writeRenameNote(syndicate, "TgOnly", {{"F", notePathBytes(syndicate + QStringLiteral("/.Y.TXT.~kvsetTgOnly")), notePathBytes(syndicate + QStringLiteral("/Y.TXT"))}});
+    // A note in the player's folder that leads elsewhere, to a note that is plainly one of ours there.
+    putFiles(other, {{QStringLiteral(".X.TXT.~kvsetABCDEF"), "fremd"}});
+    writeRenameNote(other, "ABCDEF", {{"F", notePathBytes(other + QStringLiteral("/.X.TXT.~kvsetABCDEF")), notePathBytes(other + QStringLiteral("/X.TXT"))}});
+    writeRenameNote(ini, "ABCDEF", {{"J", notePathBytes(other + QStringLiteral("/.~kvset.~kvABCDEF.set"))}});
+    const FolderFiles otherBefore = folderFilesIn(other);
+
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("Fremde Datei im Ordner"));
+        EXPECT_TRUE(startWhole());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.count(), 1);
+        if (boxes.count() > 0) {
+            EXPECT_TRUE(boxes.last().text.contains(QStringLiteral(".~kvset.~kvABCDEF.set"))) << boxes.last().text.toStdString();
+            EXPECT_TRUE(boxes.last().text.contains(platform::displayPath(ini))) << boxes.last().text.toStdString();
+        }
+    }
+    qputenv("HOME", previousHome);
+
+    EXPECT_EQ(differingFiles(folderFilesIn(other), otherBefore), "") << "nothing elsewhere changed";
+    EXPECT_TRUE(QFileInfo::exists(ini + QStringLiteral("/.~kvset.~kvABCDEF.set"))) << "left as it is";
+    for (const QString& where : {ini, syndicate}) {
+        SCOPED_TRACE(where.toStdString());
+        const FolderFiles now = folderFilesIn(where);
+        EXPECT_EQ(now.at(QStringLiteral("X.TXT")), QByteArray("neu"));
+        EXPECT_FALSE(now.count(QStringLiteral(".~kvset.~kvSyn123.set")));
+    }
+    EXPECT_EQ(folderFilesIn(syndicate).at(QStringLiteral("Y.TXT")), QByteArray("neu"));
+    EXPECT_FALSE(QFileInfo::exists(syndicate + QStringLiteral("/.~kvset.~kvTgOnly.set")));
 }
