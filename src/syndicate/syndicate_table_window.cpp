@@ -164,9 +164,14 @@ void SyndicateTableWindow::start(bool sizeToScreen)
     setUpColumns(grid_, table_);
     loadWidths();
     loadTable();
+    noteRowsAsStored();
     nav_->setStatus(grid_->currentRowNumber(), grid_->gridRowCount());
     widenToColumns();
 }
+
+void SyndicateTableWindow::noteRowsAsStored() { storedRows_ = gridRows(grid_, table_); }
+
+bool SyndicateTableWindow::closingAsks() const { return gridRows(grid_, table_) != storedRows_; }
 
 void SyndicateTableWindow::widenToColumns()
 {
@@ -459,7 +464,10 @@ bool SyndicateTableWindow::writeTable()
         grid_->setFocus();
         return false;
     }
-    return saveTable();
+    if (!saveTable())
+        return false;
+    noteRowsAsStored();
+    return true;
 }
 
 bool SyndicateTableWindow::changesSettled()
@@ -509,6 +517,7 @@ void SyndicateTableWindow::makeStatements(const QString& code, bool distribute)
             platform::openDocument(run.pdfPath);
     }
     loadTable();
+    noteRowsAsStored();
 }
 
 } // namespace syndicate
