@@ -24,7 +24,8 @@ protected:
     void rowStored(int row) override;
     void rowsDeleted() override;
     void newRowTakenBack() override;
-    bool closingAsks() const override { return changed_; }
+    // The changed mark, and rows that differ from those loaded: an edit typed back asks nothing.
+    bool closingAsks() const override { return changed_ && SyndicateTableWindow::closingAsks(); }
     std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 
 private:

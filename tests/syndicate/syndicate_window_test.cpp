@@ -276,29 +276,47 @@ TEST_F(SyndicateWindows, MembersNewRowsSearchDeleteAndClose)
     delete alive.data();
 }
 
-// A name typed over and typed back in the member table leaves the rows as loaded: closing asks
-// nothing; a name really changed asks.
+// A cell typed over and typed back leaves the rows as loaded: closing asks nothing and the file
+// keeps its bytes; a cell really changed asks.
 TEST_F(SyndicateWindows, ClosingAsksOnlyWhenTheRowsDifferFromTheFile)
 {
+    namespace c = syndicate::columns;
+    openWeekWithoutBookings();
     writeMembers(folder, table("Mitspieler.txt"));
-    const QByteArray members = folder.readFile(table("Mitspieler.txt"));
-    for (const bool typedBack : {true, false}) {
-        SCOPED_TRACE(typedBack);
-        const QPointer<SyndicateTableWindow> w = shownTableWindow<frm3TGMitspieler>();
-        kvtest::MessageBoxResponder boxes;
-        widgets::DataGrid* g = w->grid();
-        kvtest::typeIntoCell(g, 1, syndicate::columns::kVorname, QStringLiteral("Moritz"));
-        if (typedBack)
-            kvtest::typeIntoCell(g, 1, syndicate::columns::kVorname, QStringLiteral("Max"));
-        leaveEditor(g);
-        if (!typedBack)
-            boxes.expect(QStringLiteral("Änderungen speichern"), vbNo);
-        kvtest::click(w, QStringLiteral("cmdBeenden"));
-        kvtest::processEvents();
-        EXPECT_TRUE(!w || !w->isVisible());
-        EXPECT_EQ(boxes.count(), typedBack ? 0 : 1);
-        delete w.data();
-        EXPECT_EQ(folder.readFile(table("Mitspieler.txt")), members);
+    folder.writeText(table("Einzahlungen.txt"),
+                     formatLine(Table::Payments, {QStringLiteral("2021.01.05"), QStringLiteral("11111-AA"), QStringLiteral("KRB"),
+                                                  QStringLiteral("10.00"), QStringLiteral("0.00")})
+                         + QStringLiteral("\r\n"));
+    const struct {
+        const char* file;
+        std::function<SyndicateTableWindow*()> open;
+        widgets::ColumnKey key;
+        const char* other;
+    } cases[] = {
+        {"Mitspieler.txt", [] { return shownTableWindow<frm3TGMitspieler>(); }, c::kVorname, "Moritz"},
+        {"Einzahlungen.txt", [] { return shownTableWindow<frm3TGEinzahlungen>(); }, c::kBetrag, "50,00"},
+    };
+    for (const auto& k : cases) {
+        const QByteArray before = folder.readFile(table(k.file));
+        for (const bool typedBack : {true, false}) {
+            SCOPED_TRACE(std::string(k.file) + (typedBack ? " typed back" : " changed"));
+            const QPointer<SyndicateTableWindow> w = k.open();
+            widgets::DataGrid* g = w->grid();
+            const QString was = g->cellText(1, k.key);
+            kvtest::MessageBoxResponder boxes;
+            kvtest::typeIntoCell(g, 1, k.key, QString::fromUtf8(k.other));
+            if (typedBack)
+                kvtest::typeIntoCell(g, 1, k.key, was);
+            leaveEditor(g);
+            if (!typedBack)
+                boxes.expect(QStringLiteral("Änderungen speichern"), vbNo);
+            kvtest::click(w, QStringLiteral("cmdBeenden"));
+            kvtest::processEvents();
+            EXPECT_TRUE(!w || !w->isVisible());
+            EXPECT_EQ(boxes.count(), typedBack ? 0 : 1);
+            delete w.data();
+            EXPECT_EQ(folder.readFile(table(k.file)), before);
+        }
     }
 }
 
