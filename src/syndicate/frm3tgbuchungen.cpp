@@ -96,14 +96,12 @@ void frm3TGBuchungen::loadBookings()
     linesOnDisk_ = f.lines.size();
     changed_ = false;
     if (!usableOrTell(f)) {
-        noteRowsAsStored();
         setEnabled(true);
         return;
     }
     const TableView v = syndicate::loadBookings(f, g_TG_sAktJahr, g_TG_sAktWoche, code_);
     heldBack_ = v.heldBack;
     fillGrid(grid_, Table::Bookings, v.rows);
-    noteRowsAsStored();
     showBookingFooter();
 }
 

@@ -24,8 +24,7 @@ protected:
     void rowStored(int row) override;
     void rowsDeleted() override;
     void newRowTakenBack() override;
-    // The changed mark, and rows that differ from those loaded: an edit typed back asks nothing.
-    bool closingAsks() const override { return changed_ && SyndicateTableWindow::closingAsks(); }
+    bool closingAsks() const override { return changed_; }
     std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
 
 private:

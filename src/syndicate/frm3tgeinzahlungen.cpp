@@ -49,10 +49,8 @@ void frm3TGEinzahlungen::loadTable()
     const TableFile f = readTable(g_TG_sDateiEinzahlungen, Table::Payments);
     heldBack_.clear();
     grid_->clearRows();
-    if (!usableOrTell(f)) {
-        noteRowsAsStored();
+    if (!usableOrTell(f))
         return;
-    }
     TableView v = loadPayments(f, code_);
     // Sorted by date, the latest payment last and current.
     const auto key = [](const QStringList& r) { return r[0].mid(6, 4) + r[0].mid(3, 2) + r[0].left(2); };
@@ -62,7 +60,6 @@ void frm3TGEinzahlungen::loadTable()
     if (grid_->gridRowCount() > 0)
         grid_->setCurrentCell(grid_->gridRowCount(), syndicate::columns::kDatum);
     changed_ = false;
-    noteRowsAsStored();
 }
 
 bool frm3TGEinzahlungen::saveTable()

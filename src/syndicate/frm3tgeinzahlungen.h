@@ -18,8 +18,7 @@ protected:
     void rowStored(int row) override;
     std::vector<Choice> selectionList(const widgets::ColumnKey& key) const override;
     void rowsDeleted() override { changed_ = true; }
-    // The changed mark, and rows that differ from those loaded: an edit typed back asks nothing.
-    bool closingAsks() const override { return changed_ && SyndicateTableWindow::closingAsks(); }
+    bool closingAsks() const override { return changed_; }
 
 private:
     syndicate::MemberFilterPanel* filter_;

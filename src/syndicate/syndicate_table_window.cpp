@@ -164,14 +164,9 @@ void SyndicateTableWindow::start(bool sizeToScreen)
     setUpColumns(grid_, table_);
     loadWidths();
     loadTable();
-    noteRowsAsStored();
     nav_->setStatus(grid_->currentRowNumber(), grid_->gridRowCount());
     widenToColumns();
 }
-
-void SyndicateTableWindow::noteRowsAsStored() { storedRows_ = gridRows(grid_, table_); }
-
-bool SyndicateTableWindow::closingAsks() const { return gridRows(grid_, table_) != storedRows_; }
 
 void SyndicateTableWindow::widenToColumns()
 {
@@ -464,10 +459,7 @@ bool SyndicateTableWindow::writeTable()
         grid_->setFocus();
         return false;
     }
-    if (!saveTable())
-        return false;
-    noteRowsAsStored();
-    return true;
+    return saveTable();
 }
 
 bool SyndicateTableWindow::changesSettled()
@@ -517,7 +509,6 @@ void SyndicateTableWindow::makeStatements(const QString& code, bool distribute)
             platform::openDocument(run.pdfPath);
     }
     loadTable();
-    noteRowsAsStored();
 }
 
 } // namespace syndicate

@@ -56,10 +56,8 @@ protected:
     virtual void rowsDeleted();
     // A row being added was taken back ("Abbrechen"): it is gone from the grid.
     virtual void newRowTakenBack();
-    // False when closing needs no question: the rows are those loaded or last written.
-    virtual bool closingAsks() const;
-    // The rows as the file holds them now (after loading or writing): closing compares with them.
-    void noteRowsAsStored();
+    // False when closing needs no question (nothing changed).
+    virtual bool closingAsks() const { return true; }
     // Places a panel between the grid and the navigation panel.
     void addPanel(QWidget* panel);
     void closeWithQuestion();
@@ -119,7 +117,6 @@ private:
     int beforeRow_ = 0;            // the row of the open cell editor and its cells before it
     QStringList beforeEdit_;
     bool asking_ = false;
-    std::vector<QStringList> storedRows_;
 };
 
 } // namespace syndicate
