@@ -143,6 +143,16 @@ void frm3Wettarten::showEvent(QShowEvent* event)
 
 void frm3Wettarten::activate()
 {
+    if (!browse())
+        return;
+    g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
+    g_MAIN_sFensterKZ = QStringLiteral("WS");
+    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
+    yvMsgBoxText(noteText(), vbOKOnly, kHinweisTitel);
+}
+
+bool frm3Wettarten::browse()
+{
     g_MAIN_sFormName = objectName();
     general_->showDaysNote();
     betType_->showBetType();
@@ -156,7 +166,7 @@ void frm3Wettarten::activate()
         overview_->showBrowsing(false, false);
         yvMsgBoxText(QStringLiteral("Es kann entweder eine bestehende Wettart geladen, oder eine\r\nneue Wettart angelegt werden."), vbOKOnly,
                      QStringLiteral("Es ist keine Wettart aktiv"));
-        return;
+        return false;
     }
     // General edits not yet saved survive the return from rule editing; they are asked for
     // when the window closes.
@@ -167,10 +177,7 @@ void frm3Wettarten::activate()
     ruleNumber_ = bettypes::ruleShownFirst(g_WETTART_sWettartIni);
     rowChanged(ruleNumber_);
     overview_->selectQuietly(ruleNumber_);
-    g_MAIN_sFensterTitel = QStringLiteral("Stammdaten ") + YV_FUNC_sDateiname(g_WETTART_sWettartIni);
-    g_MAIN_sFensterKZ = QStringLiteral("WS");
-    ANZEIGE_Fenstertitel_Setzen(this, g_MAIN_sFensterTitel, false);
-    yvMsgBoxText(noteText(), vbOKOnly, kHinweisTitel);
+    return true;
 }
 
 void frm3Wettarten::rowChanged(int r)
@@ -295,6 +302,7 @@ void frm3Wettarten::WETTARTEN_Allgemein_Schreiben()
 bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
 {
     // A rule being edited is never dropped silently: checked and asked for first.
+    const bool leftRule = editing_;
     if (editing_) {
         if (!leaveRuleEditing())
             return false;
@@ -302,8 +310,16 @@ bool frm3Wettarten::WETTARTEN_FUNC_logSpeicherungsabfrage()
     }
     if (general_->inputState() == generalState_)
         return true;
-    // "Ja" overwrites the stored settings, "Nein" throws the edits away: Escape answers neither.
-    if (yvMsgBoxText(kMasterFrage, vbYesNo | vbEscapeNothing, kMasterFrageTitel) == vbYes)
+    // "Ja" overwrites the stored settings, "Nein" throws the edits away: Escape (Abbrechen) keeps
+    // the window open with its edits, as the bet-type user settings do.
+    const int iAntwort = yvMsgBoxText(kMasterFrage, vbYesNoCancel, kMasterFrageTitel);
+    if (iAntwort == vbCancel) {
+        // The rule's answer stands: the window stays, browsing again, with the general edits.
+        if (leftRule)
+            browse();
+        return false;
+    }
+    if (iAntwort == vbYes)
         WETTARTEN_Allgemein_Schreiben();
     return true;
 }

@@ -26,6 +26,9 @@ public:
 
     // Reads the overview, the general data and the rule shown first; back to browsing.
     void activate();
+    // The activation without its note: back to browsing, the rules read afresh; false without
+    // an active bet type.
+    bool browse();
     void WETTARTEN_Regelung_Einlesen(int n);
     void WETTARTEN_Regelung_Schreiben(int n);
     bool WETTARTEN_FUNC_logRegelungPrüfen();

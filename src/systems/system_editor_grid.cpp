@@ -138,6 +138,14 @@ bool SystemEditorGrid::rowComplete(int row) const
     return true;
 }
 
+int SystemEditorGrid::firstEmptySign(int row) const
+{
+    for (int i = 1; i <= ways_; ++i)
+        if (sign(row, i).isEmpty())
+            return i;
+    return 1;
+}
+
 int SystemEditorGrid::completeRows() const
 {
     int n = 0;

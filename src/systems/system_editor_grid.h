@@ -27,6 +27,7 @@ public:
 
     QString rowText(int row) const;  // the N sign cells joined
     bool rowComplete(int row) const;
+    int firstEmptySign(int row) const; // the way of the row's first empty sign cell; 1 when none
     int completeRows() const;
     int incompleteRows() const;
     std::vector<int> selectedRowNumbers() const;

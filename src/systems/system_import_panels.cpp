@@ -540,7 +540,10 @@ void ImportEditorPanel::finishEditing()
                              : QStringLiteral("Es gibt %1 Systemreihen, die unvollständig ausgefüllt sind.\r\nWollen Sie diese Reihen nun bearbeiten?")
                                    .arg(incomplete.size());
     if (yvMsgBoxText(text, vbYesNo, one ? QStringLiteral("Systemreihe unvollständig") : QStringLiteral("Systemreihen unvollständig")) == vbYes) {
-        e->selectionModel()->setCurrentIndex(e->model()->index(incomplete.front() - 1, 0), QItemSelectionModel::NoUpdate);
+        // The cursor stands on the row's first missing sign: typing completes the row and
+        // overwrites none of the signs it holds.
+        const int row = incomplete.front();
+        e->selectionModel()->setCurrentIndex(e->model()->index(row - 1, e->firstEmptySign(row) - 1), QItemSelectionModel::NoUpdate);
         e->setFocus();
     }
 }

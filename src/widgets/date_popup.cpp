@@ -5,6 +5,7 @@
 #include "widgets/held_keys.h"
 
 #include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QLineEdit>
 #include <QToolButton>
@@ -12,6 +13,35 @@
 #include <memory>
 
 namespace widgets {
+
+namespace {
+
+// F4 or Alt+Down in the date box opens its calendar, as the "..." button does: the button takes
+// no focus, and a player without a mouse chooses the day with the keys.
+class DateBoxKeys : public QObject {
+public:
+    DateBoxKeys(QToolButton* button, QLineEdit* box) : QObject(box), button_(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            if ((k->key() == Qt::Key_F4 && mods == Qt::NoModifier) || (k->key() == Qt::Key_Down && mods == Qt::AltModifier)) {
+                if (button_->isEnabled() && button_->isVisible())
+                    button_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QToolButton* button_;
+};
+
+} // namespace
 
 void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen)
 {
@@ -25,7 +55,13 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
     calendar->setFirstDayOfWeek(Qt::Monday);
     const QDate d = QDate::fromString(box->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     calendar->setSelectedDate(d.isValid() ? d : platform::today());
-    QObject::connect(calendar, &QCalendarWidget::clicked, box, [box, calendar, chosen](QDate day) {
+    // A click on a day, or Return on the day the arrow keys moved to (and a double click): the
+    // day is taken once, however many of these came.
+    auto taken = std::make_shared<bool>(false);
+    const auto take = [box, calendar, chosen, taken](QDate day) {
+        if (*taken)
+            return;
+        *taken = true;
         box->setText(day.toString(QStringLiteral("dd.MM.yyyy")));
         calendar->close();
         // What the day leads to (a box that corrects it) runs once the calendar's click has
@@ -42,9 +78,13 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
                 },
                 Qt::QueuedConnection);
         }
-    });
+    };
+    QObject::connect(calendar, &QCalendarWidget::clicked, box, take);
+    QObject::connect(calendar, &QCalendarWidget::activated, box, take);
     calendar->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
     calendar->show();
+    // The keys go to the days at once: the arrows move the day, Return takes it, Escape closes.
+    calendar->setFocus(Qt::PopupFocusReason);
 }
 
 QToolButton* dateButton(QLineEdit* box, QWidget* parent, std::function<void()> chosen)
@@ -56,6 +96,7 @@ QToolButton* dateButton(QLineEdit* box, QWidget* parent, std::function<void()> c
     setTag(button, tag(box));
     QObject::connect(button, &QToolButton::clicked, box,
                      [button, box, chosen] { showDatePopup(button, box, chosen); });
+    box->installEventFilter(new DateBoxKeys(button, box));
     return button;
 }
 

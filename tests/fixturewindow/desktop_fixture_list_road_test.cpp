@@ -218,6 +218,118 @@ TEST_F(DesktopFixtureListRoad, ADayBeforeTheStartChosenInTheCalendarIsCorrected)
     ASSERT_TRUE(user.run());
 }
 
+// A field of a new list left by Tab, its value needing a correction: the correction is told by
+// one box. The box coming up takes the window's focus from the field the Tab went to; that is
+// no leave of that field and brings no second box for the same cause.
+TEST_F(DesktopFixtureListRoad, EachCorrectionIsToldOnceWhenAFieldIsLeft)
+{
+    using kvtest::DesktopUser;
+    const struct {
+        const char* field; // left by Tab once the last kick-off reads 12:00
+        bool endDay;       // the start day typed into it (else 12:00 into the last kick-off)
+    } leaves[] = {{"txtTTMMJJJJBis", true}, {"txtAnpfiffLetztesSpiel", false}};
+    for (const auto& leave : leaves) {
+        SCOPED_TRACE(leave.field);
+        kvtest::StartedProgram program(folder);
+        ASSERT_TRUE(program.started());
+        frm3Main* main = program.mainWindow();
+        kvtest::ShownBoxResponder boxes;
+        DesktopUser user;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            const auto field = [w](const char* name) { return kvtest::control<QLineEdit>(w, QLatin1String(name)); };
+            const QString start = field("txtTTMMJJJJ")->text();
+            kvtest::typeIntoField(field("txtAnpfiffErstesSpiel"), QStringLiteral("18:00"));
+            kvtest::typeIntoField(field("txtAnpfiffLetztesSpiel"), QStringLiteral("12:00")); // a later day: nothing to correct
+            ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+            boxes.expect(QStringLiteral("Die Bis-Zeit wurde korrigiert"));
+            if (leave.endDay) {
+                kvtest::typeIntoField(field("txtTTMMJJJJBis"), start);
+            } else {
+                field("txtTTMMJJJJBis")->setText(start);
+                kvtest::typeIntoField(field("txtAnpfiffLetztesSpiel"), QStringLiteral("12:00"));
+            }
+        });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            EXPECT_EQ(boxes.titles().size(), 1) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffLetztesSpiel"))->text(), QStringLiteral("18:00"));
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+        });
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run());
+    }
+}
+
+// The calendar of a new list's last game by keyboard: an end day before the start typed and not
+// yet left, "..." clicked: the calendar opens on that day with no box (the field is not left);
+// the arrow keys move the day and Return takes it. F4 in the field opens the calendar too, and
+// Escape closes it with the field as it was; leaving the field then tells the correction once.
+TEST_F(DesktopFixtureListRoad, TheCalendarChoosesADayByKeyboard)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    DesktopUser user;
+    QString start;
+    QDate dayBefore;
+    QPointer<QCalendarWidget> calendar;
+    const auto calendarHasTheKeys = [&calendar] {
+        QWidget* focus = QApplication::focusWidget();
+        return calendar && calendar->isVisible() && focus && (focus == calendar || calendar->isAncestorOf(focus));
+    };
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        start = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
+        dayBefore = QDate::fromString(start, QStringLiteral("dd.MM.yyyy")).addDays(-1);
+        auto* bis = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"));
+        kvtest::typeIntoField(kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffLetztesSpiel")), QStringLiteral("23:59"));
+        DesktopUser::click(bis);
+        DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+        DesktopUser::type(dayBefore.toString(QStringLiteral("dd.MM.yyyy")));
+        DesktopUser::click(kvtest::control(w, QStringLiteral("txtTTMMJJJJBisKalender")));
+        calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+    });
+    user.once(QStringLiteral("the calendar shown with the keys"), calendarHasTheKeys, [&] {
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        EXPECT_EQ(calendar->selectedDate(), dayBefore);
+        DesktopUser::key(Qt::Key_Right);
+        DesktopUser::key(Qt::Key_Right);
+        DesktopUser::key(Qt::Key_Return);
+    });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        EXPECT_TRUE(!calendar || !calendar->isVisible());
+        auto* bis = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"));
+        EXPECT_EQ(bis->text(), dayBefore.addDays(2).toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        // F4 opens it again; Escape closes it and leaves the field's text.
+        DesktopUser::click(bis);
+        DesktopUser::key(Qt::Key_A, Qt::ControlModifier);
+        DesktopUser::type(dayBefore.toString(QStringLiteral("dd.MM.yyyy")));
+        DesktopUser::key(Qt::Key_F4);
+        calendar = w->findChild<QCalendarWidget*>(QStringLiteral("calTTMMJJJJBis"));
+    });
+    user.once(QStringLiteral("the calendar opened by F4"), calendarHasTheKeys, [&] { DesktopUser::key(Qt::Key_Escape); });
+    user.once(QStringLiteral("the calendar closed"), [&calendar] { return !calendar || !calendar->isVisible(); }, [&] {
+        QWidget* w = DesktopUser::shown(QStringLiteral("frm3SpielplanAnlegenNeu"));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
+        auto* bis = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"));
+        EXPECT_EQ(bis->text(), dayBefore.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(QApplication::focusWidget(), bis);
+        boxes.expect(QStringLiteral("Das Bis-Datum wurde korrigiert"));
+        DesktopUser::key(Qt::Key_Tab);
+    });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        EXPECT_EQ(boxes.titles().size(), 1) << boxes.titles().join(u'|').toStdString();
+        EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->text(), start);
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run());
+}
+
 // The day before the list's start chosen in the calendar of its last game: the two correction
 // boxes come, and a Return typed right after the click on the day presses no "Spielplan neu
 // anlegen" once they are answered.

@@ -173,6 +173,28 @@ TEST_F(MasterDataWindowTest, RuleAndGeneralEditsAreAskedForOnEveryWayOut)
     w->generalFrame()->txtRemisSymbol()->setText(QStringLiteral("X"));
     EXPECT_EQ(w->generalFrame()->optReihenfolge(1)->text(), QStringLiteral("1-X-2"));
     EXPECT_EQ(w->generalFrame()->optReihenfolge(2)->text(), QStringLiteral("1-2-X"));
+    // Escape on the question answers "Abbrechen": the window stays with the edit.
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
+    EXPECT_EQ(widgets::escapeButtonOf(boxes.last().buttons), vbCancel);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->generalFrame()->txtRemisSymbol()->text(), QStringLiteral("X"));
+    boxes.expect(QStringLiteral("Speicherungsabfrage"), vbNo);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(folder.readFile(kIni), gespeichert);
+
+    // A rule left through its question, then the general question cancelled: the rule's answer
+    // stands and the window browses again, the general edit kept.
+    w = oeffnen(boxes);
+    w->generalFrame()->txtRemisSymbol()->setText(QStringLiteral("X"));
+    kvtest::click(w->overviewFrame()->cmdRegelungBearbeiten());
+    w->ruleFrame()->txtEinsatzJeTipp()->setText(QStringLiteral("0,80"));
+    boxes.expect(QStringLiteral("Regelung Nr. 1"), vbNo).expect(QStringLiteral("Speicherungsabfrage"), vbCancel);
+    kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isEditing());
+    EXPECT_EQ(w->generalFrame()->txtRemisSymbol()->text(), QStringLiteral("X"));
     boxes.expect(QStringLiteral("Speicherungsabfrage"), vbNo);
     kvtest::click(kvtest::control<QPushButton>(w.get(), QStringLiteral("cmdBeenden")));
     EXPECT_FALSE(w->isVisible());

@@ -511,9 +511,13 @@ TEST(SystemImportWindow, EditorRowsFromFilesAndTypingReachTheImportTable)
         boxes.expect("Systemreihe unvollständig", vbYes);
         kvtest::click(cmdEditorBeenden(*w));
     }
+    // The row stays selected and the cursor waits on its first missing sign: the signs typed
+    // next complete the row, its "1" is kept.
     EXPECT_EQ(e->currentRowNumber(), 5);
-    e->setCurrentCell(5, testgrid::kSystem2);
+    EXPECT_EQ(e->currentColumnKey(), testgrid::kSystem2);
+    EXPECT_EQ(e->selectedRowNumbers(), std::vector<int>{5});
     kvtest::typeText(e, "22", false, false);
+    EXPECT_EQ(e->rowText(5), "122");
     EXPECT_EQ(e->gridRowCount(), 6); // the last sign opened a row
     kvtest::pressKey(e, Qt::Key_Escape);
     {
