@@ -8,6 +8,7 @@
 #include "core/main_state.h"
 #include "core/utilities.h"
 #include "filters/sign_filter.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "shell/window_registry.h"
@@ -156,7 +157,11 @@ void USER_Bevorzugte_Einstellungen_Einlesen()
         const bool logHigher = g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool();
         if ((g_USER_dBevorzugterEinsatz == 0.0 || !logHigher) && g_USER_dBevorzugterEinsatz != g_WETTART_dEinsatzJeTipp) {
             g_USER_dBevorzugterEinsatz = g_WETTART_dEinsatzJeTipp;
-            INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
+            // The bet type's stake replaces the player's only when both files were read whole: a
+            // master file that could not be read gives a stake of its defaults (its load told it).
+            if (platform::readFileAs(g_WETTART_sWettartIni, platform::FileKind::Settings).ok() &&
+                !platform::readFileAs(g_WETTART_sUserIni, platform::FileKind::Settings).failedThere())
+                INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
         }
     }
     g_USER_iBevorzugtePrognoseart = readInt("ALLGEMEIN", "Bevorzugte Prognoseart", 0);

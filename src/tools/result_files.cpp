@@ -62,8 +62,8 @@ TipResultWrite resultFileWrite(const QString& file, const QString& text)
 
 QString resultFileText(const QString& file)
 {
-    const std::optional<QByteArray> old = platform::readWholeFile(file);
-    return old ? platform::fromCp1252(*old) : QString();
+    const platform::FileRead old = platform::readFileAs(file, platform::FileKind::Any);
+    return platform::fromCp1252(old.bytes);
 }
 
 // The grown text of the file reaches the disk at once, or at the batch's commit.
