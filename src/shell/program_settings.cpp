@@ -157,10 +157,12 @@ void USER_Bevorzugte_Einstellungen_Einlesen()
         const bool logHigher = g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool();
         if ((g_USER_dBevorzugterEinsatz == 0.0 || !logHigher) && g_USER_dBevorzugterEinsatz != g_WETTART_dEinsatzJeTipp) {
             g_USER_dBevorzugterEinsatz = g_WETTART_dEinsatzJeTipp;
-            // The bet type's stake replaces the player's only when both files were read whole: a
+            // The bet type's stake replaces the player's only when neither file is there unread: a
             // master file that could not be read gives a stake of its defaults (its load told it).
-            if (platform::readFileAs(g_WETTART_sWettartIni, platform::FileKind::Settings).ok() &&
-                !platform::readFileAs(g_WETTART_sUserIni, platform::FileKind::Settings).failedThere())
+            const auto unread = [](const QString& file) {
+                return !file.isEmpty() && platform::readFileAs(file, platform::FileKind::Settings).failedThere();
+            };
+            if (!unread(g_WETTART_sWettartIni) && !unread(g_WETTART_sUserIni))
                 INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
         }
     }
