@@ -138,7 +138,7 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
         yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
         return RowsLoad::Failed;
     }
-    const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::System);
+    const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::Tip);
     tipfiles::ParsedRowsFile file;
     QString reason = QStringLiteral("Die Datei ") + core::readFailureCause(bytes);
     bool ok = bytes.ok()

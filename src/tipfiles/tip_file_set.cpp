@@ -41,7 +41,7 @@ bool renameOver(const QString& from, const QString& to)
     if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // A linked set file is written through to its target, as every other file is; the
         // pending file goes only after that, so an interruption repeats the copy.
-        const platform::FileRead bytes = platform::readLocalFileAs(QFile::decodeName(source), platform::FileKind::Tip);
+        const platform::FileRead bytes = platform::readLocalFileAs(QFile::decodeName(source), platform::FileKind::Any);
         return bytes.ok() && platform::writeFileAtomically(QFile::decodeName(target), bytes.bytes, platform::Durability::Flushed)
             && ::unlink(source.constData()) == 0;
     }
