@@ -134,7 +134,7 @@ void readOnce()
 {
     qsizetype bytes = 0;
     for (const QString& f : g_files)
-        bytes += platform::readLocalFile(f)->size();
+        bytes += platform::readLocalFileAs(f, platform::FileKind::Any).bytes.size();
     benchmark::DoNotOptimize(bytes);
 }
 
@@ -207,7 +207,7 @@ void printWindowToolRatios()
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
     // The lines written show that every week went through.
-    const auto lines = [](const QString& path) { return int(platform::readWholeFile(path).value_or(QByteArray()).count("\r\n")); };
+    const auto lines = [](const QString& path) { return int(platform::readFileAs(path, platform::FileKind::Any).bytes.count("\r\n")); };
     // Three rounds, each a read of the archive and then the tool (a rerun rewrites its files as
     // a user's second run does); the fastest of each.
     const auto timed = [&](const std::string& name, double aim, const std::function<void()>& tool, const QString& output) {

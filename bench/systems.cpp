@@ -90,8 +90,7 @@ void BM_ReadWholeFiles(benchmark::State& state)
         qsizetype sum = 0;
         const QString local = platform::resolvePath(ownFolder());
         for (const QString& f : platform::listEntries(ownFolder(), QStringLiteral("*.SYSTEM")))
-            if (auto b = platform::readLocalFile(local + f))
-                sum += b->size();
+            sum += platform::readLocalFileAs(local + f, platform::FileKind::System).bytes.size();
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -114,8 +113,7 @@ void printRatios()
         qsizetype sum = 0;
         const QString local = platform::resolvePath(ownFolder());
         for (const QString& name : platform::listEntries(ownFolder(), QStringLiteral("*.SYSTEM")))
-            if (auto b = platform::readLocalFile(local + name))
-                sum += b->size();
+            sum += platform::readLocalFileAs(local + name, platform::FileKind::System).bytes.size();
         volatile qsizetype n = sum;
         (void)n;
     };

@@ -172,10 +172,12 @@ void printRatios()
     TIPPDATEI_Tipp_Schreiben(core::noProgress(), {}, tipPath(), kGames);
     const QString rows = platform::resolvePath(tipPath());
     const QString ini = tipfiles::setStem(rows) + QStringLiteral(".INI");
-    const QByteArray rowBytes = *platform::readLocalFile(rows), iniBytes = *platform::readLocalFile(ini);
+    const QByteArray rowBytes = platform::readLocalFileAs(rows, platform::FileKind::Tip).bytes,
+                     iniBytes = platform::readLocalFileAs(ini, platform::FileKind::Settings).bytes;
     const QString plainRows = folder() + QStringLiteral("/PLAIN.TIPP"), plainIni = folder() + QStringLiteral("/PLAIN.INI");
     auto readFiles = [&] {
-        volatile qsizetype n = platform::readLocalFile(rows)->size() + platform::readLocalFile(ini)->size();
+        volatile qsizetype n = platform::readLocalFileAs(rows, platform::FileKind::Tip).bytes.size() +
+                                 platform::readLocalFileAs(ini, platform::FileKind::Settings).bytes.size();
         (void)n;
     };
     auto writeFiles = [&] {

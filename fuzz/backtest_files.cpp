@@ -92,7 +92,7 @@ KV_FUZZ_TARGET(backtest_files)
                     kvfuzz::check(std::isfinite(s), "sums are numbers");
         }
     }
-    const QByteArray after = platform::readWholeFile(file).value_or(QByteArray());
+    const QByteArray after = platform::readFileAs(file, platform::FileKind::Any).bytes;
     if (written != tools::TipResultWrite::Written) {
         kvfuzz::check(after == bytes, "a refused file keeps its bytes");
         return 0;

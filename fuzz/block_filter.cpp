@@ -24,8 +24,8 @@ KV_FUZZ_TARGET(block_filter)
     BLOCKFILTER_Ergebnisse_Einlesen(results, first);
     BLOCKFILTER_Eingabewerte_Schreiben(input, second);
     BLOCKFILTER_Ergebnisse_Schreiben(results, second);
-    kvfuzz::check(platform::readLocalFile(kvfuzz::folder() + QStringLiteral("/TIPPS/ERSTE.INI"))
-                      == platform::readLocalFile(kvfuzz::folder() + QStringLiteral("/TIPPS/ZWEITE.INI")),
+    kvfuzz::check(platform::readLocalFileAs(kvfuzz::folder() + QStringLiteral("/TIPPS/ERSTE.INI"), platform::FileKind::Any).bytes
+                      == platform::readLocalFileAs(kvfuzz::folder() + QStringLiteral("/TIPPS/ZWEITE.INI"), platform::FileKind::Any).bytes,
                   "sections read back");
     return 0;
 }

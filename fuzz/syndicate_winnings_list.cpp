@@ -21,8 +21,8 @@ bool sameEntry(const tools::WinningsListEntry& a, const tools::WinningsListEntry
 QStringList listLines(const QString& path)
 {
     const auto text = platform::readCp1252File(path);
-    kvfuzz::check(text.has_value(), "the list reads");
-    QStringList lines = text->split(QStringLiteral("\r\n"));
+    kvfuzz::check(text.ok(), "the list reads");
+    QStringList lines = text.text.split(QStringLiteral("\r\n"));
     kvfuzz::check(lines.last().isEmpty(), "the list ends with a line end");
     lines.removeLast();
     return lines;
@@ -55,7 +55,7 @@ KV_FUZZ_TARGET(syndicate_winnings_list)
     const QString path = kvfuzz::putFile(QStringLiteral("TG/Gewinne.txt"), cut < 0 ? QByteArray() : bytes.mid(cut + 1));
     const auto before = platform::readCp1252File(path);
     QStringList others;
-    for (const QString& line : before.value_or(QString()).split(QLatin1Char('\n')))
+    for (const QString& line : before.text.split(QLatin1Char('\n')))
         if (const QString l = QString(line).remove(QRegularExpression(QStringLiteral("\r$"))); !l.isEmpty()
             && l.section(u';', 0, 0) != entry.tip)
             others << l;

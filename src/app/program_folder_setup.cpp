@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/message_catalog.h"
 #include "core/numbers.h"
+#include "core/read_failure.h"
 #include "core/program_exit.h"
 #include "platform/clock.h"
 #include "platform/file_io.h"
@@ -334,10 +335,11 @@ std::vector<std::optional<QByteArray>> librariesBefore(const QString& folder, co
     std::vector<std::optional<QByteArray>> before;
     for (const char* rel : kLibraryPackages) {
         const QString name = QString::fromLatin1(rel);
-        std::optional<QByteArray> bytes = platform::readWholeFile(folder + QLatin1Char('/') + name, platform::FileKind::Package);
-        if (!bytes && !earlier.isEmpty())
-            bytes = platform::readWholeFile(earlier + QLatin1Char('/') + name, platform::FileKind::Package);
-        before.push_back(std::move(bytes));
+        platform::FileRead read = platform::readFileAs(folder + QLatin1Char('/') + name, platform::FileKind::Package);
+        // A package there that cannot be read is no reason to look at the earlier one: the start tells it.
+        if (read.missing() && !earlier.isEmpty())
+            read = platform::readFileAs(earlier + QLatin1Char('/') + name, platform::FileKind::Package);
+        before.push_back(read.ok() ? std::optional<QByteArray>(std::move(read.bytes)) : std::nullopt);
     }
     return before;
 }
@@ -584,31 +586,6 @@ private:
     std::vector<std::optional<QByteArray>> librariesBeforeUpdate_;
 };
 
-QString sizeText(qint64 bytes)
-{
-    return bytes < (1 << 20) ? core::Format(double((bytes + 1023) >> 10), u"#,##0") + QStringLiteral(" KB")
-                             : megabytes(bytes) + QStringLiteral(" MB");
-}
-
-// Why the read door refused the entry, as the player sees it.
-QString refusalCause(const platform::FileRead& read)
-{
-    if (read.failure == platform::ReadFailure::TooLarge)
-        return QStringLiteral("ist mit ") + sizeText(read.size) + QStringLiteral(" größer, als eine solche Datei sein kann (höchstens ") +
-               sizeText(platform::readLimit(read.kind)) + QStringLiteral(").");
-    struct stat st;
-    const bool known = ::stat(QFile::encodeName(read.localPath).constData(), &st) == 0;
-    const QString what = !known                ? QStringLiteral("keine Datei.")
-                         : S_ISDIR(st.st_mode)  ? QStringLiteral("keine Datei, sondern ein Ordner.")
-                         : S_ISFIFO(st.st_mode) ? QStringLiteral("keine Datei, sondern eine Pipe.")
-                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("keine Datei, sondern ein Gerät.")
-                                                                      : QStringLiteral("keine gewöhnliche Datei.");
-    const QFileInfo entry(read.localPath);
-    if (entry.isSymLink())
-        return QStringLiteral("ist ein Verweis auf ") + entry.symLinkTarget() + QStringLiteral(", und das ist ") + what;
-    return QStringLiteral("ist ") + what;
-}
-
 } // namespace
 
 bool tellRefusedReads(const std::vector<platform::FileRead>& refused)
@@ -618,7 +595,7 @@ bool tellRefusedReads(const std::vector<platform::FileRead>& refused)
     constexpr std::size_t kShown = 8;
     QString lines;
     for (std::size_t i = 0; i < refused.size() && i < kShown; ++i)
-        lines += shown(refused[i].localPath) + QStringLiteral("\r\n    ") + refusalCause(refused[i]) + QStringLiteral("\r\n");
+        lines += shown(refused[i].localPath) + QStringLiteral("\r\n    ") + core::readFailureCause(refused[i]) + QStringLiteral("\r\n");
     if (refused.size() > kShown)
         lines += QStringLiteral("... und %1 weitere\r\n").arg(refused.size() - kShown);
     yvMsgBoxText((refused.size() == 1 ? QStringLiteral("KelvoraIII kann beim Start diese Datei nicht lesen:\r\n")

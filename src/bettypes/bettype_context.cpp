@@ -8,6 +8,8 @@
 #include "core/ini_access.h"
 #include "core/message_box.h"
 #include "core/main_state.h"
+#include "core/read_failure.h"
+#include "platform/file_io.h"
 #include "core/startup_tables.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -152,13 +154,18 @@ void buildBetTypeContext(QWidget* /*owner*/)
     const QString& W = g_WETTART_sWettartIni;
     const QString& U = g_WETTART_sUserIni;
 
-    // 5. A missing master file is created provisionally.
-    if (!platform::fileExists(W)) {
+    // 5. A missing master file is created provisionally; one there that cannot be read is told and
+    // left as it is (its keys read as their defaults, and nothing is written on their strength).
+    const platform::FileRead wettart = platform::readFileAs(W, platform::FileKind::Settings);
+    core::toldUnreadable(wettart, QStringLiteral("Die Wettart arbeitet mit Voreinstellungen; an der Datei wird nichts geändert."));
+    core::toldUnreadable(platform::readFileAs(U, platform::FileKind::Settings),
+                         QStringLiteral("Ihre Einstellungen zur Wettart gelten mit Voreinstellungen; an der Datei wird nichts geändert."));
+    if (wettart.missing()) {
         INI_SetString(kWettart, QStringLiteral("Land-Kennzeichen"), g_WETTART_sLandKZ, W);
         INI_SetString(kWettart, QStringLiteral("Landname"), g_WETTART_sLandname, W);
         INI_SetInteger(kWettart, QStringLiteral("Anzahl Spiele"), g_WETTART_iAnzSpiele, W);
         message({QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:") + sKZ, QStringLiteral(" "),
-                 QStringLiteral("Diese Datei ") + W, QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."),
+                 QStringLiteral("Diese Datei ") + platform::displayPath(W), QStringLiteral("fehlte jedoch und wurde jetzt provisorisch angelegt."),
                  QStringLiteral("Die Wettartdatei sollte umgehend bearbeitet werden damit Kelvora richtig arbeiten kann."),
                  QStringLiteral("Evtl. handelt es sich um eine unvollständige Installation - bitte überprüfen!")});
     }

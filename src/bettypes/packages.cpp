@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/program_exit.h"
 #include "core/progress_display.h"
+#include "core/read_failure.h"
 #include "platform/clock.h"
 #include "platform/codec.h"
 #include "platform/file_io.h"
@@ -162,10 +163,10 @@ QString readDatEntries(const QByteArray& b, const QString& sPaket, const QString
 // The entries of the package file, as readDatEntries gives them.
 QString readPackage(const QString& sPaket, const QString& sZielordner, std::vector<PackageEntry>& entries)
 {
-    const std::optional<QByteArray> daten = platform::readWholeFile(sPaket, platform::FileKind::Package);
-    if (!daten)
-        return QStringLiteral("Das Paket ") + sPaket + QStringLiteral(" konnte nicht gelesen werden.");
-    return readDatEntries(*daten, sPaket, sZielordner, entries);
+    const platform::FileRead daten = platform::readFileAs(sPaket, platform::FileKind::Package);
+    if (!daten.ok())
+        return QStringLiteral("Das Paket ") + platform::displayPath(daten.localPath) + QStringLiteral("\r\n") + core::readFailureCause(daten);
+    return readDatEntries(daten.bytes, sPaket, sZielordner, entries);
 }
 
 // The rule of every installation: when a file of the package (or archive) lies in its place,
@@ -314,11 +315,12 @@ QString followNewPackage(const QByteArray& oldPackage, const QString& sNeuesPake
 {
     if (nDateien)
         *nDateien = 0;
-    const std::optional<QByteArray> neuesPaket = platform::readWholeFile(sNeuesPaket, platform::FileKind::Package);
-    if (!neuesPaket)
-        return QStringLiteral("Das Paket ") + sNeuesPaket + QStringLiteral(" konnte nicht gelesen werden.");
+    const platform::FileRead neuesPaket = platform::readFileAs(sNeuesPaket, platform::FileKind::Package);
+    if (!neuesPaket.ok())
+        return QStringLiteral("Das Paket ") + platform::displayPath(neuesPaket.localPath) + QStringLiteral("\r\n") +
+               core::readFailureCause(neuesPaket);
     std::vector<PackageEntry> alt, neu;
-    QString sMeldung = readDatEntries(*neuesPaket, sPaket, sZielordner, neu);
+    QString sMeldung = readDatEntries(neuesPaket.bytes, sPaket, sZielordner, neu);
     if (sMeldung.isEmpty())
         sMeldung = readDatEntries(oldPackage, sPaket, sZielordner, alt);
     if (!sMeldung.isEmpty())
@@ -332,15 +334,18 @@ QString followNewPackage(const QByteArray& oldPackage, const QString& sNeuesPake
     for (PackageEntry& e : neu) {
         if (e.sZiel == sPaketZiel)
             continue; // the package itself goes in as the new version
-        const std::optional<QByteArray> jetzt = platform::fileExists(e.sZiel) ? platform::readWholeFile(e.sZiel) : std::nullopt;
+        // A library's package holds systems: each is read within a system's limit.
+        const platform::FileRead jetzt = platform::readFileAs(e.sZiel, platform::FileKind::System);
+        if (jetzt.failedThere())
+            continue; // what lies there stays as it is; the start tells it
         const auto bisher = vorher.constFind(e.sZiel);
         // A missing file of the old package was removed by the player: it stays away.
-        const bool logFolgt = jetzt ? (bisher != vorher.cend() && *jetzt == *bisher && *jetzt != e.content)
-                                    : (bisher == vorher.cend() && logEntpackt);
+        const bool logFolgt = jetzt.ok() ? (bisher != vorher.cend() && jetzt.bytes == *bisher && jetzt.bytes != e.content)
+                                         : (bisher == vorher.cend() && logEntpackt);
         if (logFolgt)
             folgen.push_back(std::move(e));
     }
-    sMeldung = writeEntries(sPaket, sZielordner, folgen, {{sPaket, *neuesPaket}});
+    sMeldung = writeEntries(sPaket, sZielordner, folgen, {{sPaket, neuesPaket.bytes}});
     if (nDateien && sMeldung.isEmpty())
         *nDateien = int(folgen.size());
     return sMeldung;

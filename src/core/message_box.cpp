@@ -1,6 +1,7 @@
 #include "core/message_box.h"
 
 #include "core/message_catalog.h"
+#include "core/read_failure.h"
 #include "core/program_exit.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
@@ -116,6 +117,9 @@ int yvMsgBox(const QString& sKey, int lButtons, const QString& sTitle, const QSt
                          QStringLiteral("Zugang zum KV3-Dropbox-Bereich haben, hierin befindet sich diese Datei ebenfalls."),
                      }),
                      vbOKOnly, QStringLiteral("Installation ist unvollständig - 'DEU-TEXTE.HTM' fehlt!"));
+        return 0;
+    case core::Status::FileUnreadable:
+        core::tellUnreadableFile(entry.read, QStringLiteral("Die Texte der Hinweis-Meldungen und INFO-Texte können nicht gezeigt werden."));
         return 0;
     case core::Status::KeyMissing:
         yvMsgBoxText(joinLines({

@@ -94,13 +94,15 @@ Entry findEntry(const QStringList& fileLines, const QString& key)
 
 Entry readEntry(const QString& filePath, const QString& key)
 {
-    const std::optional<QByteArray> bytes = platform::readWholeFile(filePath, platform::FileKind::Settings);
-    if (!bytes) {
-        Entry missing;
-        missing.status = Status::FileMissing;
-        return missing;
+    platform::FileRead read = platform::readFileAs(filePath, platform::FileKind::Settings);
+    if (!read.ok()) {
+        Entry failed;
+        failed.status = read.missing() ? Status::FileMissing : Status::FileUnreadable;
+        read.bytes.clear();
+        failed.read = std::move(read);
+        return failed;
     }
-    return findEntry(splitLines(*bytes), key);
+    return findEntry(splitLines(read.bytes), key);
 }
 
 // Composed here: "\INI\DEU-TEXTE.HTM".

@@ -2,6 +2,8 @@
 // The message catalogue: titles and texts of the hint and information messages, kept in
 // the cp1252 text file <program folder>\INI\DEU-TEXTE.HTM and looked up by message key.
 
+#include "platform/file_io.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@ inline constexpr int kMaxLines = 40;
 enum class Status {
     Found,          // title and text taken
     FileMissing,    // no catalogue file
+    FileUnreadable, // something at its place that the read door could not read (`read` tells why)
     KeyMissing,     // no key line, or the file ends at or before the title line
     NoParagraph,    // the line after the title line is not "<p>"
 };
@@ -24,6 +27,7 @@ struct Entry {
     Status status = Status::KeyMissing;
     QString title;
     QStringList lines;  // one blank stands for an empty line of the message
+    platform::FileRead read; // of FileUnreadable
 };
 
 // Looks an entry up in the lines of a catalogue (without line ends). The key line is the

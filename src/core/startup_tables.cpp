@@ -1,4 +1,5 @@
 #include "core/startup_tables.h"
+#include "core/read_failure.h"
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -223,7 +224,12 @@ void loadSysInfoRecords(const QByteArray& bytes, SysInfoTable& table)
 void MAIN_SysInfoTab_Einlesen()
 {
     const QString sPfad = platform::programFolder() + QStringLiteral("\\INI\\SysInfoTab.ini");
-    if (!platform::fileExists(sPfad)) {
+    const platform::FileRead read = platform::readFileAs(sPfad, platform::FileKind::Settings);
+    if (core::toldUnreadable(read, QStringLiteral("Die System-Informationen fehlen daher."))) {
+        g_SYSTEM_nSysInfoTab(15, 15, 0) = 0;
+        return;
+    }
+    if (!read.ok()) {
         // The notice has always called the file 'SysInfTab.ini'.
         // The real folder instead of "..\INI\": on purpose, the user sees where it is.
         yvMsgBoxText(QStringLiteral("Die Datei 'SysInfTab.ini' im Verzeichnis ") + platform::displayPath(YV_FUNC_sOrdner(sPfad))
@@ -236,8 +242,7 @@ void MAIN_SysInfoTab_Einlesen()
         g_SYSTEM_nSysInfoTab(15, 15, 0) = 0;
         return;
     }
-    if (const std::optional<QByteArray> bytes = platform::readWholeFile(sPfad, platform::FileKind::Settings))
-        core::loadSysInfoRecords(*bytes, g_SYSTEM_nSysInfoTab);
+    core::loadSysInfoRecords(read.bytes, g_SYSTEM_nSysInfoTab);
     g_SYSTEM_nSysInfoTab(15, 15, 0) = 1;
 }
 

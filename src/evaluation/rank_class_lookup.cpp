@@ -63,8 +63,8 @@ QString rankClassLookupText(const QString& row, int n, const QString& folder)
     if (row.size() == n) {
         const QString path = platform::resolveInside(folder, QStringLiteral("GTX-FILTER.TXT"));
         if (platform::fileExists(path))
-            if (const auto text = platform::readCp1252File(path))
-                match = rankClassMatch(row, text->split(QStringLiteral("\r\n")));
+            if (const platform::TextRead text = platform::readCp1252File(path); text.ok())
+                match = rankClassMatch(row, text.text.split(QStringLiteral("\r\n")));
     }
     return QStringLiteral("RF-Reihe: ") + row + QStringLiteral("\r\nSequenz: ") + QString(match).replace(u';', u' ');
 }

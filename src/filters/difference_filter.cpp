@@ -1,5 +1,6 @@
 #include "filters/difference_filter.h"
 
+#include "core/read_failure.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
@@ -167,12 +168,12 @@ bool filters::readComparisonFile(const QString& sPfad, int n, df::ComparisonRows
                          QStringLiteral("Differenzen-Filter: Die angegebene Datei ist nicht mehr vorhanden"));
         return false;
     }
-    const std::optional<QByteArray> bytes = platform::readWholeFile(local);
+    const platform::FileRead bytes = platform::readLocalFileAs(local, platform::FileKind::Any);
     QString error;
-    if (!bytes || !df::parseComparisonText(*bytes, n, rows, error)) {
+    if (!bytes.ok() || !df::parseComparisonText(bytes.bytes, n, rows, error)) {
         if (logMeldung) {
             QString lines[3] = {QString(), QStringLiteral("Diese Datei wird wegen ungültigem Inhalt abgelehnt"),
-                                bytes ? error : QStringLiteral("Die Datei kann nicht gelesen werden.")};
+                                bytes.ok() ? error : QStringLiteral("Die Datei ") + core::readFailureCause(bytes)};
             yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbOKOnly, QStringLiteral("Fehler in der Tippdatei"));
         }
         return false;
@@ -540,9 +541,9 @@ void DF_Filterung_Durchführen(const RunContext& oForm)
     };
     auto runBlock = [](const RunContext& w, int a) {
         // The quick mode is offered before the rows are taken in, so that their hint names the run they are read for.
-        const std::optional<QByteArray> bytes = platform::readWholeFile(platform::resolvePath(g_DF_sVergleichsdatei[a]));
+        const platform::FileRead bytes = platform::readFileAs(g_DF_sVergleichsdatei[a], platform::FileKind::Any);
         const int max = boundValue(g_BLOCKFILTER_sMaximum[kKindDF][a][kDfRow], 0);
-        if (!g_DF_logSchnellmodus && bytes && comparisonLines(*bytes) >= 1000 && max > 0
+        if (!g_DF_logSchnellmodus && bytes.ok() && comparisonLines(bytes.bytes) >= 1000 && max > 0
             && yvMsgBoxText(QStringLiteral("Schnellmodus einschalten?"), vbYesNo, QStringLiteral("Differenzen-Filter")) == vbYes) {
             g_DF_logSchnellmodus = 1;
             INI_SetString(QStringLiteral("ALLGEMEIN"), QStringLiteral("Differenzenfilter Schnellmodus"), QStringLiteral("1"),
@@ -557,7 +558,9 @@ void DF_Filterung_Durchführen(const RunContext& oForm)
         w.progress().setHintColoured(quick ? QStringLiteral("Diff-Datei einlesen....") : QStringLiteral("Diff.-Datei einlesen...."), 255);
         df::ComparisonRows rows;
         QString error;
-        if (!bytes || !df::parseComparisonText(*bytes, g_WETTART_iAnzSpiele, rows, error)) {
+        if (core::toldUnreadable(bytes))
+            return true;
+        if (!bytes.ok() || !df::parseComparisonText(bytes.bytes, g_WETTART_iAnzSpiele, rows, error)) {
             yvMsgBoxText(QStringLiteral("Einlesen-Fehler"));
             return true;
         }

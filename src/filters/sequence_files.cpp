@@ -16,11 +16,11 @@ QString SQ_FUNC_sSequenzdateien_Erkennen(int iBlockNr)
     QString letters;
     // Composed here: "<program folder>\Sequenzen\04\KV-SQ-04-09-" and the letter.
     for (QChar x = u'A'; x <= u'I'; x = QChar(x.unicode() + 1)) {
-        const auto text = platform::readCp1252File(g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + x + QStringLiteral(".TXT"));
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(g_SQ_sSequenzenOrdner + QStringLiteral("04\\KV-SQ-04-09-") + x + QStringLiteral(".TXT"));
+        if (!text.ok())
             continue;
         int count = 0;
-        for (QString line : text->split(u'\n')) {
+        for (QString line : text.text.split(u'\n')) {
             if (line.endsWith(u'\r'))
                 line.chop(1);
             for (int k = 1; k <= 81; ++k)

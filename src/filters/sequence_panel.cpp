@@ -380,11 +380,11 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
     if (path.isEmpty() || !platform::fileExists(path))
         return;
     const QString name = platform::fileNameOf(path).toUpper();
-    const std::optional<QString> text = platform::readCp1252File(path);
+    const platform::TextRead text = platform::readCp1252File(path);
     // A file that cannot be read or holds binary bytes is no sequence file: nothing changes.
-    bool damaged = !text;
-    if (text)
-        for (QChar c : *text)
+    bool damaged = !text.ok();
+    if (text.ok())
+        for (QChar c : text.text)
             if (c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t')
                 damaged = true;
     if (damaged) {
@@ -393,7 +393,7 @@ void SequencePanel::loadSequenceFile(int b, int l, const QString& sDatei)
                      vbOKOnly, QStringLiteral("Sequenzendatei nicht geladen"));
         return;
     }
-    const SequenceFileScan scan = scanSequenceFile(*text, b, l);
+    const SequenceFileScan scan = scanSequenceFile(text.text, b, l);
     const QString L = QString::number(l);
     QStringList unusable, duplicates;
     if (scan.x == 1)
@@ -519,10 +519,10 @@ void SequencePanel::SQ_Sequenzen_Aus_Textdatei_Ankreuzen(bool& logAbbruch)
     const QString path = platform::askFileName(request, window()).toUpper();
     if (path.isEmpty())
         return;
-    const std::optional<QString> text = platform::readCp1252File(path);
-    if (!text)
+    const platform::TextRead text = platform::readCp1252File(path);
+    if (!text.ok())
         return;
-    QStringList lines = text->split(QLatin1Char('\n'));
+    QStringList lines = text.text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);

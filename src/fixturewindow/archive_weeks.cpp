@@ -70,10 +70,10 @@ ArchiveWeeks::ArchiveWeeks(const QStringList& paths, const ArchiveWeekInputs& in
     const std::size_t n = std::size_t(paths.size());
     weeks_.resize(n);
     const auto derive = [&](std::size_t i, const QString& local) {
-        const auto bytes = platform::readLocalFile(local);
-        if (!bytes)
+        const platform::FileRead bytes = platform::readLocalFileAs(local, platform::FileKind::Any);
+        if (!bytes.ok())
             return false;
-        if (const auto week = predictions::deriveArchivedWeek(*bytes, in.week))
+        if (const auto week = predictions::deriveArchivedWeek(bytes.bytes, in.week))
             weeks_[i] = archiveWeek(*week, in);
         return true;
     };

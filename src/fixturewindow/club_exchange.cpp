@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
+#include "core/read_failure.h"
 #include "fixtures/club_names.h"
 #include "fixtures/country_table.h"
 #include "fixtures/league_files.h"
@@ -42,7 +43,11 @@ QString SPIELPLAN_FUNC_sClubnamenAustausch(const QString& e)
     const QString x = SPIELPLAN_FUNC_sSuchbegriff(z);
     if (s.isEmpty() || x == s)
         return v;
-    const QStringList table = fixtures::readLines(exchangeTable());
+    const fixtures::LinesRead read = fixtures::readLines(exchangeTable());
+    // The table is rewritten from what was read: one that could not be read stays as it is.
+    if (core::toldUnreadable(read, QStringLiteral("Die Austauschtabelle wurde nicht geändert.")))
+        return v;
+    const QStringList& table = read.lines;
 
     if (x.isEmpty()) { // deletion
         QStringList kept;

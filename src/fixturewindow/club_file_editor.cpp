@@ -1,6 +1,7 @@
 #include "fixturewindow/club_file_editor.h"
 
 #include "fixtures/league_files.h"
+#include "core/read_failure.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -18,7 +19,9 @@ ClubFileEditor::ClubFileEditor(const QString& path, const QString& caption, QWid
     auto* box = new QVBoxLayout(this);
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("txtClubs"));
-    text_->setPlainText(fixtures::readLines(path).join(u'\n'));
+    const fixtures::LinesRead read = fixtures::readLines(path);
+    core::toldUnreadable(read, QStringLiteral("Das Liga-Verzeichnis kann nicht bearbeitet werden."));
+    text_->setPlainText(read.lines.join(u'\n'));
     box->addWidget(text_);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("Speichern"), QDialogButtonBox::AcceptRole);
@@ -38,6 +41,9 @@ void ClubFileEditor::save()
         if (!line.trimmed().isEmpty())
             lines << line.trimmed();
     std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    // What could not be read is not replaced by what the editor showed in its place.
+    if (core::toldUnreadable(fixtures::readLines(path_), QStringLiteral("Das Liga-Verzeichnis wurde nicht gespeichert.")))
+        return;
     if (fixtures::writeLines(path_, lines))
         accept();
 }

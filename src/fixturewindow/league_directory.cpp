@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
+#include "core/read_failure.h"
 #include "fixtures/country_table.h"
 #include "fixtures/league_files.h"
 #include "platform/path_resolver.h"
@@ -53,7 +54,7 @@ SelectionList clubList(MatchCell cell, const std::vector<MatchRowTexts>& games)
             used << games[i].home << games[i].away;
     bool left = false;
     if (!file.isEmpty())
-        for (QString line : fixtures::readLines(file)) {
+        for (QString line : fixtures::readLines(file).lines) {
             line.remove(QStringLiteral("ÿþ")).remove(u'|');
             if (!line.isEmpty() && used.contains(line)) {
                 left = true;
@@ -114,7 +115,11 @@ QString SPIELPLAN_Liga_Hinzufügen(const QString& c, const QString& typed)
     bool taken[101] = {};
     bool exists = false;
     const QString wanted = SPIELPLAN_FUNC_sSuchbegriff(t);
-    for (const QString& line : fixtures::readLines(leagueDirectoryPath())) {
+    const fixtures::LinesRead read = fixtures::readLines(leagueDirectoryPath());
+    // The directory is rewritten from what was read: one that could not be read stays as it is.
+    if (core::toldUnreadable(read, QStringLiteral("Das Liga-Verzeichnis wurde nicht geändert.")))
+        return t;
+    for (const QString& line : read.lines) {
         const QStringList f = line.split(u';');
         if (f.value(0).trimmed() != c) {
             kept << line;

@@ -2,6 +2,7 @@
 
 #include "core/bettype_values.h"
 #include "core/message_box.h"
+#include "core/read_failure.h"
 #include "fixtures/club_names.h"
 #include "fixtures/country_table.h"
 #include "fixtures/league_files.h"
@@ -41,7 +42,10 @@ QString addStep(const QString& t, const MatchRowTexts& row)
         return t;
     }
     const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
-    QStringList lines = fixtures::readLines(f);
+    const fixtures::LinesRead read = fixtures::readLines(f);
+    if (core::toldUnreadable(read, QStringLiteral("Die Mannschaft wurde nicht aufgenommen.")))
+        return t;
+    QStringList lines = read.lines;
     const QString l = row.league;
     if (holdsClub(lines, t)) {
         teamBox({QStringLiteral("Die Mannschaft '") + t + QStringLiteral("' ist bereits im Liga-Verzeichnis"), QStringLiteral("der '") + l + QStringLiteral("' enthalten.")},
@@ -72,13 +76,14 @@ QString removeStep(const QString& t, const MatchRowTexts& row)
         return t;
     }
     const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
-    if (!platform::fileExists(f))
+    const fixtures::LinesRead read = fixtures::readLines(f);
+    if (read.missing() || core::toldUnreadable(read, QStringLiteral("Die Mannschaft wurde nicht gelöscht.")))
         return t;
     const QString l = row.league;
     const QString wanted = SPIELPLAN_FUNC_sSuchbegriff(t);
     QStringList kept;
     bool left = false;
-    for (const QString& line : fixtures::readLines(f)) {
+    for (const QString& line : read.lines) {
         if (SPIELPLAN_FUNC_sSuchbegriff(line) == wanted)
             left = true;
         else
@@ -112,7 +117,7 @@ std::pair<QString, QString> leagueElsewhere(const QString& t)
     if (std::none_of(rows.begin() + 1, rows.end(), [&](const auto& p) { return p[0] == t; }))
         return {};
     QString k;
-    for (const QString& line : fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.txt"))) {
+    for (const QString& line : fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.txt")).lines) {
         const QStringList f = line.split(u';');
         if (f.size() >= 3 && f[0] == t) {
             k = f[2].trimmed().toUpper();
@@ -124,7 +129,7 @@ std::pair<QString, QString> leagueElsewhere(const QString& t)
     for (int i = 1; i <= g_SPIELPLAN_iAnzLigen; ++i)
         if (g_SPIELPLAN_sLigaSpalte1[i] == k) {
             const QString file = SPIELPLAN_FUNC_sClubdatei(k, g_SPIELPLAN_sLigaSpalte3[i]);
-            if (platform::fileExists(file) && holdsClub(fixtures::readLines(file), t))
+            if (holdsClub(fixtures::readLines(file).lines, t))
                 return {k, g_SPIELPLAN_sLigaSpalte3[i]};
         }
     return {k, QString()};
@@ -151,7 +156,7 @@ QString SPIELPLAN_FUNC_sMannschaft_Prüfen(const QString& typed, MatchRowTexts& 
     const bool placed = !row.country.isEmpty() && !row.league.isEmpty();
     if (placed) {
         const QString f = SPIELPLAN_FUNC_sClubdatei(row.country, row.league);
-        if (platform::fileExists(f) && holdsClub(fixtures::readLines(f), t))
+        if (holdsClub(fixtures::readLines(f).lines, t))
             return t;
     }
     const auto [k, g] = leagueElsewhere(t);

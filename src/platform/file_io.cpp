@@ -480,7 +480,7 @@ namespace {
 
 void noteRead(const FileRead& read, qint64 taken)
 {
-    if (read.refused()) {
+    if (read.failedThere()) {
         const std::lock_guard lock(fileAccess().refusedLock);
         std::vector<FileRead>& kept = fileAccess().refusedReads;
         const bool known = std::any_of(kept.begin(), kept.end(), [&read](const FileRead& r) { return r.localPath == read.localPath; });
@@ -605,19 +605,6 @@ FileRead readFileAs(const QString& path, FileKind kind)
     return readLocalFileAs(resolvePath(path), kind);
 }
 
-std::optional<QByteArray> readLocalFile(const QString& localPath, FileKind kind)
-{
-    FileRead read = readLocalFileAs(localPath, kind);
-    if (!read.ok())
-        return std::nullopt;
-    return std::move(read.bytes);
-}
-
-std::optional<QByteArray> readWholeFile(const QString& path, FileKind kind)
-{
-    return readLocalFile(resolvePath(path), kind);
-}
-
 RefusedReads::RefusedReads()
 {
     const std::lock_guard lock(fileAccess().refusedLock);
@@ -629,6 +616,12 @@ RefusedReads::~RefusedReads()
     const std::lock_guard lock(fileAccess().refusedLock);
     if (--fileAccess().refusedReadsWatchers == 0)
         fileAccess().refusedReads.clear();
+}
+
+bool RefusedReads::watching()
+{
+    const std::lock_guard lock(fileAccess().refusedLock);
+    return fileAccess().refusedReadsWatchers > 0;
 }
 
 std::vector<FileRead> RefusedReads::take()
@@ -819,12 +812,14 @@ QString normalizedToCrLf(const QString& text)
     return out;
 }
 
-std::optional<QString> readCp1252File(const QString& path, FileKind kind)
+TextRead readCp1252File(const QString& path, FileKind kind)
 {
-    const std::optional<QByteArray> bytes = readWholeFile(path, kind);
-    if (!bytes)
-        return std::nullopt;
-    return normalizedToCrLf(fromCp1252(*bytes));
+    TextRead read;
+    static_cast<FileRead&>(read) = readFileAs(path, kind);
+    if (read.ok())
+        read.text = normalizedToCrLf(fromCp1252(read.bytes));
+    read.bytes = QByteArray();
+    return read;
 }
 
 bool writeCp1252File(const QString& path, const QString& text, Durability durability)

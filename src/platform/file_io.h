@@ -46,8 +46,12 @@ struct FileRead {
     qint64 size = 0; // of a file too large, as far as it is known
     QByteArray bytes;
     bool ok() const { return failure == ReadFailure::None; }
+    bool missing() const { return failure == ReadFailure::Missing; }
     // The entry is there and is no file of its kind: what the caller tells, and never replaces.
     bool refused() const { return failure == ReadFailure::NotRegular || failure == ReadFailure::TooLarge; }
+    // Something is there that could not be read (refused or unreadable): never taken for a missing
+    // or an empty file; the caller tells it and changes nothing on its strength.
+    bool failedThere() const { return !ok() && !missing(); }
 };
 
 // The door: the file at a local path resolved before, read whole.
@@ -61,20 +65,18 @@ int openLocalFileAs(const QString& localPath, FileKind kind, FileRead* why = nul
 // The same for a QFile named by a local path, opened read-only on that descriptor.
 bool openFileAs(QFile& file, FileKind kind, FileRead* why = nullptr);
 
-// The bytes of the file, or nothing when it cannot be read (through the door).
-std::optional<QByteArray> readWholeFile(const QString& path, FileKind kind = FileKind::Any);
-std::optional<QByteArray> readLocalFile(const QString& localPath, FileKind kind = FileKind::Any);
-
-// While one lives, every entry the door refuses (of any thread) is kept, once per path, so that
-// a caller far above the reads (the start) can tell them all.
+// While one lives, every entry the door could not read (refused or unreadable, of any thread) is
+// kept, once per path, so that a caller far above the reads (the start) can tell them all.
 class RefusedReads {
 public:
     RefusedReads();
     ~RefusedReads();
     RefusedReads(const RefusedReads&) = delete;
     RefusedReads& operator=(const RefusedReads&) = delete;
-    // The refusals kept so far (without bytes), in the order they came; they are forgotten.
+    // The failures kept so far (without bytes), in the order they came; they are forgotten.
     std::vector<FileRead> take();
+    // True while one lives: a failed read is then told by its keeper, not by the reader.
+    static bool watching();
 };
 
 // Plain: the file system orders the data before the rename, which is enough for settings
@@ -203,8 +205,12 @@ private:
 int folderWriteError(const QString& localFolder);
 
 // Text files are Windows-1252 with CR LF. Reading accepts LF and gives "\r\n" line ends;
-// writing stores the text as given (callers write "\r\n").
-std::optional<QString> readCp1252File(const QString& path, FileKind kind = FileKind::Any);
+// writing stores the text as given (callers write "\r\n"). The door's answer comes whole: the
+// text is there when ok(), and the bytes are not kept.
+struct TextRead : FileRead {
+    QString text;
+};
+TextRead readCp1252File(const QString& path, FileKind kind = FileKind::Any);
 bool writeCp1252File(const QString& path, const QString& text, Durability durability = Durability::Plain);
 
 // Turns every line end (CR LF, lone LF, lone CR) into CR LF.

@@ -650,8 +650,8 @@ FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QStrin
 FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName,
                     const FtpTransferLimits& limits)
 {
-    const auto bytes = readWholeFile(localPath);
-    if (!bytes || !oneRemoteName(remoteName))
+    const FileRead bytes = readFileAs(localPath, FileKind::Any);
+    if (!bytes.ok() || !oneRemoteName(remoteName))
         return keptOnServer(failed(FtpResult::Cause::LocalFile, QStringLiteral("Übertragungsfehler!")));
     // The file goes up under a name of its own and takes the final name only once it is whole:
     // a cancel, a broken line or a server that keeps part of it leaves the earlier file alone.
@@ -661,7 +661,7 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     auto h = open(ep, ftpUrl(ep, folder, partName), watch);
     if (!h)
         return keptOnServer(failed(FtpResult::Cause::Other, QStringLiteral("Übertragungsfehler!")));
-    Upload up{*bytes};
+    Upload up{bytes.bytes};
     watch.upload = true;
     curl_easy_setopt(h.get(), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h.get(), CURLOPT_READFUNCTION, &supply);

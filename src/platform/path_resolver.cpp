@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -306,6 +307,15 @@ std::vector<QString> resolvePaths(const std::vector<QString>& paths)
 bool fileExists(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(resolvePath(path)).isFile();
+}
+
+bool entryExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    struct stat st;
+    // A link counts by itself, also one that leads nowhere: the place is taken.
+    return ::lstat(QFile::encodeName(resolvePath(path)).constData(), &st) == 0;
 }
 
 bool folderExists(const QString& path)

@@ -44,7 +44,11 @@ QString normalizedPath(const QString& path);
 // starts with the placeholder or a drive, or leads out of the folder through "..".
 QString resolveInside(const QString& folder, const QString& name);
 
-bool fileExists(const QString& path);   // an existing regular file
+// An existing regular file. False for a folder, a pipe or a device at the place, which are
+// there all the same: a caller that would make or replace the file asks entryExists, and one
+// that reads it asks the read door (file_io.h), whose answer tells missing from unreadable.
+bool fileExists(const QString& path);
+bool entryExists(const QString& path);  // anything at the place: a file, a folder, a pipe, a link
 bool folderExists(const QString& path); // an existing folder
 bool createFolder(const QString& path); // with every missing parent; true when it exists afterwards
 bool removeFile(const QString& path);   // true when the file is gone (also when it never existed)

@@ -429,14 +429,15 @@ public:
             return ended;
         if (!ended)
             return false;
-        auto bytes = readLocalFile(temp_.fileName());
-        if (!bytes || bytes->isEmpty())
+        FileRead read = readLocalFileAs(temp_.fileName(), FileKind::Any);
+        QByteArray& bytes = read.bytes;
+        if (!read.ok() || bytes.isEmpty())
             return false;
         if (creationDate_.isValid())
-            stampPdfCreationDate(*bytes, creationDate_);
+            stampPdfCreationDate(bytes, creationDate_);
         // Qt's PDF carries a title only; author and subject come as an appended update.
-        setPdfDocumentInfo(*bytes, title_, author_, subject_, QCoreApplication::applicationName());
-        return writeFileAtomically(pdfPath_, *bytes, Durability::Flushed);
+        setPdfDocumentInfo(bytes, title_, author_, subject_, QCoreApplication::applicationName());
+        return writeFileAtomically(pdfPath_, bytes, Durability::Flushed);
     }
 
     void abort() override

@@ -201,10 +201,15 @@ bool stampSettled(const FileStamp& stamp, qint64 readStartNs)
     return stamp.exists && readStartNs - std::max(stamp.mtimeNs, stamp.ctimeNs) > kStampSettleNs;
 }
 
-// Plain reads: QFile would ask the disk for the file's details three times more.
+// Plain reads: QFile would ask the disk for the file's details three times more. A file that
+// could not be read gives no document: its stamp then says it is there, which keeps every write
+// from replacing it (unreadable()), and its readers ask the door for the cause.
 std::optional<QByteArray> readLocal(const QString& localPath)
 {
-    return readLocalFile(localPath, FileKind::Settings);
+    FileRead read = readLocalFileAs(localPath, FileKind::Settings);
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read.bytes);
 }
 
 FileStamp stampOf(const QString& localPath)

@@ -116,7 +116,7 @@ std::optional<QList<std::pair<QString, QByteArray>>> checksumLines(const QString
 {
     QList<std::pair<QString, QByteArray>> lines;
     const FileRead read = readFileAs(file, FileKind::Record);
-    if (read.refused())
+    if (read.failedThere())
         return std::nullopt;
     if (!read.ok())
         return lines;
@@ -148,8 +148,8 @@ public:
         // Made by the build in UTF-8, LF: "<checksum> <size> <relative path>"; a line of an
         // older list without the size leaves the size of its version unknown.
         static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) (?:([0-9]+) )?(.+)$"));
-        const std::optional<QByteArray> bytes = readWholeFile(shippedHistoryFile(shipped), FileKind::Record);
-        for (const QString& text : QString::fromUtf8(bytes.value_or(QByteArray())).split(QLatin1Char('\n'))) {
+        const FileRead history = readFileAs(shippedHistoryFile(shipped), FileKind::Record);
+        for (const QString& text : QString::fromUtf8(history.bytes).split(QLatin1Char('\n'))) {
             const QRegularExpressionMatch m = line.match(text.trimmed());
             if (m.hasMatch())
                 known_.insert(m.captured(3), {m.captured(1).toLatin1(), m.captured(2).isEmpty() ? -1 : m.captured(2).toLongLong()});
@@ -474,10 +474,10 @@ bool TakeoverNote::names(const QString& earlier) const
 TakeoverNote readTakeoverNote(const QString& folder)
 {
     TakeoverNote note;
-    const std::optional<QString> text = readCp1252File(notePath(folder), FileKind::Record);
-    if (!text)
+    const platform::TextRead text = readCp1252File(notePath(folder), FileKind::Record);
+    if (!text.ok())
         return note;
-    for (const QString& line : text->split(QStringLiteral("\r\n"))) {
+    for (const QString& line : text.text.split(QStringLiteral("\r\n"))) {
         if (line.startsWith(kTakenMark))
             note.takenFrom << line.mid(kTakenMark.size());
         else if (line.startsWith(kLeftMark))
@@ -492,7 +492,7 @@ bool noteTakeover(const QString& folder, const QString& earlier, TakeoverStep st
 {
     // A note that is no file of its kind is never replaced: the start tells the player.
     const FileRead read = readFileAs(notePath(folder), FileKind::Record);
-    if (read.refused())
+    if (read.failedThere())
         return false;
     QString text = read.ok() ? normalizedToCrLf(fromCp1252(read.bytes))
                              : QStringLiteral("# Ordner früherer Versionen von KelvoraIII: ihre Dateien kamen einmal hierher"

@@ -31,8 +31,8 @@ bool rewriteEarlierPaths(const QStringList& files, const QString& earlier)
         if (!rel.endsWith(QStringLiteral(".INI"), Qt::CaseInsensitive))
             continue;
         const QString file = programFolder() + QLatin1Char('/') + rel;
-        const std::optional<QByteArray> bytes = readLocalFile(file, FileKind::Settings);
-        if (!bytes || !QString::fromLatin1(*bytes).contains(absoluteValue))
+        const FileRead bytes = readLocalFileAs(file, FileKind::Settings);
+        if (!bytes.ok() || !QString::fromLatin1(bytes.bytes).contains(absoluteValue))
             continue;
         ProfileWriteBatch batch;
         for (const QString& section : profileSections(file))
@@ -51,7 +51,9 @@ QStringList settingsFiles()
 {
     const QString ini = resolvePath(programFolder() + QStringLiteral("/INI"));
     QStringList files;
-    for (const QString& name : listEntries(ini, QStringLiteral("*.INI")))
+    // Folders and pipes by such a name too: the read door refuses them and the start tells them,
+    // rather than pass them over as if nothing were there.
+    for (const QString& name : listEntries(ini, QStringLiteral("*.INI"), EntryKind::Both))
         files << fileNameOf(ini) + QLatin1Char('/') + name;
     return files;
 }

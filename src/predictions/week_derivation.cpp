@@ -141,10 +141,10 @@ std::optional<std::array<fixtures::RankedGame, 16>> archivedWeekGames(const QStr
 {
     if (path.isEmpty() || !platform::fileExists(path))
         return std::nullopt;
-    const auto bytes = platform::readWholeFile(path);
-    if (!bytes)
+    const platform::FileRead bytes = platform::readFileAs(path, platform::FileKind::Any);
+    if (!bytes.ok())
         return std::nullopt;
-    return deriveArchivedWeek(*bytes, currentWeekOptions(option))->games;
+    return deriveArchivedWeek(bytes.bytes, currentWeekOptions(option))->games;
 }
 
 } // namespace predictions

@@ -1,5 +1,6 @@
 #include "printing/bank_statistics.h"
 
+#include "core/read_failure.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "platform/codec.h"
@@ -76,8 +77,12 @@ std::vector<QStringList> bankStatisticsPages(const std::vector<QString>& rows)
 std::optional<std::vector<QString>> readBankResults(QString& sFehler)
 {
     const QString path = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/857-VA.TXT");
-    const auto bytes = platform::readWholeFile(path);
-    if (!bytes) {
+    const platform::FileRead bytes = platform::readFileAs(path, platform::FileKind::Any);
+    if (bytes.failedThere()) {
+        sFehler = QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(path) + QStringLiteral("\r\n") + core::readFailureCause(bytes);
+        return std::nullopt;
+    }
+    if (!bytes.ok()) {
         // No step of the program writes this file: the message says what it holds and where
         // the rows of the archive are at hand.
         sFehler = QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(path)
@@ -88,7 +93,7 @@ std::optional<std::vector<QString>> readBankResults(QString& sFehler)
                                    "Spielplan-Ordners; kopieren Sie deren vollständige Zeilen unter diesem Namen dorthin.");
         return std::nullopt;
     }
-    QString text = platform::fromCp1252(*bytes);
+    QString text = platform::fromCp1252(bytes.bytes);
     text.replace(platform::kCrLf, QStringLiteral("\n"));
     std::vector<QString> rows;
     int n = 0;

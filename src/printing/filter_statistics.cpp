@@ -47,7 +47,7 @@ LevelRows readLevelRows(int iRang, int iFavoriten)
     platform::settleFilesWrittenTogether(platform::programFolder() + QStringLiteral("/TIPPS/IMPORT"));
     for (int l = 1; l <= 7; ++l) {
         const QString path = platform::programFolder() + QStringLiteral("/TIPPS/IMPORT/RANG%1-RF-NIV-%2-%3FAVX.TXT").arg(iRang).arg(l).arg(iFavoriten);
-        const QString text = platform::fromCp1252(platform::readWholeFile(path).value_or(QByteArray()));
+        const QString text = platform::fromCp1252(platform::readFileAs(path, platform::FileKind::Any).bytes);
         for (QString line : text.split(u'\n', Qt::SkipEmptyParts)) {
             line.remove(u'\r');
             if (!line.isEmpty())

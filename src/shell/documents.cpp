@@ -1,4 +1,5 @@
 #include "shell/documents.h"
+#include "core/read_failure.h"
 
 #include "core/message_box.h"
 #include "platform/codec.h"
@@ -18,16 +19,16 @@ namespace {
 
 bool show(QTextBrowser* browser, const QString& sPfad, bool logHtml)
 {
-    const std::optional<QString> text = platform::fileExists(sPfad) ? platform::readCp1252File(sPfad) : std::nullopt;
-    if (!text) {
-        browser->setPlainText(QStringLiteral("Die Datei '") + sPfad + QStringLiteral("' ist nicht vorhanden."));
+    const platform::TextRead text = platform::readCp1252File(sPfad);
+    if (!text.ok()) {
+        browser->setPlainText(QStringLiteral("Die Datei '") + sPfad + QStringLiteral("' ") + core::readFailureCause(text));
         return false;
     }
     browser->document()->setBaseUrl(QUrl::fromLocalFile(platform::resolvePath(sPfad)));
     if (logHtml)
-        browser->setHtml(*text);
+        browser->setHtml(text.text);
     else
-        browser->setPlainText(*text);
+        browser->setPlainText(text.text);
     return true;
 }
 

@@ -319,14 +319,15 @@ bool frm3Main::activationPass(int iDurchlauf)
     // by the bet type's user-settings window, or here when that window is not available or
     // has closed without it.
     bettypes::repairPredictionNames();
-    if (!platform::fileExists(g_WETTART_sUserIni)) {
+    // Only a missing file is set up: something there that cannot be read was told by the bet type's load.
+    if (!platform::entryExists(g_WETTART_sUserIni)) {
         if (iDurchlauf == 1 && windowExists(QStringLiteral("frm3WettartUser"))) {
             // Modal, the activation that follows its closing is the next pass; a window that
             // does not block has set the file up on showing, and this activation goes on.
             openRegisteredWindow(QStringLiteral("frm3WettartUser"));
             if (widgets::openMode() == widgets::OpenMode::Modal)
                 return false;
-            if (!platform::fileExists(g_WETTART_sUserIni))
+            if (!platform::entryExists(g_WETTART_sUserIni))
                 return true;
         } else {
             bettypes::createMissing();

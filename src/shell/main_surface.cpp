@@ -105,7 +105,7 @@ void MainSurface::showReleaseInformation(const QString& sDatei)
     WebBrowser1->setGeometry(0, 0, width(), height());
     const QString sLokal = platform::resolvePath(sDatei);
     WebBrowser1->document()->setBaseUrl(QUrl::fromLocalFile(sLokal));
-    WebBrowser1->setHtml(platform::readCp1252File(sDatei).value_or(QString()));
+    WebBrowser1->setHtml(platform::readCp1252File(sDatei).text);
     picKV3Logo->hide();
     WebBrowser1->show();
     WebBrowser1->raise();

@@ -8,6 +8,7 @@
 #include "core/main_state.h"
 #include "core/utilities.h"
 #include "filters/sign_filter.h"
+#include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "shell/window_registry.h"
@@ -156,7 +157,13 @@ void USER_Bevorzugte_Einstellungen_Einlesen()
         const bool logHigher = g_WETTART_vHoehererPreis.isValid() && g_WETTART_vHoehererPreis.toBool();
         if ((g_USER_dBevorzugterEinsatz == 0.0 || !logHigher) && g_USER_dBevorzugterEinsatz != g_WETTART_dEinsatzJeTipp) {
             g_USER_dBevorzugterEinsatz = g_WETTART_dEinsatzJeTipp;
-            INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
+            // The bet type's stake replaces the player's only when neither file is there unread: a
+            // master file that could not be read gives a stake of its defaults (its load told it).
+            const auto unread = [](const QString& file) {
+                return !file.isEmpty() && platform::readFileAs(file, platform::FileKind::Settings).failedThere();
+            };
+            if (!unread(g_WETTART_sWettartIni) && !unread(g_WETTART_sUserIni))
+                INI_SetDouble(sSektion, sKey, g_USER_dBevorzugterEinsatz, g_WETTART_sUserIni);
         }
     }
     g_USER_iBevorzugtePrognoseart = readInt("ALLGEMEIN", "Bevorzugte Prognoseart", 0);

@@ -306,8 +306,8 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
     const TableFile bookings = readTable(g_TG_sDateiBuchungen, Table::Bookings);
     if (!usableOrTell(members) || !usableOrTell(tips) || !usableOrTell(draws) || !usableOrTell(bookings))
         return QString();
-    const auto saldo = platform::readCp1252File(g_TG_sDateiMitspielerSaldo);
-    const QStringList saldoLines = saldo ? saldo->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
+    const platform::TextRead saldo = platform::readCp1252File(g_TG_sDateiMitspielerSaldo);
+    const QStringList saldoLines = saldo.ok() ? saldo.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
     for (const QString& line : members.lines) {
         AccountingMember m;
         m.code = splitLine(line).value(0);

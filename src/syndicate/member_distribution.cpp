@@ -25,8 +25,8 @@ bool copyFolderContents(const QString& from, const QString& to)
     platform::createFolder(to);
     bool ok = true;
     for (const QString& name : platform::listEntries(from, QStringLiteral("*"), platform::EntryKind::Files)) {
-        const auto bytes = platform::readWholeFile(from + QLatin1Char('/') + name);
-        ok = bytes && platform::writeFileAtomically(to + QLatin1Char('/') + name, *bytes) && ok;
+        const platform::FileRead bytes = platform::readFileAs(from + QLatin1Char('/') + name, platform::FileKind::Any);
+        ok = bytes.ok() && platform::writeFileAtomically(to + QLatin1Char('/') + name, bytes.bytes) && ok;
     }
     for (const QString& name : platform::listEntries(from, QStringLiteral("*"), platform::EntryKind::Folders))
         ok = copyFolderContents(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name) && ok;
@@ -64,12 +64,12 @@ int moveDesktopOutputs(const AdminWeek& week, const QString& suffix)
     for (const WeekTg& tg : week.tgs) {
         const QString f = safeFolderName(tg.fileName);
         const QString from = g_TG_sDesktopAufPC + f + suffix;
-        const auto bytes = platform::readWholeFile(from);
-        if (!bytes)
+        const platform::FileRead bytes = platform::readFileAs(from, platform::FileKind::Any);
+        if (!bytes.ok())
             continue;
         platform::createFolder(w + f);
         // the desktop file goes only once its copy is on the disk
-        if (platform::writeFileAtomically(w + f + QLatin1Char('/') + f + suffix, *bytes, platform::Durability::Flushed)
+        if (platform::writeFileAtomically(w + f + QLatin1Char('/') + f + suffix, bytes.bytes, platform::Durability::Flushed)
             && platform::removeFile(from))
             ++n;
     }
@@ -119,8 +119,8 @@ void distributeFolders(const AdminWeek& week, QStringList& problems)
 
 int copyInfoSheet()
 {
-    const auto bytes = platform::readWholeFile(g_TG_sDropBoxPfad + QStringLiteral("KV3-TOTO-TG-INFO9.pdf"));
-    if (!bytes)
+    const platform::FileRead bytes = platform::readFileAs(g_TG_sDropBoxPfad + QStringLiteral("KV3-TOTO-TG-INFO9.pdf"), platform::FileKind::Any);
+    if (!bytes.ok())
         return 0;
     int n = 0;
     for (const MemberFolder& m : memberFolders()) {
@@ -129,7 +129,7 @@ int copyInfoSheet()
             continue;
         const QString docs = p + QStringLiteral("/Dokumente_") + m.name;
         platform::createFolder(docs);
-        if (platform::writeFileAtomically(docs + QStringLiteral("/KV3-TOTO-TG-INFO9.pdf"), *bytes))
+        if (platform::writeFileAtomically(docs + QStringLiteral("/KV3-TOTO-TG-INFO9.pdf"), bytes.bytes))
             ++n;
     }
     return n;

@@ -95,8 +95,8 @@ void TG_Quartal_Splitten()
                                                   {QStringLiteral("Liste.txt"), QStringLiteral("Liste.txt")},
                                                   {QStringLiteral("Endsaldo.txt"), QStringLiteral("Beginnsaldo.txt")}};
     for (const auto& [from, to] : copies)
-        if (const auto bytes = platform::readWholeFile(quarterFile(plan.closingTag, from)))
-            writes.push_back({quarterFile(plan.openingTag, to), *bytes});
+        if (const platform::FileRead bytes = platform::readFileAs(quarterFile(plan.closingTag, from), platform::FileKind::Any); bytes.ok())
+            writes.push_back({quarterFile(plan.openingTag, to), bytes.bytes});
 
     g_TG_logQuartalGesplittet = true;
     const QString folder = quarterFolder(plan.openingTag);

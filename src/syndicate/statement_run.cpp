@@ -499,8 +499,8 @@ StatementRun runStatements(const QString& member, bool distribute)
             if (!target.isEmpty() && platform::folderExists(target)) {
                 const QString copy = target + QLatin1Char('/') + tag + QStringLiteral("-KV3-TG-Abrechnung-") + m.fileName
                                      + QStringLiteral(".pdf");
-                const auto bytes = platform::readWholeFile(pdf.FileName);
-                if (bytes && platform::writeFileAtomically(copy, *bytes, platform::Durability::Flushed))
+                const platform::FileRead bytes = platform::readFileAs(pdf.FileName, platform::FileKind::Any);
+                if (bytes.ok() && platform::writeFileAtomically(copy, bytes.bytes, platform::Durability::Flushed))
                     run.pdfPath = copy;
                 else
                     unwritten << platform::displayPath(copy);

@@ -160,14 +160,14 @@ TableFile readTable(const QString& path, Table table)
     if (path.isEmpty() || !platform::fileExists(path))
         return result;
     result.exists = true;
-    const auto text = platform::readCp1252File(path);
-    if (!text) {
+    const platform::TextRead text = platform::readCp1252File(path);
+    if (!text.ok()) {
         result.ok = false;
         result.error = QStringLiteral("Die Tabelle %1 kann nicht gelesen werden.")
                            .arg(QDir::toNativeSeparators(platform::resolvePath(path)));
         return result;
     }
-    const QStringList raw = text->split(platform::kCrLf);
+    const QStringList raw = text.text.split(platform::kCrLf);
     const int expected = static_cast<int>(fields(table).size());
     for (int i = 0; i < raw.size(); ++i) {
         const QString& line = raw[i];

@@ -9,8 +9,8 @@ namespace syndicate {
 QStringList completeTipList(const QString& listPath, const QString& tipDataPath)
 {
     QStringList names, lines;
-    if (const auto list = platform::readCp1252File(listPath))
-        for (const QString& line : list->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+    if (const platform::TextRead list = platform::readCp1252File(listPath); list.ok())
+        for (const QString& line : list.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
             if (line.trimmed().isEmpty())
                 continue;
             lines << line;

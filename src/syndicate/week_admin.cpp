@@ -156,13 +156,13 @@ bool writeEgoFiles(const AdminWeek& week, QStringList& missing)
         if (tg.members.empty())
             continue;
         const QString source = folder + safeFolderName(tg.fileName) + QStringLiteral(".TXT");
-        const auto text = platform::readCp1252File(source);
-        if (!text) {
+        const platform::TextRead text = platform::readCp1252File(source);
+        if (!text.ok()) {
             missing << source;
             continue;
         }
         const int position = int(i) + 1;
-        for (const QString& row : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        for (const QString& row : text.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
             const QString line = QString(row).replace(QLatin1Char('0'), QLatin1Char('X')) + QStringLiteral("11\r\n");
             all += line;
             if (position <= 10)
@@ -185,8 +185,8 @@ namespace {
 // Copies a file over an existing one; false when the source is missing or the write failed.
 bool copyOver(const QString& from, const QString& to)
 {
-    const auto bytes = platform::readWholeFile(from);
-    return bytes && platform::writeFileAtomically(to, *bytes);
+    const platform::FileRead bytes = platform::readFileAs(from, platform::FileKind::Any);
+    return bytes.ok() && platform::writeFileAtomically(to, bytes.bytes);
 }
 
 const QString kTipExtensions[] = {QStringLiteral(".INI"), QStringLiteral(".TIPP"), QStringLiteral(".TXT")};

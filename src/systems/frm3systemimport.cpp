@@ -303,10 +303,10 @@ void frm3SystemImport::SYSTEMIMPORT_Textdateien_In_Vorschautabelle()
     const bool shortNotation = kind() == systems::ImportKind::Ksw;
     QStringList lines;
     for (int r : files_->selectedFiles()) {
-        const auto text = platform::readCp1252File(readFolder() + files_->fileName(r) + systems::importExtension(kind()));
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(readFolder() + files_->fileName(r) + systems::importExtension(kind()));
+        if (!text.ok())
             continue; // a file gone since the listing is skipped
-        for (const QString& raw : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString& raw : text.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             lines << systems::cleanedLine(raw).left(iAnzWege);
     }
     if (!fitsPreview(lines, shortNotation))
@@ -446,10 +446,10 @@ void frm3SystemImport::cmdÜbertragInEditorTabelle_Click()
     e->setLockUpdate(true);
     for (int r : chosen) {
         const QString name = files_->fileName(r);
-        const auto text = platform::readCp1252File(readFolder() + name + systems::importExtension(kind()));
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(readFolder() + name + systems::importExtension(kind()));
+        if (!text.ok())
             continue; // a file gone since the listing is skipped
-        for (const QString& line : text->split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString& line : text.text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             e->setRowSigns(e->appendRow(name), systems::cleanedLine(line));
     }
     e->setLockUpdate(false);

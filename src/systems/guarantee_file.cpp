@@ -1,5 +1,6 @@
 #include "systems/guarantee_file.h"
 
+#include "core/read_failure.h"
 #include "core/message_box.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
@@ -126,11 +127,11 @@ QString guaranteeFilePath(const QString& requestPath)
 GuaranteeFileRead readGuaranteeFile(const QString& garPath, GuaranteeFile& out)
 {
     out = GuaranteeFile();
-    if (!platform::fileExists(garPath))
+    const platform::FileRead bytes = platform::readFileAs(garPath, platform::FileKind::Any);
+    if (bytes.missing())
         return GuaranteeFileRead::Missing;
-    const auto bytes = platform::readWholeFile(garPath);
-    QString reason = QStringLiteral("Die Datei kann nicht gelesen werden.");
-    if (!bytes || !parseGuaranteeFile(*bytes, out, reason)) {
+    QString reason = QStringLiteral("Die Datei ") + core::readFailureCause(bytes);
+    if (!bytes.ok() || !parseGuaranteeFile(bytes.bytes, out, reason)) {
         tellDamaged(garPath, reason);
         return GuaranteeFileRead::Damaged;
     }

@@ -1,5 +1,6 @@
 #include "systems/guarantee_rows.h"
 
+#include "core/read_failure.h"
 #include "core/bettype_values.h"
 #include "core/message_box.h"
 #include "platform/file_io.h"
@@ -137,11 +138,11 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
         yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
         return RowsLoad::Failed;
     }
-    const auto bytes = platform::readWholeFile(sPfad);
+    const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::Tip);
     tipfiles::ParsedRowsFile file;
-    QString reason = QStringLiteral("Die Datei kann nicht gelesen werden.");
-    bool ok = bytes
-        && tipfiles::parseTrailer(reinterpret_cast<const std::uint8_t*>(bytes->constData()), std::size_t(bytes->size()),
+    QString reason = QStringLiteral("Die Datei ") + core::readFailureCause(bytes);
+    bool ok = bytes.ok()
+        && tipfiles::parseTrailer(reinterpret_cast<const std::uint8_t*>(bytes.bytes.constData()), std::size_t(bytes.bytes.size()),
                                   file, reason);
     if (ok && (file.header.games != ways || ways < 1 || ways > kMaxWays)) {
         reason = QStringLiteral("Die Anzahl der Spiele passt nicht zur Garantieberechnung.");

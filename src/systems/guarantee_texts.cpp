@@ -101,11 +101,11 @@ void GARANTIE_Tippgarantie_Zurücksetzen()
 
 QString GARANTIE_FUNC_sSystemUrsprung()
 {
-    const auto bytes = platform::readWholeFile(g_GARANTIE_sPfad);
-    const qsizetype records = bytes ? bytes->size() / 5 : 0;
+    const platform::FileRead bytes = platform::readFileAs(g_GARANTIE_sPfad, platform::FileKind::System);
+    const qsizetype records = bytes.bytes.size() / 5;
     if (records <= 5)
         return QStringLiteral("Fehler");
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes->constData()) + (records - 5) * 5;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.bytes.constData()) + (records - 5) * 5;
     const int author = p[0];
     const std::int32_t user = std::int32_t(std::uint32_t(p[1]) | std::uint32_t(p[2]) << 8
                                            | std::uint32_t(p[3]) << 16 | std::uint32_t(p[4]) << 24);

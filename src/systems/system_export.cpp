@@ -56,12 +56,12 @@ bool exportSystemRows(const QStringList& rows, int N, const QString& sDatei, boo
     int lineCount = 0;
     bool overwritten = false;
     if (platform::fileExists(sDatei)) {
-        const auto text = platform::readCp1252File(sDatei);
-        if (!text) {
+        const platform::TextRead text = platform::readCp1252File(sDatei);
+        if (!text.ok()) {
             yvMsgBoxText(QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" kann nicht gelesen werden."), vbOKOnly, QStringLiteral("Export"));
             return false;
         }
-        QStringList lines = text->split(QStringLiteral("\r\n"));
+        QStringList lines = text.text.split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         bool found = false;

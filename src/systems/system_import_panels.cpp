@@ -231,10 +231,10 @@ int ImportFileList::list(const QString& folder, ImportKind kind, int ways)
     const QString ext = importExtension(kind);
     for (const QString& file : platform::listEntries(folder, QLatin1Char('*') + ext)) {
         const QString path = folder + file;
-        const auto text = platform::readCp1252File(path);
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(path);
+        if (!text.ok())
             continue; // unreadable files are not listed
-        const auto scan = scanSystemText(*text, QFileInfo(platform::resolvePath(path)).size(), ways, kind);
+        const auto scan = scanSystemText(text.text, QFileInfo(platform::resolvePath(path)).size(), ways, kind);
         if (!scan.listed)
             continue;
         const int r = g->addRow();
@@ -299,11 +299,11 @@ ImportFileList::Content ImportFileList::content(const QString& folder, ImportKin
     Content shown;
     for (int r : chosen) {
         const QString name = fileName(r) + importExtension(kind);
-        const auto text = platform::readCp1252File(folder + name);
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(folder + name);
+        if (!text.ok())
             continue; // a file gone since the listing is skipped
         shown.name = name;
-        shown.text += fileContentPreview(name, *text);
+        shown.text += fileContentPreview(name, text.text);
     }
     if (chosen.size() == 2)
         shown.name += QStringLiteral(" und eine weitere Datei");

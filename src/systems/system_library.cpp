@@ -60,8 +60,8 @@ bool writeOne(const QString& folder, char letter, int rank, const CoverSpec& spe
                   ini);
 
     // The rows as the file holds them; the outcomes are the plan of its ways.
-    const auto bytes = platform::readWholeFile(path, platform::FileKind::System);
-    const auto content = bytes ? tipplan::decodeSystemFile(*bytes) : std::nullopt;
+    const platform::FileRead bytes = platform::readFileAs(path, platform::FileKind::System);
+    const auto content = bytes.ok() ? tipplan::decodeSystemFile(bytes.bytes) : std::nullopt;
     if (!content) {
         error = name + QStringLiteral(": the written file does not read back");
         return false;
@@ -187,10 +187,10 @@ QByteArray packFolder(const QString& localFolder)
     };
     i32(std::int32_t(names.size()));
     for (const QString& n : names) {
-        const std::optional<QByteArray> read = platform::readLocalFile(localFolder + QLatin1Char('/') + n, platform::FileKind::System);
-        if (!read)
+        const platform::FileRead read = platform::readLocalFileAs(localFolder + QLatin1Char('/') + n, platform::FileKind::System);
+        if (!read.ok())
             return QByteArray();
-        const QByteArray& content = *read;
+        const QByteArray& content = read.bytes;
         const QByteArray latin = n.toLatin1();
         char b[2];
         qToLittleEndian(std::int16_t(latin.size()), b);

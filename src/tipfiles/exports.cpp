@@ -48,7 +48,7 @@ QString firstPlayedRow(int n, bool comma)
 // Lines of an existing text file; a last line without its line end counts.
 QStringList fileLines(const QString& path)
 {
-    QString text = platform::readCp1252File(path).value_or(QString());
+    QString text = platform::readCp1252File(path).text;
     if (text.endsWith(kCrLf))
         text.chop(2);
     return text.isEmpty() ? QStringList() : text.split(kCrLf);
@@ -213,8 +213,8 @@ void collectSeries(const QString& sZiel)
         return;
     QString text;
     for (int p = 1; p <= i; ++p)
-        if (const auto part = platform::readCp1252File(g_WETTART_sTippOrdner + series[p]))
-            text += *part;
+        if (const platform::TextRead part = platform::readCp1252File(g_WETTART_sTippOrdner + series[p]); part.ok())
+            text += part.text;
     QString before = series[i + 1];
     before.replace(QStringLiteral(".TXT"), QStringLiteral("-VORHER.TXT"));
     platform::writeCp1252File(g_WETTART_sTippOrdner + before, text);

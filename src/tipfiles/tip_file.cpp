@@ -1,5 +1,6 @@
 #include "tipfiles/tip_file.h"
 
+#include "core/read_failure.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
 #include "core/message_box.h"
@@ -204,15 +205,15 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
         setLock.emplace(tipfiles::setFolder(sPfad));
         // A save that was cut off is finished or dropped first: the set is whole again.
         tipfiles::settlePendingSave(sPfad);
-        if (!platform::fileExists(sPfad))
+        const platform::FileRead read = platform::readFileAs(sPfad, platform::FileKind::Tip);
+        if (read.missing())
             return false;
-        const std::optional<QByteArray> read = platform::readWholeFile(sPfad, platform::FileKind::Tip);
-        if (!read) {
+        if (!read.ok()) {
             setLock.reset();
-            tellDamaged(sPfad, QStringLiteral("Die Datei kann nicht gelesen werden."));
+            tellDamaged(sPfad, QStringLiteral("Die Datei ") + core::readFailureCause(read));
             return false;
         }
-        bytes = *read;
+        bytes = read.bytes;
         const qsizetype n = (bytes.size() + 2) / tipfiles::kRecord;
         if (n < 5)
             setMarker(3);

@@ -41,8 +41,8 @@ bool renameOver(const QString& from, const QString& to)
     if (::lstat(target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
         // A linked set file is written through to its target, as every other file is; the
         // pending file goes only after that, so an interruption repeats the copy.
-        const std::optional<QByteArray> bytes = platform::readLocalFile(QFile::decodeName(source));
-        return bytes && platform::writeFileAtomically(QFile::decodeName(target), *bytes, platform::Durability::Flushed)
+        const platform::FileRead bytes = platform::readLocalFileAs(QFile::decodeName(source), platform::FileKind::Any);
+        return bytes.ok() && platform::writeFileAtomically(QFile::decodeName(target), bytes.bytes, platform::Durability::Flushed)
             && ::unlink(source.constData()) == 0;
     }
     // A replaced file keeps its permissions.
@@ -208,8 +208,8 @@ bool saveFileSet(const QString& sPfad, const std::uint8_t* rows, std::size_t row
     // The batch wrote the file flushed and its name synced: no second sync is needed.
     bool ok = exists(pendingIni);
     if (ok && copyGuarantee) {
-        const std::optional<QByteArray> bytes = platform::readWholeFile(garSource);
-        ok = bytes && writeFlushed(pendingGar, bytes->constData(), std::size_t(bytes->size()));
+        const platform::FileRead bytes = platform::readFileAs(garSource, platform::FileKind::Any);
+        ok = bytes.ok() && writeFlushed(pendingGar, bytes.bytes.constData(), std::size_t(bytes.bytes.size()));
     }
     if (ok && dropGuarantee && exists(stem + kGar))
         ok = writeFlushed(pendingGar, "", 0);

@@ -42,10 +42,10 @@ bool copySettings(const QString& from, const QString& to, const Rollover& r)
     const QString src = withEnding(from, QStringLiteral(".INI"));
     if (!platform::fileExists(src))
         return true;
-    const std::optional<QString> text = platform::readCp1252File(src);
-    if (!text)
+    const platform::TextRead text = platform::readCp1252File(src);
+    if (!text.ok())
         return false;
-    QStringList lines = text->split(QStringLiteral("\r\n"));
+    QStringList lines = text.text.split(QStringLiteral("\r\n"));
     for (QString& line : lines) {
         line.replace(r.from1, r.to1, Qt::CaseInsensitive);
         if (!r.from2.isEmpty())
@@ -57,8 +57,8 @@ bool copySettings(const QString& from, const QString& to, const Rollover& r)
 
 bool copyFile(const QString& from, const QString& to)
 {
-    const auto bytes = platform::readWholeFile(from);
-    return bytes && platform::writeFileAtomically(to, *bytes, platform::Durability::Flushed);
+    const platform::FileRead bytes = platform::readFileAs(from, platform::FileKind::Any);
+    return bytes.ok() && platform::writeFileAtomically(to, bytes.bytes, platform::Durability::Flushed);
 }
 
 } // namespace

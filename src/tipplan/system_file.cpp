@@ -1,5 +1,6 @@
 #include "tipplan/system_file.h"
 
+#include "core/read_failure.h"
 #include "core/message_box.h"
 #include "core/progress_display.h"
 #include "platform/file_io.h"
@@ -130,12 +131,14 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
         yvMsgBoxText(QStringLiteral("Der Systemname ist leer"));
         return false;
     }
-    if (!platform::fileExists(sPfad)) {
+    const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::System);
+    if (bytes.missing()) {
         yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
         return false;
     }
-    const auto bytes = platform::readWholeFile(sPfad, platform::FileKind::System);
-    auto content = bytes ? tipplan::decodeSystemFile(*bytes) : std::nullopt;
+    if (core::toldUnreadable(bytes))
+        return false;
+    auto content = bytes.ok() ? tipplan::decodeSystemFile(bytes.bytes) : std::nullopt;
     if (!content) {
         yvMsgBoxText(tipplan::damagedSystemFileText(sPfad));
         return false;

@@ -68,8 +68,8 @@ QString Forumstext_Tippreihen(ForumRows style, const QString& sTippPfad)
         const qsizetype dot = txt.lastIndexOf(u'.');
         txt = (dot > 0 ? txt.left(dot) : txt) + QStringLiteral(".TXT");
         if (platform::fileExists(txt))
-            if (const auto text = platform::readCp1252File(txt))
-                for (const QString& line : text->split(kCrLf, Qt::SkipEmptyParts))
+            if (const platform::TextRead text = platform::readCp1252File(txt); text.ok())
+                for (const QString& line : text.text.split(kCrLf, Qt::SkipEmptyParts))
                     r += line + kCrLf;
     }
     if (r.isEmpty())

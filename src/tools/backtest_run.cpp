@@ -204,8 +204,8 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     if (!pending)
         platform::parallelRanges(local.size(), 8, [&](std::size_t b, std::size_t e, int) {
             for (std::size_t i = b; i < e; ++i)
-                if (const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]))
-                    stored[i] = platform::ProfileText(*bytes).get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"),
+                if (const platform::FileRead bytes = platform::readLocalFileAs(local[i], platform::FileKind::Settings); bytes.ok())
+                    stored[i] = platform::ProfileText(bytes.bytes).get(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Quotenniveau"),
                                                                   QStringLiteral("0"));
         });
     for (qsizetype i = 0; i < inside.size(); ++i) {
@@ -231,11 +231,11 @@ std::vector<BacktestWeek> backtestWeeks(const BacktestParameters& p, int* inSpan
     return out;
 }
 
-QString backtestWeekDamage(const std::optional<QByteArray>& bytes)
+QString backtestWeekDamage(const platform::FileRead& bytes)
 {
-    if (!bytes)
+    if (!bytes.ok())
         return QStringLiteral("nicht lesbar");
-    const platform::ProfileText text(*bytes);
+    const platform::ProfileText text(bytes.bytes);
     const auto key = [&](const QString& k) { return text.get(bettypes::kSpielplan, k, QString()); };
     if (key(QStringLiteral("VA Kennung")).trimmed().isEmpty())
         return QStringLiteral("ohne Veranstaltungskennung");
@@ -269,7 +269,7 @@ QString backtestWeekDamage(const std::optional<QByteArray>& bytes)
     return QString();
 }
 
-QString backtestWeekDamage(const QString& sDatei) { return backtestWeekDamage(platform::readWholeFile(sDatei)); }
+QString backtestWeekDamage(const QString& sDatei) { return backtestWeekDamage(platform::readFileAs(sDatei, platform::FileKind::Settings)); }
 
 std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<BacktestWeek>& weeks, std::size_t begin, std::size_t end)
 {
@@ -285,10 +285,10 @@ std::vector<BacktestPreparedWeek> backtestPrepareWeeks(const std::vector<Backtes
     std::vector<BacktestPreparedWeek> out(end - begin);
     platform::parallelRanges(out.size(), 1, [&](std::size_t b, std::size_t e, int) {
         for (std::size_t i = b; i < e; ++i) {
-            const std::optional<QByteArray> bytes = platform::readLocalFile(local[i]);
+            const platform::FileRead bytes = platform::readLocalFileAs(local[i], platform::FileKind::Settings);
             out[i].damage = backtestWeekDamage(bytes);
             if (out[i].damage.isEmpty())
-                out[i].predictions = predictions::preparePredictions(*bytes, games, rounding);
+                out[i].predictions = predictions::preparePredictions(bytes.bytes, games, rounding);
         }
     });
     return out;

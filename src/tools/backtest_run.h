@@ -6,6 +6,7 @@
 #include "evaluation/hit_balance.h"
 #include "filters/run_context.h"
 #include "predictions/ranking.h"
+#include "platform/file_io.h"
 #include "tools/result_files.h"
 #include "tools/simulation_sections.h"
 
@@ -52,7 +53,7 @@ struct BacktestEvaluation {
 // results or prize lines cut short. Read as it is, such a list would stand as a week without hits.
 QString backtestWeekDamage(const QString& sDatei);
 // The same from the list's bytes (none: unreadable); touches nothing shared.
-QString backtestWeekDamage(const std::optional<QByteArray>& bytes);
+QString backtestWeekDamage(const platform::FileRead& bytes);
 // What a week takes of its list alone, prepared ahead: why it cannot be replayed, else its
 // predictions with their fair odds.
 struct BacktestPreparedWeek {

@@ -33,10 +33,10 @@ std::optional<QStringList> baseReadLines(const QString& path)
 {
     if (!platform::fileExists(path))
         return std::nullopt;
-    const auto text = platform::readCp1252File(path);
-    if (!text)
+    const platform::TextRead text = platform::readCp1252File(path);
+    if (!text.ok())
         return std::nullopt;
-    QStringList lines = QString(*text).remove(u'\r').split(u'\n');
+    QStringList lines = QString(text.text).remove(u'\r').split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

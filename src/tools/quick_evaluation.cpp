@@ -102,8 +102,8 @@ QuickEvaluationOutcome quickEvaluationRun(const QString& sStatistikDatei, const 
                                           const std::vector<RowSigns>& rows, int nGespielt, int lineLimit)
 {
     QuickEvaluationOutcome o;
-    const std::optional<QString> text = platform::readCp1252File(sStatistikDatei);
-    if (!text) {
+    const platform::TextRead text = platform::readCp1252File(sStatistikDatei);
+    if (!text.ok()) {
         o.end = QuickEvaluationEnd::StatisticsMissing;
         return o;
     }
@@ -118,7 +118,7 @@ QuickEvaluationOutcome quickEvaluationRun(const QString& sStatistikDatei, const 
     // The lines reach the disk together: one write of the tip's settings per line would cost
     // more than the evaluation.
     platform::ProfileWriteBatch batch;
-    const QStringList lines = text->split(QLatin1Char('\n'));
+    const QStringList lines = text.text.split(QLatin1Char('\n'));
     for (QString line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "core/numbers.h"
+#include "core/read_failure.h"
 #include "core/utilities.h"
 #include "core/typed_names.h"
 #include "platform/codec.h"
@@ -52,6 +53,11 @@ void resultFileAddLine(QString& text, const QString& line)
 
 TipResultWrite resultFileWrite(const QString& file, const QString& text)
 {
+    // The text grew from what the file gave: one there that could not be read gave nothing, and
+    // the lines of this run alone never replace it.
+    const platform::FileRead there = platform::readFileAs(file, platform::FileKind::Any);
+    if (core::toldUnreadable(there, QStringLiteral("Die neuen Zeilen wurden nicht angefügt.")))
+        return TipResultWrite::WriteFailed;
     if (!platform::writeFileAtomically(file, platform::toCp1252(text))) {
         yvMsgBoxText(QStringLiteral("Die Ergebnisdatei\r\n") + platform::displayPath(file) + QStringLiteral("\r\nkonnte nicht geschrieben werden."),
                      vbExclamation, QStringLiteral("Ergebnisdatei"));
@@ -62,8 +68,8 @@ TipResultWrite resultFileWrite(const QString& file, const QString& text)
 
 QString resultFileText(const QString& file)
 {
-    const std::optional<QByteArray> old = platform::readWholeFile(file);
-    return old ? platform::fromCp1252(*old) : QString();
+    const platform::FileRead old = platform::readFileAs(file, platform::FileKind::Any);
+    return platform::fromCp1252(old.bytes);
 }
 
 // The grown text of the file reaches the disk at once, or at the batch's commit.

@@ -116,10 +116,10 @@ WinningsListOutcome enterIntoWinningsList(const QString& path, const WinningsLis
         return WinningsListOutcome::NoFolder;
     QStringList lines;
     if (platform::fileExists(path)) {
-        const auto text = platform::readCp1252File(path);
-        if (!text)
+        const platform::TextRead text = platform::readCp1252File(path);
+        if (!text.ok())
             return WinningsListOutcome::WriteFailed;
-        for (const QString& line : text->split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        for (const QString& line : text.text.split(QRegularExpression(QStringLiteral("\r?\n")))) {
             if (line.isEmpty() || line.section(u';', 0, 0) == e.tip)
                 continue;
             // Other tips' lines stay; a line of another shape is kept as it stands.

@@ -233,8 +233,8 @@ TEST_F(OwnBetTypeRoadTest, ANewTipAndANewListTakeNothingOfAnotherBetTypesWeek)
         EXPECT_EQ(weekMarksIn(shownTexts(list)).join(u'|'), QString()) << "new list";
         QStringList written;
         for (const QString& f : platform::listMatchingFiles(g_WETTART_sSpielplanOrdner + QStringLiteral("*.INI")))
-            if (const auto text = platform::readCp1252File(f))
-                written << *text;
+            if (const platform::TextRead text = platform::readCp1252File(f); text.ok())
+                written << text.text;
         EXPECT_FALSE(written.isEmpty());
         EXPECT_EQ(weekMarksIn(written).join(u'|'), QString()) << "the new list's file";
         {

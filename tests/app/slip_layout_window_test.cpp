@@ -23,6 +23,7 @@
 #include "widgets/text_box.h"
 #include "widgets/control_tags.h"
 #include "test_grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,7 +227,7 @@ TEST_F(SlipLayoutWindowTest, StoredValuesAreCheckedAgainstTheSlipWhereTheyAreRea
         INI_SetString(section, QString::fromUtf8(c.key), QString::fromUtf8(c.value), g_WETTART_sUserIni);
         if (c.prefix == printing::kSectionPositions)
             INI_SetCheckBox(section, QStringLiteral("Manuelle Werte Spiel-Positionen"), 1, g_WETTART_sUserIni);
-        const std::optional<QByteArray> file = platform::readWholeFile(g_WETTART_sUserIni);
+        const std::optional<QByteArray> file = kvtest::readWholeFile(g_WETTART_sUserIni);
         ASSERT_TRUE(file.has_value());
         boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
         w = openFromMenu();
@@ -238,7 +239,7 @@ TEST_F(SlipLayoutWindowTest, StoredValuesAreCheckedAgainstTheSlipWhereTheyAreRea
         kvtest::click(w, QStringLiteral("cmdBeenden"));
         kvtest::processEvents();
         ASSERT_EQ(shownLayoutWindow(), nullptr);
-        EXPECT_EQ(platform::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
+        EXPECT_EQ(kvtest::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
         INI_SetString(section, QString::fromUtf8(c.key), before, g_WETTART_sUserIni);
         INI_SetCheckBox(section, QStringLiteral("Manuelle Werte Spiel-Positionen"), 0, g_WETTART_sUserIni);
     }

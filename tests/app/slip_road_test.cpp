@@ -27,6 +27,7 @@
 #include "widgets/text_box.h"
 #include "widgets/control_tags.h"
 #include "test_grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,7 +383,7 @@ TEST_F(SlipWindowTest, ADamagedLayoutIsToldAndTheStandardPrints)
         const QString key = QString::fromUtf8(c.key);
         const QString before = INI_FUNC_sGetString(geometry, key, QString(), g_WETTART_sUserIni);
         INI_SetString(geometry, key, QString::fromUtf8(c.value), g_WETTART_sUserIni);
-        const std::optional<QByteArray> file = platform::readWholeFile(g_WETTART_sUserIni);
+        const std::optional<QByteArray> file = kvtest::readWholeFile(g_WETTART_sUserIni);
         boxes.expect(QStringLiteral("Tippschein-Layout beschädigt"), vbOK);
         mainMenu(4, printEntryNumber(QStringLiteral("Normalschein drucken")));
         s = shownSlipWindow();
@@ -397,7 +398,7 @@ TEST_F(SlipWindowTest, ADamagedLayoutIsToldAndTheStandardPrints)
         kvtest::click(s, QStringLiteral("cmdBeenden"));
         kvtest::processEvents();
         ASSERT_EQ(shownSlipWindow(), nullptr);
-        EXPECT_EQ(platform::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
+        EXPECT_EQ(kvtest::readWholeFile(g_WETTART_sUserIni), file); // nothing changes
         INI_SetString(geometry, key, before, g_WETTART_sUserIni);
     }
 }

@@ -16,12 +16,14 @@
 #include "support/program_folder_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
@@ -110,7 +112,35 @@ private:
 };
 
 enum class StartFolderState { Fresh, Settled };
-enum class PlacedEntry { LinkToPipe, LinkToDevice, SparseFile, Folder };
+
+// Every entry below the folder (relative path -> bytes), read past the door; the instance lock,
+// which every start takes and leaves, is no file of the player's.
+std::map<QString, QByteArray> startEntriesBelow(const QString& root)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        const QFileInfo info(path);
+        if (rel == QLatin1String("KelvoraIII.lock"))
+            continue;
+        if (info.isSymLink())
+            files[rel] = "<link to " + info.symLinkTarget().toUtf8() + '>';
+        else if (info.isDir())
+            files[rel] = "<folder>";
+        else if (!info.isFile())
+            files[rel] = "<other>";
+        else if (info.size() > (qint64(1) << 30))
+            files[rel] = "<large " + QByteArray::number(info.size()) + '>';
+        else {
+            QFile file(path);
+            files[rel] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+    }
+    return files;
+}
+enum class PlacedEntry { LinkToPipe, LinkToDevice, SparseFile, Folder, Unreadable };
 
 const char* placedEntryName(PlacedEntry e)
 {
@@ -123,6 +153,8 @@ const char* placedEntryName(PlacedEntry e)
         return "a sparse file of 3 GB";
     case PlacedEntry::Folder:
         return "a folder";
+    case PlacedEntry::Unreadable:
+        return "a file it may not read";
     }
     return "";
 }
@@ -141,7 +173,11 @@ protected:
         pipe = outside.filePath(QStringLiteral("pipe"));
         ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     }
-    void TearDown() override { platform::setReadRecorderForTest({}); }
+    void TearDown() override
+    {
+        platform::setReadRecorderForTest({});
+        platform::setFileFaultForTest({});
+    }
 
     QString exeFolder() const { return build.path() + QStringLiteral("/KelvoraIII"); }
     QString shipped() const { return exeFolder() + QStringLiteral("/Auslieferung"); }
@@ -223,7 +259,20 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
         case PlacedEntry::Folder:
             ASSERT_TRUE(QDir().mkpath(place));
             break;
+        case PlacedEntry::Unreadable: {
+            QFile file(place);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[A]\r\nB=1\r\n");
+            file.close();
+            // Root reads a file of mode 000 all the same: the read is made to fail as it would.
+            const QString local = place;
+            platform::setFileFaultForTest([local](platform::FileStep step, const QString& path) {
+                return step == platform::FileStep::Read && path == local ? EACCES : 0;
+            });
+            break;
         }
+        }
+        const std::map<QString, QByteArray> filesBefore = startEntriesBelow(folder);
         const qint64 readBefore = kvtest::bytesReadSoFar();
         DoorLog log;
         kvtest::MessageBoxResponder boxes;
@@ -234,30 +283,43 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
             started = startWhole();
             EXPECT_FALSE(watchdog.stop()) << "the start waited on the pipe";
         }
+        platform::setFileFaultForTest({});
         EXPECT_LT(kvtest::bytesReadSoFar() - readBefore, qint64(1) << 30);
         bool refused = false;
         for (const DoorEntry& e : log.entries()) {
             if (e.local != place)
                 continue;
             EXPECT_LE(e.taken, platform::readLimit(e.kind) + 1);
-            refused = refused || e.failure == platform::ReadFailure::NotRegular || e.failure == platform::ReadFailure::TooLarge;
+            refused = refused || e.failure == platform::ReadFailure::NotRegular || e.failure == platform::ReadFailure::TooLarge ||
+                      e.failure == platform::ReadFailure::Unreadable;
         }
         // An entry the door refused ends the start with a message that names it; so does anything
         // but a file at the place of the program's settings, which the start looks at before any
         // read. One that no read looked at (a folder is no settings file to the rewrite of stored
         // paths) lets it open.
         const bool settingsPlace = rel.compare(QStringLiteral("INI/KelvoraIII.INI"), Qt::CaseInsensitive) == 0 &&
-                                   entry != PlacedEntry::SparseFile;
+                                   entry != PlacedEntry::SparseFile && entry != PlacedEntry::Unreadable;
         if (refused || settingsPlace) {
             EXPECT_FALSE(started);
             ASSERT_FALSE(boxes.boxes().empty());
             const kvtest::RecordedBox& last = boxes.boxes().back();
             EXPECT_TRUE(last.title.contains(QStringLiteral("nicht lesbar"))) << last.title.toStdString();
             EXPECT_TRUE(last.text.contains(place)) << last.text.toStdString();
-            EXPECT_TRUE(last.text.contains(entry == PlacedEntry::SparseFile ? QStringLiteral("größer, als eine solche Datei sein kann")
-                                                                      : QStringLiteral("keine")))
+            EXPECT_TRUE(last.text.contains(entry == PlacedEntry::SparseFile   ? QStringLiteral("größer, als eine solche Datei sein kann")
+                                           : entry == PlacedEntry::Unreadable ? QStringLiteral("Leserechte")
+                                                                              : QStringLiteral("keine")))
                 << last.text.toStdString();
             EXPECT_TRUE(last.text.contains(QStringLiteral("erschieben"))) << last.text.toStdString();
+            // In a folder in use, a start that ends so has changed nothing in it.
+            if (state == StartFolderState::Settled) {
+                const std::map<QString, QByteArray> filesAfter = startEntriesBelow(folder);
+                for (const auto& [name, bytes] : filesBefore) {
+                    const auto it = filesAfter.find(name);
+                    EXPECT_TRUE(it != filesAfter.end() && it->second == bytes) << name.toStdString() << " was deleted or changed";
+                }
+                for (const auto& [name, bytes] : filesAfter)
+                    EXPECT_TRUE(filesBefore.count(name)) << name.toStdString() << " was made";
+            }
         } else {
             EXPECT_TRUE(started);
         }
@@ -269,13 +331,14 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
 std::string startReadsCaseName(const ::testing::TestParamInfo<StartReadsTest::ParamType>& info)
 {
     static const char* const states[] = {"Fresh", "Settled"};
-    static const char* const entries[] = {"LinkToPipe", "LinkToDevice", "SparseFile", "Folder"};
+    static const char* const entries[] = {"LinkToPipe", "LinkToDevice", "SparseFile", "Folder", "Unreadable"};
     return std::string(states[int(std::get<0>(info.param))]) + entries[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlace, StartReadsTest,
                          ::testing::Combine(::testing::Values(StartFolderState::Fresh, StartFolderState::Settled),
-                                            ::testing::Values(PlacedEntry::LinkToPipe, PlacedEntry::LinkToDevice, PlacedEntry::SparseFile, PlacedEntry::Folder)),
+                                            ::testing::Values(PlacedEntry::LinkToPipe, PlacedEntry::LinkToDevice, PlacedEntry::SparseFile,
+                                                              PlacedEntry::Folder, PlacedEntry::Unreadable)),
                          startReadsCaseName);
 
 // The readers that read a file piece by piece open it through the same door: a link to a pipe

@@ -208,8 +208,8 @@ TEST_F(WeekRoadTest, FromAnEmptyFolderToTheGuaranteeOfTheWeeksTip)
     ASSERT_EQ(shownTipWindow(), nullptr);
     mainWindow()->Form_Activate();
     const auto text = platform::readCp1252File(g_WETTART_sTippOrdner + QStringLiteral("WOCHE11.txt"));
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->count(QStringLiteral("\r\n")), expected);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.text.count(QStringLiteral("\r\n")), expected);
 
     // ---- the guarantee of the tip, over its played rows ----
     mainMenu(6, entry(6, QStringLiteral("Garantieberechnung")));

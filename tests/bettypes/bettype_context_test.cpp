@@ -170,8 +170,8 @@ TEST_F(BettypeContextTest, MissingMasterFileIsCreatedProvisionally)
     buildBetTypeContext(nullptr);
     EXPECT_EQ(boxes.last().text,
               QStringLiteral("Lt. KelvoraIII.INI ist die aktuelle Wettart die Wettart:IT09\r\n \r\nDiese Datei ") +
-                  platform::programFolder() +
-                  QStringLiteral("\\INI\\WETTART-IT09.INI\r\n"
+                  platform::displayPath(platform::programFolder() + QStringLiteral("/INI/WETTART-IT09.INI")) +
+                  QStringLiteral("\r\n"
                                  "fehlte jedoch und wurde jetzt provisorisch angelegt.\r\n"
                                  "Die Wettartdatei sollte umgehend bearbeitet werden damit Kelvora richtig arbeiten kann.\r\n"
                                  "Evtl. handelt es sich um eine unvollständige Installation - bitte überprüfen!"));

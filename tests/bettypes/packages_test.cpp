@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <map>
 #include <cerrno>
 #include <QtEndian>
@@ -476,3 +477,53 @@ TEST_F(PackagesTest, AnInstallationKilledAmongItsRenamesIsWholeAfterTheNextStart
             EXPECT_EQ(filesBelow(library), whole);
         }
 }
+
+namespace {
+
+// Each system a new library package may replace is read with a system's limit, not the general
+// one: a sparse system of 1,000 MB at its place is never taken into memory and stays as it is,
+// and so does a folder or a file that may not be read, while the unchanged systems follow.
+TEST_F(PackagesTest, FollowingANewPackageReadsEachSystemWithinASystemsLimit)
+{
+    const QString lib = folder.file(QStringLiteral("StandardSysteme"));
+    ASSERT_TRUE(QDir().mkpath(lib));
+    const QByteArray oldPackage = datPackage({{"S2-00-03.SYSTEM", "alt3"}, {"S2-00-04.SYSTEM", "alt4"},
+                                              {"S2-00-05.SYSTEM", "alt5"}, {"S2-00-06.SYSTEM", "alt6"}});
+    folder.writeFile(QStringLiteral("neu.DAT"), datPackage({{"S2-00-03.SYSTEM", "neu3"}, {"S2-00-04.SYSTEM", "neu4"},
+                                                             {"S2-00-05.SYSTEM", "neu5"}, {"S2-00-06.SYSTEM", "neu6"}}));
+    folder.writeFile(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT"), oldPackage);
+    folder.writeFile(QStringLiteral("StandardSysteme/S2-00-04.SYSTEM"), "alt4");
+    folder.writeFile(QStringLiteral("StandardSysteme/S2-00-06.SYSTEM"), "alt6");
+    const QString big = lib + QStringLiteral("/S2-00-03.SYSTEM");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(1000) << 20)); // sparse: no room taken
+    }
+    ASSERT_TRUE(QDir().mkpath(lib + QStringLiteral("/S2-00-05.SYSTEM")));
+    const QString unreadable = lib + QStringLiteral("/S2-00-06.SYSTEM");
+    platform::setFileFaultForTest([unreadable](platform::FileStep step, const QString& path) {
+        return step == platform::FileStep::Read && path == unreadable ? EACCES : 0;
+    });
+    qint64 taken = 0;
+    std::vector<platform::FileKind> kinds;
+    platform::setReadRecorderForTest([&](const platform::FileRead& read, qint64 bytes) {
+        taken += bytes;
+        if (read.localPath == big)
+            kinds.push_back(read.kind);
+    });
+    int written = -1;
+    const QString failure = bettypes::followNewPackage(oldPackage, folder.file(QStringLiteral("neu.DAT")),
+                                                       folder.file(QStringLiteral("StandardSysteme/STANDARDSYSTEME.DAT")), lib, &written);
+    platform::setReadRecorderForTest({});
+    platform::setFileFaultForTest({});
+    EXPECT_EQ(failure, QString());
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(kinds, std::vector<platform::FileKind>{platform::FileKind::System});
+    EXPECT_LT(taken, qint64(1) << 20) << "a system was read beyond a system's limit";
+    EXPECT_EQ(QFileInfo(big).size(), qint64(1000) << 20);
+    EXPECT_TRUE(QFileInfo(lib + QStringLiteral("/S2-00-05.SYSTEM")).isDir());
+    EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-06.SYSTEM")), QByteArray("alt6"));
+    EXPECT_EQ(folder.readFile(QStringLiteral("StandardSysteme/S2-00-04.SYSTEM")), QByteArray("neu4"));
+}
+
+} // namespace

@@ -74,7 +74,7 @@ protected:
         w.snapshot = [] { return g_SPIELPLAN_sTotoKZ[1] + g_SPIELPLAN_sTotoKZ[2]; };
         w.editFirstResult = [this](const widgets::ColumnKey& key) { edited << key.text(); };
     }
-    QByteArray archiveBytes() const { return platform::readWholeFile(archive).value_or(QByteArray()); }
+    QByteArray archiveBytes() const { return kvtest::readWholeFile(archive).value_or(QByteArray()); }
 
     kvtest::TempProgramFolder folder;
     QString archive;

@@ -152,7 +152,7 @@ QString rowString(int row, int block)
 
 bool differenceRemoves(int row, int block)
 {
-    const QByteArray text = *platform::readWholeFile(platform::resolvePath(g_DF_sVergleichsdatei[block]));
+    const QByteArray text = *kvtest::readWholeFile(platform::resolvePath(g_DF_sVergleichsdatei[block]));
     int dmin = 999, dmax = -1;
     for (const QByteArray& line : text.split('\n')) {
         if (line.trimmed().isEmpty())

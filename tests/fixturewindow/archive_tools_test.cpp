@@ -24,6 +24,7 @@
 #include "widgets/drop_down_button.h"
 #include "support/ui_helpers.h"
 #include "support/fixture_window_controls.h"
+#include "support/program_folder_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,9 +167,9 @@ protected:
         }
         std::vector<std::pair<QString, QByteArray>> files;
         for (const QString& name : {QStringLiteral("DE13-Spezial.txt"), QStringLiteral("DE13-FKZ.txt")})
-            files.emplace_back(name, platform::readWholeFile(g_WETTART_sSpielplanOrdner + name).value_or(QByteArray("missing")));
+            files.emplace_back(name, kvtest::readWholeFile(g_WETTART_sSpielplanOrdner + name).value_or(QByteArray("missing")));
         for (const QString& name : platform::listEntries(import, QStringLiteral("*.TXT")))
-            files.emplace_back(name, platform::readWholeFile(import + name).value_or(QByteArray("missing")));
+            files.emplace_back(name, kvtest::readWholeFile(import + name).value_or(QByteArray("missing")));
         return files;
     }
 
@@ -210,7 +211,7 @@ TEST_F(ArchiveToolsTest, ToolsWriteTheSameFilesForEveryOptionAndThreadCount)
                     ASSERT_TRUE(platform::writeFileAtomically(folder + name, bytes));
                     continue;
                 }
-                EXPECT_EQ(bytes, platform::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
+                EXPECT_EQ(bytes, kvtest::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
                     << name.toStdString() << " " << c.folder << " threads " << threads;
             }
         }
@@ -229,11 +230,11 @@ TEST_F(ArchiveToolsTest, ArchiveRunsWriteTheSameFilesForEveryThreadCount)
     const auto archiveFiles = [&] {
         std::map<QString, QByteArray> files;
         for (const QString& name : QDir(archive).entryList(QDir::Files | QDir::Hidden))
-            files[name] = platform::readWholeFile(archive + name).value_or(QByteArray("unreadable"));
+            files[name] = kvtest::readWholeFile(archive + name).value_or(QByteArray("unreadable"));
         return files;
     };
     const std::map<QString, QByteArray> generated = archiveFiles();
-    const QByteArray betTypeFile = platform::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
+    const QByteArray betTypeFile = kvtest::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
     const QString folder = kGoldenFolder + QStringLiteral("archive-runs/");
     for (int threads : {1, 2, 0}) {
         for (const auto& [name, bytes] : archiveFiles())
@@ -254,7 +255,7 @@ TEST_F(ArchiveToolsTest, ArchiveRunsWriteTheSameFilesForEveryThreadCount)
         for (const RecordedBox& b : boxes.boxes())
             told += b.title + u'|' + b.text + u'\n';
         std::map<QString, QByteArray> files = archiveFiles();
-        files[QStringLiteral("bet-type.ini")] = platform::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
+        files[QStringLiteral("bet-type.ini")] = kvtest::readWholeFile(g_WETTART_sWettartIni).value_or(QByteArray());
         files[QStringLiteral("told.txt")] = told.replace(platform::programFolder(), QStringLiteral("<folder>")).toUtf8();
         for (const auto& [name, bytes] : files) {
             if (qEnvironmentVariableIsSet("KV_WRITE_GOLDEN")) {
@@ -262,7 +263,7 @@ TEST_F(ArchiveToolsTest, ArchiveRunsWriteTheSameFilesForEveryThreadCount)
                 ASSERT_TRUE(platform::writeFileAtomically(folder + name, bytes));
                 continue;
             }
-            EXPECT_EQ(bytes, platform::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
+            EXPECT_EQ(bytes, kvtest::readWholeFile(folder + name).value_or(QByteArray("no golden file")))
                 << name.toStdString() << " threads " << threads;
         }
         EXPECT_EQ(platform::listEntries(folder, QStringLiteral("*")).size(), qsizetype(files.size())) << "threads " << threads;
@@ -296,7 +297,7 @@ TEST_F(ArchiveToolsTest, WeekDetailsCarryThePValueOfEachWeeksOwnPredictions)
         w.Form_Activate();
         optPrognoseArt(w, option)->setChecked(true);
         fixturecontrols::runLevelFiles(w, 3, 1, 0, 7);
-        const QStringList lines = platform::fromCp1252(platform::readWholeFile(detailFile).value_or(QByteArray()))
+        const QStringList lines = platform::fromCp1252(kvtest::readWholeFile(detailFile).value_or(QByteArray()))
                                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_GE(lines.size(), 2);
         QSet<QString> seen;
@@ -332,7 +333,7 @@ TEST_F(ArchiveToolsTest, TheLevelFileMenuWritesTheRowsTheStatisticsRead)
     ASSERT_NE(menu, nullptr);
     emit menu->itemClicked(1, QStringLiteral("1"));
     const auto rows = [](const QString& path) {
-        QStringList r = platform::fromCp1252(platform::readWholeFile(path).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QStringList r = platform::fromCp1252(kvtest::readWholeFile(path).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         r.sort();
         return r;
     };
@@ -404,7 +405,7 @@ TEST_F(ArchiveToolsTest, ArchivePrintoutsGoWhereTheDialogSaysOrNameWhatTheyNeed)
             c.print(w);
         }
         EXPECT_EQ(dialogs, 1);
-        EXPECT_TRUE(platform::readWholeFile(pdf).value_or(QByteArray()).startsWith("%PDF"));
+        EXPECT_TRUE(kvtest::readWholeFile(pdf).value_or(QByteArray()).startsWith("%PDF"));
         w.hide();
     }
 }

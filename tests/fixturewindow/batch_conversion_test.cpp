@@ -9,6 +9,7 @@
 #include "platform/thread_pool.h"
 #include "predictions/conversions.h"
 #include "predictions/prediction_tables.h"
+#include "support/program_folder_fixture.h"
 
 #include <QDir>
 
@@ -37,7 +38,7 @@ protected:
     {
         std::map<QString, QByteArray> files;
         for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
-            files[name] = platform::readWholeFile(folder() + u'/' + name).value_or(QByteArray("<unreadable>"));
+            files[name] = kvtest::readWholeFile(folder() + u'/' + name).value_or(QByteArray("<unreadable>"));
         return files;
     }
     void restore(const std::map<QString, QByteArray>& files) const
@@ -76,7 +77,7 @@ protected:
     // key, a later twin, a missing key, a character beyond ASCII.
     static void unusualLines(const QString& path, int type)
     {
-        QByteArray bytes = platform::readWholeFile(path).value_or(QByteArray());
+        QByteArray bytes = kvtest::readWholeFile(path).value_or(QByteArray());
         const auto edit = [&](const QByteArray& key, const std::function<QByteArray(const QByteArray&)>& change) {
             const qsizetype at = bytes.indexOf("\n" + key + '=') + 1;
             ASSERT_GT(at, 0) << key.constData();

@@ -44,7 +44,7 @@ protected:
         SPIELPLAN_Aktualitätspfad_Speichern(1, path);
         g_SPIELPLAN_iAnsicht = 1;
     }
-    QStringList table() const { return fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt")); }
+    QStringList table() const { return fixtures::readLines(g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen-USER.txt")).lines; }
 };
 
 TEST_F(ClubExchangeTest, FilesCompletesRefusesAndDeletesShortNames)
@@ -99,10 +99,10 @@ TEST_F(ClubExchangeTest, AClickOnTheEventCaptionRebuildsTheTotalClubFile)
     frm3SpielPlan w;
     showWindow(&w);
     const QString total = g_WETTART_sLigenOrdner + QStringLiteral("_DEU-Clubnamen.TXT");
-    EXPECT_FALSE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
+    EXPECT_FALSE(fixtures::readLines(total).lines.join(u'\n').contains(u"Hamburger SV"));
     MessageBoxResponder boxes;
     click(lblVA(w));
-    EXPECT_TRUE(fixtures::readLines(total).join(u'\n').contains(u"Hamburger SV"));
+    EXPECT_TRUE(fixtures::readLines(total).lines.join(u'\n').contains(u"Hamburger SV"));
     boxes.allowAny(vbNo);
     w.hide();
 }

@@ -26,6 +26,7 @@
 #include "widgets/control_tags.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
+#include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -469,7 +470,7 @@ TEST_F(FixtureCommandsTest, TheOfferedUploadPutsTheSavedListOnTheDataService)
     }
     const QString uploaded = server.root() + QStringLiteral("/kelvora/spielplan/de13/DE13-SPIELPLAN-AKTUELL.INI");
     ASSERT_TRUE(QFile::exists(uploaded));
-    EXPECT_TRUE(platform::fromCp1252(platform::readWholeFile(uploaded).value_or(QByteArray())).contains(QStringLiteral("Heim=;Neu;")));
+    EXPECT_TRUE(platform::fromCp1252(kvtest::readWholeFile(uploaded).value_or(QByteArray())).contains(QStringLiteral("Heim=;Neu;")));
     // No copy is left beside the list.
     EXPECT_FALSE(platform::fileExists(g_WETTART_sSpielplanOrdner + QStringLiteral("DE13-SPIELPLAN-AKTUELL.INI")));
     platform::installSecretStore(nullptr);

@@ -35,6 +35,7 @@
 #include "widgets/text_box.h"
 #include "widgets/window_opener.h"
 #include "fixturewindow/grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -662,7 +663,7 @@ TEST_F(FixtureWindowPanelsTest, OddsLevelRunAsksFirstAndTitlesItsBoxes)
     const QString list = storeListWithAStake();
     frm3SpielPlan w;
     showWindow(&w);
-    const auto bytes = [](const QString& path) { return platform::readWholeFile(path).value_or(QByteArray("(fehlt)")); };
+    const auto bytes = [](const QString& path) { return kvtest::readWholeFile(path).value_or(QByteArray("(fehlt)")); };
     const QByteArray betType = bytes(g_WETTART_sWettartIni), listBefore = bytes(list);
     {
         MessageBoxResponder boxes;
@@ -723,7 +724,7 @@ TEST_F(FixtureWindowPanelsTest, AShortOddsLevelRunIsToldOnceAndTheListShowsTheLe
     // Two more archived weeks with other stakes, so that the three lists rank apart.
     for (const auto& [week, stake] : {std::pair{"10", "500000"}, std::pair{"11", "2000000"}}) {
         const QString other = g_WETTART_sSpielplanOrdner + g_WETTART_sWettartKZ + QStringLiteral("-SPIELPLAN-2019-%1.INI").arg(QLatin1String(week));
-        ASSERT_TRUE(platform::writeFileAtomically(other, platform::readWholeFile(shown).value_or(QByteArray())));
+        ASSERT_TRUE(platform::writeFileAtomically(other, kvtest::readWholeFile(shown).value_or(QByteArray())));
         INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Gesamter Spieleinsatz"), QLatin1String(stake), other);
     }
     const auto shownPictures = [](QWidget& w) {
@@ -802,7 +803,7 @@ TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
     INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("Mitgliederordner 1"), members.path(), g_MAIN_sProgrammIni);
     frm3SpielPlan w;
     showWindow(&w);
-    const QByteArray before = platform::readWholeFile(list).value_or(QByteArray());
+    const QByteArray before = kvtest::readWholeFile(list).value_or(QByteArray());
     {
         MessageBoxResponder typing;
         typing.relaxed().allowAny(vbNo);
@@ -814,7 +815,7 @@ TEST_F(FixtureWindowPanelsTest, CancelAtTheSaveQuestionStopsPublishing)
         click(&w, QStringLiteral("cmdDownloadHeader"));
         EXPECT_EQ(boxes.count(), 1);
     }
-    EXPECT_EQ(platform::readWholeFile(list).value_or(QByteArray()), before);
+    EXPECT_EQ(kvtest::readWholeFile(list).value_or(QByteArray()), before);
     EXPECT_TRUE(QDir(members.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(gridSpielplanSP(w)->cellText(1, fixturewindow::columns::kHeim), u"Neue Heimelf");
     closeUnsaved(w);
@@ -1565,7 +1566,7 @@ TEST_F(FixtureWindowPanelsTest, ArchiveToolButtonsRunTheirToolsAndTheListPrints)
     }
     ASSERT_TRUE(platform::writeFileAtomically(folder + QStringLiteral("DE13-GEWDAT.TXT"), "1022102210221;5;7\r\n"));
     click(&w, QStringLiteral("Command2"));
-    EXPECT_EQ(platform::readWholeFile(folder + QStringLiteral("DE13-GEWZHL.TXT")), QByteArray("1022102210221\r\n"));
+    EXPECT_EQ(kvtest::readWholeFile(folder + QStringLiteral("DE13-GEWZHL.TXT")), QByteArray("1022102210221\r\n"));
     // The printout of the list: what the window shows, with the result tally.
     const auto paper = recordedPrinter();
     g_SPIELPLAN_sTotoKZ[1] = QStringLiteral("1");
@@ -1677,19 +1678,19 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
         EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("DE13-Spezial.txt: 1 Wochen mit Einsatz")));
         EXPECT_TRUE(boxes.boxes()[0].text.contains(QStringLiteral("DE13-FKZ.txt: 3 Favoritensummen")));
     }
-    const QStringList lines = platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-Spezial.txt")).value_or(QByteArray())).split(QStringLiteral("\r\n"));
+    const QStringList lines = platform::fromCp1252(kvtest::readWholeFile(folder + QStringLiteral("DE13-Spezial.txt")).value_or(QByteArray())).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString(); // one week with a stake, then the final line end
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("2019;10;"))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral(";1021021021021;1021021021021;"))) << lines[0].toStdString();
-    EXPECT_EQ(platform::fromCp1252(platform::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
+    EXPECT_EQ(platform::fromCp1252(kvtest::readWholeFile(folder + QStringLiteral("DE13-FKZ.txt")).value_or(QByteArray())).count(QStringLiteral("\r\n")), 3);
     // The progress went into the status bar; the button keeps its own caption.
     EXPECT_EQ(control<QPushButton>(&w, QStringLiteral("cmdPrognosenHeader"))->text(), QStringLiteral("Prognosen-Auswertung"));
     // The window shows its own list again.
     EXPECT_EQ(txtWWJJJJ(w)->text(), u"12/2019");
     // The level hit-class files over the same archive: only the week with stake and odds.
     fixturecontrols::runLevelFiles(w, 1, 0, 4, 4);
-    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
-    EXPECT_EQ(platform::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    EXPECT_EQ(kvtest::readWholeFile(fixtures::levelFilePath(QStringLiteral("RFc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
+    EXPECT_EQ(kvtest::readWholeFile(fixtures::levelFilePath(QStringLiteral("TZc"), 0, 4, 4, 99)), QByteArray("1021021021021\r\n"));
     // The week details: of rank 1, of the event's own level (rank 0, as the hit classes take it),
     // and of a range no week meets, which writes nothing and says so.
     const struct {
@@ -1706,7 +1707,7 @@ TEST_F(FixtureWindowPanelsTest, SpecialStatisticsAndLevelFilesOverTheArchive)
             boxes.expect(QString::fromUtf8(c.told), vbOK);
             fixturecontrols::runLevelFiles(w, 3, c.rank, c.from, c.to);
         }
-        const QString details = platform::fromCp1252(platform::readWholeFile(file).value_or(QByteArray()));
+        const QString details = platform::fromCp1252(kvtest::readWholeFile(file).value_or(QByteArray()));
         if (c.from == 7)
             EXPECT_FALSE(platform::fileExists(file));
         else

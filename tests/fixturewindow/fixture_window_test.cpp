@@ -27,6 +27,7 @@
 #include "widgets/data_grid.h"
 #include "fixturewindow/grid_columns.h"
 #include "test_grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -1280,12 +1281,12 @@ TEST_F(FixtureWindowTest, ClosingRightAfterASaveAsksNothing)
             .expect(QStringLiteral("Der Spielplan ist gespeichert"));
         click(&w, QStringLiteral("cmdSpielplanspeichern"));
     }
-    const QByteArray saved = platform::readWholeFile(path).value_or(QByteArray());
+    const QByteArray saved = kvtest::readWholeFile(path).value_or(QByteArray());
     {
         MessageBoxResponder none; // any box fails
         click(fixturecontrols::cmdBeenden(w));
         processEvents();
     }
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(platform::readWholeFile(path).value_or(QByteArray()), saved);
+    EXPECT_EQ(kvtest::readWholeFile(path).value_or(QByteArray()), saved);
 }

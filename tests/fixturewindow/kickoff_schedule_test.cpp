@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "widgets/text_box.h"
 #include "fixturewindow/grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QLabel>
 
@@ -216,7 +217,7 @@ TEST_F(KickOffScheduleTest, TheWindowHeaderShowsTheListsTimesAndReadingNeverWrit
     const QString path = storeList(true);
     INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("PROGNOSE DATUM"), QStringLiteral("20.03.2019"), path);
     INI_SetString(QStringLiteral("SPIEL-PLAN"), QStringLiteral("PROGNOSE UHRZEIT"), QStringLiteral("10:00"), path);
-    const QByteArray before = platform::readWholeFile(path).value_or(QByteArray());
+    const QByteArray before = kvtest::readWholeFile(path).value_or(QByteArray());
     SPIELPLAN_Aktualitätspfad_Speichern(2, path);
     g_SPIELPLAN_iAnsicht = 2;
     g_WETTART_sWettartKZ = QStringLiteral("MB15");
@@ -236,7 +237,7 @@ TEST_F(KickOffScheduleTest, TheWindowHeaderShowsTheListsTimesAndReadingNeverWrit
         w.hide();
     }
     g_WETTART_sWettartKZ = QStringLiteral("DE13");
-    EXPECT_EQ(platform::readWholeFile(path).value_or(QByteArray()), before);
+    EXPECT_EQ(kvtest::readWholeFile(path).value_or(QByteArray()), before);
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(MatchEntryTest, LeaguesFiledInTheDirectory)
         boxes.expect(QStringLiteral("Neue Liga hinzufügen?"), vbYes);
         EXPECT_EQ(fixturewindow::SPIELPLAN_Liga_Hinzufügen(QStringLiteral("DE"), QStringLiteral("DFB-Pokal*")), u"DFB-Pokal");
     }
-    EXPECT_EQ(fixtures::readLines(directory()),
+    EXPECT_EQ(fixtures::readLines(directory()).lines,
               (QStringList{QStringLiteral("DE  ;01;DFB-Pokal"), QStringLiteral("DE  ;02;1. Bundesliga"), QStringLiteral("DE  ;03;2. Bundesliga"),
                            QStringLiteral("UK  ;01;Premier League")}));
     EXPECT_EQ(g_SPIELPLAN_sLigaSpalte3[1], u"DFB-Pokal");
@@ -167,7 +167,7 @@ TEST_F(MatchEntryTest, LeaguesFiledInTheDirectory)
         writeDirectory({QStringLiteral("DE  ;01;DFB-Pokal"), QStringLiteral("DE  ;03;2. Bundesliga"), QStringLiteral("UK  ;01;Premier League")});
         MessageBoxResponder boxes;
         fixturewindow::SPIELPLAN_Liga_Hinzufügen(QStringLiteral("DE"), QStringLiteral("2.Bundesliga"));
-        EXPECT_EQ(fixtures::readLines(directory())[1], u"DE  ;03;2.Bundesliga");
+        EXPECT_EQ(fixtures::readLines(directory()).lines[1], u"DE  ;03;2.Bundesliga");
         const QDateTime past = QDateTime::currentDateTime().addSecs(-3600);
         {
             QFile f(platform::resolvePath(directory()));
@@ -180,9 +180,9 @@ TEST_F(MatchEntryTest, LeaguesFiledInTheDirectory)
     {   // A new league refused leaves the directory as it was.
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("ist noch nicht im Liga-Verzeichnis von"), vbNo);
-        const QByteArray before = fixtures::readLines(directory()).join(u'\n').toUtf8();
+        const QByteArray before = fixtures::readLines(directory()).lines.join(u'\n').toUtf8();
         fixturewindow::SPIELPLAN_Liga_Hinzufügen(QStringLiteral("UK"), QStringLiteral("Championship"));
-        EXPECT_EQ(fixtures::readLines(directory()).join(u'\n').toUtf8(), before);
+        EXPECT_EQ(fixtures::readLines(directory()).lines.join(u'\n').toUtf8(), before);
     }
 }
 
@@ -240,9 +240,9 @@ TEST_F(MatchEntryTest, TeamsCheckedAgainstTheLeaguesClubFiles)
         boxes.expect(QStringLiteral("Soll die Mannschaft 'VfL Bochum' in die '1. Bundesliga' aufgenommen werden?"), vbYes)
             .expect(QStringLiteral("Soll die Mannschaft 'VfL Bochum' aus der '1. Bundesliga' gelöscht werden?"), vbYes);
         EXPECT_EQ(fixturewindow::SPIELPLAN_FUNC_sMannschaft_Prüfen(QStringLiteral("VfL Bochum+"), placed, 3, true), u"VfL Bochum");
-        EXPECT_EQ(fixtures::readLines(first), (QStringList{QStringLiteral("Borussia Dortmund"), QStringLiteral("VfL Bochum")}));
+        EXPECT_EQ(fixtures::readLines(first).lines, (QStringList{QStringLiteral("Borussia Dortmund"), QStringLiteral("VfL Bochum")}));
         EXPECT_TRUE(fixturewindow::SPIELPLAN_FUNC_sMannschaft_Prüfen(QStringLiteral("VfL Bochum-"), placed, 3, true).isEmpty());
-        EXPECT_EQ(fixtures::readLines(first), QStringList{QStringLiteral("Borussia Dortmund")});
+        EXPECT_EQ(fixtures::readLines(first).lines, QStringList{QStringLiteral("Borussia Dortmund")});
     }
     {   // A club of the league passes without a question; one of another league offers that league.
         MessageBoxResponder boxes;

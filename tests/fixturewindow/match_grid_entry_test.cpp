@@ -221,7 +221,7 @@ TEST_F(MatchGridEntryTest, ATeamOutsideTheLeagueIsKeptAfterTheRealBoxAndFiledOnR
         EXPECT_EQ(g_SPIELPLAN_sHeim[1], u"FC Kaiserslautern");
         EXPECT_EQ(cell(1, fixturewindow::columns::kLiga), u"1. Bundesliga");
         EXPECT_EQ(at(), std::make_pair(1, fixturewindow::columns::kGast));
-        EXPECT_EQ(fixtures::readLines(clubFile).contains(QStringLiteral("FC Kaiserslautern")), c.filed);
+        EXPECT_EQ(fixtures::readLines(clubFile).lines.contains(QStringLiteral("FC Kaiserslautern")), c.filed);
         list_->hide();
     }
 }

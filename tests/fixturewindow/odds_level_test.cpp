@@ -4,6 +4,7 @@
 #include "platform/thread_pool.h"
 #include "predictions/week_derivation.h"
 #include "support/archive_weeks.h"
+#include "support/program_folder_fixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -318,7 +319,7 @@ TEST(OddsLevel, ArchiveWeeksOnThePoolEqualEachListDerivedAlone)
         in.week.shownType = 1 + option % 3 * 2;
         std::vector<std::optional<ArchiveWeek>> alone;
         for (const QString& path : paths) {
-            const auto bytes = platform::readWholeFile(path);
+            const auto bytes = kvtest::readWholeFile(path);
             const auto week = bytes ? predictions::deriveArchivedWeekFromEveryKey(*bytes, in.week) : std::nullopt;
             alone.push_back(week ? std::optional(archiveWeek(*week, in)) : std::nullopt);
         }

@@ -2,6 +2,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
+#include "support/program_folder_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,12 +158,12 @@ TEST_F(PathResolver, DisplayPathIsTheRealPath)
 TEST_F(PathResolver, AtomicWriteAndCp1252Text)
 {
     ASSERT_TRUE(writeCp1252File(QStringLiteral("<KV3-ORDNER>\\INI\\T.TXT"), QStringLiteral("Grüße\r\n")));
-    EXPECT_EQ(*readWholeFile(root + QStringLiteral("/Ini/T.TXT")), QByteArray("Gr\xFC\xDF" "e\r\n"));
+    EXPECT_EQ(*kvtest::readWholeFile(root + QStringLiteral("/Ini/T.TXT")), QByteArray("Gr\xFC\xDF" "e\r\n"));
     QFile lf(root + QStringLiteral("/Ini/lf.txt"));
     ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
     lf.write("a\nb\r\nc\n");
     lf.close();
-    EXPECT_EQ(*readCp1252File(QStringLiteral("<KV3-ORDNER>\\ini\\LF.TXT")), QStringLiteral("a\r\nb\r\nc\r\n"));
+    EXPECT_EQ(readCp1252File(QStringLiteral("<KV3-ORDNER>\\ini\\LF.TXT")).text, QStringLiteral("a\r\nb\r\nc\r\n"));
     EXPECT_FALSE(writeFileAtomically(QStringLiteral("<KV3-ORDNER>\\FEHLT\\X.TXT"), "x"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 #include "platform/thread_pool.h"
+#include "support/program_folder_fixture.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,7 +55,7 @@ protected:
         f.write(content);
     }
     void put(const QString& text) { put(toCp1252(text)); }
-    QString text() const { return fromCp1252(readWholeFile(local()).value_or(QByteArray("<missing>"))); }
+    QString text() const { return fromCp1252(kvtest::readWholeFile(local()).value_or(QByteArray("<missing>"))); }
 
     QTemporaryDir dir;
     const QString file = QStringLiteral("<KV3-ORDNER>\\ini\\T.INI");
@@ -245,7 +246,7 @@ TEST_F(ProfileFile, EveryValueReadsBackWithItsLineBreaks)
         profileClearCache();
         ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), value, file));
         const QByteArray expected = "[S]\r\nvor=1\r\nk=" + QByteArray(c.stored) + "\r\n";
-        EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), expected);
+        EXPECT_EQ(kvtest::readWholeFile(local()).value_or("<missing>"), expected);
         EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), value);
         profileClearCache();
         EXPECT_EQ(profileGetString(QStringLiteral("S"), QStringLiteral("k"), {}, file), value);
@@ -292,7 +293,7 @@ TEST_F(ProfileFile, ARewrittenKeyTakesTheLinesAnEarlierValueLeft)
             ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("k"), QString::fromUtf16(c.value), file));
         else
             ASSERT_TRUE(profileDeleteKey(QStringLiteral("S"), QStringLiteral("k"), file));
-        EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), QByteArray(c.after));
+        EXPECT_EQ(kvtest::readWholeFile(local()).value_or("<missing>"), QByteArray(c.after));
         if (c.value) {
             bool changed = false;
             EXPECT_EQ(ProfileText(QByteArray(c.before)).withValues(QStringLiteral("S"), {{QStringLiteral("k"), QString::fromUtf16(c.value)}}, &changed),
@@ -370,7 +371,7 @@ TEST_F(ProfileFile, BatchGivesTheBytesOfSingleWritesAndWritesOnlyAtTheEnd)
             profileClearCache();
             for (size_t i = 0; i < n; ++i)
                 ASSERT_TRUE(apply(kOps[i], file)) << i;
-            const QByteArray single = readWholeFile(local()).value_or("<missing>");
+            const QByteArray single = kvtest::readWholeFile(local()).value_or("<missing>");
             const QStringList sections = profileSections(file);
 
             if (start.isEmpty())
@@ -378,16 +379,16 @@ TEST_F(ProfileFile, BatchGivesTheBytesOfSingleWritesAndWritesOnlyAtTheEnd)
             else
                 put(start);
             profileClearCache();
-            const QByteArray before = readWholeFile(local()).value_or("<missing>");
+            const QByteArray before = kvtest::readWholeFile(local()).value_or("<missing>");
             ProfileWriteBatch batch;
             for (size_t i = 0; i < n; ++i)
                 ASSERT_TRUE(apply(kOps[i], file)) << i;
-            EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), before) << n;
+            EXPECT_EQ(kvtest::readWholeFile(local()).value_or("<missing>"), before) << n;
             EXPECT_EQ(profileSections(file), sections) << n;
             // The index the writes kept up finds what a read of the written file finds.
             const QStringList pending = everything(file);
             ASSERT_TRUE(batch.commit());
-            EXPECT_EQ(readWholeFile(local()).value_or("<missing>"), single) << n;
+            EXPECT_EQ(kvtest::readWholeFile(local()).value_or("<missing>"), single) << n;
             EXPECT_EQ(batch.writtenFiles(), single == before ? QStringList() : QStringList{file}) << n;
             profileClearCache();
             EXPECT_EQ(everything(file), pending) << n;
@@ -445,7 +446,7 @@ TEST_F(ProfileFile, NestedBatchesWriteOnceAtTheOuterEnd)
     ASSERT_TRUE(outer.commit());
     EXPECT_TRUE(outer.commit()); // once only
     EXPECT_EQ(text(), QStringLiteral("[S]\r\nk=1\r\na=1\r\nb=2\r\n"));
-    EXPECT_EQ(readWholeFile(dir.path() + QStringLiteral("/INI/NEU.INI")).value_or("-"), QByteArray("[N]\r\nx=1\r\ny=2\r\n"));
+    EXPECT_EQ(kvtest::readWholeFile(dir.path() + QStringLiteral("/INI/NEU.INI")).value_or("-"), QByteArray("[N]\r\nx=1\r\ny=2\r\n"));
     EXPECT_EQ(outer.writtenFiles().size(), 2);
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/INI/neu.ini")));
 }
@@ -497,7 +498,7 @@ TEST_F(ProfileFile, PendingDocumentsSurviveCachePressure)
         ASSERT_TRUE(profileWriteString(QStringLiteral("S"), QStringLiteral("m"), QString::number(i), name(i)));
     ASSERT_TRUE(batch.commit());
     for (int i = 0; i < files; ++i)
-        EXPECT_EQ(readWholeFile(dir.path() + QStringLiteral("/INI/F%1.INI").arg(i)).value_or("-"),
+        EXPECT_EQ(kvtest::readWholeFile(dir.path() + QStringLiteral("/INI/F%1.INI").arg(i)).value_or("-"),
                   QStringLiteral("[S]\r\nk=%1\r\nm=%1\r\n").arg(i).toLatin1());
 }
 
@@ -509,14 +510,14 @@ TEST_F(ProfileFile, ByteOrderMarkIsSkippedAndKept)
     EXPECT_EQ(profileSections(file), QStringList{QStringLiteral("Allgemein")});
     ASSERT_TRUE(profileWriteString(QStringLiteral("Allgemein"), QStringLiteral("k"), QStringLiteral("2"), file));
     ASSERT_TRUE(profileWriteString(QStringLiteral("Allgemein"), QStringLiteral("m"), QStringLiteral("3"), file));
-    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "[Allgemein]\r\nk=2\r\nm=3\r\n");
+    EXPECT_EQ(kvtest::readWholeFile(local()).value_or("-"), bom + "[Allgemein]\r\nk=2\r\nm=3\r\n");
     ASSERT_TRUE(profileDeleteSection(QStringLiteral("Allgemein"), file));
     ASSERT_TRUE(profileWriteString(QStringLiteral("Neu"), QStringLiteral("k"), QStringLiteral("1"), file));
-    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "[Neu]\r\nk=1\r\n");
+    EXPECT_EQ(kvtest::readWholeFile(local()).value_or("-"), bom + "[Neu]\r\nk=1\r\n");
     // A key before the first section keeps the mark as well.
     put(bom + "k=1\r\n[S]\r\n");
     ASSERT_TRUE(profileDeleteSection(QStringLiteral("S"), file));
-    EXPECT_EQ(readWholeFile(local()).value_or("-"), bom + "k=1\r\n");
+    EXPECT_EQ(kvtest::readWholeFile(local()).value_or("-"), bom + "k=1\r\n");
 }
 
 TEST_F(ProfileFile, RefusedWriteFailsTheBatchAndManyPendingFilesStay)
@@ -757,7 +758,7 @@ TEST_F(ProfileFile, TextWithValuesWritesAsEachKeyInTurn)
         }
         bool changed = false;
         const QByteArray made = ProfileText(toCp1252(body)).withValues(section, c.values, &changed);
-        EXPECT_EQ(made, readWholeFile(local()).value_or("<missing>"));
+        EXPECT_EQ(made, kvtest::readWholeFile(local()).value_or("<missing>"));
         EXPECT_EQ(changed, made != toCp1252(body));
     }
 }

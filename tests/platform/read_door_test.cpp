@@ -78,10 +78,10 @@ TEST(ReadDoor, RefusesWhatIsNoFileOfItsKindAndTakesNoMoreThanItsLimit)
         }
     }
     platform::setReadRecorderForTest({});
-    // The plain reads go through the same door.
-    EXPECT_FALSE(platform::readLocalFile(dir.filePath(QStringLiteral("zurpipe"))));
-    EXPECT_FALSE(platform::readWholeFile(dir.filePath(QStringLiteral("zuviel")), platform::FileKind::Lock));
-    EXPECT_EQ(platform::readWholeFile(dir.filePath(QStringLiteral("zuviel")))->size(), limit + 1);
+    // The text reads go through the same door, and its answer reaches their callers whole.
+    EXPECT_EQ(platform::readCp1252File(dir.filePath(QStringLiteral("zurpipe"))).failure, ReadFailure::NotRegular);
+    EXPECT_EQ(platform::readCp1252File(dir.filePath(QStringLiteral("zuviel")), platform::FileKind::Lock).failure, ReadFailure::TooLarge);
+    EXPECT_EQ(platform::readCp1252File(dir.filePath(QStringLiteral("zuviel"))).text.size(), limit + 1);
 }
 
 // What the program ships fits the limit of its kind, and so do the largest tips and systems.

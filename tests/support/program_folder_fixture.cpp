@@ -1,6 +1,8 @@
 #include "support/program_folder_fixture.h"
 
 #include "platform/codec.h"
+#include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "platform/profile_file.h"
 #include "platform/program_folder.h"
 
@@ -153,5 +155,15 @@ qint64 bytesReadSoFar()
     ADD_FAILURE() << "no rchar in /proc/self/io";
     return 0;
 }
+
+std::optional<QByteArray> readLocalFile(const QString& localPath)
+{
+    platform::FileRead read = platform::readLocalFileAs(localPath, platform::FileKind::Any);
+    if (!read.ok())
+        return std::nullopt;
+    return std::move(read.bytes);
+}
+
+std::optional<QByteArray> readWholeFile(const QString& path) { return readLocalFile(platform::resolvePath(path)); }
 
 } // namespace kvtest

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace kvtest {
 
 class TempProgramFolder {
@@ -44,5 +46,10 @@ bool copyFolder(const QString& from, const QString& to);
 
 // The bytes this process has asked of read calls so far (from the disk or its cache).
 qint64 bytesReadSoFar();
+
+// The bytes of a file read through the door (any kind), for comparing what a test left; nothing
+// when the door gives no file.
+std::optional<QByteArray> readWholeFile(const QString& path);
+std::optional<QByteArray> readLocalFile(const QString& localPath);
 
 } // namespace kvtest

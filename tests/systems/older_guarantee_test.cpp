@@ -200,12 +200,12 @@ TEST(OlderGuarantee, StoredResultComesBackAndLongListsKeepEveryLine)
     s.detail = QStringList{"  a", "  b"};
     ASSERT_TRUE(storeResult(ini, s));
     const auto text = platform::readCp1252File(ini);
-    ASSERT_TRUE(text);
-    EXPECT_FALSE(text->contains("line 3"));
+    ASSERT_TRUE(text.ok());
+    EXPECT_FALSE(text.text.contains("line 3"));
     EXPECT_EQ(loadResult(ini).detail, s.detail);
     EXPECT_TRUE(QFile::exists(folder.path() + "/X-GAR-TOTAL.TXT"));
     EXPECT_TRUE(QFile::exists(folder.path() + "/X-GAR-DETAIL.TXT"));
-    EXPECT_EQ(*platform::readCp1252File(folder.path() + "/X-GAR-DETAIL.TXT"), ";a\r\n;b\r\n");
+    EXPECT_EQ(platform::readCp1252File(folder.path() + "/X-GAR-DETAIL.TXT").text, ";a\r\n;b\r\n");
 
     // A file never computed reloads with the defaults.
     const Stored none = loadResult(folder.path() + "/Y.INI");

@@ -175,7 +175,7 @@ TEST_F(TipImport, DeletingRowsThatCannotBeWrittenKeepsTheTableAndNamesTheCause)
         tables.transfer();
     }
     const QString table = tables.import.path();
-    const auto before = platform::readWholeFile(table);
+    const auto before = kvtest::readWholeFile(table);
     ASSERT_TRUE(before && before->size() == 3 * tipfiles::kImportRecordSize);
     struct Fault {
         platform::FileStep step;
@@ -198,7 +198,7 @@ TEST_F(TipImport, DeletingRowsThatCannotBeWrittenKeepsTheTableAndNamesTheCause)
             EXPECT_FALSE(boxes.last().text.contains(QStringLiteral("speichern"), Qt::CaseInsensitive)) << boxes.last().text.toStdString();
         }
         platform::setFileFaultForTest({});
-        EXPECT_EQ(platform::readWholeFile(table), before);
+        EXPECT_EQ(kvtest::readWholeFile(table), before);
         EXPECT_EQ(tables.import.count(), 3);
         EXPECT_EQ(tables.m_logImportReihe[std::size_t(tipfiles::importRowNumber(QStringLiteral("20211"), 5))], 1);
         EXPECT_EQ(QDir(platform::resolvePath(g_WETTART_sTippOrdner)).entryList(QDir::Files | QDir::Hidden),

@@ -31,6 +31,7 @@
 #include "widgets/twips.h"
 #include "test_grid_columns.h"
 #include "tipwindow/grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -60,7 +61,7 @@ protected:
 
     static QStringList lines(const QString& path)
     {
-        const auto bytes = platform::readWholeFile(path);
+        const auto bytes = kvtest::readWholeFile(path);
         return bytes ? platform::fromCp1252(*bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
     }
 
@@ -255,11 +256,11 @@ TEST_F(EvaluationAreaTest, ExportOfTheListedRows)
     EXPECT_EQ(first[18], "10.000,00");
 
     // An existing file is replaced only after the question; "No" leaves it as it was.
-    const QByteArray before = *platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEW.TXT"));
+    const QByteArray before = *kvtest::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEW.TXT"));
     dialogs.answer(signs);
     boxes.expect("besteht bereits", vbNo);
     menu[1]->trigger();
-    EXPECT_EQ(*platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEW.TXT")), before);
+    EXPECT_EQ(*kvtest::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEW.TXT")), before);
     // A cancelled dialog does nothing.
     dialogs.cancel();
     menu[3]->trigger();

@@ -433,11 +433,11 @@ TEST_F(FilterAreaTest, ProbabilityPanelSwitchesPrognosisAndExportsItsTables)
         const int shown = boxes.count();
         platform::removeFile(file);
         emit q.grid->cellDoubleClicked(1, tipwindow::columns::kVorher);
-        const std::optional<QByteArray> first = platform::readWholeFile(file);
+        const std::optional<QByteArray> first = kvtest::readWholeFile(file);
         ASSERT_TRUE(first) << q.name;
         ASSERT_TRUE(platform::writeFileAtomically(file, "alt"));
         emit q.grid->cellDoubleClicked(1, tipwindow::columns::kVorher);
-        EXPECT_EQ(platform::readWholeFile(file), first) << q.name;
+        EXPECT_EQ(kvtest::readWholeFile(file), first) << q.name;
         EXPECT_EQ(boxes.count(), shown) << q.name;
         EXPECT_FALSE(platform::fileExists(g_WETTART_sTippOrdner + (q.odds ? QStringLiteral("QUOTEN.XLS") : QStringLiteral("PWERTE.TXT"))));
         platform::setFileFaultForTest([&q](platform::FileStep step, const QString& path) {

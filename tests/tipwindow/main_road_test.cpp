@@ -48,6 +48,7 @@
 #include "widgets/text_box.h"
 #include "test_grid_columns.h"
 #include "tipwindow/grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -370,7 +371,7 @@ TEST_F(MainRoadTest, NewTipToExportedWinRows)
     kvtest::processEvents();
     EXPECT_TRUE(boxes.last().text.startsWith(QString::number(winners) + QStringLiteral(" Tippeihen wurden exportiert.")))
         << boxes.last().text.toStdString();
-    const auto bytes = platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEWINN.TXT"));
+    const auto bytes = kvtest::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("GEWINN.TXT"));
     ASSERT_TRUE(bytes.has_value());
     const QStringList lines = platform::fromCp1252(*bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), winners);

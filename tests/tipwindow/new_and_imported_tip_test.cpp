@@ -28,6 +28,7 @@
 #include "tipwindow/tip_file_panel.h"
 #include "tools/simulation_sections.h"
 #include "widgets/drop_down_button.h"
+#include "support/program_folder_fixture.h"
 
 #include <QFocusEvent>
 #include <QPlainTextEdit>
@@ -154,7 +155,7 @@ protected:
     static QStringList settings(const QString& name)
     {
         platform::profileClearCache();
-        QString text = QString::fromLatin1(platform::readWholeFile(INI_FUNC_sIniDatei(tipPath(name))).value_or(QByteArray()));
+        QString text = QString::fromLatin1(kvtest::readWholeFile(INI_FUNC_sIniDatei(tipPath(name))).value_or(QByteArray()));
         return text.replace(name, QStringLiteral("<NAME>")).split(QStringLiteral("\r\n"));
     }
 
@@ -220,18 +221,18 @@ TEST_F(NewAndImportedTipTest, NewAndImportedTipsStartAsAfterAFreshStart)
     newTip(QStringLiteral("2026-11 DANACH"));
     EXPECT_EQ(difference(settings(QStringLiteral("2026-11 DANACH")), fresh), QStringList());
     EXPECT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 DANACH"))));
-    EXPECT_EQ(platform::readWholeFile(tipPath(QStringLiteral("2026-11 DANACH"))), platform::readWholeFile(tipPath(QStringLiteral("2026-11 FRISCH"))));
+    EXPECT_EQ(kvtest::readWholeFile(tipPath(QStringLiteral("2026-11 DANACH"))), kvtest::readWholeFile(tipPath(QStringLiteral("2026-11 FRISCH"))));
 
     fullTip(QStringLiteral("2026-11 VOLL2"));
     importedTip(QStringLiteral("2026-11 IMPORT-DANACH"));
     EXPECT_EQ(difference(settings(QStringLiteral("2026-11 IMPORT-DANACH")), freshImport), QStringList());
     EXPECT_FALSE(platform::fileExists(guaranteeOf(QStringLiteral("2026-11 IMPORT-DANACH"))));
-    EXPECT_EQ(platform::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-DANACH"))),
-              platform::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-FRISCH"))));
+    EXPECT_EQ(kvtest::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-DANACH"))),
+              kvtest::readWholeFile(tipPath(QStringLiteral("2026-11 IMPORT-FRISCH"))));
 
     // The tip itself keeps them through a save once it is opened again.
     INI_SetBoolean(QStringLiteral("ALLGEMEIN"), QStringLiteral("Hinweis Tipp-Bearbeitung anzeigen"), true, g_MAIN_sProgrammIni);
-    const std::optional<QByteArray> guarantee = platform::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL")));
+    const std::optional<QByteArray> guarantee = kvtest::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL")));
     frm3TippErstellung* w = openReleased(QStringLiteral("TP"), QStringLiteral("2026-11 VOLL"));
     ASSERT_NE(w, nullptr);
     kvtest::MessageBoxResponder boxes;
@@ -240,7 +241,7 @@ TEST_F(NewAndImportedTipTest, NewAndImportedTipsStartAsAfterAFreshStart)
     kvtest::deleteWindows(QStringLiteral("frm3TippErstellung"));
     for (const char* section : {"[BREVALON]", "[SIMULATION]"})
         EXPECT_EQ(sectionOf(settings(QStringLiteral("2026-11 VOLL")), section), sectionOf(full, section));
-    EXPECT_EQ(platform::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL"))), guarantee);
+    EXPECT_EQ(kvtest::readWholeFile(guaranteeOf(QStringLiteral("2026-11 VOLL"))), guarantee);
 }
 
 // A stored tip, made here or imported, released at load by the Yes to its editing hint (in

@@ -388,7 +388,7 @@ TEST_F(TipFileAreaTest, PlayedRowsOnlyAndRowExports)
     chooseItem(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), itemOfKey(kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern"), "mnuSpeichernTxtMitKomma"));
     EXPECT_EQ(dialogs.requests().back().title, "Kelvora-Tipp als TXT-Datei mit Komma-Trennung speichern");
     EXPECT_EQ(dialogs.requests().back().fileName, "NUR");
-    const QStringList lines = QString(platform::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("EXPORT.TXT")).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = QString(kvtest::readWholeFile(g_WETTART_sTippOrdner + QStringLiteral("EXPORT.TXT")).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[0].count(u','), 12);
 }
@@ -402,7 +402,7 @@ TEST_F(TipFileAreaTest, SavingAgainDoesNotListTheRowsTwiceInTheTipsTextFile)
     ASSERT_NE(w, nullptr);
     const QString text = g_WETTART_sTippOrdner + QStringLiteral("ZWEIMAL.txt");
     auto lines = [&text] {
-        return QString(platform::readWholeFile(text).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return QString(kvtest::readWholeFile(text).value_or(QByteArray())).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     };
     const QStringList first = lines();
     ASSERT_EQ(first.size(), 9);

@@ -130,7 +130,7 @@ protected:
 
     QByteArray tipFile(const QString& name) const
     {
-        return platform::readWholeFile(INI_FUNC_sIniDatei(g_WETTART_sTippOrdner + name)).value_or(QByteArray());
+        return kvtest::readWholeFile(INI_FUNC_sIniDatei(g_WETTART_sTippOrdner + name)).value_or(QByteArray());
     }
 
     kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};

@@ -15,6 +15,7 @@
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
 #include "tipwindow/frm3tipperstellung.h"
+#include "support/program_folder_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,7 +62,7 @@ TEST_F(TipOpenTime, DISABLED_FullTipAgainstReadingItsRowsFile)
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
-        const std::optional<QByteArray> bytes = platform::readLocalFile(local);
+        const std::optional<QByteArray> bytes = kvtest::readLocalFile(local);
         const qint64 r = t.nsecsElapsed();
         ASSERT_TRUE(bytes.has_value());
         size = bytes->size();

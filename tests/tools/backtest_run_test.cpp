@@ -32,6 +32,7 @@
 #include "tools/result_files.h"
 #include "widgets/window_opener.h"
 #include "test_grid_columns.h"
+#include "support/program_folder_fixture.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -418,7 +419,7 @@ TEST_F(BacktestRunTest, DamageLookedAtAheadIsTheDamageOfEachFileOnEveryThreadCou
     };
     for (int week : {3, 8, 11}) {
         const QString file = g_WETTART_sSpielplanOrdner + backtestListName(2010, week);
-        const QByteArray list = *platform::readWholeFile(file);
+        const QByteArray list = *kvtest::readWholeFile(file);
         const QByteArray damaged = week == 3   ? replaced(list, "Anzahl Gewinner", "Anzahl Gewinner=;1;x;;;;;;")
                                    : week == 8 ? list.left(list.indexOf("Toto-Kennziffer=") + 22)
                                                : replaced(list, "Toto-Kennziffer", "Toto-Kennziffer=;1;2;0;1;1;1;1;1;1;1;1;1;7;;;");
@@ -453,8 +454,8 @@ TEST_F(BacktestRunTest, DamageLookedAtAheadIsTheDamageOfEachFileOnEveryThreadCou
         EXPECT_EQ(tools::SIMULATION_Wochen_Durchlaufen(hooks()), 11);
         platform::profileClearCache();
         const QByteArray run = tools::readResultLines(tipIni()).join(u'|').toUtf8() + "|" +
-                               platform::readWholeFile(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).value_or("none") + "|" +
-                               platform::readWholeFile(tools::leagueResultFile(g_TIPP_sAktTippMitPfad)).value_or("none");
+                               kvtest::readWholeFile(tools::tipResultFile(g_TIPP_sAktTippMitPfad)).value_or("none") + "|" +
+                               kvtest::readWholeFile(tools::leagueResultFile(g_TIPP_sAktTippMitPfad)).value_or("none");
         if (!first)
             first = run;
         EXPECT_EQ(run, *first);
@@ -674,7 +675,7 @@ std::map<QString, QByteArray> backtestTipFolder()
     std::map<QString, QByteArray> files;
     const QString folder = platform::folderOf(g_TIPP_sAktTippMitPfad);
     for (const QString& name : platform::listEntries(folder, QStringLiteral("*")))
-        if (const std::optional<QByteArray> b = platform::readWholeFile(folder + name))
+        if (const std::optional<QByteArray> b = kvtest::readWholeFile(folder + name))
             files[name] = *b;
     return files;
 }
@@ -863,7 +864,7 @@ TEST_F(BacktestRunTest, EachEvaluatedWeekGoesIntoTheResultFiles)
 {
     ASSERT_TRUE(resultFileTip());
     const auto fileLines = [](const QString& file) {
-        const std::optional<QByteArray> b = platform::readWholeFile(file);
+        const std::optional<QByteArray> b = kvtest::readWholeFile(file);
         QStringList l = b ? platform::fromCp1252(*b).split(QStringLiteral("\r\n")) : QStringList();
         l.removeAll(QString());
         return l;
@@ -923,7 +924,7 @@ TEST_F(BacktestRunTest, ResultLinesNotWrittenAreCountedAtTheEnd)
     EXPECT_TRUE(told.contains(QStringLiteral("3 Zeilen der Ergebnisdateien wurden nicht geschrieben:"))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("3 in ") + platform::displayPath(file) + QStringLiteral(": ihre letzte Zeile enthält keine laufenden Salden")))
         << told.toStdString();
-    EXPECT_EQ(platform::readWholeFile(file), std::optional<QByteArray>(before));
+    EXPECT_EQ(kvtest::readWholeFile(file), std::optional<QByteArray>(before));
 }
 
 // A tip with a sign filter and a random reduction replays every stage of its pipeline each

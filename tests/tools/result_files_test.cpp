@@ -4,12 +4,15 @@
 #include "core/bettype_values.h"
 #include "core/program_settings_values.h"
 #include "fixtures/prediction_state.h"
+#include "platform/file_io.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "tools/result_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -155,6 +158,41 @@ TEST_F(TipResultFileTest, UnreadableRunningSumIsToldAndLeavesTheFileAlone)
         EXPECT_TRUE(boxes.boxes()[0].text.contains(file)) << boxes.boxes()[0].text.toStdString();
         EXPECT_EQ(folder.readFile(QStringLiteral("TIPPS/SUMME.TEST")), damaged);
     }
+}
+
+// A results file there that the door cannot give (too large, a file it may not read) is told
+// with its cause and stays as it is: the lines of one run never replace what it held.
+TEST_F(TipResultFileTest, AResultsFileThatCannotBeReadIsToldAndNeverReplaced)
+{
+    const QString rel = QStringLiteral("TIPPS/GROSS.TEST");
+    const QString file = folder.file(rel);
+    for (const bool tooLarge : {true, false}) {
+        SCOPED_TRACE(tooLarge ? "too large" : "unreadable");
+        QFile::remove(file);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("20260307GROSS;1;2;3\r\n");
+            if (tooLarge) {
+                ASSERT_TRUE(f.resize(qint64(3) << 30)); // sparse: no room taken
+            }
+        }
+        const qint64 size = QFileInfo(file).size();
+        if (!tooLarge) {
+            platform::setFileFaultForTest([file](platform::FileStep step, const QString& path) {
+                return step == platform::FileStep::Read && path == file ? EACCES : 0;
+            });
+        }
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect(QStringLiteral("nicht lesbar"), vbOK);
+        EXPECT_EQ(tools::TESTDATEI_Tippzeile_Schreiben(input("20260314GROSS.TIPP", 3, 24, {0, 0, 0, 2}, {0, 0, 0, 10.5})),
+                  tools::TipResultWrite::WriteFailed);
+        platform::setFileFaultForTest({});
+        EXPECT_TRUE(boxes.last().text.contains(QDir::toNativeSeparators(file))) << boxes.last().text.toStdString();
+        EXPECT_TRUE(boxes.last().text.contains(tooLarge ? QStringLiteral("größer") : QStringLiteral("Leserechte")));
+        EXPECT_EQ(QFileInfo(file).size(), size);
+    }
+    QFile::remove(file);
 }
 
 // Rows 1..14 of the hit balance hold 13 down to 0 hits; the score weighs row i by 15 - i and

@@ -43,10 +43,10 @@ TEST_F(GridExport, ColumnsSeparatorsAndKinds)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(widgets::exportGrid(grid, path("out.txt"), c.kind, c.columns, c.headings, c.separator));
-        EXPECT_EQ(*platform::readWholeFile(path("out.txt")), c.expected) << c.separator;
+        EXPECT_EQ(*kvtest::readWholeFile(path("out.txt")), c.expected) << c.separator;
     }
     ASSERT_TRUE(widgets::exportGrid(grid, path("out.xls"), widgets::GridExportKind::Excel, {3}, true, QString()));
-    const QByteArray sheet = *platform::readWholeFile(path("out.xls"));
+    const QByteArray sheet = *kvtest::readWholeFile(path("out.xls"));
     EXPECT_TRUE(sheet.startsWith("<?xml"));
     EXPECT_TRUE(sheet.contains("<Data ss:Type=\"String\">Text</Data>"));
     EXPECT_TRUE(sheet.contains("&lt;x&amp;y&gt;"));
