@@ -48,12 +48,12 @@ frm3GarantieTabelle::frm3GarantieTabelle(QWidget* owner) : QDialog(owner), given
     settings_->setShownRanks(
         INI_FUNC_sGetString(kTableSection, kTableRanksKey, QStringLiteral("4"), g_MAIN_sProgrammIni).toInt());
     iMaxRänge_ = settings_->shownRanks();
+    request_ = systems::sheetRequestOnOpening();
     Form_Activate();
 }
 
 void frm3GarantieTabelle::Form_Activate()
 {
-    request_ = systems::currentSheetRequest();
     GARANTIETABELLE_Gewinnfälle_Einlesen();
 }
 

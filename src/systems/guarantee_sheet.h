@@ -23,6 +23,21 @@ struct SheetRequest {
 // The request as the asking window left it.
 SheetRequest currentSheetRequest();
 
+// The request of the open tip (kind 0, its file and ways); an unsaved or no tip has no path.
+SheetRequest openTipSheetRequest();
+
+// The table window takes its request when it opens and keeps it as its own: the request a
+// window hands over while it opens the table, else the open tip's. The program-wide request
+// that other windows leave behind never reaches it.
+class SheetRequestHandOver {
+public:
+    explicit SheetRequestHandOver(const SheetRequest& request);
+    ~SheetRequestHandOver();
+    SheetRequestHandOver(const SheetRequestHandOver&) = delete;
+    SheetRequestHandOver& operator=(const SheetRequestHandOver&) = delete;
+};
+SheetRequest sheetRequestOnOpening();
+
 // The request for a system file chosen by the user: its kind by the library it lies in, its
 // ways from its settings file.
 SheetRequest sheetRequestForFile(const QString& path);
