@@ -211,6 +211,14 @@ ParseOutcome parsePastedText(const QString& text, int n, ImportTable& preview)
     return out;
 }
 
+std::optional<QStringList> importFileLines(const QString& path)
+{
+    const std::optional<QString> text = platform::readCp1252File(path);
+    if (!text)
+        return std::nullopt;
+    return platform::textLines(*text);
+}
+
 ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymbol, ImportTable& preview,
                         const std::function<bool()>& cancelRequested)
 {
@@ -218,25 +226,23 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
     preview.clear();
     const QChar draw = drawSymbol.isEmpty() ? u'0' : drawSymbol.at(0);
     for (const QString& path : paths) {
-        QFile f(platform::resolvePath(path));
-        if (!f.exists())
+        if (!QFile::exists(platform::resolvePath(path)))
             continue;
-        if (!platform::openFileAs(f, platform::FileKind::Any)) {
-            out.message = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden.");
+        const std::optional<QStringList> lines = importFileLines(path);
+        if (!lines) {
+            out.message = QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" kann nicht gelesen werden.");
             break;
         }
         const QString file = platform::fileNameOf(path);
         const QString fileLine = QStringLiteral("Datei: '") + file + QStringLiteral("':\r\n");
-        // Lines end at CR LF or a lone CR; a lone LF belongs to its line.
-        QByteArray raw;
         int k = 0;
-        auto take = [&](const QByteArray& bytes) -> bool {
+        auto take = [&](const QString& line) -> bool {
             ++k;
             if (cancelRequested && cancelRequested()) {
                 out.cancelled = true;
                 return false;
             }
-            QString l = normalisedLine(platform::fromCp1252(bytes));
+            QString l = normalisedLine(line);
             if (l.size() != n) {
                 out.message = joined(QStringList{fileLine} + lengthLines(QStringLiteral("Im ") + count(k) + QStringLiteral(". Datensatz"), l, n));
                 return false;
@@ -255,20 +261,9 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
             return preview.append(recordOf(l, n));
         };
         bool going = true;
-        char ch = 0;
-        while (going && f.getChar(&ch)) {
-            if (ch == '\r') {
-                char next = 0;
-                if (f.getChar(&next) && next != '\n')
-                    f.ungetChar(next);
-                going = take(raw);
-                raw.clear();
-            } else {
-                raw.append(ch);
-            }
-        }
-        if (going && !raw.isEmpty())
-            going = take(raw);
+        for (const QString& line : *lines)
+            if (!(going = take(line)))
+                break;
         if (!going || !out.message.isEmpty())
             break;
     }
