@@ -184,6 +184,9 @@ void frm3GarantieTabelle::cmdSystemWählen_Click()
 void frm3GarantieTabelle::closeEvent(QCloseEvent* event)
 {
     INI_SetString(kTableSection, kTableRanksKey, QString::number(iMaxRänge_), g_MAIN_sProgrammIni);
-    guaranteeState = given_; // the asking window finds its request as it left it
+    // The asking window finds its request as it left it; a hand-over runs out with its opening.
+    const auto handOver = guaranteeState.sheetHandOver;
+    guaranteeState = given_;
+    guaranteeState.sheetHandOver = handOver;
     QDialog::closeEvent(event);
 }

@@ -35,8 +35,6 @@ QString sheetFolderKey(QString folder)
     return folder.toUpper();
 }
 
-std::optional<SheetRequest> handedOverSheetRequest;
-
 } // namespace
 
 SheetRequest openTipSheetRequest()
@@ -51,11 +49,11 @@ SheetRequest openTipSheetRequest()
     return r;
 }
 
-SheetRequestHandOver::SheetRequestHandOver(const SheetRequest& request) { handedOverSheetRequest = request; }
+SheetRequestHandOver::SheetRequestHandOver(const SheetRequest& request) { guaranteeState.sheetHandOver = request; }
 
-SheetRequestHandOver::~SheetRequestHandOver() { handedOverSheetRequest.reset(); }
+SheetRequestHandOver::~SheetRequestHandOver() { guaranteeState.sheetHandOver.reset(); }
 
-SheetRequest sheetRequestOnOpening() { return handedOverSheetRequest ? *handedOverSheetRequest : openTipSheetRequest(); }
+SheetRequest sheetRequestOnOpening() { return guaranteeState.sheetHandOver ? *guaranteeState.sheetHandOver : openTipSheetRequest(); }
 
 SheetRequest currentSheetRequest()
 {

@@ -6,19 +6,11 @@
 #include <array>
 
 #include "systems/guarantee_computation.h"
+#include "systems/guarantee_state.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_texts.h"
 
 namespace systems {
-
-// The guarantee request (kind 0 tip, 1 full, 2 standard, 3 profi, 4 own system).
-struct SheetRequest {
-    int kind = 1;
-    int twoWays = 0;
-    int threeWays = 0;
-    int ways = 0;
-    QString path; // the .SYSTEM or .TIPP file; empty for a full system
-};
 
 // The request as the asking window left it.
 SheetRequest currentSheetRequest();
