@@ -39,7 +39,7 @@ QString lines(std::initializer_list<const char*> l)
 bool readFixtureFile(const QString& sDatei, bool logMitPrognosen)
 {
     if (sDatei.isEmpty() || !platform::fileExists(sDatei)) {
-        yvMsgBoxText(QStringLiteral("Die Spielplandatei\r\n") + sDatei
+        yvMsgBoxText(QStringLiteral("Die Spielplandatei\r\n") + platform::displayPath(sDatei)
                          + QStringLiteral("\r\nist nicht vorhanden. Der Spielplan des Tipps bleibt unverändert."),
                      vbExclamation, QStringLiteral("Spielplan laden"));
         return false;

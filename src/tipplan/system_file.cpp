@@ -119,7 +119,7 @@ QByteArray encodeSystemFile(const SystemFileContent& content)
 
 QString damagedSystemFileText(const QString& sPfad)
 {
-    return QStringLiteral("Die Systemdatei ") + sPfad + QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
+    return QStringLiteral("Die Systemdatei ") + platform::displayPath(sPfad) + QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
 }
 
 } // namespace tipplan
@@ -131,7 +131,7 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
         return false;
     }
     if (!platform::fileExists(sPfad)) {
-        yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
+        yvMsgBoxText(QStringLiteral("Das System ") + platform::displayPath(sPfad) + QStringLiteral(" existiert nicht"));
         return false;
     }
     const auto bytes = platform::readWholeFile(sPfad, platform::FileKind::System);
