@@ -335,7 +335,12 @@ TEST(Frm3GarantieTabelle, NotComputedFullSystemAndChosenSystem)
     g_TIPP_sAktTippMitPfad = QStringLiteral("*NEU*");
     frm3GarantieTabelle unsaved;
     kvtest::showWindow(&unsaved);
-    EXPECT_EQ(kvtest::control<QLineEdit>(&unsaved, "txtAktuellesSystem")->text(), "");
+    EXPECT_EQ(kvtest::control<QLineEdit>(&unsaved, "txtAktuellesSystem")->text(), "(Der Tipp ist noch nicht gespeichert)");
     EXPECT_TRUE(kvtest::control<QLabel>(&unsaved, "lblHinweisGarantieTabelle")->text().contains("noch nicht berechnet"));
     unsaved.close();
+    g_TIPP_sAktTippMitPfad.clear();
+    frm3GarantieTabelle none;
+    kvtest::showWindow(&none);
+    EXPECT_EQ(kvtest::control<QLineEdit>(&none, "txtAktuellesSystem")->text(), "Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.");
+    none.close();
 }
