@@ -37,22 +37,7 @@ QString cleanTextLine(const QString& line)
 
 QStringList splitLines(const QByteArray& bytes)
 {
-    const QString text = platform::fromCp1252(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+    return platform::textLines(platform::fromCp1252(bytes));
 }
 
 Entry findEntry(const QStringList& fileLines, const QString& key)

@@ -3,10 +3,14 @@
 
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
+#include "core/main_state.h"
 #include "core/message_box.h"
+#include "core/utilities.h"
 #include "platform/path_resolver.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +71,19 @@ void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken)
         g_TIPPDATEI_sTipphistory[i] = i <= list.size() ? list.at(i - 1) : QString();
         TIPPDATEI_Tipphistory_Eintrag_Schreiben(i, g_TIPPDATEI_sTipphistory[i]);
     }
+}
+
+std::vector<RecentTipItem> recentTipMenuItems()
+{
+    TIPPDATEI_Tipphistory_Aktualisieren(false);
+    const int n = std::clamp(INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
+                                                  g_MAIN_sProgrammIni),
+                             0, 20);
+    std::vector<RecentTipItem> items;
+    for (int k = 1; k <= n; ++k)
+        if (const QString& slot = g_TIPPDATEI_sTipphistory[std::size_t(k)]; !slot.isEmpty())
+            items.push_back({k, slot, YV_FUNC_sDateiname(slot)});
+    return items;
 }
 
 void TIPPDATEI_Kein_Aktueller_Tipp_Melden(const QString& sZeile1)

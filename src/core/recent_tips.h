@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // Full path of the current tip's rows file in upper case, ending ".TIPP"; empty when none.
 inline auto& g_TIPP_sAktTippMitPfad = tipFileState.g_TIPP_sAktTippMitPfad;
@@ -29,6 +30,17 @@ void TIPPDATEI_Tipphistory_Eintrag_Schreiben(int iEintrag, const QString& sPfad)
 // ".TIPP" files only, each once, at most 20) and stores entries 1..20 back.
 // With logAktuellMerken the current tip is first stored as "Aktueller Tipp".
 void TIPPDATEI_Tipphistory_Aktualisieren(bool logAktuellMerken);
+
+// The recent tips a "Tipp laden" menu offers, most recent first, after the history is rebuilt
+// (without storing the current tip): the first non-empty slots up to "Anzahl Dateien
+// Tipphistory" (at most 20), each with its slot, its path and its caption, the file name
+// without folder as the main window's Tipps menu shows it: a stored path is no caption.
+struct RecentTipItem {
+    int slot = 0;
+    QString path;
+    QString caption;
+};
+std::vector<RecentTipItem> recentTipMenuItems();
 
 // Tells that a function needs the current tip and how to get one; `sZeile1` says what is
 // missing ("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.").

@@ -3,6 +3,7 @@
 
 #include "core/bettype_values.h"
 #include "core/main_state.h"
+#include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
@@ -51,6 +52,6 @@ void ANZEIGE_Fenstertitel_Setzen(QWidget* frm, const QString& sTitel, bool logKu
         frm->setWindowTitle(core::windowCaption(sTitel, logKurz));
     if (main)
         main->setWindowTitle(core::mainCaption());
-    core::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
+    core::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + platform::displayPath(platform::programFolder()));
     QCoreApplication::processEvents();
 }

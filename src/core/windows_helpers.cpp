@@ -403,7 +403,7 @@ bool API_FUNC_logDatei_In_Verwendung(const QString& sPfad)
         if (logFrei)
             return false;
     }
-    yvMsgBoxText(QStringLiteral("Bitte stellen Sie sicher, dass die Datei '") + sPfad +
+    yvMsgBoxText(QStringLiteral("Bitte stellen Sie sicher, dass die Datei '") + platform::displayPath(sPfad) +
                  QStringLiteral("' nicht in Verwendung ist!"));
     return true;
 }

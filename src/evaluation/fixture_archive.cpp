@@ -39,7 +39,7 @@ QString lines(std::initializer_list<const char*> l)
 bool readFixtureFile(const QString& sDatei, bool logMitPrognosen)
 {
     if (sDatei.isEmpty() || !platform::fileExists(sDatei)) {
-        yvMsgBoxText(QStringLiteral("Die Spielplandatei\r\n") + sDatei
+        yvMsgBoxText(QStringLiteral("Die Spielplandatei\r\n") + platform::displayPath(sDatei)
                          + QStringLiteral("\r\nist nicht vorhanden. Der Spielplan des Tipps bleibt unverändert."),
                      vbExclamation, QStringLiteral("Spielplan laden"));
         return false;
@@ -91,8 +91,8 @@ std::array<ArchiveMenuItem, 11> archiveMenu(const QString& sEventId, const std::
     }
     m[6] = {QStringLiteral("Spielplan ") + sEventId + QStringLiteral(" aus dem Archiv incl. Prognosen nachladen  (=Spielplan in diesem Tipp)"),
             has && !ownAmongStored};
-    // The stored caption "Einen Spielplan aus dem Archiv incl. Prognosen laden und in diesen Tipp einsetzen" is
-    // never shown: the set-up rewrites it, as it does the others.
+    // The stored captions "Spielplan XX in diesem Tipp speichern" and "Einen Spielplan aus dem Archiv incl. Prognosen
+    // laden und in diesen Tipp einsetzen" are never shown: the set-up rewrites them, as it does the others.
     m[10] = {QStringLiteral("Spielplan aus dem Archiv incl. Prognosen laden und in diesen Tipp einsetzen"), true};
     return m;
 }

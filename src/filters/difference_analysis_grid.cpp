@@ -220,6 +220,8 @@ QString DifferenceAnalysisGrid::DF_GridDifferenzen_Erläuterung_Anzeigen(int nZe
     const QString bound = maxColumn ? QStringLiteral("MAX") : QStringLiteral("MIN");
     const QString than = maxColumn ? QStringLiteral("mehr als") : QStringLiteral("weniger als");
 
+    // Composed here: "Anzahl betroffener Tippreihen bei MIN-Angabe = '", "Anzahl entfernbarer Tippreihen bei MIN-Angabe = '",
+    // "Anzahl betroffener Tippreihen bei MAX-Angabe = '", "Anzahl entfernbarer Tippreihen bei MAX-Angabe = '".
     sTitel = (removable ? QStringLiteral("Anzahl entfernbarer Tippreihen bei ") : QStringLiteral("Anzahl betroffener Tippreihen bei "))
              + bound + QStringLiteral("-Angabe = '") + QString::number(d) + u'\'';
     const QString allRows = QStringLiteral("Wenn man alle ") + comparisonRowsCaption_ + QStringLiteral(" Tippreihen der Vergleichsdatei ")

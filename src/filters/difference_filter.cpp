@@ -164,7 +164,7 @@ bool filters::readComparisonFile(const QString& sPfad, int n, df::ComparisonRows
     const QString local = platform::resolvePath(sPfad);
     if (!QFileInfo::exists(local)) {
         if (logMeldung)
-            yvMsgBoxText(QStringLiteral("Die Datei ") + sPfad + QStringLiteral(" fehlt"), vbOKOnly,
+            yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sPfad) + QStringLiteral(" fehlt"), vbOKOnly,
                          QStringLiteral("Differenzen-Filter: Die angegebene Datei ist nicht mehr vorhanden"));
         return false;
     }
@@ -228,7 +228,7 @@ bool compareWithTipTextFile(const RunContext& oForm, const QString& sAktTippMitP
     // An existing file of that name is the user's: it is used as it is, never emptied.
     const QString local = platform::resolvePath(path);
     if (!QFileInfo::exists(local) && !platform::writeFileAtomically(local, QByteArray())) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht angelegt werden."), vbOKOnly,
+        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" kann nicht angelegt werden."), vbOKOnly,
                      QStringLiteral("Differenzen-Filter"));
         return false;
     }

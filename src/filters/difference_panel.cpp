@@ -181,7 +181,7 @@ void DifferencePanel::showFile(int b, int nRows)
                                                + QStringLiteral(" - Speicherort: ") + platform::displayPath(YV_FUNC_sOrdner(path)));
     lblDFAnzTipps_->setText(core::Format(nRows, u"#,##0"));
     analysis_->setComparisonCaptions(lblDFAnzTipps_->text(), lblDifferenzenTipp_(1)->text());
-    txtFileDifferenzen_->setText(path);
+    txtFileDifferenzen_->setText(platform::displayPath(path));
 }
 
 void DifferencePanel::DF_Spielauswahl_Übernehmen(int iBlockNr)

@@ -336,7 +336,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
     if (path.isEmpty())
         return;
     if (platform::fileExists(path)) {
-        QString lines[3] = {QString(), QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!"),
+        QString lines[3] = {QString(), QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" besteht bereits!"),
                             QStringLiteral("Soll sie überschrieben werden?")};
         if (yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(lines, 2), vbYesNo | vbDefaultButton2, QStringLiteral("Datei schon vorhanden")) != vbYes)
             return;
@@ -350,7 +350,7 @@ void SequencePanel::saveSequenceFile(int b, int l)
         }
     const QString name = platform::fileNameOf(path);
     if (!platform::writeFileAtomically(path, platform::toCp1252(text), platform::Durability::Flushed)) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly,
+        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly,
                      QStringLiteral("Sequenzen nicht gespeichert"));
         return;
     }

@@ -109,8 +109,9 @@ std::vector<MenuItem> oddsMenu(int t)
     return menu;
 }
 
-// Every table's reset menu holds the same items, so not the one item "Die Prozentwerte für diese Tabelle auf
-// 34-33-33 zurücksetzen" of the second table: the first item says the same.
+// Every head of the percentage and odds tables opens the menu of the head "-1-", so every one offers these seven
+// items. The second head's own menu with the one item "Die Prozentwerte für diese Tabelle auf 34-33-33
+// zurücksetzen" is never opened by any click, so it is not built.
 std::vector<MenuItem> resetMenu()
 {
     return {{},

@@ -2,6 +2,7 @@
 // Windows-1252 text encoding: every text file the program reads or writes uses it.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -23,6 +24,11 @@ char16_t cp1252ToUnicode(unsigned char byte);
 
 // The Windows-1252 byte of one character, or -1 when it has none.
 int unicodeToCp1252(char16_t ch);
+
+// The lines of a text file: a line ends at CR LF, at a lone CR or at a lone LF (a file the
+// player wrote on Linux); the end of the last line starts no further line, and text after it
+// is a line of its own.
+QStringList textLines(const QString& text);
 
 // Upper case within Windows-1252: each letter becomes its capital where Windows-1252 has that
 // capital; every other character stays ("ß" and "µ" have none there). The text keeps its length.

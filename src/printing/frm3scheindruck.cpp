@@ -94,13 +94,7 @@ frm3ScheinDruck::frm3ScheinDruck(QWidget* owner)
     });
     connect(tip_, &SlipTipPanel::recentChosen, this, [this](const QString& path) { loadTip(3, path); });
     // The recent tips are listed afresh each time the load menu opens.
-    connect(tip_, &SlipTipPanel::loadMenuOpening, this, [this] {
-        QStringList recent;
-        for (int i = 1; i <= 20; ++i)
-            if (!g_TIPPDATEI_sTipphistory[std::size_t(i)].isEmpty())
-                recent << g_TIPPDATEI_sTipphistory[std::size_t(i)];
-        tip_->setRecentTips(recent);
-    });
+    connect(tip_, &SlipTipPanel::loadMenuOpening, this, [this] { tip_->setRecentTips(recentTipMenuItems()); });
     connect(preview_, &SlipPreviewPanel::slipChosen, this, &frm3ScheinDruck::SCHEINDRUCK_AktuellerSchein_Setzen);
     connect(preview_, &SlipPreviewPanel::slipNumberEntered, this, [this] {
         print_->focusSinglePrint();

@@ -559,6 +559,12 @@ SlipBoxesPanel::SlipBoxesPanel(QWidget* parent)
                               -29700, 29700);
         setTitledTip(r.field, QString::fromUtf16(tipTitles[b]));
         setTitledTip(r.sign, QString::fromUtf16(tipTitles[b]));
+        // Composed here: "Druckposition Spiel 77 JA senkrecht", "Druckposition Spiel 77 JA waagerecht",
+        // "Druckposition Spiel 77 NEIN senkrecht", "Druckposition Spiel 77 NEIN waagerecht", "Druckposition Super 6 JA senkrecht",
+        // "Druckposition Super 6 JA waagerecht", "Druckposition Super 6 NEIN senkrecht", "Druckposition Super 6 NEIN waagerecht",
+        // "Druckposition Glücksspirale JA senkrecht", "Druckposition Glücksspirale JA waagerecht",
+        // "Druckposition Glücksspirale NEIN senkrecht", "Druckposition Glücksspirale NEIN waagerecht",
+        // "Druckposition Schein-Nr. senkrecht ", "Druckposition Schein-Nr. waagerecht".
         const QString manualTitle = QStringLiteral("Druckposition ") + QString::fromUtf16(manualTitles[b]);
         // The slip number's vertical title ends in a blank, as the others do not.
         setTitledTip(r.top, manualTitle + (isNumber ? QStringLiteral(" senkrecht ") : QStringLiteral(" senkrecht")));

@@ -149,12 +149,12 @@ void SlipTipPanel::showCounts(int rows, int slips)
     txtTippscheineGesamt->fitNumbersUpTo(slips);
 }
 
-void SlipTipPanel::setRecentTips(const QStringList& paths)
+void SlipTipPanel::setRecentTips(const std::vector<RecentTipItem>& tips)
 {
     while (cmdTippLaden->itemCount() > 2)
         cmdTippLaden->removeItem(cmdTippLaden->itemCount());
-    for (const QString& p : paths)
-        cmdTippLaden->addItem(p, p);
+    for (const RecentTipItem& t : tips)
+        cmdTippLaden->addItem(t.path, t.caption);
 }
 
 // ---------------------------------------------------------------- preview

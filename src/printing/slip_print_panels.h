@@ -3,6 +3,7 @@
 // fixture grid with the slip preview and its navigation, the single and serial print, and
 // the extra-lottery crosses of the printed slips. The window places them and wires their
 // signals; none of them looks at another.
+#include "core/recent_tips.h"
 #include "printing/slip_deck.h"
 #include "widgets/basic_controls.h"
 
@@ -27,8 +28,8 @@ public:
     explicit SlipTipPanel(QWidget* parent = nullptr);
     void showTip(const QString& path, const QString& event);
     void showCounts(int rows, int slips);
-    // Items 3.. of the load menu: the recent tips.
-    void setRecentTips(const QStringList& paths);
+    // Items 3.. of the load menu: the recent tips by name, each keyed by its path.
+    void setRecentTips(const std::vector<RecentTipItem>& tips);
     QString tipName() const { return tipName_; }
 
 signals:

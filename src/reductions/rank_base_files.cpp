@@ -278,12 +278,12 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
     QFile file(platform::resolvePath(sPfad));
     if (!platform::fileExists(sPfad) || !platform::openFileAs(file, platform::FileKind::Any)) {
         classes.clear();
-        sFehler = QStringLiteral("Kürzungsdatei: ") + sPfad + QStringLiteral(" fehlt");
+        sFehler = QStringLiteral("Kürzungsdatei: ") + platform::displayPath(sPfad) + QStringLiteral(" fehlt");
         return false;
     }
     if (file.size() != rows) {
         classes.clear();
-        sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" ist beschädigt: sie enthält ") +
+        sFehler = QStringLiteral("Die Kürzungsdatei ") + platform::displayPath(sPfad) + QStringLiteral(" ist beschädigt: sie enthält ") +
                   core::Format(double(file.size()), u"#,##0") + QStringLiteral(" statt ") + core::Format(double(rows), u"#,##0") +
                   QStringLiteral(" Bytes. Die Rangkürzung wird nicht durchgeführt.");
         return false;
@@ -294,7 +294,7 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
     c[0] = 0;
     if (file.read(reinterpret_cast<char*>(c.data() + 1), rows) != rows) {
         c.clear();
-        sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" kann nicht gelesen werden.");
+        sFehler = QStringLiteral("Die Kürzungsdatei ") + platform::displayPath(sPfad) + QStringLiteral(" kann nicht gelesen werden.");
         return false;
     }
     // Every class within 1..k, checked part by part on the pool; only a damaged file is
@@ -327,7 +327,7 @@ bool readBaseFile(const QString& sPfad, int iAnzSpiele, int iModus, std::vector<
         return true;
     for (std::int64_t r = 1; r <= rows; ++r)
         if (c[std::size_t(r)] < 1 || c[std::size_t(r)] > k) {
-            sFehler = QStringLiteral("Die Kürzungsdatei ") + sPfad + QStringLiteral(" ist beschädigt: die Tippreihe ") +
+            sFehler = QStringLiteral("Die Kürzungsdatei ") + platform::displayPath(sPfad) + QStringLiteral(" ist beschädigt: die Tippreihe ") +
                       QString::number(r) + QStringLiteral(" hat die Klasse ") + QString::number(c[std::size_t(r)]) +
                       QStringLiteral(", erlaubt sind 1 bis ") + QString::number(k) +
                       QStringLiteral(". Die Rangkürzung wird nicht durchgeführt.");

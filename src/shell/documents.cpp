@@ -49,7 +49,7 @@ bool openPdfDocument(const QString& sPfad, const QString& sTitel, const QStringL
     if (platform::openDocument(sPfad))
         return true;
     // Present but nothing on this desktop opens it: say so rather than stay silent.
-    z << QStringLiteral("Das Dokument '") + sPfad + QStringLiteral("' konnte nicht geöffnet werden.")
+    z << QStringLiteral("Das Dokument '") + platform::displayPath(sPfad) + QStringLiteral("' konnte nicht geöffnet werden.")
       << QStringLiteral("Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.");
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(z, 0), vbOKOnly, QStringLiteral("PDF-Anzeige nicht möglich"));
     return false;

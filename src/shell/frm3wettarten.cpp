@@ -37,6 +37,7 @@ QString noteText()
     // Lines from index 1 on; a blank line follows lines 7 and 8.
     // "zur Verfügung gestellt hat. Findet ein Kelvora-Update statt, gehen alle vom Anwen-",
     // "der gemachten Änderungen verloren, weil beim Update auch die aktuellen Wettart-",
+    // "Stammdaten und Regelungen installiert werden.",
     // "Wer das nicht möchte, muss eine Kopie der Datei ", ", die sich im",
     // "Ordner ...\KelvoraIII\INI befindet, anlegen und nach dem Update zurücksichern.": not true here, since an
     // update keeps a bet-type file the player changed; so no copy is asked for, and the real folder is named.

@@ -33,6 +33,8 @@ QString jackpotHint(int k, int i)
 {
     const QString zugeschlagen = QStringLiteral("Wird dieser Rang nicht ausbezahlt, wird die Gewinnsumme dem %1. Rang zugeschlagen");
     const QString folgewoche = QStringLiteral("Wird der Gewinnrang nicht ausbezahlt, fließt diese Summe in einen Jackpot für die Folgewoche");
+    // Composed here: "Wird der Gewinnrang nicht ausbezahlt, wird diese Summe bei einer späteren Veranstaltung dem 1. Rang
+    // zugeschlagen (Bsp. Spanien)", with "getroffen" for the ranks from the 6th on.
     if (i == 3)
         return QStringLiteral("Wird der Gewinnrang nicht ") + (k >= 6 ? QStringLiteral("getroffen") : QStringLiteral("ausbezahlt")) +
                QStringLiteral(", wird diese Summe bei einer späteren Veranstaltung dem 1. Rang zugeschlagen (Bsp. Spanien)");

@@ -250,7 +250,7 @@ void frm3TG::cmdMitgliederKennungen_Click()
         return;
     }
     for (const QString& path : skipped)
-        tellBriefly(QStringLiteral("Datei: ") + path + QStringLiteral(" fehlt"));
+        tellBriefly(QStringLiteral("Datei: ") + platform::displayPath(path) + QStringLiteral(" fehlt"));
     // "Mitspieler-Kennungen wurden in Notizfelder im _Kelvora-Tipps eingeschrieben": no folder of that name;
     // the message names the tips folder whose tips got the notes, as the button does.
     tellBriefly(QStringLiteral("Mitspieler-Kennungen wurden in Notizfelder der Tipps in ") +
@@ -304,7 +304,7 @@ void frm3TG::cmdTippdateienVeröffentlichen_Click()
     // and no countdown box that a click meant for the window could hit.
     QStringList z;
     if (!p.notCopied.isEmpty())
-        z << QStringLiteral("Nicht in den Ordner ") + QDir::toNativeSeparators(p.folder) + QStringLiteral(" kopiert:") << p.notCopied
+        z << QStringLiteral("Nicht in den Ordner ") + platform::displayPath(p.folder) + QStringLiteral(" kopiert:") << p.notCopied
           << QString();
     if (!p.notUploaded.isEmpty())
         z << QStringLiteral("Nicht auf den Server übertragen:") << p.notUploaded << QString();

@@ -1,6 +1,7 @@
 #include "syndicate/frm3tgmitspieler.h"
 
 #include "core/message_box.h"
+#include "platform/path_resolver.h"
 #include "syndicate/member_folders.h"
 #include "syndicate/syndicate_grids.h"
 #include "syndicate/syndicate_panels.h"
@@ -82,7 +83,7 @@ void frm3TGMitspieler::rowKept(int row)
         if (nameOf(r).compare(own, Qt::CaseInsensitive) == 0)
             created = createMemberFolders(names[r - 1]) && created;
     if (!created)
-        yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + g_TG_sTGOrdner +
+        yvMsgBoxText(QStringLiteral("Der Ordner des Mitspielers kann im TG-Ordner ") + platform::displayPath(g_TG_sTGOrdner) +
                          QStringLiteral(" nicht angelegt werden."),
                      vbOKOnly | vbExclamation, QStringLiteral("TG-Mitspieler"));
 }

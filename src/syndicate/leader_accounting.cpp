@@ -288,7 +288,7 @@ QString TG_FUNC_sLeiterabrechnung_Erstellen(QWidget*)
     using namespace syndicate;
     AccountingTables tables;
     if (!platform::fileExists(g_TG_sDateiTippDaten)) {
-        yvMsgBoxText(QStringLiteral("Die TG-Tippdaten fehlen: ") + g_TG_sDateiTippDaten
+        yvMsgBoxText(QStringLiteral("Die TG-Tippdaten fehlen: ") + platform::displayPath(g_TG_sDateiTippDaten)
                          + QStringLiteral("\r\nSie entstehen im Fenster 'TG-Treffer und Textbau' (Menü 'Hilfe' - 'TG Tipps incl. Treffer'), "
                                           "sobald dort eine TG mit 'Hinzufügen' eingetragen und gespeichert ist."),
                      vbOKOnly | vbExclamation, QStringLiteral("TG-Abrechnung"));

@@ -71,7 +71,7 @@ void TG_Quartal_Splitten()
         const QString from = quarterFile(plan.closingTag, name);
         const TableFile f = readTable(from, part.table);
         if (!f.exists) {
-            missing << QDir::toNativeSeparators(platform::resolvePath(from));
+            missing << platform::displayPath(from);
             continue;
         }
         if (!usableOrTell(f))
@@ -84,7 +84,7 @@ void TG_Quartal_Splitten()
     }
     const QString members = quarterFile(plan.closingTag, QStringLiteral("Mitspieler.txt"));
     if (!platform::fileExists(members))
-        missing << QDir::toNativeSeparators(platform::resolvePath(members));
+        missing << platform::displayPath(members);
     if (!missing.isEmpty()) {
         yvMsgBoxText(QStringLiteral("Der Quartalsplit ist nicht möglich, es fehlt:\r\n") + missing.join(QStringLiteral("\r\n")),
                      vbOKOnly | vbExclamation, QStringLiteral("Split"));

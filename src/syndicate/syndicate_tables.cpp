@@ -70,7 +70,7 @@ QString damaged(const QString& path, int lineNo, const QString& why)
 {
     return QStringLiteral("Die Tabelle %1 ist in Zeile %2 beschädigt: %3.\r\nSie wird nicht verarbeitet und nicht "
                           "zurückgeschrieben. Bitte die Zeile berichtigen.")
-        .arg(QDir::toNativeSeparators(platform::resolvePath(path)))
+        .arg(platform::displayPath(path))
         .arg(lineNo)
         .arg(why);
 }
@@ -164,7 +164,7 @@ TableFile readTable(const QString& path, Table table)
     if (!text.ok()) {
         result.ok = false;
         result.error = QStringLiteral("Die Tabelle %1 kann nicht gelesen werden.")
-                           .arg(QDir::toNativeSeparators(platform::resolvePath(path)));
+                           .arg(platform::displayPath(path));
         return result;
     }
     const QStringList raw = text.text.split(platform::kCrLf);

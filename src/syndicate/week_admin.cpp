@@ -299,7 +299,7 @@ QString publicationSummary(const Publication& p)
         z << QString::number(published) + QStringLiteral(" Tippdateien wurden veröffentlicht");
     // Not "veröffentlicht" for files the server did not get: they lie in the folder only.
     if (onlyLocal > 0)
-        z << QString::number(onlyLocal) + QStringLiteral(" Tippdateien wurden nur in den Ordner ") + QDir::toNativeSeparators(p.folder) +
+        z << QString::number(onlyLocal) + QStringLiteral(" Tippdateien wurden nur in den Ordner ") + platform::displayPath(p.folder) +
                  QStringLiteral(" gelegt; der Server hat sie nicht erhalten");
     return z.join(QStringLiteral("\r\n"));
 }

@@ -131,6 +131,7 @@ void frm3Garantie::connectPanels()
             return;
         if (listRow_ >= 1 && !g_GARANTIE_logAufrufVonAussen)
             takeRequestFromRow(listRow_);
+        const systems::SheetRequestHandOver handOver(systems::currentSheetRequest());
         systems::openWindow(QStringLiteral("frm3GarantieTabelle"));
     });
     connect(tablePanel_, &GuaranteeTablePanel::viewClicked, this, &frm3Garantie::GARANTIE_Sortierung_Wählen);

@@ -4,6 +4,7 @@
 #include "core/display_helpers.h"
 #include "core/ini_access.h"
 #include "core/main_state.h"
+#include "core/recent_tips.h"
 #include "core/numbers.h"
 #include "core/startup_tables.h"
 #include "core/utilities.h"
@@ -48,12 +49,12 @@ frm3GarantieTabelle::frm3GarantieTabelle(QWidget* owner) : QDialog(owner), given
     settings_->setShownRanks(
         INI_FUNC_sGetString(kTableSection, kTableRanksKey, QStringLiteral("4"), g_MAIN_sProgrammIni).toInt());
     iMaxRänge_ = settings_->shownRanks();
+    request_ = systems::sheetRequestOnOpening();
     Form_Activate();
 }
 
 void frm3GarantieTabelle::Form_Activate()
 {
-    request_ = systems::currentSheetRequest();
     GARANTIETABELLE_Gewinnfälle_Einlesen();
 }
 
@@ -85,6 +86,9 @@ void frm3GarantieTabelle::showHeader()
     h.caption = systems::sheetCaption(request_, loaded_.rows, iSortierung_);
     h.nameCaption = kind == 1 ? QStringLiteral("Systemart:") : g_SYSTEM_sTippArt[std::size_t(kind)] + u':';
     h.name = kind == 1 ? QStringLiteral("VOLLSYSTEM") : systems::sheetSystemName(request_);
+    if (kind == 0 && request_.path.isEmpty()) // from the menu without a saved current tip: say so
+        h.name = g_TIPP_sAktTippMitPfad.isEmpty() ? QStringLiteral("Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.")
+                                                  : QStringLiteral("(Der Tipp ist noch nicht gespeichert)");
     h.folder = kind == 1 ? QString() : platform::displayPath(YV_FUNC_sOrdner(request_.path));
     h.systemText = ANZEIGE_FUNC_sSystemText(request_.twoWays, request_.threeWays, loaded_.rows,
                                             systems::guaranteedRank(loaded_.rankTexts), true);
@@ -184,6 +188,9 @@ void frm3GarantieTabelle::cmdSystemWählen_Click()
 void frm3GarantieTabelle::closeEvent(QCloseEvent* event)
 {
     INI_SetString(kTableSection, kTableRanksKey, QString::number(iMaxRänge_), g_MAIN_sProgrammIni);
-    guaranteeState = given_; // the asking window finds its request as it left it
+    // The asking window finds its request as it left it; a hand-over runs out with its opening.
+    const auto handOver = guaranteeState.sheetHandOver;
+    guaranteeState = given_;
+    guaranteeState.sheetHandOver = handOver;
     QDialog::closeEvent(event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The stand-alone guarantee table of one system: its five views with summary and rank
-// settings, print and export. It shows the system of the guarantee request, or one the user
-// chooses; the request, the open tip and its row matrix are given back as they were.
+// settings, print and export. It shows the system the opening window handed over (from the
+// menu: the open tip), or one the user chooses; the program-wide request, the open tip and its
+// row matrix are given back as they were.
 #include <QDialog>
 #include <vector>
 
@@ -14,7 +15,7 @@ class frm3GarantieTabelle : public QDialog {
 public:
     explicit frm3GarantieTabelle(QWidget* owner = nullptr);
 
-    // The request taken again, its view loaded and the table built.
+    // The window's own request read again, its view loaded and the table built.
     void Form_Activate();
 
 protected:

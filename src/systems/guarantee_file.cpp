@@ -35,7 +35,7 @@ void put16x2(QByteArray& out, std::uint8_t b, std::int32_t v1, std::int32_t v2)
 
 void tellDamaged(const QString& path, const QString& reason)
 {
-    yvMsgBoxText(QStringLiteral("Die Garantiedatei ") + path + QStringLiteral(" ist beschädigt:\r\n") + reason,
+    yvMsgBoxText(QStringLiteral("Die Garantiedatei ") + platform::displayPath(path) + QStringLiteral(" ist beschädigt:\r\n") + reason,
                  vbOKOnly, QStringLiteral("Garantiedatei"));
 }
 

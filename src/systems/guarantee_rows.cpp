@@ -135,7 +135,7 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
         return RowsLoad::Failed;
     }
     if (!platform::fileExists(sPfad)) {
-        yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
+        yvMsgBoxText(QStringLiteral("Das System ") + platform::displayPath(sPfad) + QStringLiteral(" existiert nicht"));
         return RowsLoad::Failed;
     }
     const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::Tip);
@@ -157,7 +157,7 @@ RowsLoad loadTipRows(const QString& sPfad, int ways, GuaranteeRows& out)
     if (ok && (plan == 0 || !tipfiles::checkData(file, plan, outcomeCount(ways), reason)))
         ok = false;
     if (!ok) {
-        yvMsgBoxText(QStringLiteral("Der Tipp ") + sPfad + QStringLiteral(" kann nicht gelesen werden:\r\n") + reason,
+        yvMsgBoxText(QStringLiteral("Der Tipp ") + platform::displayPath(sPfad) + QStringLiteral(" kann nicht gelesen werden:\r\n") + reason,
                      vbOKOnly, QStringLiteral("Fehler:"));
         return RowsLoad::Failed;
     }

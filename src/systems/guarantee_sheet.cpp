@@ -9,8 +9,10 @@
 #include "core/main_state.h"
 #include "tipfiles/tip_settings.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_model.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace systems {
 
@@ -34,6 +36,24 @@ QString sheetFolderKey(QString folder)
 }
 
 } // namespace
+
+SheetRequest openTipSheetRequest()
+{
+    SheetRequest r;
+    r.kind = 0;
+    r.twoWays = g_TIPP_iAnzZweiwege;
+    r.threeWays = g_TIPP_iAnzDreiwege;
+    r.ways = g_TIPP_iAnzWege;
+    if (!g_TIPP_sAktTippMitPfad.startsWith(u'*')) // "*NEU*": not saved yet
+        r.path = g_TIPP_sAktTippMitPfad;
+    return r;
+}
+
+SheetRequestHandOver::SheetRequestHandOver(const SheetRequest& request) { guaranteeState.sheetHandOver = request; }
+
+SheetRequestHandOver::~SheetRequestHandOver() { guaranteeState.sheetHandOver.reset(); }
+
+SheetRequest sheetRequestOnOpening() { return guaranteeState.sheetHandOver ? *guaranteeState.sheetHandOver : openTipSheetRequest(); }
 
 SheetRequest currentSheetRequest()
 {
@@ -121,6 +141,8 @@ QString sheetViewTitle(int view)
 
 QString sheetSystemName(const SheetRequest& request)
 {
+    if (request.kind == 0)
+        return YV_FUNC_sDateiname(request.path).replace(QStringLiteral(".TIPP"), QString());
     if (request.kind != 1)
         return YV_FUNC_sDateiname(request.path).replace(QStringLiteral(".SYSTEM"), QString());
     const int zw = request.twoWays, dw = request.threeWays;

@@ -6,22 +6,29 @@
 #include <array>
 
 #include "systems/guarantee_computation.h"
+#include "systems/guarantee_state.h"
 #include "systems/guarantee_file.h"
 #include "systems/guarantee_texts.h"
 
 namespace systems {
 
-// The guarantee request (kind 0 tip, 1 full, 2 standard, 3 profi, 4 own system).
-struct SheetRequest {
-    int kind = 1;
-    int twoWays = 0;
-    int threeWays = 0;
-    int ways = 0;
-    QString path; // the .SYSTEM or .TIPP file; empty for a full system
-};
-
 // The request as the asking window left it.
 SheetRequest currentSheetRequest();
+
+// The request of the open tip (kind 0, its file and ways); an unsaved or no tip has no path.
+SheetRequest openTipSheetRequest();
+
+// The table window takes its request when it opens and keeps it as its own: the request a
+// window hands over while it opens the table, else the open tip's. The program-wide request
+// that other windows leave behind never reaches it.
+class SheetRequestHandOver {
+public:
+    explicit SheetRequestHandOver(const SheetRequest& request);
+    ~SheetRequestHandOver();
+    SheetRequestHandOver(const SheetRequestHandOver&) = delete;
+    SheetRequestHandOver& operator=(const SheetRequestHandOver&) = delete;
+};
+SheetRequest sheetRequestOnOpening();
 
 // The request for a system file chosen by the user: its kind by the library it lies in, its
 // ways from its settings file.

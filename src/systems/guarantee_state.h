@@ -3,6 +3,20 @@
 // and the per-rank texts of the entry shown.
 #include <QString>
 #include <array>
+#include <optional>
+
+namespace systems {
+
+// The guarantee request of the table window (kind 0 tip, 1 full, 2 standard, 3 profi, 4 own system).
+struct SheetRequest {
+    int kind = 1;
+    int twoWays = 0;
+    int threeWays = 0;
+    int ways = 0;
+    QString path; // the .SYSTEM or .TIPP file; empty for a full system
+};
+
+} // namespace systems
 
 struct GuaranteeState {
     bool g_GARANTIE_logAufrufVonAussen = false;
@@ -19,6 +33,8 @@ struct GuaranteeState {
     // A system handed over to the window (the import's saved system): its next list shows it
     // even when its kind is not ticked or it lies outside the system folders.
     bool listHandedOverSystem = false;
+    // The request a window hands to the table window it is opening (SheetRequestHandOver).
+    std::optional<systems::SheetRequest> sheetHandOver;
 
     void reset() { *this = GuaranteeState(); }
 };

@@ -58,7 +58,7 @@ bool exportSystemRows(const QStringList& rows, int N, const QString& sDatei, boo
     if (platform::fileExists(sDatei)) {
         const platform::TextRead text = platform::readCp1252File(sDatei);
         if (!text.ok()) {
-            yvMsgBoxText(QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" kann nicht gelesen werden."), vbOKOnly, QStringLiteral("Export"));
+            yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sDatei) + QStringLiteral(" kann nicht gelesen werden."), vbOKOnly, QStringLiteral("Export"));
             return false;
         }
         QStringList lines = text.text.split(QStringLiteral("\r\n"));
@@ -103,7 +103,7 @@ bool exportSystemRows(const QStringList& rows, int N, const QString& sDatei, boo
             lineCount = 0, overwritten = true;
     }
     if (!platform::writeCp1252File(sDatei, existing + clipboardRows(rows, N, comma), platform::Durability::Flushed)) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + sDatei + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly, QStringLiteral("Export"));
+        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(sDatei) + QStringLiteral(" konnte nicht geschrieben werden."), vbOKOnly, QStringLiteral("Export"));
         return false;
     }
     QStringList report{QStringLiteral("Ausgabe: \r\n"),

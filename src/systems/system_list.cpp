@@ -150,8 +150,8 @@ std::optional<int> checkedRowCount(const QString& sSystemPfad)
     const auto key = tipplan::readSystemKeyData(platform::resolvePath(sSystemPfad));
     if (key && key->rows == stored)
         return stored;
-    yvMsgBoxText(key ? QStringLiteral("Die Anzahl der Tippreihen in ") + INI_FUNC_sIniDatei(sSystemPfad)
-                           + QStringLiteral(" passt nicht zur Systemdatei ") + sSystemPfad + QLatin1Char('.')
+    yvMsgBoxText(key ? QStringLiteral("Die Anzahl der Tippreihen in ") + platform::displayPath(INI_FUNC_sIniDatei(sSystemPfad))
+                           + QStringLiteral(" passt nicht zur Systemdatei ") + platform::displayPath(sSystemPfad) + QLatin1Char('.')
                      : tipplan::damagedSystemFileText(sSystemPfad));
     return std::nullopt;
 }

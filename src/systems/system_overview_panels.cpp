@@ -127,6 +127,7 @@ OverviewHeadPanel::OverviewHeadPanel(QWidget* parent) : QWidget(parent)
     }
     txtAktuellerTipp_ = named(new QLineEdit(this), QStringLiteral("txtAktuellerTipp"));
     txtBasisSystem_ = named(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
+    // Empty rather than "Anzahl ZW DW Tippreihen und Ranggarantie": loading the window fills or hides it before it is seen.
     lblBasisSystemZWDWTippGarantie_ = named(new QLabel(this), QStringLiteral("lblBasisSystemZWDWTippGarantie"));
     top->addWidget(new QLabel(QStringLiteral("Aktueller Tipp:"), this), 3, 0);
     top->addWidget(txtAktuellerTipp_, 3, 1);

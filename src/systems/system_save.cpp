@@ -83,7 +83,7 @@ std::optional<SavedSystem> saveOwnSystem(const QString& sSystemDatei, int W, con
     content.trailer = tipplan::SystemTrailer::make(iAutorKZ, tipfiles::planCode(plan, W).toLatin1(), zw, dw);
     const bool replacing = platform::fileExists(sSystemDatei);
     if (!platform::writeFileAtomically(sSystemDatei, tipplan::encodeSystemFile(content), platform::Durability::Flushed)) {
-        refuse(QStringLiteral("Das System ") + sSystemDatei + QStringLiteral(" konnte nicht gespeichert werden."));
+        refuse(QStringLiteral("Das System ") + platform::displayPath(sSystemDatei) + QStringLiteral(" konnte nicht gespeichert werden."));
         return std::nullopt;
     }
     const QString sIni = INI_FUNC_sIniDatei(sSystemDatei);

@@ -102,7 +102,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
                 ++w;
             }
         if (!platform::writeCp1252File(sDatei, out))
-            yvMsgBoxText(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(sDatei), vbOKOnly,
+            yvMsgBoxText(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(platform::displayPath(sDatei)), vbOKOnly,
                          QStringLiteral("Fehler:"));
         else
             closing(QString(), w, 0, 0);
@@ -182,7 +182,7 @@ void writeTextFile(QString sDatei, const QString& sMenüKey, int nSchritt, int n
     }
     // Appending rewrites the whole file through a temporary file, so a failure keeps the old one.
     if (!platform::writeCp1252File(sDatei, existing + out)) {
-        yvMsgBoxText(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(sDatei), vbOKOnly,
+        yvMsgBoxText(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(platform::displayPath(sDatei)), vbOKOnly,
                      QStringLiteral("Fehler:"));
         return;
     }

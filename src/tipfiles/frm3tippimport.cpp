@@ -284,15 +284,13 @@ void frm3TippImport::TIPPIMPORT_Textdateien_Auflisten()
         const QFileInfo info(platform::resolvePath(readFolder() + name));
         QString count = QStringLiteral("0");
         if (info.size() > 0) {
-            QFile f(info.filePath());
-            QString first;
-            if (platform::openFileAs(f, platform::FileKind::Any))
-                first = platform::fromCp1252(f.readLine(4096)).remove(u'\r').remove(u'\n');
-            const QString l = tipfiles::normalisedLine(first);
+            // The lines the transfer reads, whatever their line ends.
+            const tipfiles::ImportFileLines read = tipfiles::importFileLines(readFolder() + name);
+            const QString l = tipfiles::normalisedLine(read.lines.value(0));
             bool valid = l.size() == n;
             for (QChar c : l)
                 valid = valid && (c == u'1' || c == u'0' || c == u'2' || c == u'X' || c == u'N');
-            count = valid ? core::Format(std::round(double(info.size()) / (first.size() + 2)), u"#,##0") : QStringLiteral("ungültig");
+            count = valid ? core::Format(double(read.lines.size()), u"#,##0") : QStringLiteral("ungültig");
         }
         const int r = gridTextdateien_->addRow();
         gridTextdateien_->setCellText(r, tipfiles::columns::kTextdatei, name);
@@ -343,16 +341,16 @@ void frm3TippImport::TIPPIMPORT_Dateiinhalt_Anzeigen()
     const std::vector<int> sel = selectedFiles();
     for (int r : sel) {
         const QString name = gridTextdateien_->cellText(r, tipfiles::columns::kTextdatei);
-        QFile f(platform::resolvePath(readFolder() + name));
-        if (!platform::openFileAs(f, platform::FileKind::Any))
+        const tipfiles::ImportFileLines read = tipfiles::importFileLines(readFolder() + name);
+        if (!read.ok())
             continue;
+        const QStringList* lines = &read.lines;
         txtAktuelleTextDatei_->setText(name);
         const QString head = QStringLiteral("Datei: ") + name;
         text += head + QStringLiteral("\r\n") + QString(head.size(), u'=') + QStringLiteral("\r\n");
-        int lines = 0;
-        for (; lines < 8 && !f.atEnd(); ++lines)
-            text += platform::fromCp1252(f.readLine(4096)).remove(u'\r').remove(u'\n') + QStringLiteral("\r\n");
-        if (lines == 8)
+        for (const QString& line : lines->mid(0, 8))
+            text += line + QStringLiteral("\r\n");
+        if (lines->size() >= 8)
             text += QStringLiteral(">>>>> usw. <<<<<\r\n");
         text += QStringLiteral("\r\n");
     }

@@ -59,7 +59,8 @@ ImportTablePanel::ImportTablePanel(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0); // a column of the window as before
     gridTippreihenImport_ = named(new widgets::DataGrid(this), QStringLiteral("gridTippreihenImport"));
-    txtTippreihenImportAnzahlReihen_ = named(new QLineEdit(this), QStringLiteral("txtTippreihenImportAnzahlReihen"));
+    txtTippreihenImportAnzahlReihen_ = named(new QLineEdit(this), QStringLiteral("txtTippreihenImportAnzahlReihen"),
+                                              QStringLiteral("Anzahl der Tippreihen dieses Tipps"));
     txtTippreihenImportAnzahlReihen_->setReadOnly(true);
     cmdTippreihenImportLöschen_ = named(new QPushButton(QStringLiteral("&Löschen"), this), QStringLiteral("cmdTippreihenImportLöschen"),
                                         QStringLiteral("Tippdatei löschen - löschen mehrerer Tipps ist möglich"));

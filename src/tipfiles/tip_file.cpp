@@ -222,7 +222,7 @@ bool TIPPDATEI_Tipp_Einlesen(core::Progress& progress, const tipfiles::LockFrame
     }
     if (TIPPDATEI_FUNC_logEinlesefehlerMelden()) {
         setLock.reset();
-        yvMsgBoxText(QStringLiteral("Fehler beim Einlesen der Datei %1\r\nfehlt - Das Einlesen wird abgebrochen.").arg(sPfad),
+        yvMsgBoxText(QStringLiteral("Fehler beim Einlesen der Datei %1\r\nfehlt - Das Einlesen wird abgebrochen.").arg(platform::displayPath(sPfad)),
                      vbOKOnly, QStringLiteral("Fehler:"));
         return false;
     }

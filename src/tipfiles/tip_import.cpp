@@ -1,6 +1,7 @@
 #include "tipfiles/tip_import.h"
 
 #include "core/bettype_values.h"
+#include "core/read_failure.h"
 #include "core/message_box.h"
 #include "core/numbers.h"
 #include "core/program_settings_values.h"
@@ -211,6 +212,16 @@ ParseOutcome parsePastedText(const QString& text, int n, ImportTable& preview)
     return out;
 }
 
+ImportFileLines importFileLines(const QString& path)
+{
+    platform::TextRead text = platform::readCp1252File(path);
+    ImportFileLines out;
+    if (text.ok())
+        out.lines = platform::textLines(text.text);
+    static_cast<platform::FileRead&>(out) = std::move(static_cast<platform::FileRead&>(text));
+    return out;
+}
+
 ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymbol, ImportTable& preview,
                         const std::function<bool()>& cancelRequested)
 {
@@ -218,25 +229,23 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
     preview.clear();
     const QChar draw = drawSymbol.isEmpty() ? u'0' : drawSymbol.at(0);
     for (const QString& path : paths) {
-        QFile f(platform::resolvePath(path));
-        if (!f.exists())
+        if (!QFile::exists(platform::resolvePath(path)))
             continue;
-        if (!platform::openFileAs(f, platform::FileKind::Any)) {
-            out.message = QStringLiteral("Die Datei ") + path + QStringLiteral(" kann nicht gelesen werden.");
+        const ImportFileLines read = importFileLines(path);
+        if (!read.ok()) {
+            out.message = QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" ") + core::readFailureCause(read);
             break;
         }
         const QString file = platform::fileNameOf(path);
         const QString fileLine = QStringLiteral("Datei: '") + file + QStringLiteral("':\r\n");
-        // Lines end at CR LF or a lone CR; a lone LF belongs to its line.
-        QByteArray raw;
         int k = 0;
-        auto take = [&](const QByteArray& bytes) -> bool {
+        auto take = [&](const QString& line) -> bool {
             ++k;
             if (cancelRequested && cancelRequested()) {
                 out.cancelled = true;
                 return false;
             }
-            QString l = normalisedLine(platform::fromCp1252(bytes));
+            QString l = normalisedLine(line);
             if (l.size() != n) {
                 out.message = joined(QStringList{fileLine} + lengthLines(QStringLiteral("Im ") + count(k) + QStringLiteral(". Datensatz"), l, n));
                 return false;
@@ -255,20 +264,9 @@ ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymb
             return preview.append(recordOf(l, n));
         };
         bool going = true;
-        char ch = 0;
-        while (going && f.getChar(&ch)) {
-            if (ch == '\r') {
-                char next = 0;
-                if (f.getChar(&next) && next != '\n')
-                    f.ungetChar(next);
-                going = take(raw);
-                raw.clear();
-            } else {
-                raw.append(ch);
-            }
-        }
-        if (going && !raw.isEmpty())
-            going = take(raw);
+        for (const QString& line : read.lines)
+            if (!(going = take(line)))
+                break;
         if (!going || !out.message.isEmpty())
             break;
     }

@@ -4,6 +4,7 @@
 // and import tables with their record files, the transfer without duplicates, the
 // deletion of rows, and the imported tip built from the import table.
 #include "core/progress.h"
+#include "platform/file_io.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -59,6 +61,14 @@ struct ParseOutcome {
 // Pasted text: every line is checked first; only when all are valid is the preview table
 // refilled. A rejected text leaves the table as it was.
 ParseOutcome parsePastedText(const QString& text, int n, ImportTable& preview);
+// The lines of a text file as the import reads them (platform::textLines), with the door's answer
+// when the file cannot be read. The file list counts them, the preview shows them, the transfer
+// takes them.
+struct ImportFileLines : platform::FileRead {
+    QStringList lines;
+};
+ImportFileLines importFileLines(const QString& path);
+
 // Files, in the order given: the preview table is refilled from them; the first rejected
 // line (or a cancel) leaves it empty. Missing files are skipped.
 ParseOutcome parseFiles(const QStringList& paths, int n, const QString& drawSymbol, ImportTable& preview,

@@ -120,7 +120,7 @@ QByteArray encodeSystemFile(const SystemFileContent& content)
 
 QString damagedSystemFileText(const QString& sPfad)
 {
-    return QStringLiteral("Die Systemdatei ") + sPfad + QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
+    return QStringLiteral("Die Systemdatei ") + platform::displayPath(sPfad) + QStringLiteral(" ist beschädigt und kann nicht gelesen werden.");
 }
 
 } // namespace tipplan
@@ -133,7 +133,7 @@ bool SYSTEM_Systemdatei_Einlesen(core::Progress& progress, const QString& sPfad)
     }
     const platform::FileRead bytes = platform::readFileAs(sPfad, platform::FileKind::System);
     if (bytes.missing()) {
-        yvMsgBoxText(QStringLiteral("Das System ") + sPfad + QStringLiteral(" existiert nicht"));
+        yvMsgBoxText(QStringLiteral("Das System ") + platform::displayPath(sPfad) + QStringLiteral(" existiert nicht"));
         return false;
     }
     if (core::toldUnreadable(bytes))

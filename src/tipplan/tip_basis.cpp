@@ -213,7 +213,7 @@ void TIPPBASIS_Eigensystem_Laden(tipplan::BasisView& oForm)
     if (!platform::fileExists(g_TIPP_sUrsprung)) {
         g_TIPP_logTippGesperrt = true;
         oForm.lockTip();
-        yvMsgBoxText(tipplan::lines({QStringLiteral("Es fehlt das Eigensystem ") + g_TIPP_sUrsprung,
+        yvMsgBoxText(tipplan::lines({QStringLiteral("Es fehlt das Eigensystem ") + platform::displayPath(g_TIPP_sUrsprung),
                                    QStringLiteral("Der Tipp kann deshalb nicht verändert werden! "),
                                    QStringLiteral("Die Gewinnauswertung kann jedoch durchgeführt werden! ")}),
                      vbOKOnly, QStringLiteral("Ausgewähltes Eigensystem ist nicht vorhanden"));
@@ -333,7 +333,7 @@ bool TIPPBASIS_System_Auf_Tipp_Umstellen(core::Progress& progress, tipplan::TipW
             passt = ways >= 3 || (ways == 2 && v != 2) || (ways == 1 && v == 1);
         }
         if (!passt) {
-            yvMsgBoxText(tipplan::lines({QStringLiteral("Das System ") + sSystemDatei,
+            yvMsgBoxText(tipplan::lines({QStringLiteral("Das System ") + platform::displayPath(sSystemDatei),
                                        QStringLiteral("passt nicht zum Tippplan mit ") + QString::number(g_TIPP_iAnzZweiwege)
                                            + QStringLiteral(" Zweiwegen und ") + QString::number(g_TIPP_iAnzDreiwege)
                                            + QStringLiteral(" Dreiwegen."),

@@ -176,7 +176,7 @@ void AuxiliaryMenu::takeOverConditions(int n)
     }
     // Without the tip's settings file every condition would be cleared and nothing read.
     if (!platform::fileExists(INI_FUNC_sIniDatei(sPfad))) {
-        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei des Tipps\r\n") + INI_FUNC_sIniDatei(sPfad)
+        yvMsgBoxText(QStringLiteral("Die Einstellungsdatei des Tipps\r\n") + platform::displayPath(INI_FUNC_sIniDatei(sPfad))
                          + QStringLiteral("\r\nist nicht vorhanden. Es werden keine Filterbedingungen übernommen."),
                      vbCritical, title);
         return;

@@ -328,18 +328,11 @@ bool TipFilePanel::openLoadMenu()
 {
     if (!askLeaveTip(QStringLiteral("Soll vorerst noch kein anderer Tipp geladen werden,")))
         return false;
-    TIPPDATEI_Tipphistory_Aktualisieren(false);
     for (int i = 3; i <= 22; ++i)
         cmdTippLaden->item(i)->setVisible(false);
-    const int n = std::clamp(INI_FUNC_iGetInteger(QStringLiteral("ALLGEMEIN"), QStringLiteral("Anzahl Dateien Tipphistory"), 20,
-                                                  g_MAIN_sProgrammIni),
-                             0, 20);
-    for (int k = 1; k <= n; ++k) {
-        const QString& slot = g_TIPPDATEI_sTipphistory[k];
-        if (slot.isEmpty())
-            continue;
-        QAction* a = cmdTippLaden->item(k + 2);
-        a->setText(upperFileName(slot));
+    for (const RecentTipItem& recent : recentTipMenuItems()) {
+        QAction* a = cmdTippLaden->item(recent.slot + 2);
+        a->setText(recent.caption);
         a->setVisible(true);
     }
     return true;
@@ -455,7 +448,7 @@ void TipFilePanel::restoreTip()
 {
     if (g_TIPP_sAktTippMitPfad.isEmpty() || !platform::fileExists(g_TIPP_sAktTippMitPfad))
         return;
-    const int a = yvMsgBoxText(QStringLiteral("Soll der bisher für den Tipp ") + g_TIPP_sAktTippMitPfad +
+    const int a = yvMsgBoxText(QStringLiteral("Soll der bisher für den Tipp ") + platform::displayPath(g_TIPP_sAktTippMitPfad) +
                                    QStringLiteral("\r\ngespeicherte Tipp-Plan wiederhergestellt werden?"),
                                vbYesNo, QStringLiteral("Wiederherstellung"));
     if (a != vbYes)

@@ -39,7 +39,7 @@ bool overwriteConfirmed(const QString& path)
 {
     if (!platform::fileExists(path))
         return true;
-    QString lines[3] = {QString(), QStringLiteral("Die Datei ") + path + QStringLiteral(" besteht bereits!"),
+    QString lines[3] = {QString(), QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" besteht bereits!"),
                         QStringLiteral("Soll sie wirklich überschrieben werden?")};
     return yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 3), 0), vbYesNo | vbDefaultButton2,
                         QStringLiteral("Sicherheitsabfrage vor Überschreibung"))
@@ -176,7 +176,7 @@ void WinEvaluationPanel::exportRows(const QString& sFormat, bool logKomplett, co
     const QString title = QStringLiteral("Export ins ") + sFormat + QStringLiteral("-Format");
     if (!view_->exportLines(path, winRowExportKind(sFormat), winRowExportColumns(g_WETTART_iAnzSpiele, logKomplett), logKomplett,
                             sTrenner)) {
-        yvMsgBoxText(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht geschrieben werden.\r\n"
+        yvMsgBoxText(QStringLiteral("Die Datei ") + platform::displayPath(path) + QStringLiteral(" konnte nicht geschrieben werden.\r\n"
                                                                           "Eine schon vorhandene Datei ist unverändert."),
                      vbOKOnly, title);
         return;
@@ -202,7 +202,7 @@ void WinEvaluationPanel::saveRowsAsTip()
     path = programFormOfPath(path);
     // The win rows go into a tip of their own; the open tip's files are never replaced by them.
     if (path == programFormOfPath(g_TIPP_sAktTippMitPfad)) {
-        yvMsgBoxText(QStringLiteral("Die Gewinnreihen können nicht in die Datei des geöffneten Tipps gespeichert werden:\r\n") + path +
+        yvMsgBoxText(QStringLiteral("Die Gewinnreihen können nicht in die Datei des geöffneten Tipps gespeichert werden:\r\n") + platform::displayPath(path) +
                          QStringLiteral("\r\nBitte einen anderen Dateinamen wählen."),
                      vbOKOnly, QStringLiteral("Gewinnreihen als Tipp speichern"));
         return;
@@ -216,7 +216,7 @@ void WinEvaluationPanel::saveRowsAsTip()
         return;
     const int played = int(rows.size());
     QString lines[4] = {QString(), core::Format(double(played), u"#,###") + QStringLiteral(" Tippreihen wurden als Kelvora-Tipp gespeichert."),
-                        QStringLiteral("Datei: ") + path,
+                        QStringLiteral("Datei: ") + platform::displayPath(path),
                         QStringLiteral("Dieser Tipp wird wie ein importierter Tipp behandelt und jetzt eingelesen.")};
     yvMsgBoxText(YV_FUNC_sZeilen_Verbinden(std::span<QString>(lines, 4), 0), vbOKOnly,
                  QStringLiteral("Speicherung der Gewinnreihen als Tipp erfolgreich"));

@@ -154,7 +154,7 @@ void TG_Gewinnliste_Eintragen(frm3TippErstellung& oForm)
         break;
     case tools::WinningsListOutcome::NoFolder:
         yvMsgBoxText(QStringLiteral("Der Ordner der TG-Gewinnliste fehlt:\r\n")
-                         + (path.isEmpty() ? root : QDir::toNativeSeparators(platform::folderOf(path)))
+                         + (path.isEmpty() ? root : platform::displayPath(platform::folderOf(path)))
                          + QStringLiteral("\r\nDer Tipp wurde nicht eingetragen."),
                      vbOKOnly, title);
         break;
@@ -164,7 +164,7 @@ void TG_Gewinnliste_Eintragen(frm3TippErstellung& oForm)
                      vbOKOnly, title);
         break;
     case tools::WinningsListOutcome::WriteFailed:
-        yvMsgBoxText(QStringLiteral("Die TG-Gewinnliste konnte nicht geschrieben werden:\r\n") + QDir::toNativeSeparators(path),
+        yvMsgBoxText(QStringLiteral("Die TG-Gewinnliste konnte nicht geschrieben werden:\r\n") + platform::displayPath(path),
                      vbOKOnly, title);
         break;
     }

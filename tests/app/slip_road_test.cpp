@@ -633,6 +633,15 @@ TEST_F(SlipWindowTest, AnotherTipFromTheLoadMenuAndTheFineTuningModes)
     boxes.expect(QStringLiteral("Speicherort des Tipps: ONE.TIPP"), vbOK);
     kvtest::click(s, QStringLiteral("lblTippDatei_1"));
 
+    // The recent tips by name, as the main window's Tipps menu lists them: no stored path.
+    kvtest::clickAt(load, load->arrowPoint());
+    ASSERT_TRUE(load->dropDownMenu()->isVisible());
+    ASSERT_EQ(load->itemCount(), 4);
+    EXPECT_EQ(load->item(3)->text(), QStringLiteral("ONE.TIPP"));
+    EXPECT_EQ(load->item(4)->text(), QStringLiteral("TWO.TIPP"));
+    load->dropDownMenu()->close();
+    kvtest::processEvents();
+
     // Step 5 in the start mode: three clicks up shift the print 0,15 mm up and open the safe,
     // three clicks down bring it back and close the safe.
     auto* top = kvtest::control<QLineEdit>(s, QStringLiteral("txtKorrekturAbstandOben"));

@@ -1,4 +1,5 @@
 #include "core/bettype_values.h"
+#include "platform/path_resolver.h"
 #include "core/control_hints.h"
 #include "core/main_state.h"
 #include "core/window_titles.h"
@@ -135,7 +136,7 @@ TEST(WindowTitles, CaptionsOfWindowAndMainWindow)
                                                    "<Tipp erstellen>     ") + kPublisherWebAddress);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("KelvoraIII - 3.0.70 - Deutschland 15 Spiele     <") + kPublisherName
                                       + QStringLiteral(">     ") + kPublisherWebAddress);
-    EXPECT_EQ(main.panel(3), QStringLiteral("KelvoraIII-Ordner: ") + QDir::toNativeSeparators(platform::programFolder()));
+    EXPECT_EQ(main.panel(3), QStringLiteral("KelvoraIII-Ordner: ") + platform::displayPath(platform::programFolder()));
 
     ANZEIGE_Fenstertitel_Setzen(&window, QStringLiteral("Garantietabelle"), true);
     // The short form leaves out the web address only: a guarantee table names its bet type.

@@ -52,3 +52,27 @@ TEST(Codec, UpperCasedLettersWithoutACodeKeepTheirLetter)
         EXPECT_EQ(fromCp1252(toCp1252(upper)).toUpper(), upper) << c.name;
     }
 }
+
+// Every line end a player's file may have (Linux, Windows, old Mac, mixed) gives the same lines;
+// the end of the last line starts none, and a blank line in between stays a line.
+TEST(Codec, TextLinesEndAtCrLfLoneCrAndLoneLf)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QStringList lines;
+    };
+    const QStringList abc{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    const Case cases[] = {
+        {"CR LF", QStringLiteral("a\r\nb\r\nc\r\n"), abc},
+        {"LF", QStringLiteral("a\nb\nc\n"), abc},
+        {"CR", QStringLiteral("a\rb\rc\r"), abc},
+        {"mixed, no end after the last", QStringLiteral("a\nb\r\nc"), abc},
+        {"LF CR is two ends", QStringLiteral("a\n\rb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {"blank line", QStringLiteral("a\n\nc\n"), {QStringLiteral("a"), QString(), QStringLiteral("c")}},
+        {"empty", QString(), {}},
+        {"one end", QStringLiteral("\n"), {QString()}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textLines(c.text), c.lines) << c.name;
+}

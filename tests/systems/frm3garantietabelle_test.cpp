@@ -11,7 +11,9 @@
 #include "systems_fixture.h"
 #include "systems/guarantee_sheet.h"
 #include "systems/guarantee_state.h"
+#include "core/recent_tips.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tipplan/plan_model.h"
 #include "tipplan/row_matrix.h"
 #include "widgets/data_grid.h"
 #include "widgets/drop_down_button.h"
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -39,19 +42,24 @@ systems::WinCase sheetCase(int cls, std::initializer_list<int> counts, int frequ
     return w;
 }
 
-// A standard system of 2 two-ways and 1 three-way with a guarantee file holding the views
-// 1 (three cases) and 3 (two cases).
-void writeSheetSystem(kvtest::TempProgramFolder& folder)
+// A system or tip of 2 two-ways and 1 three-way (its file named without extension) with a
+// guarantee file holding the views 1 (three cases) and 3 (two cases).
+void writeSheetFiles(kvtest::TempProgramFolder& folder, const QString& base, const char* kind)
 {
-    folder.writeFile("StandardSysteme/S3-02-01.SYSTEM", systemstest::systemBytes({1, 5, 9, 14}, 2, 1));
-    folder.writeFile("StandardSysteme/S3-02-01.INI",
-                     "[ALLGEMEIN]\r\nSystem/Tipp=System\r\n[ECKDATEN]\r\nAnzahl Zweiwege=2\r\nAnzahl Dreiwege=1\r\n"
+    folder.writeFile(base + ".INI",
+                     QByteArray("[ALLGEMEIN]\r\nSystem/Tipp=") + kind + "\r\n[ECKDATEN]\r\nAnzahl Zweiwege=2\r\nAnzahl Dreiwege=1\r\n"
                      "Tippreihen Rest=4\r\n[GARANTIE]\r\nPro Rang=3. Rang;25,00%;75,00%;100,00%;100,00%;-;-;-\r\n"
                      "Mindestgarantie=3. Rang\r\n");
     systems::GuaranteeFile file;
     file.views[1] = {sheetCase(0, {0, 0, 2, 2}, 3), sheetCase(0, {0, 1, 2, 1}, 6), sheetCase(0, {1, 2, 1, 0}, 3)};
     file.views[3] = {sheetCase(1, {0, 1, 2, 1}, 8), sheetCase(2, {1, 2, 1, 0}, 4)};
-    folder.writeFile("StandardSysteme/S3-02-01.GAR", systems::encodeGuaranteeFile(file));
+    folder.writeFile(base + ".GAR", systems::encodeGuaranteeFile(file));
+}
+
+void writeSheetSystem(kvtest::TempProgramFolder& folder)
+{
+    folder.writeFile("StandardSysteme/S3-02-01.SYSTEM", systemstest::systemBytes({1, 5, 9, 14}, 2, 1));
+    writeSheetFiles(folder, "StandardSysteme/S3-02-01", "System");
 }
 
 int chosenOption(QWidget* w, const char* prefix, int from, int to)
@@ -152,23 +160,29 @@ TEST(GuaranteeSheet, FullSystemAndStoredViewsLoadWithoutTouchingTheOpenTip)
     EXPECT_FALSE(systems::loadSheetView(systems::sheetRequestForFile(g_SYSTEM_sProfiOrdner + "P4-01-01.SYSTEM"), 1).found);
 }
 
-// The table window from the systems menu: five views, summary and rank settings, print and
-// export; closing keeps the number of ranks and gives the request back.
+// The table window from the systems menu shows the open tip, whatever request another window
+// left behind (here the own system "Eigensysteme erstellen" saved): five views, summary and rank
+// settings, print and export; closing keeps the number of ranks and gives the request back.
 TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
 {
     kvtest::TempProgramFolder folder;
     kvtest::StartedProgram program(folder);
     ASSERT_TRUE(program.started());
     systemstest::useLibraries(folder);
-    writeSheetSystem(folder);
+    writeSheetFiles(folder, "TIPPS/DE13/2026-51-TW-001", "Tipp");
+    folder.writeFile("EIGEN/EIGENSYSTEME #000 [00-03-9].SYSTEM", systemstest::systemBytes({1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 3));
+    writeSheetFiles(folder, "EIGEN/EIGENSYSTEME #000 [00-03-9]", "System");
     INI_SetString("GARANTIE", "Gewinnfälle anzeigen bis Rang", "7", g_MAIN_sProgrammIni);
-    const QString path = g_SYSTEM_sStandardOrdner + "S3-02-01.SYSTEM";
-    g_GARANTIE_iBasisSystemKZ = 2;
-    g_GARANTIE_nAnzZW = 2;
-    g_GARANTIE_nAnzDW = 1;
-    g_GARANTIE_nAnzWege = 3;
+    g_TIPP_sAktTippMitPfad = folder.path() + "/TIPPS/DE13/2026-51-TW-001.TIPP";
+    g_TIPP_iAnzZweiwege = 2;
+    g_TIPP_iAnzDreiwege = 1;
+    g_TIPP_iAnzWege = 3;
+    g_GARANTIE_iBasisSystemKZ = 0;
+    g_GARANTIE_nAnzZW = 6;
+    g_GARANTIE_nAnzDW = 3;
+    g_GARANTIE_nAnzWege = 9;
     g_GARANTIE_nAnzTipps = 99;
-    g_GARANTIE_sPfad = path;
+    g_GARANTIE_sPfad = folder.path() + "/EIGEN/EIGENSYSTEME #000 [00-03-9].SYSTEM";
     const GuaranteeState asked = guaranteeState;
     const auto tipTexts = g_TIPP_sGarantieProRang;
     const std::ptrdiff_t matrixRows = vvTipp.rows();
@@ -181,8 +195,9 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
     auto* grid = kvtest::control<widgets::DataGrid>(w, "gridGarantieTabelle");
     auto* foot = kvtest::control<widgets::DataGrid>(w, "gridGarantieFuss");
     EXPECT_EQ(kvtest::control<QLabel>(w, "lblTabellenkopf")->text(),
-              "Garantie Standardsystem S3-02-01 in 4 Reihen  - Sortierung: Normal");
-    EXPECT_EQ(kvtest::control<QLineEdit>(w, "txtAktuellesSystem")->text(), "S3-02-01");
+              "Garantie Tipp 2026-51-TW-001 in 4 Reihen  - Sortierung: Normal");
+    EXPECT_EQ(kvtest::control<QLineEdit>(w, "txtAktuellesSystem")->text(), "2026-51-TW-001");
+    EXPECT_EQ(kvtest::control<QLabel>(w, "lblSystemZWDWTipps")->text(), "2 Zweiwege und 1 Dreiweg in 4 Tipps - 3. Rang-Garantie");
     EXPECT_EQ(chosenOption(w, "optSortierungNach", 1, 5), 1);
     EXPECT_EQ(chosenOption(w, "optZusammenfassenAbRang", 0, 8), 8);
     for (int v = 1; v <= 5; ++v)
@@ -243,9 +258,9 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Garantietabelle wurde exportiert");
         chooseItem(kvtest::control<widgets::DropDownButton>(w, "cmdSystemDrucken"), 5);
-        EXPECT_EQ(dialogs.requests()[0].fileName, "S3-02-01-Garantietabelle.xls");
+        EXPECT_EQ(dialogs.requests()[0].fileName, "2026-51-TW-001-Garantietabelle.xls");
     }
-    EXPECT_TRUE(folder.readText("StandardSysteme/TABELLE.XLS").contains("Garantie Standardsystem S3-02-01"));
+    EXPECT_TRUE(folder.readText("StandardSysteme/TABELLE.XLS").contains("Garantie Tipp 2026-51-TW-001"));
     {
         kvtest::FileDialogResponder dialogs;
         dialogs.answer(folder.file("StandardSysteme/TABELLE.XLS"));
@@ -258,14 +273,17 @@ TEST(Frm3GarantieTabelle, RoadFromTheSystemsMenu)
     kvtest::processEvents();
     EXPECT_EQ(INI_FUNC_sGetString("GARANTIE", "Gewinnfälle anzeigen bis Rang", "", g_MAIN_sProgrammIni), "4");
     EXPECT_EQ(g_GARANTIE_sPfad, asked.g_GARANTIE_sPfad);
+    EXPECT_EQ(g_GARANTIE_iBasisSystemKZ, 0);
+    EXPECT_EQ(g_GARANTIE_nAnzZW, 6);
     EXPECT_EQ(g_GARANTIE_nAnzTipps, 99);
     EXPECT_EQ(g_TIPP_sGarantieProRang, tipTexts);
     EXPECT_EQ(vvTipp.rows(), matrixRows); // the open tip's row matrix is not rebuilt
     EXPECT_EQ(g_WETTART_iAnzSpiele, games);
 }
 
-// Without a guarantee file: nothing to show or print; a full system chosen by the asking
-// window shows its one case, and another system can be chosen in the window.
+// Without a guarantee file: nothing to show or print; a full system handed over by the asking
+// window shows its one case, and another system can be chosen in the window. An unsaved tip
+// has no table; the program-wide request does not stand in for it.
 TEST(Frm3GarantieTabelle, NotComputedFullSystemAndChosenSystem)
 {
     kvtest::TempProgramFolder folder;
@@ -274,28 +292,33 @@ TEST(Frm3GarantieTabelle, NotComputedFullSystemAndChosenSystem)
     systemstest::useLibraries(folder);
     writeSheetSystem(folder);
     folder.writeFile("ProfiSysteme/P4-01-01.SYSTEM", systemstest::systemBytes({1, 2}, 1, 1));
-    g_GARANTIE_iBasisSystemKZ = 3;
-    g_GARANTIE_sPfad = g_SYSTEM_sProfiOrdner + "P4-01-01.SYSTEM";
-    frm3GarantieTabelle w;
-    kvtest::showWindow(&w);
-    EXPECT_TRUE(kvtest::control<QLabel>(&w, "lblHinweisGarantieTabelle")->text().contains("noch nicht berechnet"));
-    EXPECT_FALSE(kvtest::control<QWidget>(&w, "cmdSystemDrucken")->isEnabled());
+    std::optional<frm3GarantieTabelle> w;
+    {
+        const systems::SheetRequestHandOver handOver({3, 1, 1, 2, g_SYSTEM_sProfiOrdner + "P4-01-01.SYSTEM"});
+        w.emplace();
+    }
+    kvtest::showWindow(&*w);
+    w->Form_Activate(); // the request stays the window's own
+    EXPECT_EQ(kvtest::control<QLineEdit>(&*w, "txtAktuellesSystem")->text(), "P4-01-01");
+    EXPECT_TRUE(kvtest::control<QLabel>(&*w, "lblHinweisGarantieTabelle")->text().contains("noch nicht berechnet"));
+    EXPECT_FALSE(kvtest::control<QWidget>(&*w, "cmdSystemDrucken")->isEnabled());
     for (int v = 1; v <= 5; ++v)
-        EXPECT_FALSE(kvtest::control<QRadioButton>(&w, QStringLiteral("optSortierungNach_%1").arg(v))->isEnabled());
+        EXPECT_FALSE(kvtest::control<QRadioButton>(&*w, QStringLiteral("optSortierungNach_%1").arg(v))->isEnabled());
 
     kvtest::FileDialogResponder dialogs;
     dialogs.answer(g_SYSTEM_sStandardOrdner + "S3-02-01.SYSTEM");
-    kvtest::click(&w, "cmdSystemWählen");
+    kvtest::click(&*w, "cmdSystemWählen");
     EXPECT_EQ(dialogs.requests()[0].filter, "*.SYSTEM|*.SYSTEM|");
-    EXPECT_TRUE(kvtest::control<QWidget>(&w, "cmdSystemDrucken")->isEnabled());
-    EXPECT_EQ(kvtest::control<widgets::DataGrid>(&w, "gridGarantieTabelle")->gridRowCount(), 3);
-    w.close();
+    EXPECT_TRUE(kvtest::control<QWidget>(&*w, "cmdSystemDrucken")->isEnabled());
+    EXPECT_EQ(kvtest::control<widgets::DataGrid>(&*w, "gridGarantieTabelle")->gridRowCount(), 3);
+    w->close();
 
-    g_GARANTIE_iBasisSystemKZ = 1;
-    g_GARANTIE_nAnzZW = 2;
-    g_GARANTIE_nAnzDW = 3;
-    g_GARANTIE_nAnzWege = 5;
-    frm3GarantieTabelle full;
+    std::optional<frm3GarantieTabelle> handed;
+    {
+        const systems::SheetRequestHandOver handOver({1, 2, 3, 5, {}});
+        handed.emplace();
+    }
+    frm3GarantieTabelle& full = *handed;
     kvtest::showWindow(&full);
     EXPECT_EQ(kvtest::control<QLabel>(&full, "lblTabellenkopf")->text(),
               "Garantie Vollsystem 2 ZW und 3 DW in 108 Reihen  - Sortierung: Normal");
@@ -306,4 +329,18 @@ TEST(Frm3GarantieTabelle, NotComputedFullSystemAndChosenSystem)
         EXPECT_FALSE(kvtest::control<QRadioButton>(&full, QStringLiteral("optZusammenfassenAbRang_%1").arg(r))->isVisibleTo(&full));
     EXPECT_TRUE(kvtest::control<QRadioButton>(&full, "optZusammenfassenAbRang_8")->isVisibleTo(&full));
     full.close();
+
+    g_GARANTIE_iBasisSystemKZ = 3;
+    g_GARANTIE_sPfad = g_SYSTEM_sStandardOrdner + "S3-02-01.SYSTEM";
+    g_TIPP_sAktTippMitPfad = QStringLiteral("*NEU*");
+    frm3GarantieTabelle unsaved;
+    kvtest::showWindow(&unsaved);
+    EXPECT_EQ(kvtest::control<QLineEdit>(&unsaved, "txtAktuellesSystem")->text(), "(Der Tipp ist noch nicht gespeichert)");
+    EXPECT_TRUE(kvtest::control<QLabel>(&unsaved, "lblHinweisGarantieTabelle")->text().contains("noch nicht berechnet"));
+    unsaved.close();
+    g_TIPP_sAktTippMitPfad.clear();
+    frm3GarantieTabelle none;
+    kvtest::showWindow(&none);
+    EXPECT_EQ(kvtest::control<QLineEdit>(&none, "txtAktuellesSystem")->text(), "Es ist kein Tipp als 'aktueller Tipp' gekennzeichnet.");
+    none.close();
 }

@@ -109,6 +109,23 @@ TEST_F(TipImport, FilesReplaceDrawsAndTheFirstBadLineEmptiesThePreview)
     EXPECT_EQ(preview.count(), 0);
 }
 
+// A player's file reads the same whatever its line ends: Linux, Windows, old Mac.
+TEST_F(TipImport, FilesWithAnyLineEndGiveTheSameRows)
+{
+    const QStringList rows{QStringLiteral("1X121/34"), QStringLiteral("2X2X1/211"), QStringLiteral("11111/1")};
+    const char* const texts[] = {"10121\n2X2X1\n11111\n", "10121\r\n2X2X1\r\n11111\r\n", "10121\r2X2X1\r11111\r",
+                                 "10121\n2X2X1\r\n11111"};
+    int k = 0;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const QString path = file(QStringLiteral("ENDEN%1.TXT").arg(++k), text);
+        tipfiles::ImportTable preview(QStringLiteral("IMPORT-VORSCHAU.TMP"));
+        ASSERT_TRUE(tipfiles::parseFiles({path}, 5, QStringLiteral("X"), preview).ok);
+        EXPECT_EQ(rowsOf(preview), rows);
+        EXPECT_EQ(tipfiles::importFileLines(path).lines.size(), 3);
+    }
+}
+
 TEST_F(TipImport, TransferKeepsEachRowOnceAndTheTipHoldsThem)
 {
     tipfiles::ImportTables tables;

@@ -187,6 +187,41 @@ TEST(TipImportWindow, FileListStaysSortedWhenItIsBuiltAgain)
     w.close();
 }
 
+// A file the player wrote on Linux (LF line ends): the list counts the rows the transfer then
+// takes, the preview shows them line by line, and the transfer takes them all.
+TEST(TipImportWindow, FilesWithLinuxLineEndsAreCountedShownAndTransferred)
+{
+    TempProgramFolder folder{false};
+    freshState();
+    betType(5, QStringLiteral("X"));
+    const QString root = platform::programFolder().toUpper();
+    g_WETTART_sTippOrdner = root + QStringLiteral("\\TIPPS\\XY05\\");
+    g_WETTART_sUserIni = root + QStringLiteral("\\INI\\USER-XY05.INI");
+    for (const char* f : {"TIPPS/XY05", "INI"})
+        QDir().mkpath(folder.path() + u'/' + QString::fromLatin1(f));
+    folder.writeFile(QStringLiteral("TIPPS/XY05/KLEIN.txt"), "10210\n1X2X1\n22221\n");
+    QByteArray many;
+    for (int i = 0; i < 20; ++i)
+        many += "1021" + QByteArray::number(i % 3) + "\r";
+    folder.writeFile(QStringLiteral("TIPPS/XY05/MAC.TXT"), many);
+    frm3TippImport w;
+    showWindow(&w);
+    auto* files = gridTextdateien(w);
+    ASSERT_EQ(files->gridRowCount(), 2);
+    EXPECT_EQ(files->cellText(1, tipfiles::columns::kTextdatei), QStringLiteral("KLEIN.txt"));
+    EXPECT_EQ(files->cellText(1, tipfiles::columns::kSatzanzahl), QStringLiteral("3"));
+    EXPECT_EQ(files->cellText(2, tipfiles::columns::kSatzanzahl), QStringLiteral("20"));
+    EXPECT_EQ(txtVorschauDateiInhalt(w)->toPlainText(),
+              QStringLiteral("Datei: KLEIN.txt\n================\n10210\n1X2X1\n22221\n\n"));
+    click(cmdÜbertragenInVorschauTabelle(w)); // no box: nothing is refused
+    EXPECT_EQ(w.importTables().preview.count(), 3);
+    files->setCurrentCell(2, tipfiles::columns::kTextdatei);
+    files->selectRow(1);
+    click(cmdÜbertragenInVorschauTabelle(w));
+    EXPECT_EQ(w.importTables().preview.count(), 20);
+    w.close();
+}
+
 TEST(TipImportWindow, MarksStandBesideTheSelectedVisibleFiles)
 {
     struct Case { std::vector<int> selected; int first, rows; bool show; std::vector<int> marks; bool arrow; int lineTo; };
