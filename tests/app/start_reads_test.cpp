@@ -309,7 +309,11 @@ TEST_P(StartReadsTest, EveryFileTheStartReadsIsReadThroughTheDoor)
                                            : entry == PlacedEntry::Unreadable ? QStringLiteral("Leserechte")
                                                                               : QStringLiteral("keine")))
                 << last.text.toStdString();
-            EXPECT_TRUE(last.text.contains(QStringLiteral("erschieben"))) << last.text.toStdString();
+            // A lock nobody can read is the one place whose way out is to delete it: no running
+            // program holds it.
+            const bool unreadableLock = entry == PlacedEntry::Unreadable && rel.endsWith(QStringLiteral(".lock"), Qt::CaseInsensitive);
+            EXPECT_TRUE(last.text.contains(unreadableLock ? QStringLiteral("Löschen Sie die Datei") : QStringLiteral("erschieben")))
+                << last.text.toStdString();
             // In a folder in use, a start that ends so has changed nothing in it.
             if (state == StartFolderState::Settled) {
                 const std::map<QString, QByteArray> filesAfter = startEntriesBelow(folder);
@@ -361,7 +365,7 @@ TEST(PieceReaders, OpenThroughTheDoorAndNeverWaitOnAPipe)
     tipfiles::ImportTable preview(QStringLiteral("VORSCHAU.TTT"));
     {
         kvtest::MessageBoxResponder boxes;
-        boxes.expect(QStringLiteral("kann nicht gelesen werden"));
+        boxes.expect(QStringLiteral("keine Datei, sondern eine Pipe"));
         EXPECT_FALSE(tipfiles::parseFiles({link}, 13, QStringLiteral("0"), preview).message.isEmpty());
     }
     std::vector<std::uint8_t> classes;
