@@ -39,18 +39,31 @@ TrfRecord recordOf(int p, int F, int hits, int posNr)
     return r;
 }
 
+namespace {
+
+void encodeInto(const TrfRecord* records, std::size_t count, char* p)
+{
+    for (const TrfRecord* r = records; r != records + count; ++r) {
+        qToLittleEndian<std::int32_t>(r->nLfdNr, p);
+        qToLittleEndian<std::int32_t>(r->nScheinNr, p + 4);
+        qToLittleEndian<std::int16_t>(r->iTippfeld, p + 8);
+        qToLittleEndian<std::int16_t>(r->iTreffer, p + 10);
+        qToLittleEndian<std::int32_t>(r->nPosNr, p + 12);
+        p += kTrfRecordSize;
+    }
+}
+
+// On a little-endian machine the records in memory are the file's bytes.
+constexpr bool kRecordsAreTheirBytes = std::endian::native == std::endian::little && sizeof(TrfRecord) == kTrfRecordSize
+    && offsetof(TrfRecord, nScheinNr) == 4 && offsetof(TrfRecord, iTippfeld) == 8 && offsetof(TrfRecord, iTreffer) == 10
+    && offsetof(TrfRecord, nPosNr) == 12;
+
+} // namespace
+
 QByteArray encodeRecords(const std::vector<TrfRecord>& records)
 {
     QByteArray bytes(qsizetype(records.size()) * kTrfRecordSize, '\0');
-    char* p = bytes.data();
-    for (const TrfRecord& r : records) {
-        qToLittleEndian<std::int32_t>(r.nLfdNr, p);
-        qToLittleEndian<std::int32_t>(r.nScheinNr, p + 4);
-        qToLittleEndian<std::int16_t>(r.iTippfeld, p + 8);
-        qToLittleEndian<std::int16_t>(r.iTreffer, p + 10);
-        qToLittleEndian<std::int32_t>(r.nPosNr, p + 12);
-        p += kTrfRecordSize;
-    }
+    encodeInto(records.data(), records.size(), bytes.data());
     return bytes;
 }
 
@@ -71,16 +84,28 @@ std::optional<std::vector<TrfRecord>> decodeRecords(const QByteArray& bytes)
     return out;
 }
 
-bool writeListFile(const QString& path, const std::vector<TrfRecord>& records)
+bool writeListFile(const QString& path, const std::vector<TrfRecord>& records,
+                   const std::function<void(qint64 written, qint64 all)>& written)
 {
-    // On a little-endian machine the records in memory are the file's bytes: a list of every
-    // row of a large tip goes to the disk without a copy of hundreds of MB.
-    if constexpr (std::endian::native == std::endian::little && sizeof(TrfRecord) == kTrfRecordSize
-                  && offsetof(TrfRecord, nScheinNr) == 4 && offsetof(TrfRecord, iTippfeld) == 8
-                  && offsetof(TrfRecord, iTreffer) == 10 && offsetof(TrfRecord, nPosNr) == 12)
-        return platform::writeFileAtomically(
-            path, QByteArray::fromRawData(reinterpret_cast<const char*>(records.data()), qsizetype(records.size()) * kTrfRecordSize));
-    return platform::writeFileAtomically(path, encodeRecords(records));
+    // A list of every row of a large tip goes to the disk from the records themselves, without
+    // a copy of hundreds of MB, in pieces so that the window can show how far it is.
+    constexpr std::size_t kPieceRecords = std::size_t(1) << 20; // 16 MB
+    const qint64 all = qint64(records.size()) * kTrfRecordSize;
+    platform::StreamedFileWriter out(path);
+    QByteArray piece;
+    for (std::size_t i = 0; out.ok() && i < records.size(); i += kPieceRecords) {
+        const std::size_t n = std::min(kPieceRecords, records.size() - i);
+        if constexpr (kRecordsAreTheirBytes) {
+            out.write(reinterpret_cast<const char*>(records.data() + i), qsizetype(n) * kTrfRecordSize);
+        } else {
+            piece.resize(qsizetype(n) * kTrfRecordSize);
+            encodeInto(records.data() + i, n, piece.data());
+            out.write(piece.constData(), piece.size());
+        }
+        if (written)
+            written(qint64(i + n) * kTrfRecordSize, all);
+    }
+    return out.commit();
 }
 
 std::vector<std::int32_t> listViewRows(int iAnsicht)
@@ -252,7 +277,8 @@ int walkWinRange(std::size_t begin, std::size_t end, int T, int U, Listed&& list
 
 } // namespace
 
-std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F)
+std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F,
+                                     const std::function<void(std::size_t done, std::size_t all)>& walked)
 {
     const int U = logMind ? g_WETTART_iAnzSpiele : T;
     if (U < T)
@@ -272,8 +298,25 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
         std::array<std::size_t, kChances> listed{}; // by chance; then the place of the next record
     };
     const auto slot = [](int c) { return std::size_t(std::clamp(c, 0, kChances - 1)); };
-    std::vector<Part> parts(std::size_t(platform::partCount(count, kPartRows)));
-    platform::parallelRanges(count, kPartRows, [&](std::size_t begin, std::size_t end, int partIndex) {
+    const int partTotal = platform::partCount(count, kPartRows);
+    std::vector<Part> parts(static_cast<std::size_t>(partTotal));
+    // The parts of a walk in batches, the caller told after each.
+    constexpr int kBatchParts = 16;
+    std::size_t done = 0;
+    const auto walkInBatches = [&](const std::function<void(std::size_t begin, std::size_t end, int part)>& body) {
+        for (int first = 0; first < partTotal; first += kBatchParts) {
+            const int n = std::min(kBatchParts, partTotal - first);
+            platform::runParts(n, [&](int i) {
+                const platform::PartRange r = platform::partRange(count, kPartRows, partTotal, first + i);
+                body(r.begin, r.end, first + i);
+            });
+            done += platform::partRange(count, kPartRows, partTotal, first + n - 1).end
+                - platform::partRange(count, kPartRows, partTotal, first).begin;
+            if (walked)
+                walked(done, 2 * count);
+        }
+    };
+    walkInBatches([&](std::size_t begin, std::size_t end, int partIndex) {
         Part& part = parts[std::size_t(partIndex)];
         part.played = walkWinRange(begin, end, T, U, [&](int c, int, std::int32_t) { ++part.listed[slot(c)]; });
         part.all = std::accumulate(part.listed.begin(), part.listed.end(), std::size_t(0));
@@ -298,12 +341,15 @@ std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, 
     for (std::size_t i = 1; i < parts.size(); ++i)
         before[i] = before[i - 1] + parts[i - 1].played;
     std::vector<TrfRecord> records;
-    if (total == 0)
+    if (total == 0) {
+        if (walked)
+            walked(2 * count, 2 * count);
         return records;
+    }
     records.reserve(total);
     platform::mapBufferPages(records.data(), total * sizeof(TrfRecord));
     records.resize(total);
-    platform::parallelRanges(count, kPartRows, [&](std::size_t begin, std::size_t end, int partIndex) {
+    walkInBatches([&](std::size_t begin, std::size_t end, int partIndex) {
         Part& part = parts[std::size_t(partIndex)];
         if (part.all == 0)
             return;
