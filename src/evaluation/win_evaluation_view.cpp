@@ -232,11 +232,11 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     lblNixDaHinweisGW->show();
     records_.clear();
     // A large tip shows in twelfths how far its list is: eight for the walks over the rows,
-    // three for the list file, one for the grid. The window takes no turn meanwhile.
+    // three for the list file, one for the grid. The window takes no turn meanwhile. The hint
+    // line keeps what it tells (unsaved changes): the list's own hint says what runs.
     core::Progress& progress = progress_ ? *progress_ : core::noProgress();
     const bool showProgress = g_TIPP_nAnzTippsGespielt > kWaitHintRows;
     if (showProgress) {
-        progress.setHintColoured(QStringLiteral("Gewinnauswertung"), 255);
         progress.setRange(12);
         progress.setValue(0);
         progress.setBarVisible(true);
@@ -285,8 +285,6 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     if (showProgress) {
         progress.setValue(12);
         progress.setBarVisible(false);
-        progress.setHintColour(0);
-        progress.setHint(QString());
     }
     g_TIPPREIHEN_logGewinnauswertungAktuell = true;
     emit listChanged(int(records_.size()));

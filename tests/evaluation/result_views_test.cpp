@@ -427,8 +427,8 @@ struct RecordedProgress : core::Progress {
 } // namespace
 
 // A tip of more rows than the wait hint's bound shows in twelfths how far its list is (walks,
-// list file, grid), never going back, and leaves bar and hint line as it found them; a small
-// tip leaves both alone.
+// list file, grid), never going back, and hides the bar again; the hint line keeps its text (it
+// may tell of unsaved changes). A small tip leaves the bar alone.
 TEST(WinEvaluationView, ALargeTipShowsHowFarItsListIsInTwelfths)
 {
     QTemporaryDir folder;
@@ -438,6 +438,7 @@ TEST(WinEvaluationView, ALargeTipShowsHowFarItsListIsInTwelfths)
         g_WETTART_sTippOrdner = folder.path() + QLatin1Char('/');
         WinEvaluationView view;
         RecordedProgress progress;
+        progress.hint = QStringLiteral("Die Änderungen sind noch nicht gespeich.");
         view.setProgress(&progress);
         view.show();
         panels::txtGWAnzAbTrf(view)->setValue(0);
@@ -455,6 +456,6 @@ TEST(WinEvaluationView, ALargeTipShowsHowFarItsListIsInTwelfths)
         EXPECT_EQ(progress.values.back(), 12);
         EXPECT_NE(std::find(progress.values.begin(), progress.values.end(), 8), progress.values.end());
         EXPECT_FALSE(progress.barVisible);
-        EXPECT_EQ(progress.hint, QString());
+        EXPECT_EQ(progress.hint, QStringLiteral("Die Änderungen sind noch nicht gespeich."));
     }
 }
