@@ -80,6 +80,19 @@ inline Timing summarise(std::vector<double> seconds)
     return {seconds.front(), seconds[seconds.size() / 2]};
 }
 
+// Prints the line of compareWithPass from the seconds of the kernel's and the yardstick's
+// rounds and returns the ratio of their minima.
+inline double printComparison(const std::string& name, double aim, const std::vector<double>& kernel,
+                              const std::vector<double>& pass)
+{
+    const Timing kt = summarise(kernel), pt = summarise(pass);
+    const double ratio = kt.min / std::max(pt.min, 1e-9);
+    std::printf("%s %.2f ms (median %.2f ms) pass %.2f ms (median %.2f ms) ratio %.1fx aim %.1fx\n", name.c_str(),
+                kt.min * 1e3, kt.median * 1e3, pt.min * 1e3, pt.median * 1e3, ratio, aim);
+    std::fflush(stdout);
+    return ratio;
+}
+
 // Times `kernel` alternately with `pass` (the yardstick over the same rows), `rounds` times
 // each, and prints one line a script can check:
 //   <name> <kernel min> ms (median <m> ms) pass <pass min> ms (median <m> ms) ratio <r>x aim <a>x
@@ -101,12 +114,7 @@ inline double compareWithPass(const std::string& name, double aim, const std::fu
         kernel();
         k.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
-    const Timing kt = summarise(k), pt = summarise(p);
-    const double ratio = kt.min / std::max(pt.min, 1e-9);
-    std::printf("%s %.2f ms (median %.2f ms) pass %.2f ms (median %.2f ms) ratio %.1fx aim %.1fx\n", name.c_str(),
-                kt.min * 1e3, kt.median * 1e3, pt.min * 1e3, pt.median * 1e3, ratio, aim);
-    std::fflush(stdout);
-    return ratio;
+    return printComparison(name, aim, k, p);
 }
 
 } // namespace bench

@@ -3,12 +3,17 @@
 #include "core/bettype_values.h"
 #include "fixtures/fixture_list.h"
 #include "platform/file_io.h"
+#include "platform/memory_block.h"
 #include "platform/thread_pool.h"
 #include "tipplan/row_matrix.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <array>
+#include <numeric>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -34,18 +39,31 @@ TrfRecord recordOf(int p, int F, int hits, int posNr)
     return r;
 }
 
+namespace {
+
+void encodeInto(const TrfRecord* records, std::size_t count, char* p)
+{
+    for (const TrfRecord* r = records; r != records + count; ++r) {
+        qToLittleEndian<std::int32_t>(r->nLfdNr, p);
+        qToLittleEndian<std::int32_t>(r->nScheinNr, p + 4);
+        qToLittleEndian<std::int16_t>(r->iTippfeld, p + 8);
+        qToLittleEndian<std::int16_t>(r->iTreffer, p + 10);
+        qToLittleEndian<std::int32_t>(r->nPosNr, p + 12);
+        p += kTrfRecordSize;
+    }
+}
+
+// On a little-endian machine the records in memory are the file's bytes.
+constexpr bool kRecordsAreTheirBytes = std::endian::native == std::endian::little && sizeof(TrfRecord) == kTrfRecordSize
+    && offsetof(TrfRecord, nScheinNr) == 4 && offsetof(TrfRecord, iTippfeld) == 8 && offsetof(TrfRecord, iTreffer) == 10
+    && offsetof(TrfRecord, nPosNr) == 12;
+
+} // namespace
+
 QByteArray encodeRecords(const std::vector<TrfRecord>& records)
 {
     QByteArray bytes(qsizetype(records.size()) * kTrfRecordSize, '\0');
-    char* p = bytes.data();
-    for (const TrfRecord& r : records) {
-        qToLittleEndian<std::int32_t>(r.nLfdNr, p);
-        qToLittleEndian<std::int32_t>(r.nScheinNr, p + 4);
-        qToLittleEndian<std::int16_t>(r.iTippfeld, p + 8);
-        qToLittleEndian<std::int16_t>(r.iTreffer, p + 10);
-        qToLittleEndian<std::int32_t>(r.nPosNr, p + 12);
-        p += kTrfRecordSize;
-    }
+    encodeInto(records.data(), records.size(), bytes.data());
     return bytes;
 }
 
@@ -66,9 +84,28 @@ std::optional<std::vector<TrfRecord>> decodeRecords(const QByteArray& bytes)
     return out;
 }
 
-bool writeListFile(const QString& path, const std::vector<TrfRecord>& records)
+bool writeListFile(const QString& path, const std::vector<TrfRecord>& records,
+                   const std::function<void(qint64 written, qint64 all)>& written)
 {
-    return platform::writeFileAtomically(path, encodeRecords(records));
+    // A list of every row of a large tip goes to the disk from the records themselves, without
+    // a copy of hundreds of MB, in pieces so that the window can show how far it is.
+    constexpr std::size_t kPieceRecords = std::size_t(1) << 20; // 16 MB
+    const qint64 all = qint64(records.size()) * kTrfRecordSize;
+    platform::StreamedFileWriter out(path);
+    QByteArray piece;
+    for (std::size_t i = 0; out.ok() && i < records.size(); i += kPieceRecords) {
+        const std::size_t n = std::min(kPieceRecords, records.size() - i);
+        if constexpr (kRecordsAreTheirBytes) {
+            out.write(reinterpret_cast<const char*>(records.data() + i), qsizetype(n) * kTrfRecordSize);
+        } else {
+            piece.resize(qsizetype(n) * kTrfRecordSize);
+            encodeInto(records.data() + i, n, piece.data());
+            out.write(piece.constData(), piece.size());
+        }
+        if (written)
+            written(qint64(i + n) * kTrfRecordSize, all);
+    }
+    return out.commit();
 }
 
 std::vector<std::int32_t> listViewRows(int iAnsicht)
@@ -106,19 +143,19 @@ std::vector<TrfRecord> specialEvaluation(std::vector<std::int32_t>& rows, bool l
 namespace {
 
 // The walk of the win evaluation over the rows in processing order: p counts the played rows,
-// the rows whose chance lies in [T, T + span] are listed.
+// the rows whose chance lies in [T, T + span] are handed to listed(chance, p, row).
 class WinRowWalk {
 public:
-    WinRowWalk(int T, unsigned span, int F, bool inWalkOrder)
-        : hits_(vvTipp.games(), g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes()), T_(T), span_(span),
-          F_(F), inWalkOrder_(inWalkOrder)
+    WinRowWalk(int T, unsigned span)
+        : hits_(vvTipp.games(), g_TIPPREIHEN_iTrefferTab.data(), vvTipp.data() + vvTipp.bytes()), T_(T), span_(span)
     {
     }
     const WordHits& hits() const { return hits_; }
     int& played() { return p_; }
 
     // The rows at positions k0..k1-1, one by one.
-    void listRange(int k0, int k1)
+    template <class Listed>
+    void listRange(int k0, int k1, Listed&& listed)
     {
         for (int k = k0; k < k1; ++k) {
             const std::int32_t r = pos_[k];
@@ -128,17 +165,8 @@ public:
             ++p_;
             const int c = o_ + hits_(row);
             if (unsigned(c - T_) <= span_)
-                (inWalkOrder_ ? records_ : byChance_[c]).push_back(recordOf(p_, F_, c - o_, r));
+                listed(c, p_, r);
         }
-    }
-
-    // The records in walk order, or by chance from U down to T.
-    std::vector<TrfRecord> take(int U)
-    {
-        if (!inWalkOrder_)
-            for (int c = std::min(U, 31); c >= std::max(T_, 0); --c)
-                records_.insert(records_.end(), byChance_[c].begin(), byChance_[c].end());
-        return std::move(records_);
     }
 
 private:
@@ -150,11 +178,7 @@ private:
     const int o_ = g_TIPPREIHEN_iAnzOffeneSpiele;
     const int T_;
     const unsigned span_;
-    const int F_;
-    const bool inWalkOrder_;
     int p_ = 0;
-    std::vector<TrfRecord> records_;
-    std::vector<TrfRecord> byChance_[32];
 };
 
 #if defined(__SSE2__)
@@ -230,53 +254,111 @@ private:
 
 } // namespace
 
-std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F)
+namespace {
+
+// Walks the positions begin..end-1 (from 0) as the win evaluation does: listed(chance, p, row)
+// for every listed row, p counting the played rows of the range from 1. The played rows of the
+// range are returned.
+template <class Listed>
+int walkWinRange(std::size_t begin, std::size_t end, int T, int U, Listed&& listed)
+{
+    WinRowWalk walk(T, unsigned(U - T));
+    int k = int(begin) + 1;
+    const int last = int(end);
+#if defined(__SSE2__)
+    const QuietChunks chunks(walk.hits(), T, U);
+    for (; k + QuietChunks::kRows - 1 <= last; k += QuietChunks::kRows)
+        if (!chunks.quiet(k, walk.played()))
+            walk.listRange(k, k + QuietChunks::kRows, listed);
+#endif
+    walk.listRange(k, last + 1, listed);
+    return walk.played();
+}
+
+} // namespace
+
+std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F,
+                                     const std::function<void(std::size_t done, std::size_t all)>& walked)
 {
     const int U = logMind ? g_WETTART_iAnzSpiele : T;
     if (U < T)
         return {};
-    // Parts of the walk run on the pool, each numbering its played rows from 1; the numbers
-    // are moved on by the played rows of the parts before, in part order.
+    // Two walks over the rows on the pool: the first counts each part's played rows and its
+    // listed rows by chance, the second writes every record straight into its place in the
+    // list. A tip without results lists every row: no part list, merge or sort then copies
+    // hundreds of MB through fresh pages.
+    const bool byChance = U != T && logNachTreffern;
+    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
     constexpr std::size_t kPartRows = 65536; // a multiple of QuietChunks::kRows
+    constexpr int kChances = 32;
     const std::size_t count = std::size_t(std::max(g_TIPP_nAnzKombiTippPlan, 0));
     struct Part {
         int played = 0;
-        std::vector<TrfRecord> records;
+        std::size_t all = 0;                        // its listed rows
+        std::array<std::size_t, kChances> listed{}; // by chance; then the place of the next record
     };
-    std::vector<Part> parts(std::size_t(platform::partCount(count, kPartRows)));
-    platform::parallelRanges(count, kPartRows, [&](std::size_t begin, std::size_t end, int partIndex) {
-        WinRowWalk walk(T, unsigned(U - T), F, true);
-        int k = int(begin) + 1;
-        const int last = int(end);
-#if defined(__SSE2__)
-        const QuietChunks chunks(walk.hits(), T, U);
-        for (; k + QuietChunks::kRows - 1 <= last; k += QuietChunks::kRows)
-            if (!chunks.quiet(k, walk.played()))
-                walk.listRange(k, k + QuietChunks::kRows);
-#endif
-        walk.listRange(k, last + 1);
+    const auto slot = [](int c) { return std::size_t(std::clamp(c, 0, kChances - 1)); };
+    const int partTotal = platform::partCount(count, kPartRows);
+    std::vector<Part> parts(static_cast<std::size_t>(partTotal));
+    // The parts of a walk in batches, the caller told after each.
+    constexpr int kBatchParts = 16;
+    std::size_t done = 0;
+    const auto walkInBatches = [&](const std::function<void(std::size_t begin, std::size_t end, int part)>& body) {
+        for (int first = 0; first < partTotal; first += kBatchParts) {
+            const int n = std::min(kBatchParts, partTotal - first);
+            platform::runParts(n, [&](int i) {
+                const platform::PartRange r = platform::partRange(count, kPartRows, partTotal, first + i);
+                body(r.begin, r.end, first + i);
+            });
+            done += platform::partRange(count, kPartRows, partTotal, first + n - 1).end
+                - platform::partRange(count, kPartRows, partTotal, first).begin;
+            if (walked)
+                walked(done, 2 * count);
+        }
+    };
+    walkInBatches([&](std::size_t begin, std::size_t end, int partIndex) {
         Part& part = parts[std::size_t(partIndex)];
-        part.played = walk.played();
-        part.records = walk.take(U);
+        part.played = walkWinRange(begin, end, T, U, [&](int c, int, std::int32_t) { ++part.listed[slot(c)]; });
+        part.all = std::accumulate(part.listed.begin(), part.listed.end(), std::size_t(0));
     });
-    std::vector<TrfRecord> records;
-    int before = 0;
-    for (Part& part : parts) {
-        for (const TrfRecord& r : part.records)
-            records.push_back(before == 0 ? r : recordOf(r.nLfdNr + before, F, r.iTreffer, r.nPosNr));
-        before += part.played;
-        part.records = {};
+    // The places: in walk order part after part; by chance from the highest down, in walk
+    // order within a chance. The numbers move on by the played rows of the parts before.
+    std::size_t total = 0;
+    std::vector<int> before(parts.size(), 0);
+    if (byChance) {
+        for (int c = std::min(U, kChances - 1); c >= std::max(T, 0); --c)
+            for (Part& part : parts) {
+                const std::size_t n = part.listed[std::size_t(c)];
+                part.listed[std::size_t(c)] = total;
+                total += n;
+            }
+    } else {
+        for (Part& part : parts) {
+            part.listed[0] = total; // one place for every chance
+            total += part.all;
+        }
     }
-    if (U == T || !logNachTreffern)
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        before[i] = before[i - 1] + parts[i - 1].played;
+    std::vector<TrfRecord> records;
+    if (total == 0) {
+        if (walked)
+            walked(2 * count, 2 * count);
         return records;
-    // By chance from the highest down, in walk order within a chance.
-    const int o = g_TIPPREIHEN_iAnzOffeneSpiele;
-    std::vector<TrfRecord> byChance[32];
-    for (const TrfRecord& r : records)
-        byChance[std::clamp(r.iTreffer + o, 0, 31)].push_back(r);
-    records.clear();
-    for (int c = std::min(U, 31); c >= std::max(T, 0); --c)
-        records.insert(records.end(), byChance[c].begin(), byChance[c].end());
+    }
+    records.reserve(total);
+    platform::mapBufferPages(records.data(), total * sizeof(TrfRecord));
+    records.resize(total);
+    walkInBatches([&](std::size_t begin, std::size_t end, int partIndex) {
+        Part& part = parts[std::size_t(partIndex)];
+        if (part.all == 0)
+            return;
+        const int moved = before[std::size_t(partIndex)];
+        TrfRecord* out = records.data();
+        walkWinRange(begin, end, T, U, [&](int c, int p, std::int32_t r) {
+            out[part.listed[byChance ? slot(c) : 0]++] = recordOf(p + moved, F, c - o, r);
+        });
+    });
     return records;
 }
 

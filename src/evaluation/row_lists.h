@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +34,10 @@ TrfRecord recordOf(int p, int F, int hits, int posNr);
 QByteArray encodeRecords(const std::vector<TrfRecord>& records);
 // Nothing when the bytes are no whole number of records.
 std::optional<std::vector<TrfRecord>> decodeRecords(const QByteArray& bytes);
-// Writes a list file whole (temporary file and rename); false when it could not be written.
-bool writeListFile(const QString& path, const std::vector<TrfRecord>& records);
+// Writes a list file whole (temporary file and rename), piece by piece: after each piece
+// written(bytes written, all bytes) runs. False when it could not be written.
+bool writeListFile(const QString& path, const std::vector<TrfRecord>& records,
+                   const std::function<void(qint64 written, qint64 all)>& written = {});
 
 // The rows of a stage view in processing order (the grid's mapping, entry k-1 = grid row k).
 std::vector<std::int32_t> listViewRows(int iAnsicht);
@@ -44,7 +48,10 @@ std::vector<TrfRecord> specialEvaluation(std::vector<std::int32_t>& rows, bool l
 
 // The win evaluation: the played rows whose chance lies in [T, n] ("mind.") or is T
 // ("genau"), in walk order or (logNachTreffern, "mind.") by chance from the highest down.
-std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F);
+// The rows are walked twice in batches; after each batch walked(rows done, all) runs on the
+// calling thread (all counts the rows of both walks).
+std::vector<TrfRecord> selectWinRows(int T, bool logMind, bool logNachTreffern, int F,
+                                     const std::function<void(std::size_t done, std::size_t all)>& walked = {});
 
 // The winnings of one row with h hits at the stake factor, from its hits alone: the rank it
 // reaches (country GE moves every level below all right one rank down), the quote in use of

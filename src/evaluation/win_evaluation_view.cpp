@@ -231,6 +231,20 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
         g_PROGNOSE_iTabElementNr = PROGNOSE_FUNC_iPrognTabElementNr_Ermitteln(g_PROGNOSE_iOptionNr, g_PROGNOSE_iTabellenNr, QString());
     lblNixDaHinweisGW->show();
     records_.clear();
+    // A large tip shows in twelfths how far its list is: eight for the walks over the rows,
+    // three for the list file, one for the grid. The window takes no turn meanwhile. The hint
+    // line keeps what it tells (unsaved changes): the list's own hint says what runs.
+    core::Progress& progress = progress_ ? *progress_ : core::noProgress();
+    const bool showProgress = g_TIPP_nAnzTippsGespielt > kWaitHintRows;
+    if (showProgress) {
+        progress.setRange(12);
+        progress.setValue(0);
+        progress.setBarVisible(true);
+    }
+    const auto twelfths = [&progress, showProgress](int from, int width, double part) {
+        if (showProgress)
+            progress.setValue(from + int(width * std::clamp(part, 0.0, 1.0)));
+    };
     if (g_TIPP_nAnzTippsGespielt == 0) {
         lblNixDaHinweisGW->setText(QStringLiteral("Es sind zurzeit keine Tippreihen mit Treffer/Chancen vorhanden"));
     } else {
@@ -244,14 +258,17 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
         }
         const int T = txtGWAnzAbTrf->value();
         const bool mind = optGWTippreihenAnzeige[3]->isChecked();
-        records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->value()));
+        records_ = selectWinRows(T, mind, !optGWTippreihenAnzeige[2]->isChecked(), rowsPerSlip(txtGWAnzTippfelder->value()),
+                                 [&](std::size_t done, std::size_t all) { twelfths(0, 8, double(done) / double(std::max<std::size_t>(all, 1))); });
         if (records_.empty())
             lblNixDaHinweisGW->setText(winNoRowsHint(o, optGWTippreihenAnzeige[4]->isChecked(), txtGWAnzAbTrf->text()));
         else
             lblNixDaHinweisGW->hide();
     }
     if (!g_WETTART_sTippOrdner.isEmpty())
-        writeListFile(listFilePath(), records_);
+        writeListFile(listFilePath(), records_,
+                      [&](qint64 written, qint64 all) { twelfths(8, 3, double(written) / double(std::max<qint64>(all, 1))); });
+    twelfths(11, 1, 0);
     txtTippreihenAuswahlGW->setText(core::Format(double(records_.size()), u"#,##0") + u' ' + winUnitText(int(records_.size()), o));
     if (gridGewinnauswertung->gridColumnCount() == 0)
         layoutColumns();
@@ -265,6 +282,10 @@ void WinEvaluationView::TIPPREIHEN_GridGewinnauswertung_Anzeigen(bool logNeu)
     gridGewinnauswertung->setVirtualRows(int(records_.size()), [this](int line, std::vector<widgets::GridCell>& c) { fillLine(line, c); });
     if (!records_.empty())
         gridGewinnauswertung->setCurrentCell(1, g_WETTART_logTippscheindruck ? columns::kSchein : columns::kReihennr);
+    if (showProgress) {
+        progress.setValue(12);
+        progress.setBarVisible(false);
+    }
     g_TIPPREIHEN_logGewinnauswertungAktuell = true;
     emit listChanged(int(records_.size()));
 }

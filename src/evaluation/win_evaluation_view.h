@@ -1,6 +1,7 @@
 #pragma once
 // The win evaluation (part GW): the played rows whose hits or chances reach a threshold, with
 // slip and field, winnings and forecast odds, in a grid that builds each line when drawn.
+#include "core/progress.h"
 #include "evaluation/hit_table.h"
 #include "evaluation/row_lists.h"
 #include "widgets/data_grid.h"
@@ -25,6 +26,8 @@ public:
     void setFixtureSource(std::function<FixtureCells()> source) { fixtureSource_ = std::move(source); }
     void setColourHitsSource(std::function<bool()> source) { colourHits_.source = std::move(source); }
     void setStake(double dEinsatzJeTipp) { stake_ = dEinsatzJeTipp; }
+    // The window's bar and hint line, which show how far the list of a large tip is.
+    void setProgress(core::Progress* progress) { progress_ = progress; }
 
     // Presets from the tip's and the user's settings: fields per slip, threshold of the lowest rank.
     void TIPPREIHEN_Tippfelder_Je_Schein_Einlesen(const QString& sFelder);
@@ -86,6 +89,7 @@ private:
     std::vector<Colour> columnBack_; // by column number, 0: the grid's own
     std::vector<TrfRecord> records_;
     double stake_ = 0.5;
+    core::Progress* progress_ = nullptr;
 };
 
 } // namespace evaluation

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -118,6 +119,17 @@ void releaseLargeBlock(void* block) noexcept
     }
     for (void* p : gone)
         std::free(p);
+}
+
+void mapBufferPages(void* buffer, std::size_t bytes)
+{
+    const auto begin = reinterpret_cast<std::uintptr_t>(buffer);
+    const std::uintptr_t first = (begin + kHuge - 1) / kHuge * kHuge, last = (begin + bytes) / kHuge * kHuge;
+    if (!buffer || last <= first)
+        return;
+    void* whole = reinterpret_cast<void*>(first);
+    madvise(whole, last - first, MADV_HUGEPAGE);
+    mapPages(whole, last - first);
 }
 
 void freeSpareBlocks() noexcept

@@ -20,6 +20,12 @@ void* obtainLargeBlock(std::size_t bytes);
 // spares beyond three, one matrix's blocks, are freed) or of allocateLargeBlock (freed). Null does nothing.
 void releaseLargeBlock(void* block) noexcept;
 
+// Readies a buffer of any allocator that is about to be written for the first time (a vector
+// just reserved): its whole 2 MB pages are asked for as huge pages and mapped from all pool
+// threads, as obtainLargeBlock maps a new block, instead of faulting in 4 KB at a time at the
+// first write of one thread. Buffers of less than two huge pages are left alone.
+void mapBufferPages(void* buffer, std::size_t bytes);
+
 // Frees the kept blocks (tests and benchmarks measure a first run with it).
 void freeSpareBlocks() noexcept;
 

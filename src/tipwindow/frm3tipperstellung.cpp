@@ -331,6 +331,7 @@ void frm3TippErstellung::createControllers()
     tipLink_ = std::make_unique<tipwindow::TipLink>(context_, *plan_, *fixtureGrid_, *tipCreate_);
     runStatus_->setViews({info_, fixtureGrid_, filter_->probabilityPanel(), filter_->randomPanel(), tipLink_.get()});
     context_.progressRole = runStatus_.get();
+    winPanel_->view()->setProgress(runStatus_.get());
     context_.displayRole = runStatus_.get();
     context_.linkRole = tipLink_.get();
     planGrid_->setRoles(*tipLink_, *runStatus_);

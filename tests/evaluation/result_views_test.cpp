@@ -15,10 +15,13 @@
 #include "evaluation/grid_columns.h"
 #include "test_grid_columns.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextDocumentFragment>
 #include <QApplication>
 #include <QLayout>
 #include <QPalette>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -404,4 +407,55 @@ TEST(HitBalanceView, TagsItsGridAndSignalsTheRankEntered)
     for (int row : {1, 4})
         emit panels::gridTrefferbilanz(view)->cellEntered(row, evaluation::columns::kTREFFER);
     EXPECT_EQ(rows, (std::vector<int>{1, 4}));
+}
+
+namespace {
+
+// The bar and hint line of a window, as the win list of a large tip drives them.
+struct RecordedProgress : core::Progress {
+    std::vector<int> values;
+    int range = 0;
+    bool barVisible = false;
+    QString hint;
+    void setBarVisible(bool visible) override { barVisible = visible; }
+    void setRange(int maximum) override { range = maximum; }
+    void setValue(int value) override { values.push_back(value); }
+    void setHintColoured(const QString& text, int) override { hint = text; }
+    void setHint(const QString& text) override { hint = text; }
+};
+
+} // namespace
+
+// A tip of more rows than the wait hint's bound shows in twelfths how far its list is (walks,
+// list file, grid), never going back, and hides the bar again; the hint line keeps its text (it
+// may tell of unsaved changes). A small tip leaves the bar alone.
+TEST(WinEvaluationView, ALargeTipShowsHowFarItsListIsInTwelfths)
+{
+    QTemporaryDir folder;
+    for (const int games : {10, 4}) {
+        SCOPED_TRACE(games);
+        evaluationTip(threeWayPlan(games), 3);
+        g_WETTART_sTippOrdner = folder.path() + QLatin1Char('/');
+        WinEvaluationView view;
+        RecordedProgress progress;
+        progress.hint = QStringLiteral("Die Änderungen sind noch nicht gespeich.");
+        view.setProgress(&progress);
+        view.show();
+        panels::txtGWAnzAbTrf(view)->setValue(0);
+        view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
+        ASSERT_EQ(view.listedRows(), g_TIPP_nAnzTippsGespielt);
+        EXPECT_EQ(QFileInfo(WinEvaluationView::listFilePath()).size(), qint64(g_TIPP_nAnzTippsGespielt) * kTrfRecordSize);
+        if (games == 4) {
+            EXPECT_TRUE(progress.values.empty());
+            continue;
+        }
+        EXPECT_EQ(progress.range, 12);
+        ASSERT_GE(progress.values.size(), 4u);
+        EXPECT_TRUE(std::is_sorted(progress.values.begin(), progress.values.end()));
+        EXPECT_EQ(progress.values.front(), 0);
+        EXPECT_EQ(progress.values.back(), 12);
+        EXPECT_NE(std::find(progress.values.begin(), progress.values.end(), 8), progress.values.end());
+        EXPECT_FALSE(progress.barVisible);
+        EXPECT_EQ(progress.hint, QStringLiteral("Die Änderungen sind noch nicht gespeich."));
+    }
 }

@@ -6,6 +6,7 @@
 #include "tipplan/row_matrix.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace evaluation;
@@ -39,6 +40,13 @@ TEST(RowLists, RecordsAreSixteenLittleEndianBytesAndDamageIsRefused)
     EXPECT_EQ(QByteArray(bytes.constData() + 12, 4), QByteArray("\x02\x01\x00\x00", 4));
     EXPECT_EQ(decodeRecords(bytes), records);
     EXPECT_FALSE(decodeRecords(bytes.left(31)).has_value());
+    // The list file holds the same bytes, written straight from the records.
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/GEWINNREIHEN.TRF");
+    ASSERT_TRUE(writeListFile(path, records));
+    EXPECT_EQ(kvtest::readLocalFile(path), bytes);
+    ASSERT_TRUE(writeListFile(path, {}));
+    EXPECT_EQ(kvtest::readLocalFile(path), QByteArray());
 }
 
 TEST(RowLists, WinRowsByThresholdAndOrder)
