@@ -131,6 +131,34 @@ int core::roomAboveStatusBar(const QWidget* frm)
     return statusTop - frame.top() - frame.bottom();
 }
 
+void core::keepAboveStatusBar(QWidget* frm)
+{
+    QWidget* main = widgets::mainWindow();
+    if (!frm || !main || frm == main || !frm->isWindow() || !main->isVisible() || main->isMinimized()
+        || (frm->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QWidget* status = main->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    if (!status || !status->isVisibleTo(main))
+        return;
+    const QRect bar(status->mapToGlobal(QPoint(0, 0)), status->size());
+    const QMargins frame = core::frameMargins(frm);
+    const QRect outer = frm->geometry().marginsAdded(frame);
+    if (!outer.intersects(bar))
+        return;
+    const QScreen* screen = frm->screen() ? frm->screen() : QGuiApplication::primaryScreen();
+    const int areaTop = screen ? screen->availableGeometry().top() : 0;
+    const int room = bar.top() - areaTop - frame.top() - frame.bottom();
+    const int least = std::max(frm->minimumHeight(), frm->minimumSizeHint().height());
+    if (frm->height() > room && frm->height() > least)
+        frm->resize(frm->width(), std::max(room, least));
+    const int top = std::max(areaTop, bar.top() - frm->height() - frame.top() - frame.bottom());
+    // A framed window moves by its frame; one not yet framed by its inside, its frame still to come around it.
+    if (frm->frameGeometry() != frm->geometry())
+        frm->move(outer.left(), top);
+    else
+        frm->move(frm->geometry().left(), top + frame.top());
+}
+
 void ANZEIGE_Form_Positionieren(QWidget* frm)
 {
     QWidget* main = widgets::mainWindow();

@@ -46,4 +46,10 @@ Twips workAreaTwips(const QWidget* w);
 // main window and its status bar, where the hints show (-1: no main window or status bar).
 int roomAboveStatusBar(const QWidget* frm);
 
+// Keeps a window clear of the main window's status bar, where the hints show: a window whose
+// frame reaches onto the bar is made lower, never below its least height, and moved up, never
+// above the screen's free area. The window opener applies it to every window it shows, also
+// when one grows (widgets::setWindowKeeper).
+void keepAboveStatusBar(QWidget* frm);
+
 } // namespace core

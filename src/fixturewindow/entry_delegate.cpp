@@ -7,7 +7,7 @@
 namespace fixturewindow {
 
 EntryDelegate::EntryDelegate(QObject* parent, EditStart start, KeyHandler keys)
-    : QStyledItemDelegate(parent), start_(std::move(start)), keys_(std::move(keys))
+    : widgets::FinishingDelegate(parent), start_(std::move(start)), keys_(std::move(keys))
 {
 }
 
@@ -31,13 +31,7 @@ bool EntryDelegate::eventFilter(QObject* object, QEvent* event)
     if (editor && event->type() == QEvent::FocusOut && QApplication::activeModalWidget() &&
         QApplication::activeModalWidget() != editor->window())
         return false;
-    return QStyledItemDelegate::eventFilter(object, event);
-}
-
-void EntryDelegate::finish(QLineEdit* editor)
-{
-    emit commitData(editor);
-    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return widgets::FinishingDelegate::eventFilter(object, event);
 }
 
 } // namespace fixturewindow

@@ -1,7 +1,7 @@
 #pragma once
 // The cell delegate of the window's entry grids: it may refuse an editor, hands the editor's
 // key presses to the grid's entry rules, and ends an entry on request.
-#include <QStyledItemDelegate>
+#include "widgets/keyed_editor_delegate.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace fixturewindow {
 
-class EntryDelegate : public QStyledItemDelegate {
+class EntryDelegate : public widgets::FinishingDelegate {
 public:
     // Row and column of the model index (from 1); false refuses the editor.
     using EditStart = std::function<bool(int row, int column)>;
@@ -25,8 +25,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool eventFilter(QObject* object, QEvent* event) override;
-    // Takes the editor's text into the cell and closes it.
-    void finish(QLineEdit* editor);
+    // Takes the editor's text into the cell and closes it (FinishingDelegate::finish).
 
 private:
     EditStart start_;

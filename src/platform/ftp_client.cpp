@@ -26,6 +26,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -190,6 +191,7 @@ struct Watch {
     std::atomic<bool> storeAsked{false}; // the server was asked to store a file: it may hold part of it
     std::atomic<bool> dataTaken{false};  // the server's reply at the end of the data came
     std::atomic<qint64> reported{0};     // the highest progress figure so far
+    std::atomic<FtpStep> step{FtpStep::Connecting};
 
     ~Watch()
     {
@@ -300,14 +302,43 @@ int closeSocket(void* w, curl_socket_t s)
     return close(s);
 }
 
-// Every reply line of the server and every byte that moves is a sign of life.
+// The step a command sent to the server begins; the others (TYPE, EPSV, PWD, ...) go on
+// with the step before them.
+std::optional<FtpStep> stepOf(const QByteArray& command, bool upload)
+{
+    static const struct {
+        const char* command;
+        FtpStep step;
+    } steps[] = {
+        {"AUTH", FtpStep::Connecting}, {"PBSZ", FtpStep::Connecting}, {"PROT", FtpStep::Connecting},
+        {"USER", FtpStep::LoggingIn},  {"PASS", FtpStep::LoggingIn},  {"ACCT", FtpStep::LoggingIn},
+        {"CWD", FtpStep::OpeningFolder}, {"NLST", FtpStep::Listing},  {"LIST", FtpStep::Listing},
+        {"MLSD", FtpStep::Listing},    {"RETR", FtpStep::Receiving},  {"STOR", FtpStep::Sending},
+        {"APPE", FtpStep::Sending},    {"SIZE", FtpStep::Checking},   {"RNFR", FtpStep::Renaming},
+        {"RNTO", FtpStep::Renaming},   {"DELE", FtpStep::Deleting},
+    };
+    for (const auto& s : steps)
+        if (command == s.command)
+            // An upload reads its file back where the server tells no size.
+            return upload && s.step == FtpStep::Receiving ? FtpStep::Checking : s.step;
+    return std::nullopt;
+}
+
+// Every reply line of the server and every byte that moves is a sign of life; every command
+// sent tells the step.
 int noteTraffic(CURL*, curl_infotype type, char* data, size_t size, void* w)
 {
     auto* watch = static_cast<Watch*>(w);
     if (type == CURLINFO_HEADER_IN || type == CURLINFO_DATA_IN || type == CURLINFO_DATA_OUT || type == CURLINFO_SSL_DATA_IN)
         watch->sign();
-    if (type == CURLINFO_HEADER_OUT && size >= 5 && memcmp(data, "STOR ", 5) == 0)
+    if (type != CURLINFO_HEADER_OUT)
+        return 0;
+    if (size >= 5 && memcmp(data, "STOR ", 5) == 0)
         watch->storeAsked = true;
+    const QByteArray line(data, qsizetype(std::min<size_t>(size, 8)));
+    const qsizetype end = line.indexOf(' ') >= 0 ? line.indexOf(' ') : line.indexOf('\r');
+    if (const std::optional<FtpStep> step = stepOf(line.left(end).toUpper(), watch->upload))
+        watch->step = *step;
     return 0;
 }
 
@@ -475,7 +506,7 @@ CURLcode drive(CURL* h, const FtpTransferLimits& limits, Watch& watch)
     std::thread worker([h, &done] { done.set_value(curl_easy_perform(h)); });
     const qint64 stallMs = qint64(limits.stallSeconds) * 1000, totalMs = qint64(limits.totalSeconds) * 1000;
     while (result.wait_for(std::chrono::milliseconds(30)) != std::future_status::ready) {
-        if (limits.turn && !limits.turn(watch.progress()) && !watch.cancelled)
+        if (limits.turn && !limits.turn(watch.progress(), watch.step) && !watch.cancelled)
             watch.end(watch.cancelled);
         const qint64 now = watch.sinceStart();
         if (!watch.cancelled && !watch.stalled &&
@@ -577,26 +608,77 @@ CURLcode commandsInFolder(CURL* h, const FtpEndpoint& ep, const QString& folder,
     return rc;
 }
 
-// Deletes what a failed upload left under its temporary name, on a connection of its own (the
-// upload's may be broken). The user may have cancelled already: the window is served with the
-// progress as it stood, a cancel is not taken, and a server that stopped answering holds it
-// for a few seconds at most.
-void dropPart(const FtpEndpoint& ep, const QString& folder, const QByteArray& part, const FtpTransferLimits& limits, qint64 shown)
+// How often a server that keeps the file of a broken upload open, refusing its deletion (as a
+// Windows server does until it sees the connection gone), is asked again.
+constexpr int kPartRetryMs = 250;
+
+// Whether the folder's names hold `name`; nothing when the folder could not be listed.
+std::optional<bool> folderHolds(CURL* h, const FtpEndpoint& ep, const QString& folder, const QByteArray& name,
+                                const FtpTransferLimits& limits, Watch& watch)
+{
+    QByteArray listing;
+    const QByteArray url = ftpUrl(ep, folder, QString());
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collect);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &listing);
+    const CURLcode rc = drive(h, limits, watch);
+    curl_easy_setopt(h, CURLOPT_DIRLISTONLY, 0L);
+    if (rc != CURLE_OK)
+        return std::nullopt;
+    for (QByteArray line : listing.split('\n')) {
+        line = line.trimmed();
+        // Some servers list a folder's names with the folder in front.
+        if (line == name || line.endsWith('/' + name))
+            return true;
+    }
+    return false;
+}
+
+// Deletes what an upload left under its temporary name, on a connection of its own (the
+// upload's may be broken); true once it is gone. A server that still holds the file of the
+// broken transfer refuses the deletion until it lets go of it: it is asked again for as long
+// as a server may stay silent (a few seconds). The user may have cancelled already: the window is served meanwhile, a cancel is not
+// taken, and a server that stopped answering holds it for a few seconds at most.
+bool dropPart(const FtpEndpoint& ep, const QString& folder, const QByteArray& part, const FtpTransferLimits& limits, qint64 shown)
 {
     FtpTransferLimits tidy;
     tidy.stallSeconds = limits.stallSeconds > 0 ? std::min(limits.stallSeconds, 4) : 4;
     tidy.totalSeconds = 2 * tidy.stallSeconds;
-    if (limits.turn)
-        tidy.turn = [turn = limits.turn, shown](qint64) {
-            turn(shown);
-            return true;
-        };
+    const auto serve = [turn = limits.turn, shown] {
+        if (turn)
+            turn(shown, FtpStep::Tidying);
+    };
+    tidy.turn = [serve](qint64, FtpStep) {
+        serve();
+        return true;
+    };
     Watch watch;
     auto h = open(ep, ftpUrl(ep, folder, QString()), watch);
     if (!h)
-        return;
+        return false;
     applyLimits(h.get(), tidy);
-    commandsInFolder(h.get(), ep, folder, {"DELE " + part}, tidy, watch);
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        const CURLcode rc = commandsInFolder(h.get(), ep, folder, {"DELE " + part}, tidy, watch);
+        if (rc == CURLE_OK)
+            return true;
+        if (rc != CURLE_QUOTE_ERROR)
+            return false; // the server does not answer, or the line broke
+        const std::optional<bool> there = folderHolds(h.get(), ep, folder, part, tidy, watch);
+        if (!there || !*there)
+            return there.has_value();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited + std::chrono::milliseconds(kPartRetryMs) > std::chrono::seconds(tidy.stallSeconds))
+            return false;
+        // The window is served while the server lets go of the file.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPartRetryMs);
+        while (std::chrono::steady_clock::now() < until) {
+            serve();
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
 }
 
 } // namespace
@@ -671,18 +753,20 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, &collect);
     curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &ignored);
     applyLimits(h.get(), limits);
-    const auto dropped = [&](FtpResult r) {
-        if (watch.storeAsked)
-            dropPart(ep, folder, part, limits, watch.progress());
-        return keptOnServer(std::move(r));
+    // Whatever ends without the rename takes its temporary file off the server.
+    const auto withoutPart = [&](FtpResult r) {
+        if (watch.storeAsked && !dropPart(ep, folder, part, limits, watch.progress()))
+            r.partLeft = partName;
+        return r;
     };
+    const auto dropped = [&](FtpResult r) { return keptOnServer(withoutPart(std::move(r))); };
     const CURLcode sentRc = drive(h.get(), limits, watch);
     FtpResult r = finishDriven(h.get(), sentRc, watch);
     if (!r.ok)
         return dropped(r);
     watch.closeDraining(); // the server's reply at the end of the data took all of it
     // The progress ends at what the server took, whatever moment the last turn came.
-    if (limits.turn && !limits.turn(watch.progress()))
+    if (limits.turn && !limits.turn(watch.progress(), watch.step))
         return dropped(cancelledResult());
 
     // A "226" only says that the data connection closed: the server's size of the stored file
@@ -721,15 +805,15 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
     // The whole file takes the final name. A cancel now is not taken: the rename is a moment.
     FtpTransferLimits steady = limits;
     if (limits.turn)
-        steady.turn = [turn = limits.turn](qint64 n) {
-            turn(n);
+        steady.turn = [turn = limits.turn](qint64 n, FtpStep step) {
+            turn(n, step);
             return true;
         };
     rc = commandsInFolder(h.get(), ep, folder, {"RNFR " + part, "RNTO " + final}, steady, watch);
     if (rc == CURLE_OK)
         return r;
-    if (rc != CURLE_QUOTE_ERROR)
-        return finishDriven(h.get(), rc, watch); // the line broke: whether the name changed is not known
+    if (rc != CURLE_QUOTE_ERROR) // the line broke: whether the name changed is not known
+        return withoutPart(finishDriven(h.get(), rc, watch));
     // A server that renames over no file: the earlier file goes aside first and comes back
     // when the new one cannot take its place.
     const QByteArray aside = final + ".alt";
@@ -745,8 +829,7 @@ FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QStri
             return dropped(refused);
         FtpResult lost = refused;
         lost.status += QStringLiteral(" Die bisherige Datei liegt auf dem Server unter dem Namen ") + remoteName + QStringLiteral(".alt.");
-        dropPart(ep, folder, part, limits, watch.progress());
-        return lost;
+        return withoutPart(lost);
     }
     return dropped(notRenamed(h.get(), watch));
 }

@@ -55,18 +55,35 @@ struct FtpResult {
     QStringList certificateNames; // the hosts that certificate is made out for
     bool alreadyGone = false;   // a delete found no such file: the wanted state already
     bool serverFileKept = false; // a failed upload left the server's file of that name as it was
+    // The temporary file of an upload that ended without its rename and could not be deleted
+    // from the server (empty when none stayed behind).
+    QString partLeft;
+};
+
+// What a transfer is doing now, by the last command it sent to the server.
+enum class FtpStep {
+    Connecting, // the connection and its encryption are being set up
+    LoggingIn,
+    OpeningFolder,
+    Listing,    // the folder's names come (the bytes count them)
+    Receiving,  // a file comes
+    Sending,    // a file goes
+    Checking,   // the server's size of a stored file is asked, or it is read back
+    Renaming,
+    Deleting,
+    Tidying,    // the temporary file of an upload that ended without its rename is deleted
 };
 
 // Bounds of one transfer; zero means none. The transfer runs on a thread of its own while the
 // calling thread waits: `turn` is called there about every 30 ms (the caller serves its event
 // loop) with the bytes received so far, or for an upload the bytes the server acknowledged
-// (not those only handed to the network); false cancels the transfer, which then ends within
-// about a second whatever it was waiting for.
+// (not those only handed to the network), and the step the transfer is at; false cancels the
+// transfer, which then ends within about a second whatever it was waiting for.
 struct FtpTransferLimits {
     qint64 maxBytes = 0;   // downloads only
     int stallSeconds = 0;  // stopped when the server answers nothing and no data move for this long
     int totalSeconds = 0;
-    std::function<bool(qint64 received)> turn;
+    std::function<bool(qint64 moved, FtpStep step)> turn;
 };
 
 // Logs in and lists the remote folder: whether the login and the folder are there.
@@ -80,8 +97,9 @@ FtpResult ftpDownload(const FtpEndpoint& ep, const QString& folder, const QStrin
 // once the server's size of it (SIZE; a read-back where the server has no SIZE) says all of it
 // is there, renamed to remoteName (where the server renames over no file, the earlier file goes
 // aside as remoteName + ".alt" meanwhile and comes back if the rename fails). Every failure
-// before the rename, a cancel included, deletes the partial file and leaves the server's file
-// of that name as it was (serverFileKept).
+// before the rename, a cancel included, leaves the server's file of that name as it was
+// (serverFileKept). An upload that ends without its rename deletes the temporary file, again
+// for a few seconds while the server still holds it; one that stays is named in partLeft.
 FtpResult ftpUpload(const FtpEndpoint& ep, const QString& localPath, const QString& folder, const QString& remoteName,
                     const FtpTransferLimits& limits = {});
 // Deletes folder/name; a file the folder does not hold is gone already (ok, alreadyGone).

@@ -122,6 +122,8 @@ frm3Main::frm3Main(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frm3Main"));
     g_mainWindow = this;
     widgets::setMainWindow(this);
+    // Every window stays clear of the status bar, where the hints show.
+    widgets::setWindowKeeper(&core::keepAboveStatusBar);
     registerCommand(shell::kCommandSwitchBetType, [this](const QString& sNr) {
         const int j = sNr.toInt();
         if (j >= 1 && j <= shell::kMaxBetTypeEntries)

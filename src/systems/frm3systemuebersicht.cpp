@@ -142,11 +142,12 @@ void frm3SystemUebersicht::cmdSystemDrucken_ItemClick(int item)
             yvMsgBoxText(systems::missingPackageText(item), vbOKOnly, QStringLiteral("Installation ist nicht möglich"));
             return;
         }
-        SYSTEM_Steuerelemente_Sperren(this, true);
-        list_->showHint(QStringLiteral("Die Systeme werden installiert - bitte warten ..."));
-        const auto files = systems::SYSTEM_ZIP_Archiv_Entpacken(QString::fromLatin1(p->kind), QString::fromLatin1(p->range), p->ranks);
-        list_->showHint(QString());
-        SYSTEM_Steuerelemente_Sperren(this, false);
+        const auto files = systems::SYSTEM_ZIP_Archiv_Entpacken(QString::fromLatin1(p->kind), QString::fromLatin1(p->range), p->ranks,
+                                                                [this](bool busy) {
+                                                                    SYSTEM_Steuerelemente_Sperren(this, busy);
+                                                                    list_->showHint(busy ? QStringLiteral("Die Systeme werden installiert - bitte warten ...")
+                                                                                         : QString());
+                                                                });
         if (files && *files > 0)
             Form_Activate();
         return;

@@ -129,9 +129,11 @@ OverviewHeadPanel::OverviewHeadPanel(QWidget* parent) : QWidget(parent)
     txtBasisSystem_ = named(new QLineEdit(this), QStringLiteral("txtBasisSystem"));
     // Empty rather than "Anzahl ZW DW Tippreihen und Ranggarantie": loading the window fills or hides it before it is seen.
     lblBasisSystemZWDWTippGarantie_ = named(new QLabel(this), QStringLiteral("lblBasisSystemZWDWTippGarantie"));
-    top->addWidget(new QLabel(QStringLiteral("Aktueller Tipp:"), this), 3, 0);
+    tipCaption_ = new QLabel(QStringLiteral("Aktueller Tipp:"), this);
+    basisCaption_ = new QLabel(QStringLiteral("Bisheriges Basis-System:"), this);
+    top->addWidget(tipCaption_, 3, 0);
     top->addWidget(txtAktuellerTipp_, 3, 1);
-    top->addWidget(new QLabel(QStringLiteral("Bisheriges Basis-System:"), this), 3, 2);
+    top->addWidget(basisCaption_, 3, 2);
     top->addWidget(txtBasisSystem_, 3, 3);
     top->addWidget(lblBasisSystemZWDWTippGarantie_, 3, 4, 1, 2);
     lblAktuellesSystem_ = named(new QLabel(this), QStringLiteral("lblAktuellesSystem"));
@@ -179,9 +181,10 @@ void OverviewHeadPanel::hideTip()
 {
     for (auto [i, o] : optAnzeigeUmfang_)
         o->hide();
-    txtAktuellerTipp_->hide();
-    txtBasisSystem_->hide();
-    lblBasisSystemZWDWTippGarantie_->hide();
+    // The current tip and its basis belong to the choice of a basis: the overview of the
+    // main window shows neither, nor their captions.
+    for (QWidget* w : std::initializer_list<QWidget*>{tipCaption_, txtAktuellerTipp_, basisCaption_, txtBasisSystem_, lblBasisSystemZWDWTippGarantie_})
+        w->hide();
 }
 
 void OverviewHeadPanel::markScope(int scope)

@@ -85,6 +85,8 @@ private:
     QPushButton* txtDWVonCaption_;
     QLineEdit* txtAktuellerTipp_;
     QLineEdit* txtBasisSystem_;
+    QLabel* tipCaption_;   // "Aktueller Tipp:"
+    QLabel* basisCaption_; // "Bisheriges Basis-System:"
     QLabel* lblBasisSystemZWDWTippGarantie_;
     QLabel* lblAktuellesSystem_; // caption of txtAktuellesSystem
     QLineEdit* txtAktuellesSystem_;

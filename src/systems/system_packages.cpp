@@ -75,7 +75,7 @@ QString missingPackageText(int item)
         + platform::displayPath(packageFolder(QString::fromLatin1(p->kind))) + QStringLiteral("' befinden");
 }
 
-std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QString& sBereich, int iRaenge)
+std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QString& sBereich, int iRaenge, const std::function<void(bool)>& busy)
 {
     const QString folder = packageFolder(sArt);
     if (folder.isEmpty()) {
@@ -106,7 +106,11 @@ std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QStrin
     const QString password = iRaenge >= 7 ? INI_FUNC_sGetString(QStringLiteral("SYSTEMPAKETE"), QStringLiteral("Kennwort 7 Ränge"), QString(), g_MAIN_sProgrammIni)
                                           : QString();
     QStringList added;
+    if (busy)
+        busy(true);
     const QString error = bettypes::installPackage(archive, folder, password, &added);
+    if (busy)
+        busy(false);
     const int files = int(added.size());
     const QString done = QStringLiteral("Installation ") + sArt + QStringLiteral(" von ") + sBereich + QStringLiteral(" Wege");
     if (!error.isEmpty()) {

@@ -4,6 +4,7 @@
 // the own-system display mode. The archives with guarantees up to the 7th rank are opened
 // with the password of the program INI ([SYSTEMPAKETE] "Kennwort 7 Ränge").
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace systems {
@@ -27,8 +28,11 @@ bool packageAvailable(int item);
 QString missingPackageText(int item);
 
 // Installs one package after the question; the number of files unpacked, or nothing when
-// it was refused, cancelled or failed (each with its message).
-std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QString& sBereich, int iRaenge);
+// it was refused, cancelled or failed (each with its message). `busy` (true, then false) frames
+// the unpacking alone: the window locks and tells the wait only once the user said yes, and
+// is free again before the result is told.
+std::optional<int> SYSTEM_ZIP_Archiv_Entpacken(const QString& sArt, const QString& sBereich, int iRaenge,
+                                               const std::function<void(bool)>& busy = {});
 
 // Own-system display mode 0, 1, 2 of the user INI; other values count as none.
 int ownSystemMode();

@@ -35,6 +35,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tipwindow {
 
@@ -232,14 +233,36 @@ void TipFilePanel::wire()
 
 bool TipFilePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtEigeneNotiz) {
-        if (event->type() == QEvent::FocusIn)
-            setNotesWide(true);
-        else if (event->type() == QEvent::FocusOut) {
-            // A box of the program takes the focus for a moment; only the user's leaving counts.
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == window())
+    if (narrowAtRelease_ && event->type() == QEvent::MouseButtonRelease && watched->isWidgetType()) {
+        // After the release has reached its button, so that its click counts there.
+        narrowAtRelease_ = false;
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (!txtEigeneNotiz->hasFocus())
                 setNotesWide(false);
+        });
+        return false;
+    }
+    if (watched == txtEigeneNotiz) {
+        if (event->type() == QEvent::FocusIn) {
+            setNotesWide(true);
+        } else if (event->type() == QEvent::FocusOut) {
+            // A box of the program takes the focus for a moment, and the notes' context menu
+            // gives it back when it closes; only the user's leaving counts.
+            QWidget* modal = QApplication::activeModalWidget();
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool left = (!modal || modal == window()) && reason != Qt::PopupFocusReason;
+            QWidget* next = window()->focusWidget();
+            if (left && notesWide_ && next && isAncestorOf(next) && reason == Qt::MouseFocusReason) {
+                // A command of the frame was pressed: it acts on the notes as typed, in its place.
+                takeOverNotes();
+                if (!narrowAtRelease_) {
+                    narrowAtRelease_ = true;
+                    qApp->installEventFilter(this);
+                }
+            } else if (left) {
+                setNotesWide(false);
+            }
         }
     } else if (watched == lblDIV20 && event->type() == QEvent::MouseButtonRelease
                && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && lblDIV20->isEnabled()) {
@@ -479,17 +502,22 @@ void TipFilePanel::setNotesWide(bool logBreit)
         cmdTippDateiName->setText(label.left(34));
         return;
     }
+    takeOverNotes();
+    if (notesWide_) {
+        notesWide_ = false;
+        emit notesWidened(false);
+    }
+    showTip();
+}
+
+void TipFilePanel::takeOverNotes()
+{
     const QString text = txtEigeneNotiz->toPlainText();
     if (text != g_TIPP_sNotizen) {
         g_TIPP_logTippGeändert = true;
         emit notesEdited();
     }
     g_TIPP_sNotizen = text;
-    if (notesWide_) {
-        notesWide_ = false;
-        emit notesWidened(false);
-    }
-    showTip();
 }
 
 // ---- save ----

@@ -98,11 +98,16 @@ private:
     void deleteTip();
     void restoreTip();
     void setNotesWide(bool logBreit);
+    // The notes typed become the tip's (marked as a change when they differ).
+    void takeOverNotes();
     void markSaveItems();
     void saveItemClicked(int iItem, const QString& sKey);
 
     tipfiles::TipSaveWindow* save_ = nullptr;
     bool notesWide_ = false;
+    // A press on a command of the wide frame took the focus from the notes: the frame narrows
+    // once that press is released, so that the click lands where it was aimed.
+    bool narrowAtRelease_ = false;
 };
 
 } // namespace tipwindow

@@ -954,8 +954,29 @@ int DataGrid::yearTooShort(int row, int column, const QString& value) const
     return weekBeyondYear(*model_, row, column, value, nullptr);
 }
 
+bool DataGrid::holdsEditor(const QWidget* editor) const
+{
+    if (!editor)
+        return false;
+    if (indexWidget(currentIndex()) == editor)
+        return true;
+    // A cell editor of the grid's own is held in its cell; another one while it shows.
+    const QVariant row = editor->property("kvCellRow"), column = editor->property("kvCellColumn");
+    if (!row.isValid() || !column.isValid())
+        return editor->isVisible();
+    return indexWidget(model_->index(row.toInt() - 1, column.toInt() - 1)) == editor;
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (holdsEditor(editor))
+        QTableView::closeEditor(editor, hint);
+}
+
 void DataGrid::commitData(QWidget* editor)
 {
+    if (!holdsEditor(editor))
+        return;
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (line && line->property("kvCellRow").isValid()) {
         // The cell keeps its value; the refused one is told and its editor opens again with it.

@@ -324,6 +324,8 @@ protected slots:
     // The editor, its delegate and the grid outlive the write: a handler of the edit may run a
     // message box in whose event loop the grid is rebuilt.
     void commitData(QWidget* editor) override;
+    // Closes an editor the grid still holds open.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 protected:
     // A cell editor's paste, and Enter or Tab on a value not yet complete.
@@ -331,6 +333,12 @@ protected:
 
 protected:
     void updateGeometries() override;
+
+private:
+    // Whether the grid holds `editor` open. An editor that lost the focus is committed and
+    // closed by its delegate a moment later; the grid may have let go of it meanwhile with the
+    // rows it rebuilt, and such a late commit or close is no edit of this grid.
+    bool holdsEditor(const QWidget* editor) const;
 
 public:
     // ---- input of a column's cell editor ----

@@ -1,6 +1,5 @@
 #pragma once
-// A grid cell editor whose keys go first to its owner (entry rules, moving on with Enter or Tab);
-// finish() writes the editor's text into its cell and closes the editor.
+// A grid cell editor whose keys go first to its owner (entry rules, moving on with Enter or Tab).
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -9,19 +8,41 @@
 
 namespace widgets {
 
-class KeyedEditorDelegate : public QStyledItemDelegate {
+// A delegate whose editors are ended on request: finish() writes the editor's text into its
+// cell and closes the editor. An editor its view has let go of meanwhile (the commit rebuilt the
+// rows, or an earlier finish closed it) is finished no more: it belongs to no view.
+class FinishingDelegate : public QStyledItemDelegate {
 public:
-    // Returns true when it took the key.
-    using KeyHandler = std::function<bool(QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text)>;
-
-    KeyedEditorDelegate(QObject* parent, KeyHandler onKey) : QStyledItemDelegate(parent), onKey_(std::move(onKey)) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     // `hint` EditNextItem moves on to the next input cell and opens it, as Tab does.
     void finish(QWidget* editor, EndEditHint hint = NoHint)
     {
+        if (!editor || released(editor))
+            return;
         emit commitData(editor);
-        emit closeEditor(editor, hint);
+        if (!released(editor))
+            emit closeEditor(editor, hint);
     }
+
+    // The view lets go of the editor here, whatever closed it.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        editor->setProperty(kReleased, true);
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+private:
+    static constexpr char kReleased[] = "kvEditorReleased";
+    static bool released(const QWidget* editor) { return editor->property(kReleased).toBool(); }
+};
+
+class KeyedEditorDelegate : public FinishingDelegate {
+public:
+    // Returns true when it took the key.
+    using KeyHandler = std::function<bool(QWidget* editor, int key, Qt::KeyboardModifiers modifiers, const QString& text)>;
+
+    KeyedEditorDelegate(QObject* parent, KeyHandler onKey) : FinishingDelegate(parent), onKey_(std::move(onKey)) {}
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
@@ -32,7 +53,7 @@ protected:
             if (onKey_(editor, k->key(), k->modifiers(), k->text()))
                 return true;
         }
-        return QStyledItemDelegate::eventFilter(object, event);
+        return FinishingDelegate::eventFilter(object, event);
     }
 
 private:

@@ -69,6 +69,12 @@ constexpr int kMostFrameLooks = 200;
 // More than any title bar and top border is high.
 constexpr int kTitleBarRoom = 64;
 
+std::function<void(QWidget*)>& keeper()
+{
+    static std::function<void(QWidget*)> keep;
+    return keep;
+}
+
 // Watches a window while it shows (see keepFrameOnScreenWhenFramed).
 class FrameOnScreen : public QObject {
 public:
@@ -90,6 +96,7 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             looks_ = 0;
+            keep();
             check();
             break;
         case QEvent::Hide:
@@ -97,8 +104,11 @@ protected:
             corrections_ = 0;
             look_.stop();
             break;
-        case QEvent::Move:
         case QEvent::Resize:
+            keep();
+            check();
+            break;
+        case QEvent::Move:
             check();
             break;
         default:
@@ -108,6 +118,16 @@ protected:
     }
 
 private:
+    // The program's rule, never from within itself (it moves and sizes the window).
+    void keep()
+    {
+        if (!keeper() || keeping_ || !window_ || !window_->isVisible())
+            return;
+        keeping_ = true;
+        keeper()(window_);
+        keeping_ = false;
+    }
+
     void check()
     {
         QWidget* w = window_;
@@ -126,11 +146,12 @@ private:
         const QRect frame = w->frameGeometry();
         const QScreen* screen = w->screen();
         if (frame.topLeft() == w->geometry().topLeft()) { // not framed yet
-            // Only an inside near the top of the screen can leave a title bar above it.
+            // Only an inside near the top of the screen can leave a title bar above it; the
+            // program's rule wants the real frame of every window.
             const bool nearTop = screen && w->geometry().top() < screen->availableGeometry().top() + kTitleBarRoom;
-            if (nearTop && !look_.isActive() && looks_ < kMostFrameLooks)
+            if ((nearTop || keeper()) && !look_.isActive() && looks_ < kMostFrameLooks)
                 look_.start();
-            else if (!nearTop)
+            else if (!nearTop && !keeper())
                 look_.stop();
             return;
         }
@@ -138,6 +159,7 @@ private:
         if (!framed_) {
             framed_ = true;
             keepFrameOnScreen(w);
+            keep(); // with the frame it really has
             return;
         }
         // A move asked for before the frame was known may still land after it.
@@ -151,6 +173,7 @@ private:
     QTimer look_;
     int looks_ = 0;
     bool framed_ = false;
+    bool keeping_ = false;
     int corrections_ = 0;
 };
 
@@ -171,6 +194,11 @@ bool keepFrameOnScreen(QWidget* window)
         return false;
     window->move(x, y);
     return true;
+}
+
+void setWindowKeeper(std::function<void(QWidget*)> keep)
+{
+    keeper() = std::move(keep);
 }
 
 void keepFrameOnScreenWhenFramed(QWidget* window)

@@ -3,6 +3,8 @@
 // window manager's frame and title bar.
 #include <QSize>
 
+#include <functional>
+
 class QString;
 
 class QVBoxLayout;
@@ -32,6 +34,11 @@ bool keepFrameOnScreen(QWidget* window);
 // and the frame may become known without an event to the window, so that a window not yet
 // framed is looked at again shortly, for a few seconds at most.
 void keepFrameOnScreenWhenFramed(QWidget* window);
+
+// The program's own rule for where its windows may stand, installed once: it is applied to a
+// window watched by keepFrameOnScreenWhenFramed when it shows, once it is framed, and each time
+// it changes its size while it shows (a window that grows with what it shows).
+void setWindowKeeper(std::function<void(QWidget*)> keep);
 
 // Raises the window's minimum size to what keeps it usable, within the screen: its layout's
 // minimum, the whole width of a scrolling content (no sideways scrolling) with some of its

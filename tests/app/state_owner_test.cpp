@@ -107,6 +107,7 @@ const Exception kExceptions[] = {
     {"widgets/data_grid.cpp", "handler", kWiring},
     {"widgets/held_keys.cpp", "events", kTyping},
     {"widgets/held_keys.cpp", "gate", kTyping},
+    {"widgets/screen_fit.cpp", "keep", kMainWindow},
     {"widgets/text_box.cpp", "d", kWiring},
     {"widgets/window_opener.cpp", "o", kWiring},
 };

@@ -313,6 +313,7 @@ public:
         window_ = window;
         name_ = name;
         settle(window);
+        statusBarInView(window);
         const QRect frame = window->frameGeometry();
         if (!screen_.contains(frame))
             fail(window, QStringLiteral("frame %1,%2 %3 x %4 reaches beyond the screen %5,%6 %7 x %8")
@@ -322,6 +323,24 @@ public:
             return;
         if (const QWidget* top = inFrontAtRest(window))
             fail(window, QStringLiteral("lies beneath %1").arg(top->objectName()));
+    }
+
+    // The main window's status bar, where the hints show, stays in view beside every window
+    // framed by the window manager (one framed just now is moved within moments).
+    void statusBarInView(QWidget* window)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER"))
+            return;
+        const QWidget* main = widgets::mainWindow();
+        const QWidget* bar = main && main != window ? main->findChild<QWidget*>(QStringLiteral("StatusBar1")) : nullptr;
+        if (!bar || !bar->isVisible() || window->isMaximized())
+            return;
+        const auto covered = [&] { return window->frameGeometry().intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())); };
+        if (covered())
+            static_cast<void>(QTest::qWaitFor([&] { return !covered(); }, 1000));
+        if (covered())
+            fail(window, QStringLiteral("frame %1-%2 covers the main window's status bar from %3")
+                             .arg(window->frameGeometry().top()).arg(window->frameGeometry().bottom()).arg(bar->mapToGlobal(QPoint(0, 0)).y()));
     }
 
     // At its first show: a window the program did not size before showing it is sized by Qt

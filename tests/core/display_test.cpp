@@ -7,6 +7,7 @@
 #include "core/window_placement.h"
 #include "core/recent_tips.h"
 #include "widgets/screen_fit.h"
+#include "widgets/window_opener.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
 #include "support/ui_helpers.h"
@@ -182,6 +183,41 @@ TEST(WindowPlacement, ATallFormLeavesTheStatusBarInView)
             EXPECT_EQ(form.height(), least); // too tall to fit: it keeps its least height
         }
     }
+}
+
+// Every window shown stays clear of the main window's status bar: one shown onto it moves up,
+// one that grows onto it while it shows moves up too, one taller than the room is made lower,
+// never below its least height, and stands at the top of the screen.
+TEST(WindowPlacement, EveryWindowStaysClearOfTheStatusBarAlsoWhenItGrows)
+{
+    kvtest::MainWindowStub main;
+    main.resize(1000, 640);
+    kvtest::showWindow(&main);
+    widgets::setWindowKeeper(&core::keepAboveStatusBar);
+    const QWidget* status = main.findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    const QRect bar(status->mapToGlobal(QPoint(0, 0)), status->size());
+    const int top = main.screen()->availableGeometry().top();
+    const auto clear = [&](const QDialog& form) { return form.geometry().bottom() < bar.top() && !form.geometry().intersects(bar); };
+    QDialog form(&main, Qt::Dialog);
+    form.resize(400, 200);
+    form.move(main.geometry().left() + 100, bar.top() - 50);
+    widgets::showInFront(&form);
+    kvtest::processEvents();
+    EXPECT_TRUE(clear(form)) << form.geometry().bottom() << " / " << bar.top();
+    EXPECT_EQ(form.height(), 200);
+    form.resize(400, bar.top() - top - 100); // grows while it shows
+    kvtest::processEvents();
+    EXPECT_TRUE(clear(form)) << form.geometry().bottom() << " / " << bar.top();
+    EXPECT_EQ(form.height(), bar.top() - top - 100);
+    form.resize(400, bar.top() + 300);
+    kvtest::processEvents();
+    EXPECT_TRUE(clear(form)) << form.geometry().bottom() << " / " << bar.top();
+    EXPECT_LT(form.height(), bar.top() - top);
+    form.setMinimumHeight(bar.top() + 100); // too tall to fit: its least height, from the top
+    kvtest::processEvents();
+    EXPECT_EQ(form.height(), bar.top() + 100);
+    EXPECT_LE(form.frameGeometry().top(), top + 40);
+    widgets::setWindowKeeper({});
 }
 
 TEST(ProgressDisplay, StepsInTwelfths)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 using namespace kvtest;
 
@@ -87,7 +88,7 @@ TEST_F(FtpUpload, ServersFileIsReplacedOnlyByTheWholeFile)
         platform::FtpTransferLimits limits;
         limits.stallSeconds = 2;
         bool cancelled = false;
-        limits.turn = [&](qint64) {
+        limits.turn = [&](qint64, platform::FtpStep) {
             cancelled = cancelled || (c.cancelWhenFull && server_.exists(kUploadFolder + QStringLiteral("/VOLL")));
             return !cancelled;
         };
@@ -113,7 +114,7 @@ TEST_F(FtpUpload, ProgressReachesTheWholeFile)
     std::vector<qint64> seen;
     qint64 whileHeld = -1;
     std::chrono::steady_clock::time_point heldSince;
-    limits.turn = [&](qint64 n) {
+    limits.turn = [&](qint64 n, platform::FtpStep) {
         seen.push_back(n);
         if (server_.exists(kUploadFolder + QStringLiteral("/VOLL")))
             QFile::remove(server_.root() + u'/' + kUploadFolder + QStringLiteral("/ANGEHALTEN"));
@@ -135,4 +136,42 @@ TEST_F(FtpUpload, ProgressReachesTheWholeFile)
     // Never back: the commands after the data (the size query, the rename) are no data.
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_TRUE(onServer() == fresh);
+}
+
+// A cancel while the server holds the stored file open: a server that refuses to delete a file
+// still open (as a Windows server does until it sees the connection gone) is asked again until
+// the temporary file is gone; one that keeps refusing leaves it, and the result names it.
+TEST_F(FtpUpload, ACancelledUploadTakesItsTemporaryFileOffTheServer)
+{
+    const QByteArray fresh = QByteArray("[SPIEL-PLAN]\r\n") + QByteArray(3 << 20, 'n');
+    const QString part = kUploadName + QStringLiteral(".part");
+    const struct {
+        const char* marker;
+        bool partStays;
+    } cases[] = {{"BELEGT", false}, {"BELEGT_IMMER", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker);
+        QDir(server_.root() + u'/' + kUploadFolder).removeRecursively();
+        server_.writeFile(kUploadFolder + u'/' + kUploadName, oldBytes_);
+        server_.writeFile(kUploadFolder + QStringLiteral("/ANGEHALTEN"), "");
+        server_.writeFile(kUploadFolder + u'/' + QString::fromLatin1(c.marker), "");
+        platform::FtpTransferLimits limits;
+        limits.stallSeconds = 2;
+        std::vector<platform::FtpStep> steps;
+        limits.turn = [&](qint64, platform::FtpStep step) {
+            if (steps.empty() || steps.back() != step)
+                steps.push_back(step);
+            return !server_.exists(kUploadFolder + QStringLiteral("/VOLL"));
+        };
+        const platform::FtpResult r = platform::ftpUpload(ep_, local(fresh), kUploadFolder, kUploadName, limits);
+        EXPECT_EQ(r.cause, platform::FtpResult::Cause::Cancelled) << r.status.toStdString();
+        EXPECT_TRUE(r.serverFileKept);
+        EXPECT_EQ(r.partLeft, c.partStays ? part : QString());
+        EXPECT_EQ(leftInFolder(), c.partStays ? QStringList({kUploadName, part}) : QStringList{kUploadName});
+        EXPECT_TRUE(onServer() == oldBytes_);
+        // The steps the window is told: the file going, then the deletion of the temporary file.
+        ASSERT_FALSE(steps.empty());
+        EXPECT_NE(std::find(steps.begin(), steps.end(), platform::FtpStep::Sending), steps.end());
+        EXPECT_EQ(steps.back(), platform::FtpStep::Tidying);
+    }
 }

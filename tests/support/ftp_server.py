@@ -9,7 +9,9 @@ file there gets no answer; while STILL_NACH_DATEN lies there, a file stored ther
 whole and then the server says nothing more on that connection. While OHNE_UEBERSCHREIBEN lies
 in a folder, a rename onto a file that is there is refused (as by a Windows server). While a file ANGEHALTEN lies in
 a folder, the server reads nothing of a file stored there; once what came stays the same for a
-moment (its receive buffer is full), it puts a file VOLL there. While a file TRAEGE lies in
+moment (its receive buffer is full), it puts a file VOLL there. While a file BELEGT lies in a
+folder, a file being stored there cannot be deleted, as on a Windows server, until a second
+after its transfer ended; while BELEGT_IMMER lies there, not at all. While a file TRAEGE lies in
 ROOT, every command is answered 0.15 s late, as by a far server. While a file SCHRANKE lies in
 ROOT, each reply whose code it holds (its text, e.g. 220 for the greeting, 226 for the end of a
 file) is kept back until the file is removed; meanwhile a file GEHALTEN lies in ROOT. Every
@@ -32,6 +34,14 @@ if tls:
 
 def marked(file, marker):
     return os.path.exists(os.path.join(os.path.dirname(file), marker))
+
+
+# Files being stored, which a folder marked BELEGT keeps from deletion.
+busy = set()
+
+
+def release(file):
+    busy.discard(file)
 
 
 def gate_holds(resp):
@@ -87,7 +97,14 @@ class Handler(TLS_FTPHandler if tls else FTPHandler):
         if marked(file, "STILL"):
             return None
         self.mute_after_data = marked(file, "STILL_NACH_DATEN")
+        busy.add(file)
         return super().ftp_STOR(file, mode)
+
+    def ftp_DELE(self, path):
+        if path in busy and (marked(path, "BELEGT") or marked(path, "BELEGT_IMMER")):
+            self.respond("550 The process cannot access the file because it is being used by another process.")
+            return None
+        return super().ftp_DELE(path)
 
     def ftp_RNTO(self, path):
         if self._rnfr and marked(path, "OHNE_UEBERSCHREIBEN") and os.path.exists(path):
@@ -143,6 +160,15 @@ class SlowWhenAsked(TLS_DTPHandler if tls else ThrottledDTPHandler):
         if waiting > 0 and waiting == before:
             open(os.path.join(folder, "VOLL"), "w").close()
         self.ioloop.call_later(0.05, self.hold, f, waiting, _errback=self.handle_error)
+
+    def close(self):
+        f = self.file_obj
+        if self.receive and f is not None and f.name in busy and not marked(f.name, "BELEGT_IMMER"):
+            if marked(f.name, "BELEGT"):
+                self.ioloop.call_later(1.0, release, f.name)
+            else:
+                release(f.name)
+        return super().close()
 
     def send(self, data):
         f = self.file_obj

@@ -61,8 +61,11 @@ struct ServedWhileHeld {
             if (served || !held())
                 return;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (qobject_cast<QProgressDialog*>(w) && w->objectName() == box && w->isVisible()) {
+                if (auto* shown = qobject_cast<QProgressDialog*>(w); shown && w->objectName() == box && w->isVisible()) {
                     served = true;
+                    label = shown->labelText();
+                    title = shown->windowTitle();
+                    width = shown->width();
                     open();
                     return;
                 }
@@ -71,6 +74,10 @@ struct ServedWhileHeld {
     }
     QTimer timer;
     bool served = false;
+    // The box as it stood while the reply was kept back.
+    QString label;
+    QString title;
+    int width = 0;
 };
 
 } // namespace kvtest

@@ -362,8 +362,15 @@ TEST_F(WeekAdmin, TipFileProgressNamesTheFile)
     kvtest::click(w, QStringLiteral("cmdTippdateienVeröffentlichen"));
     EXPECT_TRUE(server.exists(QStringLiteral("kv3tg/2021-09-Q25A-13DW3.TIPP")));
     ASSERT_FALSE(watch.labels.isEmpty());
-    for (const QString& label : watch.labels)
+    // The steps before the file tell the connection; every count of bytes sent names the file.
+    int named = 0;
+    for (const QString& label : watch.labels) {
+        if (!label.contains(QStringLiteral("gesendet")))
+            continue;
+        ++named;
         EXPECT_TRUE(label.startsWith(QStringLiteral("Übertrage 2021-09-"))) << label.toStdString();
+    }
+    EXPECT_GT(named, 0) << watch.labels.join(u'|').toStdString();
     delete w;
     platform::installSecretStore(nullptr);
     g_MAIN_sProgrammIni.clear();

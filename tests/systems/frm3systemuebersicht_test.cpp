@@ -29,6 +29,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -78,6 +80,13 @@ TEST(SystemOverview, MainRoleListsKindsRangesRowsAndDeletes)
     kvtest::showWindow(w.get());
     EXPECT_FALSE(w->tipRole());
     EXPECT_FALSE(cmdSystemLaden(*w)->isVisibleTo(w.get()));
+    // The current tip and its basis belong to the choice of a basis: no caption without its box.
+    for (const char* caption : {"Aktueller Tipp:", "Bisheriges Basis-System:"})
+        for (const QLabel* label : w->findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf8(caption)) {
+                EXPECT_FALSE(label->isVisibleTo(w.get())) << caption;
+            }
+        }
     // Own systems are not ticked at first; the range is 0..13.
     EXPECT_EQ(txtZWBis(*w)->value(), 13);
     EXPECT_EQ(rowOf(*w, "MEIN"), 0);
@@ -206,6 +215,12 @@ TEST(SystemOverview, TipRoleAnswersTheSelectionAndLeavesTheTipRowsAlone)
     kvtest::showWindow(w.get());
     EXPECT_TRUE(w->tipRole());
     EXPECT_EQ(txtBasisSystem(*w)->text(), "VOLLSYSTEM");
+    for (const char* caption : {"Aktueller Tipp:", "Bisheriges Basis-System:"}) {
+        const auto labels = w->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) {
+            return l->text() == QString::fromUtf8(caption) && l->isVisibleTo(w.get());
+        })) << caption;
+    }
     EXPECT_FALSE(chkSystemArt(*w, 3)->isChecked());
     kvtest::click(cmdTabelleOnOff(*w));
 

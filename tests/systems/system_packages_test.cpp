@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -147,6 +148,42 @@ TEST(SystemPackages, MenuMarksMissingArchivesAndTheOwnSystemMode)
     systems::setOwnSystemMode(5);
     w->SYSTEMUEBERSICHT_Eigensystem_Anzeigemodus_Markieren();
     EXPECT_EQ(chkSystemArt(*w, 4)->text(), "Eigensysteme ---");
+}
+
+// An install item of the window asks first: the window stays free with no wait text while the
+// question and the result are on the screen; a "No" unpacks nothing.
+TEST(SystemPackages, TheInstallItemAsksBeforeTheWindowWaits)
+{
+    kvtest::TempProgramFolder folder(false);
+    useLibraries(folder);
+    writeZip(folder.file("EigenSysteme/EigenSysteme_01-07_Wege_4_Raenge.zip"), {{"E2-01-01.SYSTEM", systemBytes({1, 2}, 1, 0)}});
+    g_MAIN_sFormName = QStringLiteral("frm3Main");
+    auto w = std::make_unique<frm3SystemUebersicht>();
+    kvtest::showWindow(w.get());
+    w->cmdSystemDrucken_DropDown();
+    auto* close = w->findChild<QPushButton*>("cmdBeenden");
+    auto* hint = w->findChild<QLabel*>("lblHinweisSystemDateien");
+    ASSERT_TRUE(close && hint);
+    int seen = 0;
+    const auto free = [&] {
+        ++seen;
+        EXPECT_TRUE(close->isEnabled());
+        EXPECT_FALSE(hint->isVisible()) << hint->text().toStdString();
+    };
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der Eigensysteme von 01-07 Wege", vbNo, 0, free);
+        w->cmdSystemDrucken_ItemClick(12);
+    }
+    EXPECT_FALSE(folder.exists("EigenSysteme/E2-01-01.SYSTEM"));
+    {
+        kvtest::MessageBoxResponder boxes;
+        boxes.expect("Installation der Eigensysteme von 01-07 Wege", vbYes, 0, free).expect("wurden installiert", vbOK, 0, free);
+        w->cmdSystemDrucken_ItemClick(12);
+    }
+    EXPECT_EQ(seen, 3);
+    EXPECT_TRUE(folder.exists("EigenSysteme/E2-01-01.SYSTEM"));
+    EXPECT_TRUE(close->isEnabled());
 }
 
 TEST(SystemPackages, ControlLockKeepsDisabledControlsDisabled)

@@ -620,6 +620,55 @@ TEST_F(TipFileAreaTest, OpenDialogNotesRestoreAndDelete)
     EXPECT_EQ(shownTipWindow(), nullptr);
 }
 
+// The notes' context menu takes the focus for a moment and gives it back: the frame stays wide
+// meanwhile, and once the notes are left the fixture list is whole again. A press on "Speichern"
+// of the wide frame takes the notes over and lands where it was aimed: the frame narrows only
+// once the button is released.
+TEST_F(TipFileAreaTest, NotesKeepTheirFrameThroughTheMenuAndSaveWithTheFirstClick)
+{
+    frm3TippErstellung* w = openTip(QStringLiteral("NOTIZMENUE.TIPP"));
+    ASSERT_NE(w, nullptr);
+    QWidget* frame = w->tipFilePanel();
+    const QRect place = frame->geometry();
+    auto* notes = kvtest::control<QPlainTextEdit>(frame, QStringLiteral("txtEigeneNotiz"));
+    ASSERT_NE(notes, nullptr);
+    kvtest::focusIn(notes);
+    ASSERT_EQ(frame->y(), 0);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(notes, &toMenu);
+    QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(notes, &back);
+    kvtest::processEvents();
+    EXPECT_EQ(frame->y(), 0);
+    EXPECT_TRUE(w->frameSpielplan()->isHidden());
+    leaveFocus(notes);
+    EXPECT_EQ(frame->geometry(), place);
+    EXPECT_FALSE(w->frameSpielplan()->isHidden());
+
+    kvtest::focusIn(notes);
+    kvtest::typeText(notes, QStringLiteral("Vor dem Speichern"), true, false);
+    auto* save = kvtest::tipFileControl<widgets::DropDownButton>(w, "cmdTippSpeichern");
+    const QRect aimed = save->geometry();
+    const QPointF at(8, save->height() / 2.0);
+    // The press takes the focus from the notes.
+    save->setFocus(Qt::MouseFocusReason);
+    QFocusEvent toButton(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(notes, &toButton);
+    QMouseEvent press(QEvent::MouseButtonPress, at, save->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(save, &press);
+    EXPECT_EQ(g_TIPP_sNotizen, "Vor dem Speichern");
+    EXPECT_EQ(save->geometry(), aimed);
+    EXPECT_EQ(frame->y(), 0);
+    kvtest::MessageBoxResponder boxes;
+    boxes.expect("unvollständig", vbCancel);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, save->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(save, &release);
+    kvtest::processEvents();
+    EXPECT_EQ(boxes.count(), 1); // the click saved
+    EXPECT_EQ(frame->geometry(), place);
+    EXPECT_FALSE(w->frameSpielplan()->isHidden());
+}
+
 // The notes box clicked and left: the tip-file frame goes back to its place under the fixture
 // list and stays there in every part and at a larger window size, the fixture list whole beside it.
 TEST_F(TipFileAreaTest, NotesFrameGoesBackToItsPlaceInEveryPart)

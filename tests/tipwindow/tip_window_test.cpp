@@ -1,5 +1,7 @@
 // The tip-creation window offscreen, the way a new user takes it: a new tip from the main
 // window, a plan, the rows, a tip-sign block, the rows view, results, hits and winnings.
+#include "core/window_placement.h"
+#include "widgets/screen_fit.h"
 #include "../bench/sequential_pass.h"
 #include "core/bettype_values.h"
 #include "core/ini_access.h"
@@ -919,6 +921,9 @@ TEST_F(TipWindowFifteenGames, ThePlansLastGamesScrollOnlyWhereTheWindowIsTooLow)
     ASSERT_NE(w, nullptr);
     const widgets::DataGrid* plan = panels::gridTippplanFürEingabe(*w->planGrid());
     const int row = plan->verticalHeader()->defaultSectionSize();
+    // The heights a taller desktop gives the window: the placement would keep it above the
+    // status bar of the test's screen.
+    widgets::setWindowKeeper({});
     w->setMinimumHeight(700);
     const QWidget* frame = kvtest::control(w, QStringLiteral("frameTippplanFürEingabe"));
     const auto pageRoom = [frame] { // the basis page below the plan
@@ -944,4 +949,5 @@ TEST_F(TipWindowFifteenGames, ThePlansLastGamesScrollOnlyWhereTheWindowIsTooLow)
         EXPECT_GE(pageRoom(), roomBesideAllGames) << c.height;
     }
     EXPECT_GT(roomBesideAllGames, 0);
+    widgets::setWindowKeeper(&core::keepAboveStatusBar);
 }

@@ -24,12 +24,28 @@ QLineEdit* shownCellEditor(widgets::DataGrid& grid)
     return nullptr;
 }
 
+// What the views said about editors that were not theirs (Qt's warning).
+QStringList& foreignEditorWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
 } // namespace
 
 // A cell's edit may run a message box in whose event loop the grid is rebuilt; the commit that
-// started it ends without touching what the rebuild let go, and the new rows keep their values.
+// started it ends without touching what the rebuild let go (nor closes an editor the grid let go
+// of, nor finishes it twice), and the new rows keep their values.
 TEST(DataGridEditorCommit, AGridRebuiltWhileItsEditorCommitsStaysSound)
 {
+    foreignEditorWarnings().clear();
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("does not belong to this view")))
+            foreignEditorWarnings() << message;
+        if (previous)
+            previous(type, context, message);
+    });
     const std::vector<std::pair<const char*, std::function<void(widgets::DataGrid&)>>> rebuilds = {
         {"rows", [](widgets::DataGrid& g) { g.setRowCount(2); }},
         {"cleared", [](widgets::DataGrid& g) { g.clearRows(); }},
@@ -73,9 +89,10 @@ TEST(DataGridEditorCommit, AGridRebuiltWhileItsEditorCommitsStaysSound)
             editor = shownCellEditor(*grid);
             ASSERT_NE(editor, nullptr) << what;
             kvtest::pressKey(editor, 0, Qt::NoModifier, QStringLiteral("2"));
-            if (keyed)
+            if (keyed) {
                 static_cast<widgets::KeyedEditorDelegate*>(grid->itemDelegate())->finish(editor);
-            else
+                static_cast<widgets::KeyedEditorDelegate*>(grid->itemDelegate())->finish(editor); // a second Enter
+            } else
                 kvtest::pressKey(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             kvtest::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // as the program's event loop does
@@ -84,7 +101,13 @@ TEST(DataGridEditorCommit, AGridRebuiltWhileItsEditorCommitsStaysSound)
             if (std::string(what) != "input rule") {
                 EXPECT_EQ(editor, nullptr) << what << " keyed " << keyed;
                 EXPECT_EQ(shownCellEditor(*grid), nullptr) << what;
+                // The end the delegate queued when the editor lost the focus comes after the
+                // grid let go of it: no view is told of an editor that is not its own.
+                EXPECT_TRUE(foreignEditorWarnings().isEmpty()) << what << " keyed " << keyed << ": "
+                                                               << foreignEditorWarnings().join(u'\n').toStdString();
             }
+            foreignEditorWarnings().clear();
             delete grid;
         }
+    qInstallMessageHandler(previous);
 }
