@@ -353,7 +353,8 @@ TEST_F(DesktopFixtureListRoad, AReturnTypedIntoABoxThatCameUpMidWordAnswersIt)
             QStringLiteral("the box about land and league, the typing done"),
             [&] {
                 auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
-                return typed && typed->done() && box && box->isActiveWindow() && box->windowTitle().contains(QStringLiteral("Land und Liga"));
+                return typed && typed->done() && box && box->isActiveWindow() && box->onScreen()
+                    && box->windowTitle().contains(QStringLiteral("Land und Liga"));
             },
             [&] { DesktopUser::typeThroughX(QStringLiteral("\n")); });
         // The person answers again only the boxes after that one.
