@@ -104,15 +104,6 @@ void HeldKeys::dropFor(const QWidget* window)
     std::erase_if(keys_, [window](const Key& k) { return !k.window || k.window == window; });
 }
 
-void HeldKeys::forgetClosedWindows()
-{
-    for (Key& k : keys_)
-        if (k.typedIntoWindow && (!k.window || !k.window->isVisible())) {
-            k.window = nullptr;
-            k.typedIntoWindow = false;
-        }
-}
-
 void HeldKeys::giveBack(const std::function<QWidget*(QWidget* window)>& target)
 {
     if (givingBack_)

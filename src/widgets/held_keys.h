@@ -41,8 +41,6 @@ public:
     void clear() { keys_.clear(); }
     // Forgets the keys typed into the window and those held without one.
     void dropFor(const QWidget* window);
-    // Holds the keys typed into a window closed (hidden or gone) since as keys without a window.
-    void forgetClosedWindows();
 
     // Gives the held keys back one after the other, press and release, each to the widget
     // `target` names at its turn for the window it was typed into; a key without a target, or

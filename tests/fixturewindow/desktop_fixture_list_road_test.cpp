@@ -444,8 +444,20 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
             };
             EXPECT_TRUE(inOrder(home, QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04"))) << home.toStdString();
             EXPECT_TRUE(inOrder(away, QStringLiteral("Hertha"), QStringLiteral("Hertha BSC"))) << away.toStdString();
-            const QString next = pairings->cellText(2, fixturewindow::columns::kHeim);
+            // The last name has no Tab behind it: it is still in its cell's editor.
+            const auto* editing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            const bool inNext = editing && pairings->isAncestorOf(editing) && pairings->currentRowNumber() == 2
+                && pairings->currentColumnKey() == fixturewindow::columns::kHeim;
+            const QString next = inNext ? editing->text() : pairings->cellText(2, fixturewindow::columns::kHeim);
             EXPECT_TRUE(inOrder(next, QStringLiteral("Bayern"), QStringLiteral("FC Bayern München"))) << next.toStdString();
+            // Typed all at once, before any box showed, every key was typed for the list: the
+            // names land whole, none cut or missing a key.
+            if (ms == 0 && std::string(c.what) != "Escape") {
+                const QStringList cells{home, away, next};
+                EXPECT_TRUE((QStringList{QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04")}.contains(home))) << cells.join(u'|').toStdString();
+                EXPECT_TRUE((QStringList{QStringLiteral("Hertha"), QStringLiteral("Hertha BSC")}.contains(away))) << cells.join(u'|').toStdString();
+                EXPECT_TRUE((QStringList{QStringLiteral("Bayern"), QStringLiteral("FC Bayern München")}.contains(next))) << cells.join(u'|').toStdString();
+            }
             // The keyboard is where the list shows its current cell.
             QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(focus && (focus == pairings || pairings->isAncestorOf(focus)))
