@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
@@ -268,23 +267,10 @@ TEST_F(DesktopBoxTurns, NothingTypedBeforeASlowBoxWasOnTheScreenAnswersIt)
         {"Escape", "\x1b", false, ""},
         {"a close request", "", true, ""},
     };
-    // The box drawn a second after it was mapped, the typing done by then: the program busy
-    // meanwhile.
+    // The box drawn a second after it was mapped, the typing done by then.
     bool closeRequest = false;
     std::unique_ptr<kvtest::KeysTyped> typed;
-    core::setPresenter([&](const widgets::MessageRequest& request) {
-        widgets::MessageBoxWindow box(request, widgets::currentOwner());
-        const widgets::BoxOnScreen onScreen(&box);
-        widgets::showInFront(&box);
-        if (closeRequest)
-            DesktopUser::closeRequests(&box, 1);
-        QElapsedTimer busy;
-        busy.start();
-        while (busy.elapsed() < 1000 || (typed && !typed->done())) {
-        }
-        widgets::execModal(&box);
-        return box.answer();
-    });
+    const kvtest::SlowBoxes slow([&] { return !typed || typed->done(); }, &closeRequest);
     for (const auto& c : cases)
         for (const int ms : {0, 20, 100}) {
             if (c.closeRequest && ms > 0)
@@ -325,7 +311,6 @@ TEST_F(DesktopBoxTurns, NothingTypedBeforeASlowBoxWasOnTheScreenAnswersIt)
             EXPECT_TRUE(owner.window.isVisible());
         }
     typed.reset();
-    core::setPresenter({});
 }
 
 } // namespace
