@@ -4,8 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "widgets/held_keys.h"
 
 namespace core {
 
@@ -28,17 +27,12 @@ void installForeignNoteWarning()
 {
     platform::setForeignSetJournalSink([](const QString& localPath) {
         // Found in the middle of a write, perhaps on a worker: shown by the window thread once
-        // the write is done, also in a run that shows no other messages.
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app)
-            return;
-        QMetaObject::invokeMethod(
-            app,
-            [localPath] {
-                SilentMessages loud(false);
-                yvMsgBoxText(foreignNoteMessage(localPath), vbOKOnly | vbExclamation, QStringLiteral("Fremde Datei im Ordner"));
-            },
-            Qt::QueuedConnection);
+        // the write is done and no other box is asked (never inside another's opening), also
+        // in a run that shows no other messages.
+        widgets::afterBoxes([localPath] {
+            SilentMessages loud(false);
+            yvMsgBoxText(foreignNoteMessage(localPath), vbOKOnly | vbExclamation, QStringLiteral("Fremde Datei im Ordner"));
+        });
     });
 }
 

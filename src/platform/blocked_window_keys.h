@@ -16,7 +16,8 @@ namespace platform {
 // behind it wait), or passed on in its turn (held behind keys held back, or sent again and not
 // read back yet).
 enum class BlockedKey { Hold, Pass, InTurn };
-using BlockedKeyRule = std::function<BlockedKey(quintptr target)>;
+// `time` is when the X server had the key.
+using BlockedKeyRule = std::function<BlockedKey(quintptr target, quint32 time)>;
 
 // Sets the rule (the first call installs the filter on the application).
 void holdBackBlockedKeys(BlockedKeyRule rule);
@@ -31,6 +32,19 @@ void sendBlockedKeysAgain(quintptr instead = 0);
 bool nativeWindowAlive(quintptr window);
 // Forgets the keys held back, and those sent again and not read back yet.
 void dropBlockedKeys();
+// A window that takes nothing typed before it was on the screen (a box): from now until
+// forgetShowing(), the X server is asked to stamp the moment it is first exposed, and a close
+// request the window manager made for it before that moment (Alt+F4 typed before it showed) is
+// dropped. A key for it is judged by typedAfterShown().
+void watchShowing(quintptr window);
+void forgetShowing(quintptr window);
+// Whether the X server had a key for the watched `window` at `time` once the window was on the
+// screen: false before that moment is known.
+bool typedAfterShown(quintptr window, quint32 time);
+// Whether the moment the watched `window` was on the screen is known (true for a window not
+// watched: there is nothing to wait for).
+bool showingStamped(quintptr window);
+
 // Whether a key with these native modifiers is one sent again here: read as typed now, it is
 // still a key typed before, for the field it was typed into only.
 bool keySentAgain(quint32 nativeModifiers);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -56,8 +57,8 @@ bool goesBack(const QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
-    return isGivenBack(event)
-        || (event->spontaneous() && platform::keySentAgain(static_cast<const QKeyEvent*>(event)->nativeModifiers()));
+    // Not only while spontaneous: a key a field passes on to its window reaches it as sent.
+    return isGivenBack(event) || platform::keySentAgain(static_cast<const QKeyEvent*>(event)->nativeModifiers());
 }
 
 bool takesKeyGivenBack(const QObject* receiver)
@@ -180,6 +181,26 @@ public:
     int opening = 0; // boxes opening now (serving the window system's events first)
     int asking = 0;  // boxes being asked now, from their opening on
     std::vector<QPointer<QWidget>> prepared; // windows whose keys wait until they are ready
+    std::vector<QPointer<QWidget>> onScreen; // boxes shown in their own loops, until answered
+    std::vector<QEventLoop*> waiting;        // boxes asked meanwhile, waiting for their turn
+    std::vector<std::function<void()>> later; // calls for when no box is asked (afterBoxes)
+
+    bool aBoxShows() const
+    {
+        return std::any_of(onScreen.begin(), onScreen.end(), [](const QPointer<QWidget>& b) { return b && b->isVisible(); });
+    }
+
+    // A box asked while another is on the screen (its loop ran the call that asks) waits in a
+    // loop of its own until that one is answered: then both loops end in turn, the latest first.
+    void waitWhileABoxShows()
+    {
+        while (aBoxShows()) {
+            QEventLoop loop;
+            waiting.push_back(&loop);
+            loop.exec();
+            std::erase(waiting, &loop);
+        }
+    }
 
     bool preparing(const QWidget* window) const
     {
@@ -199,6 +220,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::Hide && !waiting.empty() && watched->isWidgetType() && isBox(static_cast<QWidget*>(watched)))
+            for (QEventLoop* loop : waiting)
+                loop->quit(); // a box answered: the next one asked may come
         const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
         // A key given back, or sent again through the window system, reaches a button, a box or
         // its window itself (passed on by the field it went to) only to be dropped there.
@@ -277,7 +301,7 @@ BoxKeyGate* boxKeyGate()
         // A key typed into a window before the box had the keyboard, read once the box blocks
         // that window, is held back by the window system layer for after the box as well; and
         // so is every key after it until they go back, so that none overtakes them.
-        platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target) {
+        platform::holdBackBlockedKeys([g = QPointer<BoxKeyGate>(gate)](quintptr target, quint32 time) {
             using platform::BlockedKey;
             if (!g)
                 return BlockedKey::InTurn;
@@ -294,7 +318,11 @@ BoxKeyGate* boxKeyGate()
                 return BlockedKey::InTurn;
             if (modal->winId() != target)
                 return BlockedKey::Hold;
-            return g->opening == 0 && isBox(widgetOfWindow(modal)) ? BlockedKey::Pass : BlockedKey::InTurn;
+            if (g->opening != 0 || !isBox(widgetOfWindow(modal)))
+                return BlockedKey::InTurn;
+            // The window manager hands the keyboard to a box before it is on the screen: a key
+            // it had before then was typed for the window behind, and goes back there after it.
+            return platform::typedAfterShown(target, time) ? BlockedKey::Pass : BlockedKey::Hold;
         });
     }
     return gate;
@@ -340,6 +368,10 @@ KeysAroundBox::KeysAroundBox()
     BoxKeyGate* gate = boxKeyGate();
     if (!gate)
         return;
+    gate->waitWhileABoxShows();
+    // Asked from inside another box's opening: this box comes first and takes the keys and
+    // clicks meant for it; the other one's opening goes on once it is answered.
+    suspended_ = std::exchange(gate->opening, 0);
     ++gate->asking;
     ++gate->opening;
     // Everything waiting: the events posted so far (a nested loop leaves those it finds already
@@ -356,8 +388,42 @@ KeysAroundBox::~KeysAroundBox()
     if (!gate)
         return;
     --gate->asking;
+    gate->opening += suspended_;
+    if (gate->asking == 0)
+        for (std::function<void()>& call : std::exchange(gate->later, {}))
+            afterBoxes(std::move(call));
     if (!gate->keys.empty() || platform::blockedKeysHeld())
         (new AfterHandler)->deleteLater();
+}
+
+void afterBoxes(std::function<void()> call)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [call = std::move(call)]() mutable {
+            BoxKeyGate* gate = boxKeyGate();
+            if (gate && (gate->asking > 0 || gate->opening > 0)) {
+                gate->later.push_back(std::move(call));
+                return;
+            }
+            call();
+        },
+        Qt::QueuedConnection);
+}
+
+BoxOnScreen::BoxOnScreen(QWidget* box) : box_(box)
+{
+    if (BoxKeyGate* gate = boxKeyGate(); gate && box)
+        gate->onScreen.emplace_back(box);
+}
+
+BoxOnScreen::~BoxOnScreen()
+{
+    if (BoxKeyGate* gate = theBoxKeyGate())
+        std::erase_if(gate->onScreen, [this](const QPointer<QWidget>& b) { return !b || b == box_; });
 }
 
 void watchKeysAroundBoxes()

@@ -89,13 +89,40 @@ bool typesCharacter(const QKeyEvent* key);
 // key the window system brings to a window the box blocks was typed before the box had the
 // keyboard: it goes back after the box as well. A key typed while the box has the keyboard is
 // the box's: it answers the box or nothing, and goes nowhere after it.
+//
+// One box at a time: a box asked while another is on the screen (a timer or a queued call run by
+// that box's loop) waits here until that one is answered. One asked from inside another's
+// opening (a call that was queued before it) comes first: that opening is suspended until it is
+// answered, so that it takes its keys and clicks; calls queued with afterBoxes() never run there.
 class KeysAroundBox {
 public:
     KeysAroundBox();
     ~KeysAroundBox();
     KeysAroundBox(const KeysAroundBox&) = delete;
     KeysAroundBox& operator=(const KeysAroundBox&) = delete;
+
+private:
+    int suspended_ = 0; // the openings of the boxes asked before this one, suspended meanwhile
 };
+
+// A box shown in its own loop, on the screen until it is answered (hidden): a box asked
+// meanwhile waits for it (see KeysAroundBox).
+class BoxOnScreen {
+public:
+    explicit BoxOnScreen(QWidget* box);
+    ~BoxOnScreen();
+    BoxOnScreen(const BoxOnScreen&) = delete;
+    BoxOnScreen& operator=(const BoxOnScreen&) = delete;
+
+private:
+    QPointer<QWidget> box_;
+};
+
+// Runs `call` on the window thread once no box is asked: queued (from any thread), and when it
+// comes while a box opens or is on the screen, after the last box asked meanwhile is answered.
+// For a box of its own that is found in the middle of something else (a note found while a file
+// is written), which must not come up inside another box's opening.
+void afterBoxes(std::function<void()> call);
 
 // Keys for a window being prepared: for the lifetime of this object keys typed into `window`
 // are held, as around a box, and go back in the order typed to the focus widget it has after

@@ -3,6 +3,7 @@
 #include "widgets/captions.h"
 #include "widgets/screen_fit.h"
 
+#include "platform/blocked_window_keys.h"
 #include "platform/clock.h"
 #include "widgets/window_opener.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -266,6 +268,25 @@ bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool MessageBoxWindow::onScreen() const
+{
+    const QWindow* handle = windowHandle();
+    return isVisible() && handle && handle->handle() && platform::showingStamped(handle->winId());
+}
+
+void MessageBoxWindow::showEvent(QShowEvent* event)
+{
+    platform::watchShowing(winId());
+    QDialog::showEvent(event);
+}
+
+void MessageBoxWindow::hideEvent(QHideEvent* event)
+{
+    if (const QWindow* handle = windowHandle(); handle && handle->handle())
+        platform::forgetShowing(handle->winId());
+    QDialog::hideEvent(event);
+}
+
 void MessageBoxWindow::finish(int code)
 {
     pressed_ = code;
@@ -277,6 +298,7 @@ void MessageBoxWindow::finish(int code)
 MessageAnswer runMessageBox(const MessageRequest& request)
 {
     MessageBoxWindow box(request, currentOwner());
+    const BoxOnScreen onScreen(&box);
     showInFront(&box);
     execModal(&box);
     MessageAnswer a = box.answer();

@@ -32,6 +32,9 @@ public:
     // Code of the button that the countdown and Enter choose.
     int defaultButtonCode() const { return defaultCode_; }
     const MessageRequest& request() const { return request_; }
+    // Whether the box is on the screen for the person in front of it: shown, and its showing
+    // stamped by the window system; a key typed before then does not answer it.
+    bool onScreen() const;
 
 protected:
     // Escape and the close button answer with the box's safe answer (escapeButtonOf); a box
@@ -41,6 +44,9 @@ protected:
     // (a Tab only until characters were typed into the box). Characters typed into it, a blank
     // included, answer nothing and go nowhere: the box is on the screen, they are its own.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Only what is typed once the box is on the screen answers it (held_keys.h).
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void finish(int code);

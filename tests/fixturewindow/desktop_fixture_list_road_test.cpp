@@ -3,6 +3,7 @@
 // dialog, saved, closed, and reopened from the archive with every value back.
 #include "core/bettype_values.h"
 #include "platform/file_io.h"
+#include "platform/path_resolver.h"
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -465,7 +467,8 @@ TEST_F(DesktopFixtureListRoad, AReturnTypedIntoABoxThatCameUpMidWordAnswersIt)
             QStringLiteral("the box about land and league, the typing done"),
             [&] {
                 auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
-                return typed && typed->done() && box && box->isActiveWindow() && box->windowTitle().contains(QStringLiteral("Land und Liga"));
+                return typed && typed->done() && box && box->isActiveWindow() && box->onScreen()
+                    && box->windowTitle().contains(QStringLiteral("Land und Liga"));
             },
             [&] { DesktopUser::typeThroughX(QStringLiteral("\n")); });
         // The person answers again only the boxes after that one.
@@ -555,8 +558,20 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
             };
             EXPECT_TRUE(inOrder(home, QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04"))) << home.toStdString();
             EXPECT_TRUE(inOrder(away, QStringLiteral("Hertha"), QStringLiteral("Hertha BSC"))) << away.toStdString();
-            const QString next = pairings->cellText(2, fixturewindow::columns::kHeim);
+            // The last name has no Tab behind it: it is still in its cell's editor.
+            const auto* editing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            const bool inNext = editing && pairings->isAncestorOf(editing) && pairings->currentRowNumber() == 2
+                && pairings->currentColumnKey() == fixturewindow::columns::kHeim;
+            const QString next = inNext ? editing->text() : pairings->cellText(2, fixturewindow::columns::kHeim);
             EXPECT_TRUE(inOrder(next, QStringLiteral("Bayern"), QStringLiteral("FC Bayern München"))) << next.toStdString();
+            // Typed all at once, before any box showed, every key was typed for the list: the
+            // names land whole, none cut or missing a key.
+            if (ms == 0 && std::string(c.what) != "Escape") {
+                const QStringList cells{home, away, next};
+                EXPECT_TRUE((QStringList{QStringLiteral("Schalke"), QStringLiteral("FC Schalke 04")}.contains(home))) << cells.join(u'|').toStdString();
+                EXPECT_TRUE((QStringList{QStringLiteral("Hertha"), QStringLiteral("Hertha BSC")}.contains(away))) << cells.join(u'|').toStdString();
+                EXPECT_TRUE((QStringList{QStringLiteral("Bayern"), QStringLiteral("FC Bayern München")}.contains(next))) << cells.join(u'|').toStdString();
+            }
             // The keyboard is where the list shows its current cell.
             QWidget* focus = QApplication::focusWidget();
             EXPECT_TRUE(focus && (focus == pairings || pairings->isAncestorOf(focus)))
@@ -570,3 +585,66 @@ TEST_F(DesktopFixtureListRoad, KeysTypedBehindTheReturnLandInOrderOrNowhere)
 }
 
 } // namespace
+
+// A list for the week exists already; the person clicks "Spielplan neu anlegen" and types on
+// ("abc" Return) at once or 20 or 100 ms a key while the machine is slow (the box asking whether
+// to read the list in is drawn a second after it was mapped): nothing typed before it was on the
+// screen answers it. The person answers "Nein": the dialog stays.
+TEST_F(DesktopFixtureListRoad, NothingTypedBeforeTheSlowQuestionOfAnExistingListAnswersIt)
+{
+    using kvtest::DesktopUser;
+    for (const int ms : {0, 20, 100}) {
+    SCOPED_TRACE(ms);
+    kvtest::TempProgramFolder own; // each timing on a program of its own
+    kvtest::StartedProgram program(own);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    // The list's file as the dialog names it (the dialog proposes the week after a list made).
+    const auto listFile = [](QWidget* w) {
+        return platform::resolvePath(g_WETTART_sSpielplanOrdner + kvtest::control<QPushButton>(w, QStringLiteral("cmdSpielplanDatei"))->text());
+    };
+    QString made;
+    {
+        kvtest::ShownBoxResponder boxes; // the week's list made once
+        boxes.allowAny();
+        DesktopUser user;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            made = listFile(w);
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+        });
+        user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) { static_cast<QDialog*>(w)->QDialog::done(QDialog::Rejected); });
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run());
+        ASSERT_TRUE(QFile::exists(made)) << made.toStdString();
+    }
+    {
+        std::unique_ptr<kvtest::KeysTyped> typed;
+        // The person reads each box once done typing; the question is answered "Nein".
+        kvtest::ShownBoxResponder boxes;
+        boxes.expect(QStringLiteral("Spielplan besteht bereits"), QStringLiteral("cmdNein")).allowAny().answerOnceTyped([&] {
+            return typed && typed->done();
+        });
+        const kvtest::SlowBoxes slow([&] { return !typed || typed->done(); }); // after the responder, which shows boxes as the program does
+        kvtest::FirstBoxWatch firstBox;
+        DesktopUser user;
+        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            // The week the dialog proposes has a list (the one made above, by another name).
+            ASSERT_TRUE(QFile::copy(made, listFile(w))) << listFile(w).toStdString();
+            DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+            typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("abc\n"), ms, firstBox);
+        });
+        kvtest::settleAfterBoxes(user, QStringLiteral("the question answered"));
+        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+            EXPECT_EQ(boxes.titles().filter(QStringLiteral("Spielplan besteht bereits")).size(), 1) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(boxes.answers(), std::vector<int>{vbNo});
+            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+        });
+        // The archive's list the dialog was opened from.
+        user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) { static_cast<QDialog*>(w)->QDialog::done(QDialog::Rejected); });
+        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
+    }
+    }
+}

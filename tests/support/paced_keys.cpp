@@ -1,6 +1,9 @@
 #include "support/paced_keys.h"
 
+#include "core/message_box.h"
+#include "widgets/held_keys.h"
 #include "widgets/message_box_window.h"
+#include "widgets/window_opener.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,6 +53,31 @@ bool KeysTyped::done() const
 void KeysTyped::finish()
 {
     typist_.reset();
+}
+
+SlowBoxes::SlowBoxes(std::function<bool()> typingDone, const bool* closeRequest)
+{
+    core::setPresenter([typingDone = std::move(typingDone), closeRequest](const widgets::MessageRequest& request) {
+        widgets::MessageBoxWindow box(request, widgets::currentOwner());
+        const widgets::BoxOnScreen onScreen(&box);
+        widgets::showInFront(&box);
+        if (closeRequest && *closeRequest)
+            DesktopUser::closeRequests(&box, 1);
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 1000 || (typingDone && !typingDone())) {
+        }
+        widgets::execModal(&box);
+        widgets::MessageAnswer a = box.answer();
+        if (a.button == 0)
+            a.button = box.defaultButtonCode();
+        return a;
+    });
+}
+
+SlowBoxes::~SlowBoxes()
+{
+    core::setPresenter({});
 }
 
 void settleAfterBoxes(DesktopUser& user, const QString& what)

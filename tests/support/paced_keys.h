@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace kvtest {
@@ -41,6 +42,18 @@ public:
 private:
     std::atomic<bool> beforeTheBox_{true};
     std::unique_ptr<DesktopUser::XTypist> typist_;
+};
+
+// A slow machine, while it lives: each box is put on the screen (mapped; the window manager may
+// hand it the keyboard) and drawn only a second later, and not before `typingDone` says so;
+// with `closeRequest` a request to close it (Alt+F4) is made meanwhile. The program's own box
+// comes back with the destructor.
+class SlowBoxes {
+public:
+    explicit SlowBoxes(std::function<bool()> typingDone = {}, const bool* closeRequest = nullptr);
+    ~SlowBoxes();
+    SlowBoxes(const SlowBoxes&) = delete;
+    SlowBoxes& operator=(const SlowBoxes&) = delete;
 };
 
 // The next step of `user`: once no box has been on the screen for a second, when what a key

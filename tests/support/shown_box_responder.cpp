@@ -58,7 +58,7 @@ void ShownBoxResponder::answerShownBox()
         return;
     // On a desktop a person answers only the box in front of them: one the window manager keeps
     // hidden or behind another window waits, and the road stops there.
-    if (onDesktop() && !box->isActiveWindow())
+    if (onDesktop() && (!box->isActiveWindow() || !box->onScreen()))
         return;
     if (typingAtOnce_ || (typist_ && !typist_->done()))
         return; // still typing into the box

@@ -6,6 +6,7 @@
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
+#include "support/paced_keys.h"
 #include "support/program_start.h"
 #include "support/shown_box_responder.h"
 #include "support/ui_helpers.h"
@@ -20,6 +21,9 @@
 #include "syndicate/grid_columns.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QPushButton>
 #include <QStyle>
@@ -164,3 +168,42 @@ TEST_F(DesktopSyndicateRoad, MembersTipDrawBookingPaymentAndStatement)
 }
 
 } // namespace
+
+// A note of renames in the syndicate's shared folder that other hands put there (it names a file
+// outside its folder): the first opening of "KV3-TG" after the week's roll-over finds it while its
+// box about the new week opens. That box comes first and is answered (Escape), the note's box comes
+// after it (a click), and the syndicate window opens; the note is left as it was.
+TEST_F(DesktopSyndicateRoad, AForeignNoteFoundAsTheWeeksBoxOpensIsToldAfterIt)
+{
+    using kvtest::DesktopUser;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    g_TG_sDropBoxPfad = folder.path() + QLatin1Char('/');
+    const QString note = folder.path() + QStringLiteral("/KV3-TG/.~kvset.~kvZZZZZZ.set");
+    const QByteArray elsewhere = QFile::encodeName(folder.path() + QStringLiteral("/ANDERS/.A.TXT.~kvsetZZZZZZ"));
+    const QByteArray records = QByteArray("F") + '\0' + elsewhere + '\0' + QFile::encodeName(folder.path() + QStringLiteral("/KV3-TG/A.TXT"))
+        + '\0' + "E" + '\0';
+    ASSERT_TRUE(QDir().mkpath(folder.path() + QStringLiteral("/KV3-TG")));
+    {
+        QFile f(note);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(records);
+    }
+    frm3Main* main = program.mainWindow();
+    kvtest::ShownBoxResponder boxes;
+    boxes.expect(QStringLiteral("TG-Woche"), kvtest::ShownBoxResponder::kEscape);
+    boxes.expect(QStringLiteral("Fremde Datei im Ordner"), QStringLiteral("cmdOK"));
+    boxes.allowAny(); // the window's own notes on the week that follow
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [main](QWidget*) { kvtest::chooseMainMenu(main, 8, QStringLiteral("KV3-TG")); });
+    kvtest::settleAfterBoxes(user, QStringLiteral("the boxes answered"));
+    user.in(QStringLiteral("frm3TG"), [&](QWidget* w) {
+        ASSERT_GE(boxes.titles().size(), 2) << boxes.titles().join(u'|').toStdString();
+        EXPECT_TRUE(boxes.titles()[0].contains(QStringLiteral("TG-Woche"))) << boxes.titles().join(u'|').toStdString();
+        EXPECT_TRUE(boxes.titles()[1].contains(QStringLiteral("Fremde Datei im Ordner"))) << boxes.titles().join(u'|').toStdString();
+        static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run(60));
+    EXPECT_TRUE(QFile::exists(note));
+}
