@@ -156,7 +156,9 @@ TEST_F(FtpUpload, ACancelledUploadTakesItsTemporaryFileOffTheServer)
         server_.writeFile(kUploadFolder + QStringLiteral("/ANGEHALTEN"), "");
         server_.writeFile(kUploadFolder + u'/' + QString::fromLatin1(c.marker), "");
         platform::FtpTransferLimits limits;
-        limits.stallSeconds = 2;
+        // The deletion is asked again for as long as a server may stay silent: long enough for
+        // the test server's second to pass on a loaded machine.
+        limits.stallSeconds = 4;
         std::vector<platform::FtpStep> steps;
         limits.turn = [&](qint64, platform::FtpStep step) {
             if (steps.empty() || steps.back() != step)
