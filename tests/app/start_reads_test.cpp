@@ -117,27 +117,8 @@ enum class StartFolderState { Fresh, Settled };
 // which every start takes and leaves, is no file of the player's.
 std::map<QString, QByteArray> startEntriesBelow(const QString& root)
 {
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(root).relativeFilePath(path);
-        const QFileInfo info(path);
-        if (rel == QLatin1String("KelvoraIII.lock"))
-            continue;
-        if (info.isSymLink())
-            files[rel] = "<link to " + info.symLinkTarget().toUtf8() + '>';
-        else if (info.isDir())
-            files[rel] = "<folder>";
-        else if (!info.isFile())
-            files[rel] = "<other>";
-        else if (info.size() > (qint64(1) << 30))
-            files[rel] = "<large " + QByteArray::number(info.size()) + '>';
-        else {
-            QFile file(path);
-            files[rel] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-        }
-    }
+    std::map<QString, QByteArray> files = kvtest::entriesBelow(root);
+    files.erase(QStringLiteral("KelvoraIII.lock"));
     return files;
 }
 enum class PlacedEntry { LinkToPipe, LinkToDevice, SparseFile, Folder, Unreadable };

@@ -64,31 +64,6 @@ QString causeWord(Placed p)
     return QString();
 }
 
-// Every file below the folder (relative path -> bytes); a folder, pipe or link is noted by kind.
-std::map<QString, QByteArray> snapshot(const QString& root)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString rel = QDir(root).relativeFilePath(path);
-        const QFileInfo info(path);
-        if (info.isSymLink())
-            files[rel] = "<link to " + info.symLinkTarget().toUtf8() + '>';
-        else if (info.isDir())
-            files[rel] = "<folder>";
-        else if (!info.isFile())
-            files[rel] = "<other>";
-        else if (info.size() > (qint64(1) << 30))
-            files[rel] = "<large " + QByteArray::number(info.size()) + '>';
-        else {
-            QFile file(path); // past the door, which a test's fault may close
-            files[rel] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-        }
-    }
-    return files;
-}
-
 class UnreadPlacesTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
@@ -148,14 +123,14 @@ protected:
             break;
         }
         }
-        const std::map<QString, QByteArray> before = snapshot(folder.path());
+        const std::map<QString, QByteArray> before = kvtest::entriesBelow(folder.path());
         {
             kvtest::StartedProgram program(folder);
             EXPECT_TRUE(program.started());
             yvMsgBox(QStringLiteral("KV-MSG: HINWEIS NEUINSTALLATION"), vbFehlerHinweis);
         }
         platform::setFileFaultForTest({});
-        std::map<QString, QByteArray> after = snapshot(folder.path());
+        std::map<QString, QByteArray> after = kvtest::entriesBelow(folder.path());
         // What lay at the place is still there as it was.
         const QString key = QDir(folder.path()).relativeFilePath(place);
         if (placed != Placed::Nothing) {

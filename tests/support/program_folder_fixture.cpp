@@ -36,6 +36,30 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+std::map<QString, QByteArray> entriesBelow(const QString& root)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            files[rel] = "<link to " + info.symLinkTarget().toUtf8() + '>';
+        else if (info.isDir())
+            files[rel] = "<folder>";
+        else if (!info.isFile())
+            files[rel] = "<other>";
+        else if (info.size() > (qint64(1) << 30))
+            files[rel] = "<large " + QByteArray::number(info.size()) + '>';
+        else {
+            QFile file(path);
+            files[rel] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+        }
+    }
+    return files;
+}
+
 TempProgramFolder::TempProgramFolder(bool withShippedData)
 {
     EXPECT_TRUE(dir_.isValid());

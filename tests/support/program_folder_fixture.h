@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <map>
 #include <optional>
 
 namespace kvtest {
@@ -51,5 +52,8 @@ qint64 bytesReadSoFar();
 // when the door gives no file.
 std::optional<QByteArray> readWholeFile(const QString& path);
 std::optional<QByteArray> readLocalFile(const QString& localPath);
+// Every entry below a folder (relative path -> bytes, read past the door, which a test's fault may
+// close); a folder, a pipe, a link or a file over 1 GB is noted by its kind instead.
+std::map<QString, QByteArray> entriesBelow(const QString& root);
 
 } // namespace kvtest
