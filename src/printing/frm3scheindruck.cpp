@@ -30,6 +30,7 @@
 #include "tipfiles/window_run.h"
 #include "tipplan/row_matrix.h"
 #include "tipplan/tip_state.h"
+#include "widgets/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -181,6 +182,16 @@ void frm3ScheinDruck::showEvent(QShowEvent* event)
     if (!activated_) {
         activated_ = true;
         Form_Activate();
+        // Tall enough for every game of the slip where the screen has the room; above the main
+        // window's status bar the window's keeper lowers it, and the last games scroll. Once the
+        // shown window has laid out its grids: before, its least height is not yet known.
+        QMetaObject::invokeMethod(this, [this] {
+            if (!isVisible() || !layout())
+                return;
+            const int whole = std::max(minimumHeight(), layout()->totalMinimumSize().height()) + preview_->scrolledGamesHeight();
+            if (height() < whole)
+                resize(widgets::sizeOnScreen(this, QSize(width(), whole)));
+        }, Qt::QueuedConnection);
     }
 }
 

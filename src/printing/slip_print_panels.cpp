@@ -23,6 +23,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -38,6 +39,9 @@ QColor slipGameColour(int g)
 }
 
 widgets::ColumnKey slipColumnKey(int column) { return widgets::ColumnKey::numbered(u"C", column); }
+
+// The games both grids show at the window's least size; further games scroll.
+constexpr int kLeastSlipRows = 10;
 
 widgets::TextBox* slipNumberBox(QWidget* parent, const char* name, const QString& hint)
 {
@@ -208,6 +212,23 @@ SlipPreviewPanel::SlipPreviewPanel(QWidget* parent)
         if (key.text().startsWith(QLatin1Char('C')))
             emit boxClicked(row, key.text().mid(1).toInt());
     });
+    // Both grids show the same games: scrolling one (wheel, keys or bar) scrolls the other. Their
+    // views differ in height (the slip's sideways bar), so that one at its end takes the other to
+    // its end: the last game stands in both.
+    for (auto [from, to] : {std::pair{gridSpielplan, gridTippschein}, std::pair{gridTippschein, gridSpielplan}})
+        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, to, [this, from, to](int value) {
+            if (std::exchange(scrolling_, true))
+                return;
+            QScrollBar* bar = to->verticalScrollBar();
+            bar->setValue(value >= from->verticalScrollBar()->maximum() ? bar->maximum() : value);
+            scrolling_ = false;
+        });
+}
+
+int SlipPreviewPanel::scrolledGamesHeight() const
+{
+    const int rows = gridTippschein->gridRowCount();
+    return (rows - std::min(rows, kLeastSlipRows)) * gridTippschein->verticalHeader()->defaultSectionSize();
 }
 
 void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
@@ -270,8 +291,12 @@ void SlipPreviewPanel::build(int fields, const SlipSigns& signs)
     if (games > 13)
         gridTippschein->setLineAfterRow(13);
     gridTippschein->setLockUpdate(false);
-    gridTippschein->showRowsWithoutScrolling(games);
-    gridSpielplan->showRowsWithoutScrolling(games);
+    // At the window's least size the first games show and the others scroll, so that the window
+    // of 15 games fits above the main window's status bar; it opens tall enough for all of them
+    // where the screen has the room (scrolledGamesHeight).
+    const int least = std::min(games, kLeastSlipRows);
+    gridTippschein->showRowsWithoutScrolling(least);
+    gridSpielplan->showRowsWithoutScrolling(least);
     shown_ = SlipPreview{SlipSheet::empty(games, F), std::vector<std::uint8_t>(std::size_t(F + 1) * std::size_t(games + 1), 0)};
 }
 

@@ -69,6 +69,8 @@ public:
     int currentSlip() const;
     const SlipPreview& preview() const { return shown_; }
     SlipPreview& preview() { return shown_; }
+    // The height the grids need beyond their least one to show every game without scrolling.
+    int scrolledGamesHeight() const;
     widgets::DataGrid* slipGrid() const { return gridTippschein; }
     widgets::DataGrid* fixtureGrid() const { return gridSpielplan; }
 
@@ -89,6 +91,7 @@ private:
     SlipPreview shown_;
     SlipSigns signs_;
     bool enter_ = false;
+    bool scrolling_ = false; // one grid follows the other's scrolling
 };
 
 // frameEinzeldruck, frameSeriendruck and the buttons that leave the window.

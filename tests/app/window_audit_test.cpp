@@ -327,6 +327,12 @@ public:
 
     // The main window's status bar, where the hints show, stays in view beside every window
     // framed by the window manager (one framed just now is moved within moments).
+    void statusBarInView(QWidget* window, const QString& name)
+    {
+        window_ = window;
+        name_ = name;
+        statusBarInView(window);
+    }
     void statusBarInView(QWidget* window)
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("KV_WINDOW_MANAGER"))
@@ -1150,19 +1156,49 @@ protected:
         kvtest::click(w->findChild<QPushButton*>(QStringLiteral("cmdPrognosenAnzeigenX")));
         kvtest::processEvents();
         check(QStringLiteral("frm3TippErstellung GW Prognose"));
-        // Button 9 prints the tip's slips: the slip window shows the tip's long club names.
-        if (size == Size::Opening && games_ == 13) {
+        // Button 9 prints the tip's slips: the slip window shows the tip's long club names, above
+        // the main window's status bar also with 15 games (its last games scroll there).
+        if (size == Size::Opening) {
             kvtest::click(w->cmdProgrammfunktion(9));
             kvtest::processEvents();
             QWidget* slips = shownWindow(QStringLiteral("frm3ScheinDruck"));
             EXPECT_NE(slips, nullptr);
             if (slips) {
-                auditor_.placement(slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
-                auditEveryPage(auditor_, slips, QStringLiteral("frm3ScheinDruck mit Tipp"));
+                const QString name = QStringLiteral("frm3ScheinDruck mit Tipp") + (games_ != 13 ? QStringLiteral(" %1 Spiele").arg(games_) : QString());
+                auditor_.placement(slips, name);
+                auditEveryPage(auditor_, slips, name);
+                slipWindowGrowing(slips, name);
             }
         }
         auditor_.checkOverlaps(false);
         report(auditor_);
+    }
+
+    // The slip window at its least size, left by the user just above the main window's status
+    // bar, grows while it reads a large tip from its file: the tip frame shows the progress bar
+    // and the wait hint below its lines. The window moves up clear of the bar.
+    void slipWindowGrowing(QWidget* slips, const QString& name)
+    {
+        const QWidget* status = program_->mainWindow()->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+        ASSERT_NE(status, nullptr);
+        const QSize least = slips->minimumSize().expandedTo(slips->minimumSizeHint());
+        const int frame = slips->frameGeometry().height() - slips->height();
+        slips->resize(least);
+        slips->move(slips->frameGeometry().left(), status->mapToGlobal(QPoint(0, 0)).y() - least.height() - frame - 2);
+        static_cast<void>(QTest::qWaitFor([&] { return slips->size() == least; }, 2000));
+        kvtest::processEvents();
+        const QStringList reading = {QStringLiteral("progBar"), QStringLiteral("lblHinweis")};
+        for (const QString& shown : reading)
+            kvtest::control<QWidget>(slips, shown)->show();
+        kvtest::processEvents();
+        const QString grown = name + QStringLiteral(" liest");
+        EXPECT_GT(slips->height(), least.height()) << "the slip window did not grow";
+        auditor_.statusBarInView(slips, grown);
+        auditor_.audit(slips, grown);
+        picture(slips, grown);
+        for (const QString& shown : reading)
+            kvtest::control<QWidget>(slips, shown)->hide();
+        kvtest::processEvents();
     }
 
     void report(const Auditor& a) const

@@ -9,11 +9,17 @@
 #include "core/ini_access.h"
 #include "support/program_folder_fixture.h"
 #include "tipplan/row_matrix.h"
+#include "widgets/data_grid.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "support/qstring_printer.h"
@@ -421,5 +427,72 @@ TEST(SlipLayoutPanelNames, NamesShowWholeAtTheLeastSize)
         auto* name = panel.findChild<QLineEdit*>(QStringLiteral("txtLayoutBezeichnung_%1").arg(n));
         ASSERT_NE(name, nullptr);
         EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->placeholderText()) + 12) << n;
+    }
+}
+
+namespace {
+
+// Whether game `game` stands whole in the grid's view.
+bool gameInView(const widgets::DataGrid* grid, int game)
+{
+    const int top = grid->rowViewportPosition(game - 1);
+    return top >= 0 && top + grid->rowHeight(game - 1) <= grid->viewport()->height();
+}
+
+void sendKey(QWidget* to, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &press);
+}
+
+} // namespace
+
+// The slip preview at its least height shows the first ten games in both grids and scrolls the
+// others, where the window of 15 games has no room above the main window's status bar; the
+// wheel in the slip or the keys in the pairings bring the last game into view in both grids, and
+// the height the panel names shows every game without scrolling.
+TEST(SlipPreviewScrolling, TheLastGamesScrollInBothGridsTogether)
+{
+    for (const int games : {12, 13, 15}) {
+        SCOPED_TRACE(games);
+        SlipPreviewPanel panel;
+        panel.build(12, SlipSigns{games, std::min(games, 13), games == 12, QStringLiteral("0-1-2")});
+        panel.fillFixtures();
+        panel.resize(1100, panel.minimumSizeHint().height());
+        panel.show();
+        QApplication::processEvents();
+        widgets::DataGrid* fixtures = panel.fixtureGrid();
+        widgets::DataGrid* slip = panel.slipGrid();
+        const int row = slip->verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(panel.scrolledGamesHeight(), (games - 10) * row);
+        for (const widgets::DataGrid* g : {fixtures, slip}) {
+            EXPECT_TRUE(gameInView(g, 10)) << g->objectName().toStdString();
+            EXPECT_FALSE(gameInView(g, games)) << g->objectName().toStdString();
+        }
+
+        for (int turn = 0; turn < games; ++turn) {
+            const QPointF at(slip->viewport()->rect().center());
+            QWheelEvent down(at, slip->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QApplication::sendEvent(slip->viewport(), &down);
+        }
+        EXPECT_TRUE(gameInView(slip, games));
+        EXPECT_TRUE(gameInView(fixtures, games));
+
+        fixtures->verticalScrollBar()->setValue(0); // the pairings' bar dragged to the top
+        EXPECT_TRUE(gameInView(fixtures, 1));
+        EXPECT_TRUE(gameInView(slip, 1));
+        fixtures->setCurrentIndex(fixtures->model()->index(0, 1));
+        for (int g = 1; g < games; ++g)
+            sendKey(fixtures, Qt::Key_Down);
+        EXPECT_TRUE(gameInView(fixtures, games));
+        EXPECT_TRUE(gameInView(slip, games));
+
+        panel.resize(1100, panel.minimumSizeHint().height() + panel.scrolledGamesHeight());
+        QApplication::processEvents();
+        for (const widgets::DataGrid* g : {fixtures, slip}) {
+            EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << g->objectName().toStdString();
+            EXPECT_TRUE(gameInView(g, 1) && gameInView(g, games)) << g->objectName().toStdString();
+        }
     }
 }
