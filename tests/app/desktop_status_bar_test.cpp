@@ -14,9 +14,11 @@
 #include "support/desktop_user.h"
 #include "support/message_box_responder.h"
 #include "support/program_start.h"
+#include "support/tip_window_controls.h"
 #include "support/tip_window_fixture.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/tipfiles_state.h"
+#include "tipwindow/frm3tipperstellung.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
@@ -55,6 +57,20 @@ protected:
     }
 
     QRect bar() const { return QRect(bar_->mapToGlobal(QPoint(0, 0)), bar_->size()); }
+
+    // The tip window with a new tip of 15 games.
+    QWidget* openNewTip()
+    {
+        g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 STATUS.TIPP");
+        kvtest::TipWindowFixture::weekFixtureList();
+        const QString list = folder_.path() + QStringLiteral("/LISTE-DES-NEUEN-TIPPS.INI");
+        if (!TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0))
+            return nullptr;
+        g_TIPPDATEI_sSpielplanNeuerTipp = list;
+        program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
+        kvtest::processEvents();
+        return shownWindowNamed(QStringLiteral("frm3TippErstellung"));
+    }
 
     // Once the window manager has framed the window and the program has placed it: whether its
     // frame lies on the status bar (a finding naming it) or not (empty).
@@ -103,17 +119,38 @@ TEST_F(StatusBarInViewOnALargerDesktop, EveryRegisteredWindow)
 // above the status bar, it is lowered and moved up again.
 TEST_F(StatusBarInViewOnALargerDesktop, TheTipWindowAlsoWhenItGrows)
 {
-    g_TIPP_sAktTippMitPfad = g_WETTART_sTippOrdner + QStringLiteral("2026-11 STATUS.TIPP");
-    kvtest::TipWindowFixture::weekFixtureList();
-    const QString list = folder_.path() + QStringLiteral("/LISTE-DES-NEUEN-TIPPS.INI");
-    ASSERT_TRUE(TIPPINI_Spielplan_Schreiben(fixtures::kAktuellerSpielplan, list, 0));
-    g_TIPPDATEI_sSpielplanNeuerTipp = list;
-    program_->mainWindow()->MAIN_Tippfenster_Oeffnen(QStringLiteral("TP"), true);
-    kvtest::processEvents();
-    QWidget* w = shownWindowNamed(QStringLiteral("frm3TippErstellung"));
+    QWidget* w = openNewTip();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(covering(w, QStringLiteral("frm3TippErstellung")), QString());
     w->resize(w->width(), w->screen()->availableGeometry().height());
     kvtest::processEvents();
     EXPECT_EQ(covering(w, QStringLiteral("frm3TippErstellung grown")), QString());
+}
+
+// The slip window with the rows of a tip of 15 games, opened from the tip window; and at its least
+// size, left just above the status bar, growing while it reads a tip from its file (the progress
+// bar and the wait hint below the tip's lines): it is moved up clear of the bar.
+TEST_F(StatusBarInViewOnALargerDesktop, TheSlipWindowOfFifteenGamesAlsoWhenItGrows)
+{
+    auto* tip = static_cast<frm3TippErstellung*>(openNewTip());
+    ASSERT_NE(tip, nullptr);
+    kvtest::TipWindowFixture::nineRowPlan(tip);
+    kvtest::click(kvtest::cmdTippErstellen(tip));
+    kvtest::processEvents();
+    kvtest::click(tip->cmdProgrammfunktion(9));
+    kvtest::processEvents();
+    QWidget* w = shownWindowNamed(QStringLiteral("frm3ScheinDruck"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(covering(w, QStringLiteral("frm3ScheinDruck")), QString());
+
+    const QSize least = w->minimumSize().expandedTo(w->minimumSizeHint());
+    w->resize(least);
+    w->move(w->frameGeometry().left(), bar().top() - least.height() - (w->frameGeometry().height() - w->height()) - 2);
+    static_cast<void>(QTest::qWaitFor([&] { return w->size() == least; }, 2000));
+    EXPECT_EQ(covering(w, QStringLiteral("frm3ScheinDruck least")), QString());
+    for (const char* reading : {"progBar", "lblHinweis"})
+        kvtest::control<QWidget>(w, QString::fromLatin1(reading))->show();
+    kvtest::processEvents();
+    EXPECT_GT(w->height(), least.height());
+    EXPECT_EQ(covering(w, QStringLiteral("frm3ScheinDruck reading")), QString());
 }
