@@ -183,15 +183,15 @@ void frm3ScheinDruck::showEvent(QShowEvent* event)
         activated_ = true;
         Form_Activate();
         // Tall enough for every game of the slip where the screen has the room; above the main
-        // window's status bar the window's keeper lowers it, and the last games scroll. Once the
-        // shown window has laid out its grids: before, its least height is not yet known.
-        QMetaObject::invokeMethod(this, [this] {
-            if (!isVisible() || !layout())
-                return;
-            const int whole = std::max(minimumHeight(), layout()->totalMinimumSize().height()) + preview_->scrolledGamesHeight();
+        // window's status bar the window's keeper lowers it, and the last games scroll. Sized
+        // before the window system shows it, with the least heights of the grids just built.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (QLayout* l = layout()) {
+            l->activate();
+            const int whole = std::max(minimumHeight(), l->totalMinimumSize().height()) + preview_->scrolledGamesHeight();
             if (height() < whole)
                 resize(widgets::sizeOnScreen(this, QSize(width(), whole)));
-        }, Qt::QueuedConnection);
+        }
     }
 }
 
