@@ -6,6 +6,7 @@
 // the first one faulted in. Without a result every row is listed (229 MB of records); with five
 // results most are.
 #include "core/bettype_values.h"
+#include "core/progress.h"
 #include "evaluation/win_evaluation_view.h"
 #include "fixtures/fixture_list.h"
 #include "tipplan/tip_state.h"
@@ -22,11 +23,40 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kGames = 15;
+
+// The times at which the bar reached each twelfth (KV_BENCH_STAGES set: printed to stderr).
+class StageClock : public core::Progress {
+public:
+    StageClock() { clock_.start(); }
+    void setValue(int value) override
+    {
+        if (value != last_)
+            marks_.push_back({value, double(clock_.nsecsElapsed()) / 1e9});
+        last_ = value;
+    }
+    void print(double total) const
+    {
+        double before = 0;
+        int from = 0;
+        for (const auto& [value, at] : marks_) {
+            std::fprintf(stderr, "  twelfths %2d..%2d %8.1f ms\n", from, value, (at - before) * 1e3);
+            before = at;
+            from = value;
+        }
+        std::fprintf(stderr, "  after the bar     %8.1f ms\n", (total - before) * 1e3);
+    }
+
+private:
+    QElapsedTimer clock_;
+    std::vector<std::pair<int, double>> marks_;
+    int last_ = -1;
+};
 
 // One first opening in this process, with the first `results` games decided, in `folder`.
 // Prints the seconds it took, the bytes of the list file and the rows listed.
@@ -47,11 +77,15 @@ int openOnce(const QString& folder, int results)
     view.resize(1200, 600);
     view.show();
     QApplication::processEvents();
+    StageClock stages;
+    view.setProgress(&stages);
     QElapsedTimer t;
     t.start();
     view.TIPPREIHEN_GridGewinnauswertung_Anzeigen(true);
     QApplication::processEvents();
     const double seconds = double(t.nsecsElapsed()) / 1e9;
+    if (!qEnvironmentVariableIsEmpty("KV_BENCH_STAGES"))
+        stages.print(seconds);
     std::printf("%.6f %lld %d\n", seconds, QFile(evaluation::WinEvaluationView::listFilePath()).size(), view.listedRows());
     return 0;
 }

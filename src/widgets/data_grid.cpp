@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -36,6 +37,8 @@ int DataGridModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
+    if (windowed())
+        return windowRows;
     return isVirtual() ? virtualRowCount : static_cast<int>(rows.size());
 }
 
@@ -85,7 +88,7 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return QVariant();
-    const int row = index.row() + 1;
+    const int row = index.row() + 1 + windowFirst;
     const int column = index.column() + 1;
     const std::vector<GridCell>& cells = rowCells(row);
     if (column >= static_cast<int>(cells.size()))
@@ -153,10 +156,10 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
     }
     if (orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
         // The fixed label column: cell 0 of the row.
-        const GridCell& label = rowCells(section + 1)[0];
+        const GridCell& label = rowCells(section + 1 + windowFirst)[0];
         switch (role) {
         case Qt::DisplayRole:
-            return label.text.isEmpty() ? QVariant(section + 1) : QVariant(label.text);
+            return label.text.isEmpty() ? QVariant(section + 1 + windowFirst) : QVariant(label.text);
         case Qt::BackgroundRole:
             return label.backColor.isValid() ? QVariant(label.backColor) : QVariant();
         case Qt::FontRole:
@@ -315,17 +318,19 @@ DataGrid::DataGrid(QWidget* parent)
     auto key = [this](const QModelIndex& i) { return columnKey(i.column() + 1); };
     connect(this, &QTableView::doubleClicked, this, [this, key](const QModelIndex& i) {
         doubleClickSeen_ = true;
-        emit cellDoubleClicked(i.row() + 1, key(i));
+        emit cellDoubleClicked(rowOf(i), key(i));
     });
-    connect(this, &QTableView::clicked, this, [this, key](const QModelIndex& i) { emit cellClicked(i.row() + 1, key(i)); });
-    connect(this, &QTableView::entered, this, [this, key](const QModelIndex& i) { emit cellEntered(i.row() + 1, key(i)); });
+    connect(this, &QTableView::clicked, this, [this, key](const QModelIndex& i) { emit cellClicked(rowOf(i), key(i)); });
+    connect(this, &QTableView::entered, this, [this, key](const QModelIndex& i) { emit cellEntered(rowOf(i), key(i)); });
     connect(model_, &DataGridModel::cellEdited, this,
             [this](int row, int column) { emit cellEdited(row, columnKey(column)); });
     // A search still running reads rows that are no more.
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { stopSearches(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this, key](const QModelIndex& i) {
-        if (i.isValid())
-            emit currentCellChanged(i.row() + 1, key(i));
+        // The window moving over the rows moves no current cell.
+        if (!i.isValid() || windowMoving_)
+            return;
+        emit currentCellChanged(rowOf(i), key(i));
     });
     // The grid loses the focus when it goes to a widget outside it (its search row and cell
     // editors belong to it); not while a refused value it was leaving is told, which it gets back.
@@ -384,6 +389,9 @@ void DataGrid::clearColumns()
     model_->rows.clear();
     model_->virtualRowCount = 0;
     model_->rowData = nullptr;
+    model_->windowRows = -1;
+    model_->windowFirst = 0;
+    windowCurrent_ = 0;
     model_->forgetCache();
     model_->endResetModel();
 }
@@ -479,6 +487,9 @@ void DataGrid::setColumnVisible(const ColumnKey& key, bool visible)
 
 QModelIndex DataGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
+    bool handled = false;
+    if (const QModelIndex to = moveWindowCursor(cursorAction, modifiers, handled); handled)
+        return to;
     const QModelIndex base = QTableView::moveCursor(cursorAction, modifiers);
     if (cursorAction != MoveNext && cursorAction != MovePrevious)
         return base;
@@ -1030,6 +1041,9 @@ void DataGrid::setRowCount(int rows)
     model_->beginResetModel();
     model_->rowData = nullptr;
     model_->virtualRowCount = 0;
+    model_->windowRows = -1;
+    model_->windowFirst = 0;
+    windowCurrent_ = 0;
     model_->rows.resize(rows, std::vector<GridCell>(model_->columns.size() + 1));
     model_->forgetCache();
     model_->endResetModel();
@@ -1037,7 +1051,7 @@ void DataGrid::setRowCount(int rows)
 
 int DataGrid::gridRowCount() const
 {
-    return model_->rowCount();
+    return model_->windowed() ? model_->virtualRowCount : model_->rowCount();
 }
 
 int DataGrid::addRow()
@@ -1140,8 +1154,18 @@ void DataGrid::setVirtualRows(int rows, DataGridModel::RowDataFunction rowData)
     model_->rows.clear();
     model_->rowData = std::move(rowData);
     model_->virtualRowCount = model_->rowData ? qMax(0, rows) : 0;
+    // A window holds one current cell: grids that select more keep every row.
+    const bool window = model_->virtualRowCount >= kWindowRows
+                        && (selectionMode() == QAbstractItemView::SingleSelection || selectionMode() == QAbstractItemView::NoSelection);
+    model_->windowFirst = 0;
+    model_->windowRows = window ? qMin(model_->virtualRowCount, windowPage(false)) : -1;
+    windowCurrent_ = 0;
+    windowCurrentColumn_ = 0;
     model_->forgetCache();
     model_->endResetModel();
+    fitRowHeads();
+    if (window)
+        setBarToWindow();
 }
 
 bool DataGrid::isVirtual() const
@@ -1151,12 +1175,15 @@ bool DataGrid::isVirtual() const
 
 int DataGrid::currentRowNumber() const
 {
-    const QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
+    if (model_->windowed())
+        return windowCurrent_;
+    return rowOf(currentIndex());
 }
 
 ColumnKey DataGrid::currentColumnKey() const
 {
+    if (model_->windowed())
+        return windowCurrent_ ? columnKey(windowCurrentColumn_) : ColumnKey();
     const QModelIndex i = currentIndex();
     return i.isValid() ? columnKey(i.column() + 1) : ColumnKey();
 }
@@ -1164,8 +1191,11 @@ ColumnKey DataGrid::currentColumnKey() const
 void DataGrid::setCurrentCell(int row, const ColumnKey& key)
 {
     const int c = qMax(1, columnNumber(key));
-    if (row >= 1 && row <= gridRowCount() && c <= gridColumnCount())
-        setCurrentIndex(model_->index(row - 1, c - 1));
+    if (row < 1 || row > gridRowCount() || c > gridColumnCount())
+        return;
+    if (model_->windowed())
+        showRowInWindow(row, EnsureVisible);
+    setCurrentIndex(indexOf(row, c));
 }
 
 // ---------------------------------------------------------------- widths
@@ -1341,7 +1371,7 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
     // double-click would do nothing: then the cell under the mouse gets it.
     const QModelIndex i = indexAt(event->position().toPoint());
     const bool enabled = i.isValid() && (model_->flags(i) & Qt::ItemIsEnabled);
-    const int row = i.row() + 1;
+    const int row = rowOf(i);
     const ColumnKey key = enabled ? columnKey(i.column() + 1) : ColumnKey();
     doubleClickSeen_ = false;
     QTableView::mouseDoubleClickEvent(event);
@@ -1368,8 +1398,7 @@ void DataGrid::setAllowFilterEdit(bool allow)
 void DataGrid::setFilterLabel(const QString& text)
 {
     filterLabel_->setText(text);
-    // The label column is at least as wide as the search row's label.
-    verticalHeader()->setMinimumWidth(filterVisible_ ? filterLabel_->sizeHint().width() + 4 : 0);
+    fitRowHeads();
     updateGeometries();
 }
 
@@ -1385,7 +1414,18 @@ QLineEdit* DataGrid::filterEdit(const ColumnKey& key) const
 
 void DataGrid::updateGeometries()
 {
-    QTableView::updateGeometries();
+    if (model_->windowed()) {
+        // Qt's own bar stands at the window's top while the view lays out its rows, which puts
+        // no offset on them; then it counts the rows again and the window fits the rows in view.
+        {
+            const QScopedValueRollback<bool> moving(windowMoving_, true);
+            verticalScrollBar()->setValue(0);
+            QTableView::updateGeometries();
+        }
+        moveWindow(model_->windowFirst);
+    } else {
+        QTableView::updateGeometries();
+    }
     // The search row's label stands in the fixed label column, under the corner.
     const int h = header_->rowHeight();
     const bool show = h > 0 && !verticalHeader()->isHidden() && !horizontalHeader()->isHidden();

@@ -110,6 +110,11 @@ public:
     int virtualRowCount = 0;
     RowDataFunction rowData;
     bool locked = false;
+    // A grid of millions of virtual rows holds only the rows in view as model rows: model row i
+    // is grid row windowFirst + i + 1 (windowRows < 0: every row is a model row).
+    int windowFirst = 0;
+    int windowRows = -1;
+    bool windowed() const { return windowRows >= 0; }
 
     bool isVirtual() const { return static_cast<bool>(rowData); }
     // The cells of a row (from the callback for virtual rows, cached for one row).
@@ -208,8 +213,15 @@ public:
     // ---- virtual rows ----
     // The grid has `rows` rows whose cells `rowData` fills when they are needed; stored
     // cells are dropped. An empty function goes back to stored rows.
+    // From kWindowRows rows on, a grid that selects one cell at a time shows them through a
+    // window of the rows in view: the view would otherwise keep an entry for every row in its
+    // row header (a hundred MB and a third of a second for 14 million rows). Row numbers,
+    // scrolling, the current cell and searches are the same; its scroll bar counts rows.
     void setVirtualRows(int rows, DataGridModel::RowDataFunction rowData);
     bool isVirtual() const;
+    static constexpr int kWindowRows = 1 << 22;
+    // Whether the grid shows its rows through such a window.
+    bool inRowWindow() const { return model_->windowed(); }
 
     // ---- current cell ----
     int currentRowNumber() const;                    // 0 when none
@@ -333,6 +345,13 @@ protected:
 
 protected:
     void updateGeometries() override;
+    // A grid in a row window scrolls its rows by moving the window (see setVirtualRows).
+    void scrollContentsBy(int dx, int dy) override;
+    // The window's current row follows before the view scrolls to it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+public:
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     // Whether the grid holds `editor` open. An editor that lost the focus is committed and
@@ -414,6 +433,18 @@ private:
     bool refusalPending_ = false;
     bool tellingRefusal_ = false; // the box telling a refusal has the focus: the grid keeps it
     int keySearchColumn() const;
+    // The row window (data_grid_window.cpp).
+    int rowOf(const QModelIndex& index) const; // grid row of a model index, 0 when invalid
+    QModelIndex indexOf(int row, int column) const; // invalid outside the window
+    int windowPage(bool whole) const;          // rows in view: whole ones, or with the cut one
+    void moveWindow(int first);                // also fits the window to the rows in view
+    void fitRowHeads();
+    void showRowInWindow(int row, ScrollHint hint);
+    void setBarToWindow();
+    QModelIndex moveWindowCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers, bool& handled);
+    int windowCurrent_ = 0;       // the current row, also outside the window
+    int windowCurrentColumn_ = 0; // its column (from 1)
+    bool windowMoving_ = false;   // the window or Qt's bar is set: no scrolling of rows follows
     // Searches of virtual rows in turns (data_grid_search.cpp).
     struct TypedKey {
         QString text;

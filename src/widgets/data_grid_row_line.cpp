@@ -67,7 +67,11 @@ void DataGrid::placeRowLine()
         rowLine_->hide();
         return;
     }
-    const int section = lineAfterRow_ - 1;
+    const int section = lineAfterRow_ - 1 - model_->windowFirst;
+    if (section < 0 || section >= model_->rowCount()) {
+        rowLine_->hide();
+        return;
+    }
     const int y = rowViewportPosition(section) + rowHeight(section);
     rowLine_->setGeometry(0, y - 1, viewport()->width(), 3);
     rowLine_->show();

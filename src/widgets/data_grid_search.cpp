@@ -52,6 +52,8 @@ int DataGrid::keySearchColumn() const
 {
     const QModelIndex current = currentIndex();
     int column = current.isValid() ? current.column() + 1 : 0;
+    if (model_->windowed())
+        column = windowCurrent_ ? windowCurrentColumn_ : 0;
     for (int c = 1; !column && c <= gridColumnCount(); ++c)
         if (!isColumnHidden(c - 1))
             column = c;
