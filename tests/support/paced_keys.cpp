@@ -55,14 +55,16 @@ void KeysTyped::finish()
     typist_.reset();
 }
 
-SlowBoxes::SlowBoxes(std::function<bool()> typingDone, const bool* closeRequest)
+SlowBoxes::SlowBoxes(std::function<bool()> typingDone, const bool* closeRequest, std::function<void(const QString& title)> mapped)
 {
-    core::setPresenter([typingDone = std::move(typingDone), closeRequest](const widgets::MessageRequest& request) {
+    core::setPresenter([typingDone = std::move(typingDone), closeRequest, mapped = std::move(mapped)](const widgets::MessageRequest& request) {
         widgets::MessageBoxWindow box(request, widgets::currentOwner());
         const widgets::BoxOnScreen onScreen(&box);
         widgets::showInFront(&box);
         if (closeRequest && *closeRequest)
             DesktopUser::closeRequests(&box, 1);
+        if (mapped)
+            mapped(request.title);
         QElapsedTimer busy;
         busy.start();
         while (busy.elapsed() < 1000 || (typingDone && !typingDone())) {

@@ -46,11 +46,13 @@ private:
 
 // A slow machine, while it lives: each box is put on the screen (mapped; the window manager may
 // hand it the keyboard) and drawn only a second later, and not before `typingDone` says so;
-// with `closeRequest` a request to close it (Alt+F4) is made meanwhile. The program's own box
-// comes back with the destructor.
+// with `closeRequest` a request to close it (Alt+F4) is made meanwhile; `mapped` runs with the
+// box's title once it is mapped, before it is drawn (a person who starts typing then). The
+// program's own box comes back with the destructor.
 class SlowBoxes {
 public:
-    explicit SlowBoxes(std::function<bool()> typingDone = {}, const bool* closeRequest = nullptr);
+    explicit SlowBoxes(std::function<bool()> typingDone = {}, const bool* closeRequest = nullptr,
+                       std::function<void(const QString& title)> mapped = {});
     ~SlowBoxes();
     SlowBoxes(const SlowBoxes&) = delete;
     SlowBoxes& operator=(const SlowBoxes&) = delete;
