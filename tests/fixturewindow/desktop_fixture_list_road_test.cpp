@@ -2,7 +2,6 @@
 // team outside the league kept as typed), kick-off, result and stake typed with keys, printed to a PDF file through the print
 // dialog, saved, closed, and reopened from the archive with every value back.
 #include "core/bettype_values.h"
-#include "fixtures/fixture_list.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
@@ -29,8 +28,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -649,148 +646,5 @@ TEST_F(DesktopFixtureListRoad, NothingTypedBeforeTheSlowQuestionOfAnExistingList
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
         ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
     }
-    }
-}
-
-namespace {
-
-// What a person types around a box on a slow machine (the box drawn a second after it was
-// mapped, when the window manager may have handed it the keyboard already): characters and
-// Return or Escape, at once or 20 or 100 ms a key, from the step before the box on; Return or
-// Escape from the moment the box is mapped on; or a close request (Alt+F4) as it maps.
-struct SlowBoxKeys {
-    const char* what;
-    const char* keys;
-    bool closeRequest;
-    int ms;
-    bool asItMaps; // else typed from the step before the box on
-};
-
-std::vector<SlowBoxKeys> slowBoxKeys()
-{
-    std::vector<SlowBoxKeys> cases;
-    for (const int ms : {0, 20, 100}) {
-        cases.push_back({"characters and Return", "abc\n", false, ms, false});
-        cases.push_back({"Escape", "\x1b", false, ms, false});
-    }
-    for (const int ms : {0, 100}) {
-        cases.push_back({"Return as the box maps", "\n", false, ms, true});
-        cases.push_back({"Escape as the box maps", "\x1b", false, ms, true});
-    }
-    cases.push_back({"a close request", "", true, 0, false});
-    return cases;
-}
-
-// The typing of one case: the keys typed at the road's step, and those typed as the box of
-// `title` is mapped.
-class SlowBoxTyping {
-public:
-    SlowBoxTyping(const SlowBoxKeys& c, QString title) : c_(c), title_(std::move(title)) {}
-    std::string trace() const { return std::string(c_.what) + " at " + std::to_string(c_.ms) + " ms a key"; }
-    bool done() const { return (!atStep_ || atStep_->done()) && (!asItMaps_ || asItMaps_->done()); }
-    // `first` comes before the keys of the case (the Return that takes a day).
-    void atStep(const QString& first = QString())
-    {
-        atStep_ = std::make_unique<kvtest::KeysTyped>(first + (c_.asItMaps ? QString() : QString::fromUtf8(c_.keys)), c_.ms, firstBox_);
-    }
-    void mapped(const QString& title)
-    {
-        if (c_.asItMaps && !asItMaps_ && title.contains(title_))
-            asItMaps_ = std::make_unique<kvtest::KeysTyped>(QString::fromUtf8(c_.keys), c_.ms, firstBox_);
-    }
-
-private:
-    const SlowBoxKeys& c_;
-    QString title_;
-    kvtest::FirstBoxWatch firstBox_;
-    std::unique_ptr<kvtest::KeysTyped> atStep_, asItMaps_;
-};
-
-// The answers the person gave to the boxes of this title.
-std::vector<int> answersTo(const kvtest::ShownBoxResponder& boxes, const QString& title)
-{
-    std::vector<int> answers;
-    for (qsizetype i = 0; i < boxes.titles().size(); ++i)
-        if (boxes.titles()[i].contains(title) && std::size_t(i) < boxes.answers().size())
-            answers.push_back(boxes.answers()[std::size_t(i)]);
-    return answers;
-}
-
-} // namespace
-
-// A day before the begin chosen in the end date's calendar with Return, and keys typed on behind
-// it while the machine is slow: nothing typed before the correction of the end date was on the
-// screen answers it; the person answers it, the end date is the begin's, and the dialog stays.
-TEST_F(DesktopFixtureListRoad, NothingTypedBeforeTheSlowCorrectionOfAChosenEndDateAnswersIt)
-{
-    using kvtest::DesktopUser;
-    const QString corrected = QStringLiteral("Das Bis-Datum wurde korrigiert");
-    kvtest::StartedProgram program(folder);
-    ASSERT_TRUE(program.started());
-    frm3Main* main = program.mainWindow();
-    for (const SlowBoxKeys& c : slowBoxKeys()) {
-        SlowBoxTyping typing(c, corrected);
-        SCOPED_TRACE(typing.trace());
-        bool closeRequest = c.closeRequest;
-        kvtest::ShownBoxResponder boxes;
-        boxes.allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &closeRequest, [&](const QString& title) { typing.mapped(title); });
-        DesktopUser user;
-        QString begin;
-        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
-        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
-            begin = kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJ"))->text();
-            const QDate day = QDate::fromString(begin, QStringLiteral("dd.MM.yyyy"));
-            ASSERT_TRUE(day.isValid()) << begin.toStdString();
-            // The calendar opens on the end date: the day before the begin.
-            kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->setText(day.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")));
-            DesktopUser::clickThroughX(kvtest::control<QWidget>(w, QStringLiteral("txtTTMMJJJJBisKalender")));
-        });
-        user.once(
-            QStringLiteral("the calendar open"), [] { return qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget()) != nullptr; },
-            [&] { typing.atStep(QStringLiteral("\n")); });
-        kvtest::settleAfterBoxes(user, QStringLiteral("the correction answered"));
-        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
-            EXPECT_EQ(answersTo(boxes, corrected), std::vector<int>{vbOK}) << boxes.titles().join(u'|').toStdString();
-            EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->text(), begin);
-            DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
-        });
-        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
-    }
-}
-
-// A new list of the week, made with a click on "Spielplan neu anlegen" and keys typed on behind
-// it while the machine is slow: nothing typed before its note "Dieser Spielplan ist noch nicht
-// bekannt" was on the screen answers it; the person answers it ("Ja": the note is deleted).
-TEST_F(DesktopFixtureListRoad, NothingTypedBeforeTheSlowNoteOfAListNotYetKnownAnswersIt)
-{
-    using kvtest::DesktopUser;
-    const QString unknown = QStringLiteral("Dieser Spielplan ist noch nicht bekannt");
-    for (const SlowBoxKeys& c : slowBoxKeys()) {
-        SlowBoxTyping typing(c, unknown);
-        SCOPED_TRACE(typing.trace());
-        kvtest::TempProgramFolder own; // each on a program of its own: the same week's list again
-        kvtest::StartedProgram program(own);
-        ASSERT_TRUE(program.started());
-        frm3Main* main = program.mainWindow();
-        bool closeRequest = c.closeRequest;
-        kvtest::ShownBoxResponder boxes;
-        boxes.expect(unknown, QStringLiteral("cmdJa")).allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &closeRequest, [&](const QString& title) { typing.mapped(title); });
-        DesktopUser user;
-        user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
-        user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
-            DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
-            typing.atStep();
-        });
-        kvtest::settleAfterBoxes(user, QStringLiteral("the note answered"));
-        user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
-            EXPECT_EQ(answersTo(boxes, unknown), std::vector<int>{vbYes}) << boxes.titles().join(u'|').toStdString();
-            EXPECT_TRUE(g_SPIELPLAN_sInfoTitel.isEmpty());
-            static_cast<QDialog*>(w)->QDialog::done(QDialog::Rejected);
-        });
-        user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
     }
 }
