@@ -1,5 +1,6 @@
 #include "core/control_hints.h"
 
+#include "core/display_helpers.h"
 #include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
 
@@ -49,7 +50,7 @@ void showHint(const QString& sTag)
 bool ANZEIGE_Hinweis_In_Statuszeile(const QString& sTag, int)
 {
     core::showHint(sTag);
-    QCoreApplication::processEvents();
+    core::showAtOnce();
     return true;
 }
 

@@ -70,13 +70,20 @@ int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QC
         if (o->isChecked())
             selected = i;
     }
-    // The group shows at once; clicks and keys that wait keep their turn. A focus change by a
-    // click runs this before the press reaches its button, and a release handled here would come
-    // before that press and the click would be lost. The loop's next turn hands on what was held.
+    // A focus change by a click runs this before the press reaches its button: a release handled
+    // here would come before that press and the click would be lost.
+    showAtOnce();
+    return selected;
+}
+
+void showAtOnce()
+{
+    if (!QCoreApplication::instance())
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The loop's next turn hands on what was held.
     if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
         loop->wakeUp();
-    return selected;
 }
 
 } // namespace core

@@ -15,6 +15,11 @@ class QWidget;
 void ANZEIGE_Landesflagge_Anzeigen(QWidget* frm);
 
 namespace core {
+// Shows what a handler changed at once (a status text, a title, an option group): what waits to
+// be drawn is drawn now, while the clicks and keys that wait keep their turn for the loop's next
+// round. Served here, a key typed just after the click that runs the handler would act before the
+// handler has done its work (an Escape closing the window before its question is asked).
+void showAtOnce();
 // The option group behind ANZEIGE_FUNC_iOption_Waehlen, by index.
 int chooseOption(const std::map<int, QRadioButton*>& group, int iIndex, const QColor& colour);
 } // namespace core

@@ -2,13 +2,13 @@
 #include "core/control_hints.h"
 
 #include "core/bettype_values.h"
+#include "core/display_helpers.h"
 #include "core/main_state.h"
 #include "platform/path_resolver.h"
 #include "platform/program_folder.h"
 #include "widgets/control_tags.h"
 #include "widgets/window_opener.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -53,5 +53,5 @@ void ANZEIGE_Fenstertitel_Setzen(QWidget* frm, const QString& sTitel, bool logKu
     if (main)
         main->setWindowTitle(core::mainCaption());
     core::setStatusPanelText(3, QStringLiteral("KelvoraIII-Ordner: ") + platform::displayPath(platform::programFolder()));
-    QCoreApplication::processEvents();
+    core::showAtOnce();
 }

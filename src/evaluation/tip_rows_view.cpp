@@ -11,6 +11,7 @@
 #include "tipplan/row_matrix.h"
 
 #include "widgets/control_tags.h"
+#include "widgets/held_keys.h"
 #include "widgets/twips.h"
 #include "widgets/palette.h"
 #include "evaluation/grid_columns.h"
@@ -325,7 +326,7 @@ void TipRowsView::fillLine(int line, std::vector<widgets::GridCell>& out)
         // An inconsistent mapping is reported once; the tip and the program carry on.
         if (!reported_) {
             reported_ = true;
-            QMetaObject::invokeMethod(this, [this] { reportBrokenLine(); }, Qt::QueuedConnection);
+            widgets::afterBoxes(this, [this] { reportBrokenLine(); });
         }
         return;
     }

@@ -752,8 +752,10 @@ ImportTable::Deletion ImportTable::askDelete()
                                         vbYesNo | vbDefaultButton2 | vbEscapeNothing, QStringLiteral("Löschen aus der Import-Tabelle"));
         if (answer == vbYes)
             clear();
-        else
+        else if (answer == vbNo)
             removeSelected();
+        else
+            return Deletion::None; // Escape: nothing deleted
         return Deletion::Asked;
     }
     if (yvMsgBoxText(QStringLiteral("Soll die komplette IMPORT-Tabelle gelöscht werden?"), vbYesNo | vbDefaultButton2, QStringLiteral("Löschen der Import-Tabelle")) != vbYes)

@@ -653,7 +653,7 @@ void TipPlanInputGrid::cellEdited(int row, const widgets::ColumnKey& key)
     const int col = gridTippplanFürEingabe->columnNumber(key);
     // The grid is still closing its editor: the refill that follows waits for that.
     if (col == 9)
-        QTimer::singleShot(0, this, [this, row, col] { TIPPPLAN_Spiele_Tauschen(row, col); });
+        widgets::afterBoxes(this, [this, row, col] { TIPPPLAN_Spiele_Tauschen(row, col); });
     else if (col == 8)
         QTimer::singleShot(0, this, [this, row, col] { TIPPPLAN_Zelleneingabe_Übernehmen(row, col); });
 }

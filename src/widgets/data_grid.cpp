@@ -935,7 +935,8 @@ void DataGrid::refuseInput(QLineEdit* line, CellRefusal why, const QString& text
     const QString typed = line->text();
     const int cursor = line->cursorPosition();
     const QPointer<QObject> dropping = new KeysAfterRefusal(window(), this);
-    QTimer::singleShot(0, this, [this, why, text, limit, title, row, column, editor, typed, cursor, dropping] {
+    // Never inside the opening of a box asked meanwhile: one box at a time.
+    afterBoxes(this, [this, why, text, limit, title, row, column, editor, typed, cursor, dropping] {
         refusalPending_ = false;
         const CellRefusalHandler tell = refusalHandler();
         tellRefusal([&] {

@@ -69,14 +69,12 @@ void showDatePopup(QWidget* anchor, QLineEdit* box, std::function<void()> chosen
         // Keys typed meanwhile were typed before its box: they wait until it has run, and go
         // back as keys held around a box do, into a field only.
         if (chosen) {
+            // A box asked meanwhile (a note found, a refusal told) is answered first.
             auto typedAhead = std::make_shared<KeysHeldForWindow>(box->window());
-            QMetaObject::invokeMethod(
-                box,
-                [chosen, typedAhead]() mutable {
-                    chosen();
-                    typedAhead.reset();
-                },
-                Qt::QueuedConnection);
+            afterBoxes(box, [chosen, typedAhead]() mutable {
+                chosen();
+                typedAhead.reset();
+            });
         }
     };
     QObject::connect(calendar, &QCalendarWidget::clicked, box, take);

@@ -414,6 +414,14 @@ void afterBoxes(std::function<void()> call)
         Qt::QueuedConnection);
 }
 
+void afterBoxes(QObject* context, std::function<void()> call)
+{
+    afterBoxes([context = QPointer<QObject>(context), call = std::move(call)] {
+        if (context)
+            call();
+    });
+}
+
 BoxOnScreen::BoxOnScreen(QWidget* box) : box_(box)
 {
     if (BoxKeyGate* gate = boxKeyGate(); gate && box)

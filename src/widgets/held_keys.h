@@ -123,6 +123,10 @@ private:
 // For a box of its own that is found in the middle of something else (a note found while a file
 // is written), which must not come up inside another box's opening.
 void afterBoxes(std::function<void()> call);
+// As above, on behalf of `context`: the call is dropped once `context` is gone. For what a
+// handler leaves to run once it has ended and that may end in a box (a refusal told after its
+// key, the check of a day chosen in a calendar, a broken line reported).
+void afterBoxes(QObject* context, std::function<void()> call);
 
 // Keys for a window being prepared: for the lifetime of this object keys typed into `window`
 // are held, as around a box, and go back in the order typed to the focus widget it has after

@@ -19,7 +19,9 @@ inline constexpr int vbDefaultButton3 = 512;
 // Yes/No question, "Abbrechen" where the box has it. A question whose "Nein" (or "Abbrechen")
 // deletes, empties or throws away says which answer is safe instead:
 inline constexpr int vbEscapeJa = 0x2000;      // "Ja" changes nothing
-inline constexpr int vbEscapeNothing = 0x8000; // every answer changes something: Escape answers nothing
+// Every button changes something: Escape and the close button answer vbCancel, which the caller
+// takes as changing nothing.
+inline constexpr int vbEscapeNothing = 0x8000;
 
 inline constexpr int vbOK = 1;
 inline constexpr int vbCancel = 2;
@@ -31,7 +33,8 @@ namespace widgets {
 // The code of the button a box of these button codes has as its default: the answer of Return
 // and of a countdown that runs out.
 int defaultButtonOf(int buttons);
-// The code Escape answers a box of these button codes with; 0 when Escape answers nothing.
+// The code Escape answers a box of these button codes with (vbCancel also where the box has no
+// such button: vbEscapeNothing); 0 when Escape answers nothing.
 int escapeButtonOf(int buttons);
 
 // Everything a box shows. `key` is the catalogue key when the text came from the catalogue.

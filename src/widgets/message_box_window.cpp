@@ -91,7 +91,7 @@ int defaultButtonOf(int buttons)
 int escapeButtonOf(int buttons)
 {
     if (buttons & vbEscapeNothing)
-        return 0;
+        return vbCancel;
     const std::vector<ButtonDef> defs = buttonsOf(buttons);
     const auto has = [&defs](int code) { return std::any_of(defs.begin(), defs.end(), [code](const ButtonDef& d) { return d.code == code; }); };
     if ((buttons & vbEscapeJa) && has(vbYes))

@@ -9,8 +9,12 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kvtest {
+
+class ShownBoxResponder;
 
 // Notes when the first message box of the program shows, from its construction on.
 class FirstBoxWatch : public QObject {
@@ -46,15 +50,56 @@ private:
 
 // A slow machine, while it lives: each box is put on the screen (mapped; the window manager may
 // hand it the keyboard) and drawn only a second later, and not before `typingDone` says so;
-// with `closeRequest` a request to close it (Alt+F4) is made meanwhile. The program's own box
-// comes back with the destructor.
+// with `closeRequest` a request to close it (Alt+F4) is made meanwhile; `mapped` runs with the
+// box's title once it is mapped, before it is drawn (a person who starts typing then). The
+// program's own box comes back with the destructor.
 class SlowBoxes {
 public:
-    explicit SlowBoxes(std::function<bool()> typingDone = {}, const bool* closeRequest = nullptr);
+    explicit SlowBoxes(std::function<bool()> typingDone = {}, const bool* closeRequest = nullptr,
+                       std::function<void(const QString& title)> mapped = {});
     ~SlowBoxes();
     SlowBoxes(const SlowBoxes&) = delete;
     SlowBoxes& operator=(const SlowBoxes&) = delete;
 };
+
+// What a person types around a box on a slow machine (the box drawn a second after it was
+// mapped, when the window manager may have handed it the keyboard already): characters and
+// Return or Escape, at once or 20 or 100 ms a key, from the step before the box on; Return or
+// Escape from the moment the box is mapped on; or a close request (Alt+F4) as it maps.
+struct SlowBoxKeys {
+    const char* what;
+    const char* keys;
+    bool closeRequest;
+    int ms;
+    bool asItMaps; // else typed from the step before the box on
+};
+std::vector<SlowBoxKeys> slowBoxKeys();
+
+// The typing of one case of slowBoxKeys(): the keys typed at the road's step, and those typed as
+// the box of `title` is mapped (SlowBoxes' `mapped`).
+class SlowBoxTyping {
+public:
+    SlowBoxTyping(const SlowBoxKeys& keys, QString title);
+    ~SlowBoxTyping();
+    SlowBoxTyping(const SlowBoxTyping&) = delete;
+    SlowBoxTyping& operator=(const SlowBoxTyping&) = delete;
+    std::string trace() const;
+    bool closeRequest() const { return keys_.closeRequest; }
+    // Whether every key of the case is typed.
+    bool done() const;
+    // The keys of the step; `first` comes before them (the Return that takes a day).
+    void atStep(const QString& first = QString());
+    void mapped(const QString& title);
+
+private:
+    const SlowBoxKeys& keys_;
+    QString title_;
+    FirstBoxWatch firstBox_;
+    std::unique_ptr<KeysTyped> atStep_, asItMaps_;
+};
+
+// The answers the person gave to the boxes whose title holds `title`.
+std::vector<int> answersTo(const ShownBoxResponder& boxes, const QString& title);
 
 // The next step of `user`: once no box has been on the screen for a second, when what a key
 // typed ahead would do has been done.

@@ -27,6 +27,7 @@ KV_NAMED_CONTROL(frm3TippImport, QPushButton, cmdÜbertragenInVorschauTabelle)
 KV_NAMED_CONTROL(frm3TippImport, widgets::DataGrid, gridTippreihenVorschau)
 KV_NAMED_CONTROL(frm3TippImport, QPushButton, cmdVorschauNachImportÜbertragen)
 KV_NAMED_CONTROL(frm3TippImport, widgets::DataGrid, gridTippreihenImport)
+KV_NAMED_CONTROL(frm3TippImport, QPushButton, cmdTippreihenImportLöschen)
 KV_NAMED_CONTROL(frm3TippImport, QPushButton, cmdImportTippSpeichern)
 KV_NAMED_CONTROL(frm3TippImport, QPushButton, cmdBeenden)
 

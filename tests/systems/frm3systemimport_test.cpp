@@ -243,8 +243,23 @@ TEST(SystemImportWindow, RowsDeletedFromTheImportTable)
         kvtest::click(cmdVorschauNachImportÜbertragen(*w));
     }
     auto* grid = gridSystemreihenImport(*w);
-    // One row selected: No deletes only that row, and its row may come again.
+    // One row selected: Escape deletes nothing, No deletes only that row, and its row may come again.
     grid->selectRow(1);
+    const auto signsOf = [&w] {
+        QStringList signs;
+        for (const auto& row : w->importRows())
+            signs << row.signs;
+        return signs;
+    };
+    const QStringList before = signsOf();
+    {
+        kvtest::ShownBoxResponder boxes;
+        boxes.expect("Löschen aus der Import-Tabelle", kvtest::ShownBoxResponder::kEscape);
+        w->cmdSystemreihenImportLöschen_Click();
+        EXPECT_EQ(boxes.answers(), std::vector<int>{vbCancel});
+    }
+    EXPECT_EQ(signsOf(), before);
+    EXPECT_EQ(before.size(), 3);
     {
         kvtest::MessageBoxResponder boxes;
         boxes.expect("Löschen aus der Import-Tabelle", vbNo);

@@ -13,6 +13,7 @@
 #include "support/file_dialog_responder.h"
 #include "support/message_box_responder.h"
 #include "support/program_folder_fixture.h"
+#include "support/shown_box_responder.h"
 #include "support/tip_file_window_controls.h"
 #include "support/ui_helpers.h"
 #include "tipfiles/tip_results.h"
@@ -83,6 +84,25 @@ TEST(TipImportWindow, FilesAndPastedRowsBecomeANewTip)
         MessageBoxResponder boxes;
         boxes.expect(QStringLiteral("Inzwischen befinden sich 3 Tippreihen"));
         click(cmdVorschauNachImportÜbertragen(w));
+    }
+    // One row selected, the question whether to empty the table or delete the row: Escape
+    // deletes nothing.
+    {
+        const auto rowsShown = [&w] {
+            QStringList rows;
+            for (int r = 1; r <= gridTippreihenImport(w)->gridRowCount(); ++r)
+                rows << gridTippreihenImport(w)->cellText(r, tipfiles::columns::kReihennr);
+            return rows;
+        };
+        const QStringList before = rowsShown();
+        gridTippreihenImport(w)->selectRow(2);
+        ShownBoxResponder boxes;
+        boxes.expect(QStringLiteral("Löschen aus der Import-Tabelle"), ShownBoxResponder::kEscape);
+        click(cmdTippreihenImportLöschen(w));
+        EXPECT_EQ(boxes.answers(), std::vector<int>{vbCancel});
+        EXPECT_EQ(rowsShown(), before);
+        EXPECT_EQ(before.size(), 3);
+        EXPECT_EQ(w.importTables().import.count(), 3);
     }
 
     // Closing before anything was saved asks, and a Return does not drop the rows.

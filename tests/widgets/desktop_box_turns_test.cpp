@@ -1,5 +1,6 @@
 // One box at a time on a real desktop: a box asked while another opens or shows (a note of a
-// foreign file found meanwhile, a refusal queued before, a notice asked from the box's own loop)
+// foreign file found meanwhile, a refusal queued before, a grid's refusal of a cell or the check
+// of a day chosen in a calendar left for after their handler, a notice asked from the box's own loop)
 // comes up only when no other box is on the screen, and each is answered by Return, Escape or a
 // click as the X server brings them. A key typed before a box was on the screen never answers it.
 #include "core/foreign_notes.h"
@@ -8,11 +9,14 @@
 #include "support/desktop_user.h"
 #include "support/paced_keys.h"
 #include "support/ui_helpers.h"
+#include "widgets/data_grid.h"
+#include "widgets/date_popup.h"
 #include "widgets/held_keys.h"
 #include "widgets/message_box_window.h"
 #include "widgets/window_opener.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -22,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include "test_grid_columns.h"
 
 #include <functional>
 #include <memory>
@@ -189,8 +195,10 @@ private:
 
 // Each kind of box is asked while a second one waits: a note of a foreign file found just before
 // (it comes after the box), a refusal queued before the box was asked (it was first: it comes
-// first, and the box waits for it), a notice asked from the box's own loop while it shows (it
-// comes after the box). Never two boxes at once; both answered the way the person answers.
+// first, and the box waits for it), a grid's refusal of a cell and the check of a day chosen in a
+// calendar, both left for after their handler just before the box was asked (they come after
+// it), a notice asked from the box's own loop while it shows (it comes after the box). Never two
+// boxes at once; both answered the way the person answers.
 TEST_F(DesktopBoxTurns, ABoxAskedWhileAnotherOpensOrShowsComesInTurnAndEachIsAnswered)
 {
     const struct {
@@ -203,21 +211,39 @@ TEST_F(DesktopBoxTurns, ABoxAskedWhileAnotherOpensOrShowsComesInTurnAndEachIsAns
         {"refusal", vbFehlerHinweis},
         {"choice of OK and cancel", vbOKCancel | vbDefaultButton2},
     };
-    enum class Road { ForeignNote, QueuedBefore, AskedWhileShown };
+    enum class Road { ForeignNote, QueuedBefore, CellRefused, DayChosen, AskedWhileShown };
+    const Road roads[] = {Road::ForeignNote, Road::QueuedBefore, Road::CellRefused, Road::DayChosen, Road::AskedWhileShown};
     const QString note = QStringLiteral("Fremde Datei im Ordner");
     const QString refusal = QStringLiteral("Eingabe abgelehnt");
+    const QString cellRefusal = QStringLiteral("Zu lang");
+    const QString dayCorrected = QStringLiteral("Das Bis-Datum wurde korrigiert");
     const QString notice = QStringLiteral("Hinweis");
     int i = 0;
     for (const auto& kind : kinds)
-        for (const Road road : {Road::ForeignNote, Road::QueuedBefore, Road::AskedWhileShown}) {
+        for (const Road road : roads) {
             const Answer how = Answer(i++ % 3);
-            const QString second = road == Road::ForeignNote ? note : road == Road::QueuedBefore ? refusal : notice;
+            const QString second = road == Road::ForeignNote    ? note
+                                   : road == Road::QueuedBefore ? refusal
+                                   : road == Road::CellRefused  ? cellRefusal
+                                   : road == Road::DayChosen    ? dayCorrected
+                                                                : notice;
+            const int secondButtons = road == Road::QueuedBefore || road == Road::CellRefused ? vbFehlerHinweis : vbOKOnly;
             SCOPED_TRACE(std::string(kind.what) + ", then " + second.toStdString() + ", answered with " + nameOf(how));
             BoxOwner owner;
+            // A grid whose short cell refuses a longer text, told in a box of its own.
+            auto* grid = new widgets::DataGrid(&owner.window);
+            grid->addColumn(testgrid::kKurz, QStringLiteral("Kurz"), 900);
+            grid->setColumnEditable(testgrid::kKurz, true);
+            grid->setRowCount(1);
+            grid->setColumnInput(testgrid::kKurz, QString(), 2);
+            owner.window.layout()->addWidget(grid);
             ASSERT_TRUE(waitIdleUntil([&] { return owner.ready(); }, 5000));
             BoxLog log;
             int answer = -1;
             int secondAnswer = -1;
+            widgets::setCellRefusalHandler([&](QWidget*, widgets::CellRefusal, const QString&, int, const QString&) {
+                secondAnswer = yvMsgBoxText(cellRefusal, vbFehlerHinweis, cellRefusal);
+            });
             const auto askSecond = [&](int buttons, const QString& title) {
                 QMetaObject::invokeMethod(
                     qApp, [&secondAnswer, buttons, title] { secondAnswer = yvMsgBoxText(title, buttons, title); }, Qt::QueuedConnection);
@@ -227,24 +253,53 @@ TEST_F(DesktopBoxTurns, ABoxAskedWhileAnotherOpensOrShowsComesInTurnAndEachIsAns
             QMetaObject::invokeMethod(
                 qApp,
                 [&] {
-                    if (road == Road::ForeignNote)
+                    switch (road) {
+                    case Road::ForeignNote:
                         platform::foreignSetJournalSink()(QStringLiteral("/tmp/KV3-TG/.~kvset.~kvZZZZZZ.set"));
-                    else if (road == Road::QueuedBefore)
+                        break;
+                    case Road::QueuedBefore:
                         askSecond(vbFehlerHinweis, refusal);
+                        break;
+                    case Road::CellRefused: {
+                        grid->setCurrentCell(1, testgrid::kKurz);
+                        grid->edit(grid->currentIndex());
+                        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+                        ASSERT_TRUE(editor);
+                        for (const QChar c : QStringLiteral("abc"))
+                            kvtest::pressKey(editor, 0, Qt::NoModifier, QString(c));
+                        kvtest::pressKey(editor, Qt::Key_Return);
+                        break;
+                    }
+                    case Road::DayChosen: {
+                        widgets::showDatePopup(owner.cmdFragen, owner.txtFeld, [&] {
+                            secondAnswer = yvMsgBoxText(QStringLiteral("Das Bis-Datum kann nicht vor dem Von-Datum liegen"), vbOKOnly, dayCorrected);
+                        });
+                        auto* calendar = owner.cmdFragen->findChild<QCalendarWidget*>();
+                        ASSERT_TRUE(calendar);
+                        emit calendar->clicked(QDate(2026, 3, 14));
+                        break;
+                    }
+                    case Road::AskedWhileShown:
+                        break;
+                    }
                     answer = yvMsgBoxText(QStringLiteral("Die erste Frage"), kind.buttons, QStringLiteral("Erste Frage"));
                 },
                 Qt::QueuedConnection);
             const bool done = waitIdleUntil(
                 [&] { return answer >= 0 && (secondAnswer >= 0 || (road == Road::ForeignNote && person.answered == 2)) && !widgets::boxAsked(); },
                 20000);
+            widgets::setCellRefusalHandler({});
             ASSERT_TRUE(done) << "shown: " << log.shown.join(u'|').toStdString() << ", answered " << person.answered;
             EXPECT_FALSE(log.overAnother) << log.shown.join(u'|').toStdString();
             const QStringList order = road == Road::QueuedBefore ? QStringList{refusal, QStringLiteral("Erste Frage")}
                                                                  : QStringList{QStringLiteral("Erste Frage"), second};
-            EXPECT_EQ(log.shown, order);
+            EXPECT_EQ(log.shown.join(u'|').toStdString(), order.join(u'|').toStdString());
             EXPECT_EQ(answer, expectedAnswer(kind.buttons, how));
             if (road != Road::ForeignNote) {
-                EXPECT_EQ(secondAnswer, expectedAnswer(road == Road::QueuedBefore ? vbFehlerHinweis : vbOKOnly, how));
+                EXPECT_EQ(secondAnswer, expectedAnswer(secondButtons, how));
+            }
+            if (road == Road::DayChosen) {
+                EXPECT_EQ(owner.txtFeld->text(), QStringLiteral("14.03.2026"));
             }
             kvtest::processEvents();
         }

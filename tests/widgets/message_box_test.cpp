@@ -281,7 +281,7 @@ TEST(MessageBoxWindow, EscapeAnswersWithTheSafeAnswer)
         {vbYesNoCancel, vbCancel},
         {vbYesNo | vbEscapeJa, vbYes},
         {vbYesNoCancel | vbEscapeJa, vbYes},
-        {vbYesNo | vbDefaultButton2 | vbEscapeNothing, 0},
+        {vbYesNo | vbDefaultButton2 | vbEscapeNothing, vbCancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttons);
