@@ -50,11 +50,8 @@ TEST_F(DesktopSlowBoxOfTheCalendar, NothingTypedBeforeTheCorrectionOfAChosenEndD
     ASSERT_TRUE(program.started());
     frm3Main* main = program.mainWindow();
     for (const kvtest::SlowBoxKeys& c : kvtest::slowBoxKeys()) {
-        kvtest::SlowBoxTyping typing(c, corrected);
-        SCOPED_TRACE(typing.trace());
-        kvtest::ShownBoxResponder boxes;
-        boxes.allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &c.closeRequest, [&](const QString& title) { typing.mapped(title); });
+        kvtest::SlowBoxCase road(c, corrected);
+        SCOPED_TRACE(road.typing.trace());
         DesktopUser user;
         QString begin;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
@@ -68,15 +65,15 @@ TEST_F(DesktopSlowBoxOfTheCalendar, NothingTypedBeforeTheCorrectionOfAChosenEndD
         });
         user.once(
             QStringLiteral("the calendar open"), [] { return qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget()) != nullptr; },
-            [&] { typing.atStep(QStringLiteral("\n")); });
+            [&] { road.typing.atStep(QStringLiteral("\n")); });
         kvtest::settleAfterBoxes(user, QStringLiteral("the correction answered"));
         user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
-            EXPECT_EQ(kvtest::answersTo(boxes, corrected), std::vector<int>{vbOK}) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(kvtest::answersTo(road.boxes, corrected), std::vector<int>{vbOK}) << road.boxes.titles().join(u'|').toStdString();
             EXPECT_EQ(kvtest::control<QLineEdit>(w, QStringLiteral("txtTTMMJJJJBis"))->text(), begin);
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
         });
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
+        ASSERT_TRUE(user.run(60)) << road.boxes.titles().join(u'|').toStdString();
     }
 }
 
@@ -88,28 +85,25 @@ TEST_F(DesktopSlowBoxOfANewList, NothingTypedBeforeTheNoteOfAListNotYetKnownAnsw
     using kvtest::DesktopUser;
     const QString unknown = QStringLiteral("Dieser Spielplan ist noch nicht bekannt");
     for (const kvtest::SlowBoxKeys& c : kvtest::slowBoxKeys()) {
-        kvtest::SlowBoxTyping typing(c, unknown);
-        SCOPED_TRACE(typing.trace());
         kvtest::TempProgramFolder folder; // each on a program of its own: the same week's list again
         kvtest::StartedProgram program(folder);
         ASSERT_TRUE(program.started());
         frm3Main* main = program.mainWindow();
-        kvtest::ShownBoxResponder boxes;
-        boxes.expect(unknown, QStringLiteral("cmdJa")).allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &c.closeRequest, [&](const QString& title) { typing.mapped(title); });
+        kvtest::SlowBoxCase road(c, unknown, QStringLiteral("cmdJa"));
+        SCOPED_TRACE(road.typing.trace());
         DesktopUser user;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
         user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
             DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
-            typing.atStep();
+            road.typing.atStep();
         });
         kvtest::settleAfterBoxes(user, QStringLiteral("the note answered"));
         user.in(QStringLiteral("frm3SpielPlan"), [&](QWidget* w) {
-            EXPECT_EQ(kvtest::answersTo(boxes, unknown), std::vector<int>{vbYes}) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(kvtest::answersTo(road.boxes, unknown), std::vector<int>{vbYes}) << road.boxes.titles().join(u'|').toStdString();
             EXPECT_TRUE(g_SPIELPLAN_sInfoTitel.isEmpty());
             static_cast<QDialog*>(w)->QDialog::done(QDialog::Rejected);
         });
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
+        ASSERT_TRUE(user.run(60)) << road.boxes.titles().join(u'|').toStdString();
     }
 }

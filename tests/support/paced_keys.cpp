@@ -123,6 +123,15 @@ void SlowBoxTyping::mapped(const QString& title)
         asItMaps_ = std::make_unique<KeysTyped>(QString::fromUtf8(keys_.keys), keys_.ms, firstBox_);
 }
 
+SlowBoxCase::SlowBoxCase(const SlowBoxKeys& keys, const QString& title, const QString& button)
+    : typing(keys, title),
+      slow_([this] { return typing.done(); }, &keys.closeRequest, [this](const QString& shown) { typing.mapped(shown); })
+{
+    if (!button.isEmpty())
+        boxes.expect(title, button);
+    boxes.allowAny().answerOnceTyped([this] { return typing.done(); });
+}
+
 std::vector<int> answersTo(const ShownBoxResponder& boxes, const QString& title)
 {
     std::vector<int> answers;

@@ -2,6 +2,7 @@
 // Keys typed by a person at a pace of their own after a click, whatever the program does
 // meanwhile, and whether they came before the program's first box showed (see desktop_user.h).
 #include "support/desktop_user.h"
+#include "support/shown_box_responder.h"
 
 #include <QObject>
 #include <QString>
@@ -13,8 +14,6 @@
 #include <vector>
 
 namespace kvtest {
-
-class ShownBoxResponder;
 
 // Notes when the first message box of the program shows, from its construction on.
 class FirstBoxWatch : public QObject {
@@ -96,6 +95,19 @@ private:
     QString title_;
     FirstBoxWatch firstBox_;
     std::unique_ptr<KeysTyped> atStep_, asItMaps_;
+};
+
+// One case of slowBoxKeys() on a road whose box holds `title`, while it lives: its typing, a
+// person who answers that box with `button` (every box with its default when empty) once every
+// key is typed, and the slow machine.
+class SlowBoxCase {
+public:
+    SlowBoxCase(const SlowBoxKeys& keys, const QString& title, const QString& button = QString());
+    SlowBoxTyping typing;
+    ShownBoxResponder boxes;
+
+private:
+    SlowBoxes slow_; // after the responder, which shows boxes as the program does
 };
 
 // The answers the person gave to the boxes whose title holds `title`.

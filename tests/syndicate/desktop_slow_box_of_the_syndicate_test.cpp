@@ -47,11 +47,8 @@ TEST_F(DesktopSlowBoxOfTheSyndicate, NothingTypedBeforeTheQuestionToSaveAnswersI
     g_TG_sDropBoxPfad = folder.path() + QLatin1Char('/');
     frm3Main* main = program.mainWindow();
     for (const kvtest::SlowBoxKeys& c : kvtest::slowBoxKeys()) {
-        kvtest::SlowBoxTyping typing(c, question);
-        SCOPED_TRACE(typing.trace());
-        kvtest::ShownBoxResponder boxes;
-        boxes.expect(question, QStringLiteral("cmdNein")).allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &c.closeRequest, [&](const QString& title) { typing.mapped(title); });
+        kvtest::SlowBoxCase road(c, question, QStringLiteral("cmdNein"));
+        SCOPED_TRACE(road.typing.trace());
         DesktopUser user;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 8, QStringLiteral("Mitspielerstamm")); });
         user.in(QStringLiteral("frm3TGMitspieler"), [&](QWidget* window) {
@@ -60,12 +57,12 @@ TEST_F(DesktopSlowBoxOfTheSyndicate, NothingTypedBeforeTheQuestionToSaveAnswersI
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAddNew")));
             kvtest::typeIntoGridCell(w->grid(), w->grid()->gridRowCount(), syndicate::columns::kKennung, QStringLiteral("10001-MG"));
             DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
-            typing.atStep();
+            road.typing.atStep();
         });
         kvtest::settleAfterBoxes(user, QStringLiteral("the question answered"));
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) {
-            EXPECT_EQ(kvtest::answersTo(boxes, question), std::vector<int>{vbNo}) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(kvtest::answersTo(road.boxes, question), std::vector<int>{vbNo}) << road.boxes.titles().join(u'|').toStdString();
         });
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
+        ASSERT_TRUE(user.run(60)) << road.boxes.titles().join(u'|').toStdString();
     }
 }

@@ -42,31 +42,28 @@ TEST_F(DesktopSlowBoxOfTheTipImport, NothingTypedBeforeTheQuestionToDeleteAFileA
     frm3Main* main = program.mainWindow();
     const QString file = platform::resolvePath(g_WETTART_sTippOrdner + QStringLiteral("A.TXT"));
     for (const kvtest::SlowBoxKeys& c : kvtest::slowBoxKeys()) {
-        kvtest::SlowBoxTyping typing(c, question);
-        SCOPED_TRACE(typing.trace());
         {
             QFile f(file);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
             f.write("1021012102121\r\n");
         }
-        kvtest::ShownBoxResponder boxes;
-        boxes.expect(question, QStringLiteral("cmdJa")).allowAny().answerOnceTyped([&] { return typing.done(); });
-        const kvtest::SlowBoxes slow([&] { return typing.done(); }, &c.closeRequest, [&](const QString& title) { typing.mapped(title); });
+        kvtest::SlowBoxCase road(c, question, QStringLiteral("cmdJa"));
+        SCOPED_TRACE(road.typing.trace());
         DesktopUser user;
         user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 1, QStringLiteral("Importieren")); });
         user.in(QStringLiteral("frm3TippImport"), [&](QWidget* w) {
             auto* files = kvtest::control<widgets::DataGrid>(w, QStringLiteral("gridTextdateien"));
             ASSERT_EQ(files->gridRowCount(), 1);
             DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdDateiLöschen")));
-            typing.atStep();
+            road.typing.atStep();
         });
         kvtest::settleAfterBoxes(user, QStringLiteral("the question answered"));
         user.in(QStringLiteral("frm3TippImport"), [&](QWidget* w) {
-            EXPECT_EQ(kvtest::answersTo(boxes, question), std::vector<int>{vbYes}) << boxes.titles().join(u'|').toStdString();
+            EXPECT_EQ(kvtest::answersTo(road.boxes, question), std::vector<int>{vbYes}) << road.boxes.titles().join(u'|').toStdString();
             EXPECT_FALSE(QFile::exists(file));
             DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdBeenden")));
         });
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(60)) << boxes.titles().join(u'|').toStdString();
+        ASSERT_TRUE(user.run(60)) << road.boxes.titles().join(u'|').toStdString();
     }
 }
