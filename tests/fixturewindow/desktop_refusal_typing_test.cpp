@@ -131,7 +131,7 @@ TEST_F(DesktopRefusalWhileTyping, TheBoxOfAnUnknownCountryCodeComesOnceAndTheNam
             static_cast<QDialog*>(pairings->window())->QDialog::done(QDialog::Rejected);
         });
         user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
-        ASSERT_TRUE(user.run(30)) << boxes.titles().join(u'|').toStdString();
+        ASSERT_TRUE(user.run(30)) << refusals.count << " refusals; the code's cell: " << editorText().toStdString();
     }
 }
 
