@@ -135,4 +135,40 @@ TEST_F(DesktopRefusalWhileTyping, TheBoxOfAnUnknownCountryCodeComesOnceAndTheNam
     }
 }
 
+// A new list refused for a missing kick-off, clicked on a slow machine (the box drawn a second
+// after it was mapped) and typed on behind the click: the keys typed before the box showed go
+// nowhere, so that none lands in the dialog's fields nor brings the refusal again.
+TEST_F(DesktopRefusalWhileTyping, KeysTypedBehindARefusedNewListGoNowhere)
+{
+    using kvtest::DesktopUser;
+    const QString incomplete = QStringLiteral("Unvollständige Angaben");
+    kvtest::TempProgramFolder folder;
+    kvtest::StartedProgram program(folder);
+    ASSERT_TRUE(program.started());
+    frm3Main* main = program.mainWindow();
+    std::unique_ptr<kvtest::KeysTyped> typed;
+    kvtest::ShownBoxResponder boxes;
+    boxes.expect(incomplete).answerOnceTyped([&] { return typed && typed->done(); });
+    const kvtest::SlowBoxes slow;
+    kvtest::FirstBoxWatch firstBox;
+    BoxesShown refusals(incomplete);
+    DesktopUser user;
+    user.in(QStringLiteral("frm3Main"), [&](QWidget*) { kvtest::chooseMainMenu(main, 2, QStringLiteral("Neuen Spielplan anlegen")); });
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffErstesSpiel"))->clear();
+        DesktopUser::clickThroughX(kvtest::control<QPushButton>(w, QStringLiteral("cmdNeuanlage")));
+        typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("1830\n"), 40, firstBox);
+    });
+    kvtest::settleAfterBoxes(user, QStringLiteral("the refusal answered"));
+    user.in(QStringLiteral("frm3SpielplanAnlegenNeu"), [&](QWidget* w) {
+        EXPECT_EQ(refusals.count, 1);
+        auto* time = kvtest::control<QLineEdit>(w, QStringLiteral("txtAnpfiffErstesSpiel"));
+        EXPECT_TRUE(time->text().isEmpty()) << time->text().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), time);
+        DesktopUser::click(kvtest::control<QPushButton>(w, QStringLiteral("cmdAbbrechen")));
+    });
+    user.in(QStringLiteral("frm3Main"), [](QWidget*) {});
+    ASSERT_TRUE(user.run(30)) << refusals.count << " refusals";
+}
+
 } // namespace
