@@ -65,7 +65,7 @@ MatchEditRefusal matchEditRefusal(MatchCell c, bool countryEmpty, bool de15)
     return MatchEditRefusal::None;
 }
 
-CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row)
+CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row, const RefusalTeller& refusal)
 {
     CountryCheck out;
     if (row.league == u"1. Bundesliga" && (p == u"GE" || p == u"DE"))
@@ -96,9 +96,16 @@ CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row
     }
     const QString q = mainLeagueOf(p);
     if (!knownCountry(p)) {
-        const int answer = askLines({QStringLiteral("Es gibt kein Land oder Verband mit dem Ländercode '") + p + QStringLiteral("'."),
-                                     QStringLiteral("Wollen Sie die Eingabe korrigieren?")},
-                                    vbYesNo, QStringLiteral("Unbekannter Ländercode"));
+        int answer = vbYes;
+        const auto ask = [&answer, &p] {
+            answer = askLines({QStringLiteral("Es gibt kein Land oder Verband mit dem Ländercode '") + p + QStringLiteral("'."),
+                               QStringLiteral("Wollen Sie die Eingabe korrigieren?")},
+                              vbYesNo, QStringLiteral("Unbekannter Ländercode"));
+        };
+        if (refusal)
+            refusal(ask);
+        else
+            ask();
         out.correct = answer != vbNo;
         return out;
     }

@@ -4,6 +4,7 @@
 // Columns are numbered 1 country, 2 league, 3 home, 4 dash, 5 away.
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace fixturewindow {
@@ -33,8 +34,12 @@ struct CountryCheck {
     bool correct = false;    // the user wants to correct the entry
     bool mainLeague = false; // the main league was put in (or the row has no teams)
 };
-// Checks code p for a row; may change the row's league and teams after the user's answers.
-CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row);
+// How an entry's refusal is told: `tell` shows its box (the grid's tellRefusal, which drops the
+// keys typed on after the refused entry; without one, the box is shown as it is).
+using RefusalTeller = std::function<void(const std::function<void()>& tell)>;
+// Checks code p for a row; may change the row's league and teams after the user's answers. An
+// unknown code is refused through `refusal`.
+CountryCheck SPIELPLAN_FUNC_sLandKZ_Prüfen(const QString& p, MatchRowTexts& row, const RefusalTeller& refusal = {});
 
 // Shift+Tab: the cell before c (the dash skipped); none in the country cell of game 1.
 std::optional<MatchCell> previousMatchCell(MatchCell c);

@@ -260,7 +260,11 @@ void MatchGridEntry::tab(QLineEdit* editorAtStart, bool backwards)
     } else if (c == 1) {
         const QString stored = text(r, 1);
         MatchRowTexts row = rowTexts(r);
-        const CountryCheck k = SPIELPLAN_FUNC_sLandKZ_Prüfen(typed.toUpper(), row);
+        // The keys typed on behind an unknown code were typed for the cells after it: each Tab
+        // among them would only bring the refusal again, the names between into the code's cell.
+        const CountryCheck k = SPIELPLAN_FUNC_sLandKZ_Prüfen(typed.toUpper(), row, [this](const std::function<void()>& tell) {
+            grid_->tellRefusal(tell);
+        });
         write(r, 2, row.league);
         write(r, 3, row.home);
         write(r, 5, row.away);

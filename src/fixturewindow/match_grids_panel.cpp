@@ -414,7 +414,7 @@ void MatchGridsPanel::kickOffEdited(int row, const widgets::ColumnKey& key)
         filling_ = true;
         gridAnpfiffzeiten_->setCellText(row, key, (*a)[row]);
         filling_ = false;
-        yvMsgBoxText(refusal.text, vbOKOnly | vbExclamation, refusal.title);
+        gridAnpfiffzeiten_->tellRefusal([&refusal] { yvMsgBoxText(refusal.text, vbOKOnly | vbExclamation, refusal.title); });
         return;
     }
     (*a)[row] = typed;

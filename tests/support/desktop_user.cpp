@@ -383,6 +383,7 @@ xcb_keysym_t keysymOf(QChar c)
     case u'\n': return 0xff0d; // Return
     case u'\t': return 0xff09; // Tab
     case 0x1b: return 0xff1b;   // Escape
+    case u'\b': return 0xff08; // BackSpace
     default: return c.unicode(); // Latin-1 keysyms are their code points
     }
 }

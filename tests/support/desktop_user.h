@@ -74,7 +74,7 @@ public:
     static void type(const QString& text);
     // Keys through the X server, as a keyboard brings them: each press and release goes to the
     // window that has the X input focus when it is sent, all sent at once; the program reads
-    // them whenever its event loop comes to them. '\n' is Enter, '\t' Tab. waitForX() returns
+    // them whenever its event loop comes to them. '\n' is Enter, '\t' Tab, '\b' Backspace. waitForX() returns
     // once the program has read every event sent before it (serving its events meanwhile).
     static void typeThroughX(const QString& text);
     static void waitForX();
