@@ -316,13 +316,21 @@ BoxKeyGate* boxKeyGate()
             const QWindow* modal = QGuiApplication::modalWindow();
             if (!modal)
                 return BlockedKey::InTurn;
-            if (modal->winId() != target)
+            auto* box = qobject_cast<MessageBoxWindow*>(widgetOfWindow(modal));
+            if (modal->winId() != target) {
+                if (box)
+                    box->noteKeyTypedBefore();
                 return BlockedKey::Hold;
+            }
             if (g->opening != 0 || !isBox(widgetOfWindow(modal)))
                 return BlockedKey::InTurn;
             // The window manager hands the keyboard to a box before it is on the screen: a key
             // it had before then was typed for the window behind, and goes back there after it.
-            return platform::typedAfterShown(target, time) ? BlockedKey::Pass : BlockedKey::Hold;
+            if (platform::typedAfterShown(target, time))
+                return BlockedKey::Pass;
+            if (box)
+                box->noteKeyTypedBefore();
+            return BlockedKey::Hold;
         });
     }
     return gate;

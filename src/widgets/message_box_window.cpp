@@ -258,8 +258,11 @@ bool MessageBoxWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         // A Tab after characters typed into the box belongs to that typing (the next cell), not
         // to the box: moving its focus would make the next Return press another button.
+        // So does a Tab within a second of keys typed before the box showed: a person typing on
+        // has not seen it yet.
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (typesCharacter(key) || (tab && typedInto_)) {
+        const bool typingOn = typedBefore_.isValid() && typedBefore_.elapsed() < 1000;
+        if (typesCharacter(key) || (tab && (typedInto_ || typingOn))) {
             if (type == QEvent::KeyPress && typesCharacter(key))
                 typedInto_ = true;
             return true;

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +36,9 @@ public:
     // Whether the box is on the screen for the person in front of it: shown, and its showing
     // stamped by the window system; a key typed before then does not answer it.
     bool onScreen() const;
+    // A key typed before the box was on the screen was held for the window it was typed for:
+    // a Tab read right behind it still belongs to that typing.
+    void noteKeyTypedBefore() { typedBefore_.start(); }
 
 protected:
     // Escape and the close button answer with the box's safe answer (escapeButtonOf); a box
@@ -63,6 +67,7 @@ private:
     int defaultCode_ = vbOK;
     int escapeCode_ = 0;    // code of Escape and the close box; 0 = the box cannot be dismissed
     bool typedInto_ = false; // characters were typed into the box: a Tab goes with them
+    QElapsedTimer typedBefore_; // since the last key typed before the box was on the screen was read
 };
 
 // Shows the box modally over the current owner and returns the answer.

@@ -60,8 +60,11 @@ TEST_F(DesktopRefusalWhileTyping, TheBoxOfAnUnknownCountryCodeComesOnceAndTheNam
     using kvtest::DesktopUser;
     using namespace fixturewindow::columns;
     const QString unknown = QStringLiteral("Unbekannter Ländercode");
-    for (const bool slow : {false, true}) {
-        SCOPED_TRACE(slow ? "box drawn a second after it was mapped" : "box drawn at once");
+    // The box drawn at once, a second after it was mapped, or as the person types on (a Tab the
+    // first key it has: it goes with the typing, not to the box's buttons).
+    enum class Drawn { AtOnce, Late, AsTypingGoesOn };
+    for (const Drawn drawn : {Drawn::AtOnce, Drawn::Late, Drawn::AsTypingGoesOn}) {
+        SCOPED_TRACE(drawn == Drawn::AtOnce ? "box drawn at once" : drawn == Drawn::Late ? "box drawn a second after it was mapped" : "box drawn as the typing goes on");
         kvtest::TempProgramFolder folder;
         kvtest::StartedProgram program(folder);
         ASSERT_TRUE(program.started());
@@ -92,18 +95,25 @@ TEST_F(DesktopRefusalWhileTyping, TheBoxOfAnUnknownCountryCodeComesOnceAndTheNam
             },
             [&] {
                 personAnswers = false;
-                if (slow)
+                if (drawn == Drawn::Late)
                     slowBoxes = std::make_unique<kvtest::SlowBoxes>();
+                else if (drawn == Drawn::AsTypingGoesOn)
+                    slowBoxes = std::make_unique<kvtest::SlowBoxes>([&typed] { return typed && typed->done(); });
                 // A code the program does not know, and the pairings typed on behind its Tab.
                 DesktopUser::click(pairings->viewport(), Qt::LeftButton, kvtest::cellCentre(pairings, 1, kLandKZ));
-                typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("xx\tBayern\tDortmund\tWerder\tHamburger SV\t"), 40, firstBox);
+                typed = std::make_unique<kvtest::KeysTyped>(drawn == Drawn::AsTypingGoesOn ? QStringLiteral("xx\tBayern")
+                                                                                           : QStringLiteral("xx\tBayern\tDortmund\tWerder\tHamburger SV\t"),
+                                                            40, firstBox);
             });
+        const auto refusalShown = [&] {
+            auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
+            return typed && typed->done() && box && box->isActiveWindow() && box->onScreen() && box->windowTitle().contains(unknown);
+        };
+        if (drawn == Drawn::AsTypingGoesOn)
+            user.once(QStringLiteral("the refusal on the screen as the typing goes on"), refusalShown,
+                      [&] { typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("\tDortmund\t"), 40, firstBox); });
         user.once(
-            QStringLiteral("the refusal on the screen, the typing done"),
-            [&] {
-                auto* box = qobject_cast<widgets::MessageBoxWindow*>(QApplication::activeModalWidget());
-                return typed && typed->done() && box && box->isActiveWindow() && box->onScreen() && box->windowTitle().contains(unknown);
-            },
+            QStringLiteral("the refusal on the screen, the typing done"), refusalShown,
             [&] {
                 // Characters typed into the box go nowhere; its Return corrects the code.
                 typed = std::make_unique<kvtest::KeysTyped>(QStringLiteral("Schalke\n"), 40, firstBox);
