@@ -2,6 +2,7 @@
 // team outside the league kept as typed), kick-off, result and stake typed with keys, printed to a PDF file through the print
 // dialog, saved, closed, and reopened from the archive with every value back.
 #include "core/bettype_values.h"
+#include "fixturewindow/new_list_desktop_test.h"
 #include "platform/file_io.h"
 #include "platform/path_resolver.h"
 #include "shell/frm3main.h"
@@ -50,16 +51,9 @@ const DesktopCell kDesktopCells[] = {
     {"gridErgebnisse", 1, fixturewindow::columns::kTorErg, "2:1", "2:1"},
 };
 
-class DesktopFixtureListRoad : public ::testing::Test {
+class DesktopFixtureListRoad : public NewListDesktopTest {
 protected:
-    void SetUp() override { KV_DESKTOP_ONLY(); }
-    void TearDown() override
-    {
-        kvtest::deleteWindows(QStringLiteral("frm3SpielplanAnlegenNeu"));
-        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
-    }
     kvtest::TempProgramFolder folder;
-    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
     kvtest::FileDialogResponder dialogs;
 };
 

@@ -3,6 +3,7 @@
 // was mapped: the box comes once and takes the keyboard, a Return typed once it shows answers it,
 // the refused cell keeps what was typed into it, and the names typed on after the correction land
 // in order.
+#include "fixturewindow/new_list_desktop_test.h"
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
@@ -44,16 +45,7 @@ private:
     QString title_;
 };
 
-class DesktopRefusalWhileTyping : public ::testing::Test {
-protected:
-    void SetUp() override { KV_DESKTOP_ONLY(); }
-    void TearDown() override
-    {
-        kvtest::deleteWindows(QStringLiteral("frm3SpielplanAnlegenNeu"));
-        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
-    }
-    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
-};
+class DesktopRefusalWhileTyping : public NewListDesktopTest {};
 
 TEST_F(DesktopRefusalWhileTyping, TheBoxOfAnUnknownCountryCodeComesOnceAndTheNamesAfterItLandInOrder)
 {

@@ -3,6 +3,7 @@
 // maps, and a close request: nothing typed before a box was on the screen answers it; the
 // person answers it once it shows.
 #include "fixtures/fixture_list.h"
+#include "fixturewindow/new_list_desktop_test.h"
 #include "shell/frm3main.h"
 #include "support/clock_random.h"
 #include "support/desktop_steps.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-class SlowFixtureBoxes : public ::testing::Test {
-protected:
-    void SetUp() override { KV_DESKTOP_ONLY(); }
-    void TearDown() override
-    {
-        kvtest::deleteWindows(QStringLiteral("frm3SpielplanAnlegenNeu"));
-        kvtest::deleteWindows(QStringLiteral("frm3SpielPlan"));
-    }
-    kvtest::FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 5, 0))};
-};
-
 // Each road a suite of its own: each takes long on a slow machine.
-class DesktopSlowBoxOfTheCalendar : public SlowFixtureBoxes {};
-class DesktopSlowBoxOfANewList : public SlowFixtureBoxes {};
+class DesktopSlowBoxOfTheCalendar : public NewListDesktopTest {};
+class DesktopSlowBoxOfANewList : public NewListDesktopTest {};
 
 } // namespace
 
